@@ -1,0 +1,130 @@
+#pragma once
+// Every value of the simulation under its own name: parameters with their defaults and
+// edit-time copies, derived scalars, flags, and the per-pixel planes. The window owns the one
+// instance; every handler reads and writes it directly. Planes are sized once here and never
+// reallocated.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace virelon {
+
+inline constexpr int ImageWidth = 500;
+inline constexpr int ImageHeight = 500;
+inline constexpr int PixelCount = ImageWidth * ImageHeight;
+inline constexpr int PSTHPointCount = 1024;
+inline constexpr int ExperimentPointCount = 1024;
+
+// Start-up defaults; also used when a file lacks a key and by the Reset buttons.
+inline constexpr double DefaultRadiusOfReceptiveField = 106.0;
+inline constexpr double DefaultExponentialDecay = 0.05;
+inline constexpr double DefaultDistanceToSoma = 18.0;
+inline constexpr double DefaultSpeed = 11.0;
+inline constexpr double DefaultPeriod = 13.0;
+inline constexpr double DefaultRadiusOfStimulus = 36.0;
+inline constexpr double DefaultStimulusXOffset = 0.0;
+inline constexpr double DefaultStimulusYOffset = 30.0;
+inline constexpr int DefaultStimulusType = 1;
+inline constexpr double DefaultRotationOfStimulus = 0.0;
+inline constexpr int DefaultInvertedStimulus = 0;
+inline constexpr int DefaultShownImage = 1;
+inline constexpr double DefaultSpontaneousActivity = 30.0;
+inline constexpr double DefaultTimeScale = 0.3;
+inline constexpr int DefaultTurnOffSignalPSTHResponse = 0;
+inline constexpr int DefaultPSTHbegin = 0;
+inline constexpr int DefaultPSTHend = 30;
+inline constexpr int DefaultGraphicsEngine = 1;
+
+struct Model {
+    // Edited parameters (shown in an edit and a track bar).
+    double RadiusOfReceptiveField = DefaultRadiusOfReceptiveField;
+    double ExponentialDecay = DefaultExponentialDecay;
+    double DistanceToSoma = DefaultDistanceToSoma;
+    double Speed = DefaultSpeed;
+    double Period = DefaultPeriod;
+    double RadiusOfStimulus = DefaultRadiusOfStimulus;
+    double StimulusXOffset = DefaultStimulusXOffset;
+    double StimulusYOffset = DefaultStimulusYOffset;
+    double RotationOfStimulus = DefaultRotationOfStimulus; // degrees
+    double SpontaneousActivity = DefaultSpontaneousActivity;
+    double TimeScale = DefaultTimeScale;
+    std::int32_t PSTHbegin = DefaultPSTHbegin;
+    std::int32_t PSTHend = DefaultPSTHend;
+    int StimulusType = DefaultStimulusType; // 1 disc, 2 grating
+    int InvertedStimulus = DefaultInvertedStimulus;
+
+    // Copies taken when an edit gains the focus, put back when its text is rejected.
+    double RadiusOfReceptiveFieldBeforeEdit = 0;
+    double ExponentialDecayBeforeEdit = 0;
+    double DistanceToSomaBeforeEdit = 0;
+    double SpeedBeforeEdit = 0;
+    double PeriodBeforeEdit = 0;
+    double RadiusOfStimulusBeforeEdit = 0;
+    double StimulusXOffsetBeforeEdit = 0;
+    double StimulusYOffsetBeforeEdit = 0;
+    double RotationOfStimulusBeforeEdit = 0;
+    double SpontaneousActivityBeforeEdit = 0;
+    double TimeScaleBeforeEdit = 0;
+    std::int32_t PSTHbeginBeforeEdit = 0;
+    std::int32_t PSTHendBeforeEdit = 0;
+
+    // Derived and computed scalars.
+    double RotationOfStimulusRadians = 0;
+    std::int32_t TurnOffSignalPSTHResponse = DefaultTurnOffSignalPSTHResponse;
+    int GraphicsEngine = DefaultGraphicsEngine; // 2: per-pixel canvas access; else direct memory
+    double MaxPathLength = 0;
+    double MaxArrivalDelay = 0;
+    int PlotLeft = 0;
+    double GratingBarWidth = 0;
+    int StimulusBrightening = 0;
+
+    // PSTH working values.
+    double SignalOnDuration = 0;
+    double PSTHDuration = 0;
+    std::int32_t PSTHEndPoint = 0;
+    double LastOnResponse = 0;
+    double EarliestArrival = 0;
+    std::int32_t FirstFieldPosition = 0;
+
+    // Display selector: 1 field, 2 stimulus, 3 PSTH, 4 experiment; other values select nothing.
+    int ShownImage = 1;
+
+    // Flags.
+    bool ReceptiveFieldStale = true;
+    bool StimulusStale = true;
+    bool PSTHStale = true;
+    bool PSTHNormalMode = true;
+    int PSTHComputing = 0;
+    int DelayOrderValid = 0;
+    bool ExperimentStopRequested = false;
+    int StartupDone = 0;
+    int ExperimentStep = 0;
+
+    // Mouse interaction on the picture.
+    bool MoveStimulusMode = false;
+    bool ResizeStimulusMode = false;
+    bool MovePreviewDrawn = false;
+    bool ResizePreviewDrawn = false;
+    double CursorDistance = 0;
+
+    std::string SettingsFileName;
+
+    // Per-pixel planes, element x * ImageHeight + y (column after column).
+    std::vector<double> PathLength = std::vector<double>(PixelCount, 0.0);
+    std::vector<double> ArrivalDelay = std::vector<double>(PixelCount, 0.0);
+    std::vector<std::int32_t> SortedPixelIndex = std::vector<std::int32_t>(PixelCount, 0);
+    std::vector<double> FieldWeight = std::vector<double>(PixelCount, 0.0);
+    std::vector<double> SecondaryWeight = std::vector<double>(PixelCount, 0.0);
+    std::vector<double> SortedOnContribution = std::vector<double>(PixelCount, 0.0);
+    std::vector<double> SortedOffContribution = std::vector<double>(PixelCount, 0.0);
+    std::vector<double> SortedStimulus = std::vector<double>(PixelCount, 0.0);
+    std::vector<double> RadialProfile = std::vector<double>(ImageWidth, 0.0);
+    std::vector<double> StimulusMask = std::vector<double>(PixelCount, 0.0);
+    std::vector<double> PSTHOutput = std::vector<double>(PSTHPointCount, 0.0);
+    std::vector<double> ExperimentResults = std::vector<double>(ExperimentPointCount, 0.0);
+};
+
+inline constexpr int PixelIndex(int x, int y) { return x * ImageHeight + y; }
+
+} // namespace virelon

@@ -1,0 +1,31 @@
+#pragma once
+// Writing a whole file so that a failure never leaves a truncated file nor destroys the previous
+// one: the bytes go to a temporary file in the same folder, which is then renamed over the target.
+// A target that exists but is not a regular file (a device such as /dev/full) is written in place.
+
+#include "model/Errors.h"
+
+#include <string>
+#include <string_view>
+
+namespace virelon {
+
+class FileWriteError : public VirelonError {
+public:
+    enum class Stage { Create, Write };
+    FileWriteError(Stage stage, int errnum, const std::string& path);
+    Stage stage() const { return stage_; }
+    int errnum() const { return errnum_; }
+    const std::string& path() const { return path_; }
+
+private:
+    Stage stage_;
+    int errnum_;
+    std::string path_;
+};
+
+// Throws FileWriteError; its text is `Unable to create file "<path>": <reason>` when the file
+// cannot be created and "Disk Full" or the system's reason when writing fails.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+} // namespace virelon

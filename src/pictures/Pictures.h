@@ -1,0 +1,29 @@
+#pragma once
+// The stored pictures and what is drawn on them. Pictures are 500 x 500 QImage::Format_RGB32
+// (bytes B, G, R, 0xFF in memory).
+
+#include "model/Model.h"
+
+#include <QImage>
+
+namespace virelon::pictures {
+
+QImage MakeStoredPicture();          // 500 x 500 RGB32, black
+void FillWhite(QImage& picture);
+
+// The receptive-field colours from FieldWeight and the distance to the field radius (rim blue).
+// GraphicsEngine 2 writes pixel by pixel through setPixel, any other value writes the pixel
+// memory directly; both give the same picture.
+void DrawReceptiveField(const Model& m, QImage& picture);
+
+// Brightens every pixel whose StimulusMask is above 0 by StimulusBrightening per channel, capped
+// at 255. `picture` already holds the receptive-field picture. Same two access paths.
+void BrightenStimulus(const Model& m, QImage& picture);
+
+// The PSTH bar chart of PSTHOutput; sets PlotLeft.
+void DrawPsthChart(Model& m, QImage& picture);
+
+// The experiment curve of ExperimentResults against the radius.
+void DrawExperimentChart(const Model& m, QImage& picture);
+
+} // namespace virelon::pictures

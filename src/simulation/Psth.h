@@ -1,0 +1,39 @@
+#pragma once
+// The peri-stimulus time histogram: which field points the stimulus covers, their delay order,
+// the time axis and the response at the 1024 output points.
+
+#include "model/Model.h"
+
+#include <cstdint>
+
+namespace virelon::sim {
+
+// Quicksort (cut-off 15) followed by one insertion sort over the whole range; every move made
+// in keys is made in index at the same positions.
+void SortWithIndex(double* keys, std::int32_t count, std::int32_t* index);
+
+// Sets EarliestArrival; returns false when no field point lies under the stimulus (EarliestArrival
+// is then 0 and the caller shows its message).
+bool CoverageTest(Model& m);
+
+// Re-orders ArrivalDelay ascending with SortedPixelIndex and the three Sorted planes aligned,
+// sets FirstFieldPosition and DelayOrderValid. Does nothing while DelayOrderValid is set.
+void OrderByDelay(Model& m);
+
+// Zeroes PSTHOutput and sets SignalOnDuration, PSTHDuration, TurnOffSignalPSTHResponse and
+// PSTHEndPoint. Throws "Floating point division by zero" for a TimeScale of 0 and
+// "Invalid floating point operation" when a point count leaves the 32-bit range.
+void ComputeTimeAxis(Model& m);
+
+// Points 1 .. PSTHEndPoint-1 from the delay-ordered planes, walking the order once while t grows.
+void ComputeResponse(Model& m);
+// The same by re-walking every sorted position for every point: the baseline and the oracle.
+void ComputeResponseLiteral(Model& m);
+
+void AddSpontaneousActivity(Model& m);
+
+// Experiment mode: the mean of PSTHOutput over PSTHbegin <= k < PSTHend into
+// ExperimentResults[ExperimentStep].
+void RecordExperimentStep(Model& m);
+
+} // namespace virelon::sim
