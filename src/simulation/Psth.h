@@ -26,6 +26,7 @@ void OrderByDelay(Model& m);
 void ComputeTimeAxis(Model& m);
 
 // Points 1 .. PSTHEndPoint-1 from the delay-ordered planes, walking the order once while t grows.
+// Expects the points zeroed by ComputeTimeAxis; gives the same bits as ComputeResponseLiteral.
 void ComputeResponse(Model& m);
 // The same by re-walking every sorted position for every point: the baseline and the oracle.
 void ComputeResponseLiteral(Model& m);
@@ -33,7 +34,8 @@ void ComputeResponseLiteral(Model& m);
 void AddSpontaneousActivity(Model& m);
 
 // Experiment mode: the mean of PSTHOutput over PSTHbegin <= k < PSTHend into
-// ExperimentResults[ExperimentStep].
+// ExperimentResults[ExperimentStep]. Throws when that range is empty or leaves 0..1023, or when
+// ExperimentStep leaves 0..1023.
 void RecordExperimentStep(Model& m);
 
 } // namespace virelon::sim

@@ -11,7 +11,8 @@ namespace virelon::sim {
 double DeriveFieldRadius(Model& m);
 
 // Fills PathLength, ArrivalDelay, FieldWeight and SecondaryWeight for RadiusOfReceptiveField,
-// DistanceToSoma, Speed, Period and ExponentialDecay.
+// DistanceToSoma, Speed, Period and ExponentialDecay. Throws like DeriveFieldRadius, before
+// anything is written, when Speed * Period is 0.
 void FillFieldPlanes(Model& m);
 
 } // namespace virelon::sim

@@ -1,0 +1,320 @@
+#include "simulation/Psth.h"
+
+#include "model/Errors.h"
+#include "model/NumberText.h"
+#include "simulation/FieldGeometry.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace virelon::sim {
+
+namespace {
+
+constexpr std::int32_t SortCutOff = 15;
+
+inline void Exchange(double* keys, std::int32_t* index, std::int32_t a, std::int32_t b)
+{
+    std::swap(keys[a], keys[b]);
+    std::swap(index[a], index[b]);
+}
+
+// One partition step per range; the smaller side recurses and the larger one loops, so the
+// depth stays logarithmic whatever the keys. The two sides are disjoint, so the order in which
+// they are handled does not change the result.
+void Partition(double* keys, std::int32_t* index, std::int32_t lo, std::int32_t hi)
+{
+    while (hi - lo > SortCutOff) {
+        Exchange(keys, index, lo + (hi - lo) / 2, lo);
+        const double pivot = keys[lo];
+        std::int32_t i = lo + 1;
+        std::int32_t j = hi;
+        for (;;) {
+            while (i <= hi && keys[i] < pivot)
+                ++i;
+            // keys[lo] is the pivot, which is never greater than itself, so this stops at lo.
+            while (keys[j] > pivot)
+                --j;
+            if (j < i)
+                break;
+            Exchange(keys, index, i, j);
+            ++i;
+            --j;
+        }
+        Exchange(keys, index, lo, j);
+        if (j - 1 - lo < hi - i) {
+            Partition(keys, index, lo, j - 1);
+            lo = i;
+        } else {
+            Partition(keys, index, i, hi);
+            hi = j - 1;
+        }
+    }
+}
+
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+std::int32_t ClampPosition(std::int32_t position) { return std::clamp(position, 0, PixelCount); }
+
+// True when delays[from..PixelCount) never decreases (a NaN breaks it): then the delays up to any
+// time form a prefix of those positions.
+bool Ascending(const double* delays, std::int32_t from)
+{
+    for (std::int32_t j = from; j + 1 < PixelCount; ++j)
+        if (!(delays[j] <= delays[j + 1]))
+            return false;
+    return true;
+}
+
+void FinishDelayOrder(Model& m)
+{
+    m.FirstFieldPosition = 0;
+    for (std::int32_t j = 0; j < PixelCount; ++j)
+        if (m.ArrivalDelay[j] > 0) {
+            m.FirstFieldPosition = j;
+            break;
+        }
+    m.DelayOrderValid = 1;
+}
+
+void FillSortedPlanes(Model& m)
+{
+    for (std::int32_t j = 0; j < PixelCount; ++j) {
+        const std::int32_t p = m.SortedPixelIndex[j];
+        const double mask = m.StimulusMask[p];
+        m.SortedOnContribution[j] = mask * m.FieldWeight[p];
+        m.SortedOffContribution[j] = mask * m.SecondaryWeight[p];
+        m.SortedStimulus[j] = mask;
+    }
+}
+
+void OrderBySort(Model& m)
+{
+    for (std::int32_t j = 0; j < PixelCount; ++j)
+        m.SortedPixelIndex[j] = j;
+    SortWithIndex(m.ArrivalDelay.data(), PixelCount, m.SortedPixelIndex.data());
+    FillSortedPlanes(m);
+}
+
+// The pixels outside a field (in pixel order), then those inside by distance from the centre.
+// Cached per field size: the experiment rebuilds the same field for every radius.
+const std::vector<std::int32_t>& GeometricOrder(std::int32_t insideIds)
+{
+    thread_local std::vector<std::int32_t> order;
+    thread_local std::int32_t orderFor = -1;
+    if (orderFor == insideIds)
+        return order;
+    const FieldGeometry& g = Geometry();
+    order.resize(PixelCount);
+    std::int32_t pos = 0;
+    for (std::int32_t p = 0; p < PixelCount; ++p)
+        if (g.DistanceId[p] >= insideIds)
+            order[pos++] = p;
+    std::copy(g.ByDistance.begin(), g.ByDistance.begin() + g.FirstOfId[insideIds], order.begin() + pos);
+    orderFor = insideIds;
+    return order;
+}
+
+// Pixels outside the field have delay 0 and sort first; inside, with a positive Speed, the delay
+// never decreases with the distance from the centre. So the geometric order is already sorted;
+// it is checked, and false is returned (nothing of the model changed but the Sorted planes) when
+// the planes do not follow it.
+bool OrderByGeometry(Model& m)
+{
+    const std::vector<std::int32_t>& order = GeometricOrder(InsideDistanceCount(m.RadiusOfReceptiveField));
+    thread_local std::vector<double> sortedDelay(PixelCount);
+
+    const double* delay = m.ArrivalDelay.data();
+    const double* mask = m.StimulusMask.data();
+    const double* fieldWeight = m.FieldWeight.data();
+    const double* secondaryWeight = m.SecondaryWeight.data();
+    double* on = m.SortedOnContribution.data();
+    double* off = m.SortedOffContribution.data();
+    double* stimulus = m.SortedStimulus.data();
+    bool ascending = true;
+    double previous = -std::numeric_limits<double>::infinity();
+    for (std::int32_t j = 0; j < PixelCount; ++j) {
+        const std::int32_t p = order[j];
+        const double d = delay[p];
+        ascending &= previous <= d;
+        previous = d;
+        sortedDelay[j] = d;
+        const double s = mask[p];
+        on[j] = s * fieldWeight[p];
+        off[j] = s * secondaryWeight[p];
+        stimulus[j] = s;
+    }
+    if (!ascending)
+        return false;
+    std::memcpy(m.ArrivalDelay.data(), sortedDelay.data(), sizeof(double) * PixelCount);
+    std::memcpy(m.SortedPixelIndex.data(), order.data(), sizeof(std::int32_t) * PixelCount);
+    return true;
+}
+
+} // namespace
+
+void SortWithIndex(double* keys, std::int32_t count, std::int32_t* index)
+{
+    if (count <= 1)
+        return;
+    Partition(keys, index, 0, count - 1);
+    for (std::int32_t i = 1; i < count; ++i) {
+        const double key = keys[i];
+        const std::int32_t idx = index[i];
+        std::int32_t j = i;
+        while (j > 0 && keys[j - 1] > key) {
+            keys[j] = keys[j - 1];
+            index[j] = index[j - 1];
+            --j;
+        }
+        keys[j] = key;
+        index[j] = idx;
+    }
+}
+
+bool CoverageTest(Model& m)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    double earliest = largest;
+    for (std::int32_t p = 0; p < PixelCount; ++p) {
+        const double d = m.ArrivalDelay[p];
+        if (m.StimulusMask[p] > 0 && d > 0 && d < earliest)
+            earliest = d;
+    }
+    if (earliest == largest) {
+        m.EarliestArrival = 0;
+        return false;
+    }
+    m.EarliestArrival = earliest;
+    return true;
+}
+
+void OrderByDelay(Model& m)
+{
+    if (m.DelayOrderValid)
+        return;
+    if (!(m.Speed > 0 && OrderByGeometry(m)))
+        OrderBySort(m);
+    FinishDelayOrder(m);
+}
+
+void ComputeTimeAxis(Model& m)
+{
+    std::fill(m.PSTHOutput.begin(), m.PSTHOutput.end(), 0.0);
+    m.SignalOnDuration = m.MaxArrivalDelay * 6;
+    m.PSTHDuration = m.SignalOnDuration * 2;
+    if (m.TimeScale == 0) {
+        // 0/0 (and a NaN numerator) is an invalid operation, anything else over 0 a division by zero.
+        if (m.SignalOnDuration == 0 || std::isnan(m.SignalOnDuration))
+            throw InvalidOperationError();
+        throw DivisionByZeroError();
+    }
+    m.TurnOffSignalPSTHResponse = FloorToInt32(m.SignalOnDuration / m.TimeScale);
+    const std::int32_t endPoint = FloorToInt32(m.PSTHDuration / m.TimeScale);
+    m.PSTHEndPoint = endPoint >= PSTHPointCount ? PSTHPointCount : endPoint;
+}
+
+void ComputeResponseLiteral(Model& m)
+{
+    const std::int32_t first = ClampPosition(m.FirstFieldPosition);
+    const std::int32_t endPoint = std::min(m.PSTHEndPoint, PSTHPointCount);
+    for (std::int32_t i = 1; i < endPoint; ++i) {
+        const double t = i * m.TimeScale;
+        if (t <= m.SignalOnDuration) {
+            for (std::int32_t j = first; j < PixelCount; ++j)
+                if (m.SortedStimulus[j] > 0 && m.ArrivalDelay[j] <= t)
+                    m.PSTHOutput[i] += m.SortedOnContribution[j];
+            m.LastOnResponse = m.PSTHOutput[i];
+        } else {
+            m.PSTHOutput[i] = m.LastOnResponse;
+            for (std::int32_t j = first; j < PixelCount; ++j)
+                if (m.SortedStimulus[j] > 0 && m.ArrivalDelay[j] <= t - m.SignalOnDuration)
+                    m.PSTHOutput[i] -= m.SortedOnContribution[j];
+        }
+    }
+}
+
+void ComputeResponse(Model& m)
+{
+    const std::int32_t first = ClampPosition(m.FirstFieldPosition);
+    const double* delay = m.ArrivalDelay.data();
+    if (!Ascending(delay, first)) {
+        ComputeResponseLiteral(m);
+        return;
+    }
+    const double* stimulus = m.SortedStimulus.data();
+    const double* on = m.SortedOnContribution.data();
+    const std::int32_t endPoint = std::min(m.PSTHEndPoint, PSTHPointCount);
+
+    // A point's sum covers the positions first..k-1 whose delay has passed its threshold; while
+    // the threshold grows, k only moves on and the sum only gains terms, added in the same order
+    // as a fresh walk would add them. A threshold that falls back restarts the walk.
+    bool onStarted = false;
+    double onThreshold = 0;
+    double onSum = 0;
+    std::int32_t onNext = first;
+
+    bool offStarted = false;
+    double offThreshold = 0;
+    double offBase = 0;
+    double offValue = 0;
+    std::int32_t offNext = first;
+
+    for (std::int32_t i = 1; i < endPoint; ++i) {
+        const double t = i * m.TimeScale;
+        if (t <= m.SignalOnDuration) {
+            if (!onStarted || !(t >= onThreshold)) {
+                onStarted = true;
+                onSum = 0.0;
+                onNext = first;
+            }
+            onThreshold = t;
+            for (; onNext < PixelCount && delay[onNext] <= t; ++onNext)
+                if (stimulus[onNext] > 0)
+                    onSum += on[onNext];
+            m.PSTHOutput[i] = onSum;
+            m.LastOnResponse = onSum;
+        } else {
+            const double threshold = t - m.SignalOnDuration;
+            if (!offStarted || !(threshold >= offThreshold) || !SameBits(offBase, m.LastOnResponse)) {
+                offStarted = true;
+                offBase = m.LastOnResponse;
+                offValue = m.LastOnResponse;
+                offNext = first;
+            }
+            offThreshold = threshold;
+            for (; offNext < PixelCount && delay[offNext] <= threshold; ++offNext)
+                if (stimulus[offNext] > 0)
+                    offValue -= on[offNext];
+            m.PSTHOutput[i] = offValue;
+        }
+    }
+}
+
+void AddSpontaneousActivity(Model& m)
+{
+    for (double& v : m.PSTHOutput)
+        v += m.SpontaneousActivity;
+}
+
+void RecordExperimentStep(Model& m)
+{
+    if (!(m.PSTHbegin >= 0 && m.PSTHbegin < m.PSTHend && m.PSTHend <= PSTHPointCount))
+        throw VirelonError("The PSTH range for the average spike frequency must hold at least one point "
+                           "between 0 and 1023.");
+    if (m.ExperimentStep < 0 || m.ExperimentStep >= ExperimentPointCount)
+        throw VirelonError("The experiment records at most 1024 radii.");
+    double sum = 0;
+    for (std::int32_t k = m.PSTHbegin; k < m.PSTHend; ++k)
+        sum += m.PSTHOutput[k];
+    const std::int32_t n = m.PSTHend - m.PSTHbegin;
+    m.ExperimentResults[m.ExperimentStep] = sum / n;
+}
+
+} // namespace virelon::sim

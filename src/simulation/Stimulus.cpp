@@ -1,0 +1,59 @@
+#include "simulation/Stimulus.h"
+
+#include "model/Errors.h"
+
+#include <cmath>
+
+namespace virelon::sim {
+
+double StimulusCentreX(const Model& m) { return ImageWidth / 2 + std::floor(m.StimulusXOffset); }
+
+double StimulusCentreY(const Model& m) { return ImageHeight / 2 - std::floor(m.StimulusYOffset); }
+
+void FillStimulusMask(Model& m)
+{
+    const double cx = StimulusCentreX(m);
+    const double cy = StimulusCentreY(m);
+    const bool inverted = m.InvertedStimulus != 0;
+    double* mask = m.StimulusMask.data();
+
+    // Each pixel is independent, so the planes are written in memory order.
+    if (m.StimulusType == 1) {
+        const double radius = m.RadiusOfStimulus;
+        const double inside = inverted ? 0.0 : 1.0;
+        const double outside = inverted ? 1.0 : 0.0;
+        for (int x = 0; x < ImageWidth; ++x) {
+            const double dx = cx - x;
+            for (int y = 0; y < ImageHeight; ++y) {
+                const double dy = cy - y;
+                const double r = std::sqrt(dx * dx + dy * dy);
+                mask[PixelIndex(x, y)] = r <= radius ? inside : outside;
+            }
+        }
+    } else if (m.StimulusType == 2) {
+        const double cosTheta = std::cos(m.RotationOfStimulusRadians);
+        const double sinTheta = std::sin(m.RotationOfStimulusRadians);
+        const double barWidth = m.GratingBarWidth;
+        if (barWidth == 0) {
+            // The division fails at the very first pixel, before anything is written.
+            const double u0 = cx * cosTheta - cy * sinTheta;
+            if (u0 == 0)
+                throw InvalidOperationError();
+            throw DivisionByZeroError();
+        }
+        const double lit = inverted ? 1.0 : 0.0; // the bar parity that is lit
+        for (int x = 0; x < ImageWidth; ++x) {
+            const double dx = cx - x;
+            for (int y = 0; y < ImageHeight; ++y) {
+                const double dy = cy - y;
+                const double u = dx * cosTheta - dy * sinTheta;
+                // Ties go to the even bar; the parity stays in double so huge values are defined.
+                const double n = std::nearbyint(u / barWidth);
+                const double parity = std::fmod(std::fabs(n), 2.0);
+                mask[PixelIndex(x, y)] = parity == lit ? 1.0 : 0.0;
+            }
+        }
+    }
+}
+
+} // namespace virelon::sim

@@ -1,0 +1,168 @@
+#include "SimulationChain.h"
+
+#include "model/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace virelon {
+namespace {
+
+using testing::BuildField;
+using testing::NewModel;
+using testing::SameBits;
+
+struct RadiusCase {
+    double DistanceToSoma;
+    double Speed;
+    double Period;
+    double Radius;
+};
+
+class FieldRadius : public ::testing::TestWithParam<RadiusCase> {};
+
+TEST_P(FieldRadius, EndsWhereTheProfileIsBackAtTheCentreSign)
+{
+    const RadiusCase c = GetParam();
+    auto m = NewModel();
+    m->DistanceToSoma = c.DistanceToSoma;
+    m->Speed = c.Speed;
+    m->Period = c.Period;
+    EXPECT_EQ(sim::DeriveFieldRadius(*m), c.Radius);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldRadius,
+                         ::testing::Values(RadiusCase{18, 11, 13, 106},  // defaults
+                                           RadiusCase{0, 11, 13, 108},   // sign changes at 35.75 and 107.25
+                                           RadiusCase{50, 11, 13, 172},  // centre already negative
+                                           RadiusCase{0, 26, 15, 0},     // wavelength too long
+                                           RadiusCase{18, 26, 15, 0},
+                                           RadiusCase{0, 1, 1, 0},       // cosine 1 at every whole column
+                                           RadiusCase{50, 26, 13, 249})); // the largest field
+
+TEST(ReceptiveField, DefaultFieldExtentAndCentreWeight)
+{
+    auto m = NewModel();
+    BuildField(*m);
+    EXPECT_EQ(m->RadiusOfReceptiveField, 106);
+    EXPECT_EQ(m->MaxPathLength, std::sqrt(11560.0));
+    EXPECT_NEAR(m->MaxArrivalDelay, 9.774, 5e-4);
+    const int centre = PixelIndex(250, 250);
+    EXPECT_NEAR(m->FieldWeight[centre], 0.286, 5e-4);
+    EXPECT_EQ(m->PathLength[centre], 18);
+    EXPECT_EQ(m->ArrivalDelay[centre], 18.0 / 11);
+}
+
+TEST(ReceptiveField, DistantSomaMakesTheCentreNegative)
+{
+    auto m = NewModel();
+    m->DistanceToSoma = 50;
+    BuildField(*m);
+    EXPECT_EQ(m->RadiusOfReceptiveField, 172);
+    EXPECT_LT(m->FieldWeight[PixelIndex(250, 250)], 0);
+}
+
+TEST(ReceptiveField, RadiusZeroLeavesTheCentrePixelAlone)
+{
+    auto m = NewModel();
+    m->Speed = 26;
+    m->Period = 15;
+    BuildField(*m);
+    EXPECT_EQ(m->MaxPathLength, 18);
+    EXPECT_EQ(m->MaxArrivalDelay, 18.0 / 26);
+    int inside = 0;
+    for (double v : m->PathLength)
+        inside += v != -1.0;
+    EXPECT_EQ(inside, 1);
+    EXPECT_EQ(m->PathLength[PixelIndex(250, 250)], 18);
+}
+
+TEST(ReceptiveField, ZeroWavelengthIsRefusedBeforeAnythingIsWritten)
+{
+    for (auto [speed, period] : {std::pair{0.0, 13.0}, std::pair{11.0, 0.0}, std::pair{-0.0, 0.0}}) {
+        auto m = NewModel();
+        std::fill(m->RadialProfile.begin(), m->RadialProfile.end(), 7.0);
+        std::fill(m->PathLength.begin(), m->PathLength.end(), 7.0);
+        std::fill(m->FieldWeight.begin(), m->FieldWeight.end(), 7.0);
+        m->Speed = speed;
+        m->Period = period;
+        try {
+            sim::DeriveFieldRadius(*m);
+            ADD_FAILURE() << "no error for Speed " << speed << ", Period " << period;
+        } catch (const VirelonError& e) {
+            EXPECT_STREQ(e.what(), "Floating point division by zero");
+        }
+        EXPECT_THROW(sim::FillFieldPlanes(*m), VirelonError);
+        EXPECT_EQ(std::count(m->RadialProfile.begin(), m->RadialProfile.end(), 7.0), ImageWidth);
+        EXPECT_EQ(std::count(m->PathLength.begin(), m->PathLength.end(), 7.0), PixelCount);
+        EXPECT_EQ(std::count(m->FieldWeight.begin(), m->FieldWeight.end(), 7.0), PixelCount);
+    }
+}
+
+TEST(ReceptiveField, PixelAtExactlyTheRadiusIsInsideAndTheNextOutside)
+{
+    auto m = NewModel();
+    BuildField(*m);
+    const int rim = PixelIndex(250 + 106, 250);
+    EXPECT_EQ(m->PathLength[rim], std::sqrt(106.0 * 106.0 + 18 * 18));
+    EXPECT_GT(m->ArrivalDelay[rim], 0);
+
+    // A 3-4-5 pixel against a hand-set radius of 5.
+    m->RadiusOfReceptiveField = 5;
+    sim::FillFieldPlanes(*m);
+    EXPECT_EQ(m->PathLength[PixelIndex(253, 254)], std::sqrt(25.0 + 18 * 18));
+    for (int p : {PixelIndex(250 + 6, 250), PixelIndex(254, 254), PixelIndex(0, 0), PixelIndex(499, 499)}) {
+        EXPECT_EQ(m->PathLength[p], -1.0);
+        EXPECT_EQ(m->ArrivalDelay[p], 0.0);
+        EXPECT_EQ(m->FieldWeight[p], 0.0);
+        EXPECT_EQ(m->SecondaryWeight[p], 0.0);
+    }
+}
+
+// The builder works per distinct distance and remembers the last parameters; it must still give
+// the bits of the per-pixel formula, also when parameters change back and forth.
+TEST(ReceptiveField, PlanesMatchThePerPixelFormulaBitForBit)
+{
+    struct Params {
+        double Radius, DistanceToSoma, Speed, Period, Decay;
+    };
+    const std::vector<Params> params{
+        {106, 18, 11, 13, 0.05},   {249, 50, 26, 13, 0.05}, {108, 0, 11, 13, 0.05},
+        {0, 18, 26, 15, 0.05},     {106, 18, -11, 13, 0.05}, {200, 7.25, 3.5, 40, 5},
+        {1e308, 18, 11, 13, 0.05}, {106, 18, 11, 13, 0.05}, {testing::NaN, 18, 11, 13, 0.05},
+        {106, 1e200, 11, 13, -3}};
+    for (const Params& p : params) {
+        auto fast = NewModel();
+        auto literal = NewModel();
+        for (Model* m : {fast.get(), literal.get()}) {
+            m->RadiusOfReceptiveField = p.Radius;
+            m->DistanceToSoma = p.DistanceToSoma;
+            m->Speed = p.Speed;
+            m->Period = p.Period;
+            m->ExponentialDecay = p.Decay;
+        }
+        sim::FillFieldPlanes(*fast);
+        testing::FillFieldPlanesPerPixel(*literal);
+        SCOPED_TRACE(::testing::Message() << "radius " << p.Radius << ", D " << p.DistanceToSoma << ", speed "
+                                          << p.Speed << ", period " << p.Period << ", decay " << p.Decay);
+        EXPECT_TRUE(SameBits(fast->PathLength, literal->PathLength));
+        EXPECT_TRUE(SameBits(fast->ArrivalDelay, literal->ArrivalDelay));
+        EXPECT_TRUE(SameBits(fast->FieldWeight, literal->FieldWeight));
+        EXPECT_TRUE(SameBits(fast->SecondaryWeight, literal->SecondaryWeight));
+    }
+}
+
+TEST(ReceptiveField, OddValuesGiveADefinedRadius)
+{
+    for (double speed : {testing::NaN, testing::Inf, 1e-300, 1e308}) {
+        auto m = NewModel();
+        m->Speed = speed;
+        const double radius = sim::DeriveFieldRadius(*m);
+        EXPECT_TRUE(radius == 0 || (radius >= 2 && radius <= 249)) << speed;
+    }
+}
+
+} // namespace
+} // namespace virelon

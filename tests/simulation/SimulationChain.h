@@ -1,0 +1,94 @@
+#pragma once
+// Test helpers: the whole computation in the order the window runs it, and the per-pixel field
+// formula written out pixel by pixel as the reference for the faster builder.
+
+#include "model/Model.h"
+#include "simulation/Psth.h"
+#include "simulation/ReceptiveField.h"
+#include "simulation/Stimulus.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <numbers>
+
+namespace virelon::testing {
+
+inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double Inf = std::numeric_limits<double>::infinity();
+
+inline std::unique_ptr<Model> NewModel() { return std::make_unique<Model>(); }
+
+// Radius, extent and planes of the receptive field.
+inline void BuildField(Model& m)
+{
+    m.DelayOrderValid = 0;
+    const double radius = sim::DeriveFieldRadius(m);
+    m.RadiusOfReceptiveField = radius;
+    m.MaxPathLength = std::sqrt(radius * radius + m.DistanceToSoma * m.DistanceToSoma);
+    m.MaxArrivalDelay = m.MaxPathLength / m.Speed;
+    sim::FillFieldPlanes(m);
+}
+
+inline void BuildStimulus(Model& m)
+{
+    BuildField(m);
+    m.DelayOrderValid = 0;
+    m.StimulusBrightening = 200;
+    m.GratingBarWidth = m.RadiusOfStimulus * 2;
+    m.RotationOfStimulusRadians = m.RotationOfStimulus * std::numbers::pi / 180;
+    sim::FillStimulusMask(m);
+}
+
+// Everything up to the delay order and the time axis; returns the coverage result.
+inline bool PrepareResponse(Model& m)
+{
+    BuildStimulus(m);
+    const bool covered = sim::CoverageTest(m);
+    sim::OrderByDelay(m);
+    sim::ComputeTimeAxis(m);
+    return covered;
+}
+
+inline bool RunChain(Model& m)
+{
+    const bool covered = PrepareResponse(m);
+    sim::ComputeResponse(m);
+    sim::AddSpontaneousActivity(m);
+    return covered;
+}
+
+// The field planes exactly as the per-pixel description orders the operations.
+inline void FillFieldPlanesPerPixel(Model& m)
+{
+    const double k = 2 * std::numbers::pi / (m.Speed * m.Period);
+    const double d2 = m.DistanceToSoma * m.DistanceToSoma;
+    for (int y = 0; y < ImageHeight; ++y)
+        for (int x = 0; x < ImageWidth; ++x) {
+            const int p = PixelIndex(x, y);
+            const int dx = 250 - x;
+            const int dy = 250 - y;
+            const double r = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+            if (r <= m.RadiusOfReceptiveField) {
+                m.PathLength[p] = std::sqrt(r * r + d2);
+                m.ArrivalDelay[p] = m.PathLength[p] / m.Speed;
+                m.FieldWeight[p] = std::cos(k * m.PathLength[p]);
+                m.FieldWeight[p] = std::exp(-m.PathLength[p] * m.ExponentialDecay) * m.FieldWeight[p];
+                m.SecondaryWeight[p] = std::exp(-2 * m.PathLength[p] * m.ExponentialDecay) * m.FieldWeight[p];
+            } else {
+                m.PathLength[p] = -1.0;
+                m.ArrivalDelay[p] = 0.0;
+                m.FieldWeight[p] = 0.0;
+                m.SecondaryWeight[p] = 0.0;
+            }
+        }
+}
+
+template <class Vector>
+bool SameBits(const Vector& a, const Vector& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), sizeof(a[0]) * a.size()) == 0;
+}
+
+} // namespace virelon::testing
