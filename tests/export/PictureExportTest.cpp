@@ -1,0 +1,283 @@
+#include "export/PictureExport.h"
+
+#include "ExportTestSupport.h"
+#include "model/Errors.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+
+namespace virelon {
+namespace {
+
+using exporttest::FileSizeLimit;
+using exporttest::FolderEntries;
+using exporttest::MakeFieldLikePicture;
+using exporttest::ReadFileBytes;
+using exporttest::WriteFileBytes;
+
+struct NameCase {
+    const char* dialogName;
+    int filterIndex;
+    const char* written;
+};
+
+TEST(PictureFileName, ExtensionFollowsTheFilterEntryOnly)
+{
+    const NameCase cases[] = {
+        {"field.bmp", PictureFilterPng, "field.png"},
+        {"/data/run.b/picture", PictureFilterJpeg, "/data/run.b/picture.jpg"},
+        {"picture.tar.gz", PictureFilterBmp, "picture.tar.bmp"},
+        {".pic", PictureFilterPng, ".pic.png"},
+        {"/tmp/.pic", PictureFilterJpeg, "/tmp/.pic.jpg"},
+        {"shot.png", PictureFilterJpeg, "shot.jpg"},
+        {"C:\\run.v2\\shot", PictureFilterPng, "C:\\run.v2\\shot.png"},
+        {"shot.jpg", 0, "shot.bmp"},
+        {"shot.jpg", 4, "shot.bmp"},
+        {"shot", -1, "shot.bmp"},
+    };
+    for (const NameCase& c : cases)
+        EXPECT_EQ(PictureFileName(c.dialogName, c.filterIndex), c.written)
+            << c.dialogName << " with filter entry " << c.filterIndex;
+}
+
+QImage Decode(const QByteArray& bytes, QByteArray* sniffedFormat = nullptr)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer); // no format given: the bytes must identify themselves
+    if (sniffedFormat)
+        *sniffedFormat = reader.format();
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+struct FormatCase {
+    int filterIndex;
+    const char* format;
+};
+
+TEST(EncodePicture, LosslessFormatsDecodeToTheStoredPicture)
+{
+    const QImage picture = MakeFieldLikePicture();
+    for (FormatCase c : {FormatCase{PictureFilterPng, "png"}, FormatCase{PictureFilterBmp, "bmp"}, FormatCase{0, "bmp"},
+                         FormatCase{7, "bmp"}}) {
+        QByteArray sniffed;
+        const QImage decoded = Decode(EncodePicture(picture, c.filterIndex), &sniffed);
+        EXPECT_EQ(sniffed, c.format) << "filter entry " << c.filterIndex;
+        EXPECT_EQ(decoded, picture) << "filter entry " << c.filterIndex;
+    }
+}
+
+TEST(EncodePicture, BmpIsWrittenWith24BitsPerPixel)
+{
+    const QByteArray bmp = EncodePicture(MakeFieldLikePicture(), PictureFilterBmp);
+    ASSERT_GT(bmp.size(), 30);
+    const int bitsPerPixel = static_cast<unsigned char>(bmp[28]) | (static_cast<unsigned char>(bmp[29]) << 8);
+    EXPECT_EQ(bitsPerPixel, 24);
+}
+
+TEST(EncodePicture, JpegStaysCloseToTheStoredPicture)
+{
+    const QImage picture = MakeFieldLikePicture();
+    QByteArray sniffed;
+    const QImage decoded = Decode(EncodePicture(picture, PictureFilterJpeg), &sniffed);
+    EXPECT_EQ(sniffed, "jpeg");
+    ASSERT_EQ(decoded.size(), picture.size());
+
+    // Per channel, so a swapped red and blue would show (about 36 on either). Quality 75 with
+    // chroma subsampling costs about 1.6, 0.7 and 2.9 on the sharp blue rim of this picture.
+    std::array<double, 3> sumAbs{};
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb a = picture.pixel(x, y);
+            const QRgb b = decoded.pixel(x, y);
+            sumAbs[0] += std::abs(qRed(a) - qRed(b));
+            sumAbs[1] += std::abs(qGreen(a) - qGreen(b));
+            sumAbs[2] += std::abs(qBlue(a) - qBlue(b));
+        }
+    const double pixels = double(picture.width()) * picture.height();
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_LT(sumAbs[channel] / pixels, 4.0) << "channel " << channel;
+}
+
+// The IJG scaling of the baseline tables (JPEG Annex K) at a quality of 1..100.
+std::array<int, 64> ScaledTable(const std::array<int, 64>& base, int quality)
+{
+    const int scale = quality < 50 ? 5000 / quality : 200 - 2 * quality;
+    std::array<int, 64> table{};
+    for (int i = 0; i < 64; ++i)
+        table[i] = std::clamp((base[i] * scale + 50) / 100, 1, 255);
+    return table;
+}
+
+// Reads the quantisation tables of a JPEG (natural order) and returns the quality whose scaled
+// standard tables they are, or 0 when none fits.
+int QualityFromQuantisationTables(const QByteArray& jpeg)
+{
+    static constexpr std::array<int, 64> luminance = {
+        16, 11, 10, 16, 24, 40, 51, 61, 12, 12, 14, 19, 26, 58, 60, 55, 14, 13, 16, 24, 40, 57, 69, 56,
+        14, 17, 22, 29, 51, 87, 80, 62, 18, 22, 37, 56, 68, 109, 103, 77, 24, 35, 55, 64, 81, 104, 113, 92,
+        49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+    static constexpr std::array<int, 64> chrominance = {
+        17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99, 24, 26, 56, 99, 99, 99, 99, 99,
+        47, 66, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
+        99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
+    static constexpr std::array<int, 64> zigzagToNatural = {
+        0, 1, 8, 16, 9, 2, 3, 10, 17, 24, 32, 25, 18, 11, 4, 5, 12, 19, 26, 33, 40, 48,
+        41, 34, 27, 20, 13, 6, 7, 14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22,
+        15, 23, 30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
+    std::array<std::array<int, 64>, 4> tables{};
+    std::array<bool, 4> present{};
+    auto byte = [&](qsizetype i) { return static_cast<unsigned char>(jpeg[i]); };
+    qsizetype pos = 2; // after SOI
+    while (pos + 4 <= jpeg.size() && byte(pos) == 0xFF) {
+        const int marker = byte(pos + 1);
+        const qsizetype length = (byte(pos + 2) << 8) | byte(pos + 3);
+        if (marker == 0xDA) // start of scan: no tables after this in a baseline file
+            break;
+        if (marker == 0xDB) {
+            qsizetype p = pos + 4;
+            const qsizetype end = pos + 2 + length;
+            while (p < end && p < jpeg.size()) {
+                const int precision = byte(p) >> 4;
+                const int id = byte(p) & 0x0F;
+                ++p;
+                if (id > 3)
+                    return 0;
+                for (int k = 0; k < 64; ++k) {
+                    const int v = precision ? (byte(p) << 8) | byte(p + 1) : byte(p);
+                    p += precision ? 2 : 1;
+                    tables[id][zigzagToNatural[k]] = v;
+                }
+                present[id] = true;
+            }
+        }
+        pos += 2 + length;
+    }
+    if (!present[0] || !present[1])
+        return 0;
+    for (int quality = 1; quality <= 100; ++quality)
+        if (tables[0] == ScaledTable(luminance, quality) && tables[1] == ScaledTable(chrominance, quality))
+            return quality;
+    return 0;
+}
+
+TEST(EncodePicture, JpegIsWrittenAtQuality75)
+{
+    // The decoder does not report the quality a file was written with, so it is recovered from
+    // the quantisation tables the encoder scaled for it.
+    const QByteArray jpeg = EncodePicture(MakeFieldLikePicture(), PictureFilterJpeg);
+    EXPECT_EQ(QualityFromQuantisationTables(jpeg), 75);
+}
+
+TEST(EncodePicture, NullPictureIsRefusedWithAnError)
+{
+    EXPECT_THROW(EncodePicture(QImage(), PictureFilterPng), VirelonError);
+}
+
+class SavePictureTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    std::string Path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string Folder() const { return dir_.path().toStdString(); }
+
+    QTemporaryDir dir_;
+    QImage picture_ = MakeFieldLikePicture();
+};
+
+TEST_F(SavePictureTest, WritesTheChosenFormatUnderTheForcedExtension)
+{
+    SavePicture(picture_, Path("field.bmp"), PictureFilterPng);
+    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"field.png"});
+    const std::string bytes = ReadFileBytes(Path("field.png"));
+    QByteArray sniffed;
+    EXPECT_EQ(Decode(QByteArray::fromStdString(bytes), &sniffed), picture_);
+    EXPECT_EQ(sniffed, "png");
+}
+
+TEST_F(SavePictureTest, ReplacesAnExistingFileWhole)
+{
+    WriteFileBytes(Path("shot.jpg"), std::string(2'000'000, 'x'));
+    SavePicture(picture_, Path("shot"), PictureFilterJpeg);
+    const QByteArray expected = EncodePicture(picture_, PictureFilterJpeg);
+    EXPECT_EQ(ReadFileBytes(Path("shot.jpg")), expected.toStdString());
+    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"shot.jpg"});
+}
+
+TEST_F(SavePictureTest, MissingFolderNamesTheFileAndTheReason)
+{
+    const std::string name = Path("missing/shot.png");
+    try {
+        SavePicture(picture_, Path("missing/shot.bmp"), PictureFilterPng);
+        FAIL() << "no error";
+    } catch (const VirelonError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + name + "\": No such file or directory");
+    }
+    EXPECT_TRUE(FolderEntries(Folder()).empty());
+}
+
+TEST_F(SavePictureTest, FullDeviceReportsDiskFull)
+{
+    std::filesystem::create_symlink("/dev/full", Path("full.bmp"));
+    try {
+        SavePicture(picture_, Path("full"), PictureFilterBmp);
+        FAIL() << "no error";
+    } catch (const VirelonError& e) {
+        EXPECT_EQ(std::string(e.what()), "Disk Full");
+    }
+    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"full.bmp"});
+}
+
+TEST_F(SavePictureTest, FailedWriteKeepsThePreviousFileAndLeavesNoPart)
+{
+    const std::string previous = "previous picture bytes";
+    WriteFileBytes(Path("field.png"), previous);
+    {
+        FileSizeLimit limit(4096); // far below the encoded picture
+        EXPECT_THROW(SavePicture(picture_, Path("field.png"), PictureFilterBmp), VirelonError);
+        EXPECT_THROW(SavePicture(picture_, Path("field.png"), PictureFilterPng), VirelonError);
+    }
+    EXPECT_EQ(ReadFileBytes(Path("field.png")), previous);
+    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"field.png"});
+}
+
+TEST_F(SavePictureTest, ReadOnlyFolderIsReported)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    namespace fs = std::filesystem;
+    fs::create_directory(Path("locked"));
+    WriteFileBytes(Path("locked/shot.png"), "kept");
+    fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    std::string error;
+    try {
+        SavePicture(picture_, Path("locked/shot"), PictureFilterPng);
+    } catch (const VirelonError& e) {
+        error = e.what();
+    }
+    fs::permissions(Path("locked"), fs::perms::owner_all);
+    EXPECT_EQ(error, "Unable to create file \"" + Path("locked/shot.png") + "\": Permission denied");
+    EXPECT_EQ(ReadFileBytes(Path("locked/shot.png")), "kept");
+}
+
+TEST(CopyPictureToClipboard, ClipboardHoldsThePicture)
+{
+    QImage picture = MakeFieldLikePicture();
+    CopyPictureToClipboard(picture);
+    picture.fill(Qt::white); // the clipboard keeps what it was given, not a live view
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), MakeFieldLikePicture());
+}
+
+} // namespace
+} // namespace virelon

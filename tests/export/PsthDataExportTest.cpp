@@ -1,0 +1,163 @@
+#include "export/PsthDataExport.h"
+
+#include "ExportTestSupport.h"
+#include "model/Errors.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string_view>
+#include <unistd.h>
+
+namespace virelon {
+namespace {
+
+using namespace std::string_literals;
+using exporttest::FileSizeLimit;
+using exporttest::FolderEntries;
+using exporttest::ReadFileBytes;
+using exporttest::WriteFileBytes;
+
+std::string AllZeroFileText()
+{
+    std::string text;
+    for (int i = 0; i < 1024; ++i)
+        text += std::to_string(i) + ", 0\r\n";
+    return text;
+}
+
+Model ModelWithValues()
+{
+    Model m;
+    m.PSTHOutput[0] = 30;
+    m.PSTHOutput[1] = 1e-6;
+    m.PSTHOutput[2] = 12.5;
+    m.PSTHOutput[3] = 2;
+    m.PSTHOutput[4] = -0.25;
+    m.PSTHOutput[5] = 1.0 / 3.0;
+    m.PSTHOutput[1023] = 30;
+    return m;
+}
+
+TEST(PsthDataFileText, AllZeroModelGivesZeroLinesWithoutHeader)
+{
+    const std::string text = PsthDataFileText(Model{});
+    EXPECT_EQ(text, AllZeroFileText());
+    EXPECT_TRUE(text.starts_with("0, 0\r\n1, 0\r\n"));
+    EXPECT_TRUE(text.ends_with("\r\n1022, 0\r\n1023, 0\r\n"));
+}
+
+TEST(PsthDataFileText, ValuesUseTheNumberText)
+{
+    const std::string text = PsthDataFileText(ModelWithValues());
+    EXPECT_TRUE(text.starts_with("0, 30\r\n1, 1E-6\r\n2, 12.5\r\n3, 2\r\n4, -0.25\r\n5, 0.333333333333333\r\n6, 0\r\n"))
+        << text.substr(0, 120);
+    EXPECT_TRUE(text.ends_with("\r\n1022, 0\r\n1023, 30\r\n"));
+}
+
+TEST(PsthDataClipboardText, TabAndSpaceSeparatorAndThreeTrailingNuls)
+{
+    const Model m = ModelWithValues();
+    const std::string text = PsthDataClipboardText(m);
+    EXPECT_TRUE(text.starts_with("0\t 30\r\n1\t 1E-6\r\n2\t 12.5\r\n3\t 2\r\n"));
+    EXPECT_TRUE(text.ends_with("1023\t 30\r\n\0\0\0"s));
+
+    // Apart from the separator and the NULs it is the file text.
+    std::string asFile = text.substr(0, text.size() - 3);
+    for (std::size_t p = 0; (p = asFile.find("\t ", p)) != std::string::npos; p += 2)
+        asFile.replace(p, 2, ", ");
+    EXPECT_EQ(asFile, PsthDataFileText(m));
+}
+
+TEST(CopyPsthDataToClipboard, ClipboardTextKeepsTheNuls)
+{
+    CopyPsthDataToClipboard(Model{});
+    const QString got = QGuiApplication::clipboard()->text();
+    const std::string expected = AllZeroFileText();
+    ASSERT_EQ(got.size(), qsizetype(expected.size() + 3));
+    EXPECT_EQ(got.right(3), QString(3, QChar(0)));
+    EXPECT_TRUE(got.startsWith(QStringLiteral("0\t 0\r\n1\t 0\r\n")));
+    EXPECT_TRUE(got.endsWith(QStringLiteral("1023\t 0\r\n") + QString(3, QChar(0))));
+}
+
+class SavePsthDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    std::string Path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string Folder() const { return dir_.path().toStdString(); }
+
+    // The text of the error the save throws, or "" when it succeeds.
+    std::string SaveError(const std::string& dialogName)
+    {
+        try {
+            SavePsthData(model_, dialogName);
+        } catch (const VirelonError& e) {
+            return e.what();
+        }
+        return "";
+    }
+
+    QTemporaryDir dir_;
+    Model model_ = ModelWithValues();
+};
+
+TEST_F(SavePsthDataTest, CsvNameBecomesTxtAndAnExistingFileIsReplaced)
+{
+    WriteFileBytes(Path("psth.txt"), std::string(100'000, 'x'));
+    EXPECT_EQ(SaveError(Path("psth.csv")), "");
+    EXPECT_EQ(ReadFileBytes(Path("psth.txt")), PsthDataFileText(model_));
+    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"psth.txt"});
+}
+
+TEST_F(SavePsthDataTest, FailuresCarryTheTextsOfThisCommand)
+{
+    WriteFileBytes(Path("plain"), "not a folder");
+    std::filesystem::create_symlink("/dev/full", Path("full.txt"));
+    std::filesystem::create_directory(Path("folder.txt"));
+    const struct {
+        const char* dialogName;
+        const char* text;
+    } cases[] = {
+        {"missing/psth.csv", "File not found"},
+        {"plain/psth", "File not found"},
+        {"full", "Disk Full"},
+        {"folder.csv", "Is a directory"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SaveError(Path(c.dialogName)), c.text) << c.dialogName;
+    EXPECT_EQ(FolderEntries(Folder()), (std::set<std::string>{"plain", "full.txt", "folder.txt"}));
+}
+
+TEST_F(SavePsthDataTest, FailedWriteKeepsThePreviousFileAndLeavesNoPart)
+{
+    const std::string previous = "0, 1\r\n";
+    WriteFileBytes(Path("psth.txt"), previous);
+    std::string error;
+    {
+        FileSizeLimit limit(1000); // a few lines in, as a disk filling up would
+        error = SaveError(Path("psth.txt"));
+    }
+    EXPECT_EQ(error, "File too large");
+    EXPECT_EQ(ReadFileBytes(Path("psth.txt")), previous);
+    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"psth.txt"});
+}
+
+TEST_F(SavePsthDataTest, ReadOnlyFolderIsAccessDenied)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    namespace fs = std::filesystem;
+    fs::create_directory(Path("locked"));
+    WriteFileBytes(Path("locked/psth.txt"), "kept");
+    fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string error = SaveError(Path("locked/psth"));
+    fs::permissions(Path("locked"), fs::perms::owner_all);
+    EXPECT_EQ(error, "Access denied");
+    EXPECT_EQ(ReadFileBytes(Path("locked/psth.txt")), "kept");
+}
+
+} // namespace
+} // namespace virelon
