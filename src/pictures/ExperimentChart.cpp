@@ -1,0 +1,48 @@
+#include "pictures/ChartFrame.h"
+#include "pictures/Drawing.h"
+#include "pictures/Pictures.h"
+
+#include <array>
+#include <cmath>
+
+namespace virelon::pictures {
+
+namespace {
+constexpr int LastDrawnRadius = 499;
+}
+
+void DrawExperimentChart(const Model& m, QImage& picture)
+{
+    const ChartFrame frame = MakeChartFrame(m.ExperimentResults);
+    std::array<double, LastDrawnRadius + 1> y{};
+    for (int k = 1; k <= LastDrawnRadius; ++k)
+        y[static_cast<std::size_t>(k)] = frame.Y(m.ExperimentResults[static_cast<std::size_t>(k)]);
+
+    // Radius against the column: the whole field radius spans the picture width.
+    const double horizontalScale = m.RadiusOfReceptiveField > 1E-5 ? 500 / m.RadiusOfReceptiveField : 1;
+    const double stepBack = std::floor(horizontalScale) + 1;
+    const double b = frame.baseline;
+
+    QPainter painter;
+    BeginCanvas(painter, picture);
+    painter.fillRect(0, 0, 500, 500, White);
+
+    painter.setPen(CanvasPen(Black, 1));
+    double previousY = b;
+    for (int k = 1; k <= LastDrawnRadius; ++k) {
+        const double x = std::floor(k * horizontalScale) + ChartLeft;
+        const double yk = y[static_cast<std::size_t>(k)];
+        DrawLine(painter, x - stepBack, previousY, x, yk);
+        previousY = yk;
+    }
+
+    DrawChartAxes(painter, frame);
+
+    painter.setPen(CanvasPen(Black, 1));
+    painter.setBackgroundMode(Qt::TransparentMode);
+    DrawTextAt(painter, 475, b + 5, RoundedLabel(m.RadiusOfReceptiveField, 2));
+    DrawValueLabels(painter, frame, 1);
+    painter.end();
+}
+
+} // namespace virelon::pictures
