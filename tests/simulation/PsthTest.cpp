@@ -1,0 +1,318 @@
+#include "SimulationChain.h"
+
+#include "model/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace virelon {
+namespace {
+
+using testing::NewModel;
+using testing::PrepareResponse;
+using testing::RunChain;
+using testing::SameBits;
+
+TEST(Psth, DefaultRunTimeAxisAndOutput)
+{
+    auto m = NewModel();
+    EXPECT_TRUE(RunChain(*m));
+    EXPECT_EQ(m->RadiusOfReceptiveField, 106);
+    EXPECT_NEAR(m->MaxArrivalDelay, 9.774, 5e-4);
+    EXPECT_NEAR(m->SignalOnDuration, 58.646, 5e-4);
+    EXPECT_NEAR(m->PSTHDuration, 117.292, 5e-4);
+    EXPECT_EQ(m->TurnOffSignalPSTHResponse, 195);
+    EXPECT_EQ(m->PSTHEndPoint, 390);
+    EXPECT_GT(m->EarliestArrival, 0);
+
+    EXPECT_EQ(m->PSTHOutput[0], 30);
+    for (int i = 390; i < PSTHPointCount; ++i)
+        ASSERT_EQ(m->PSTHOutput[i], 30) << i;
+    // Every covered weight has arrived long before the switch-off and is withdrawn by the end.
+    EXPECT_EQ(m->LastOnResponse + 30, m->PSTHOutput[195]);
+    EXPECT_NE(m->PSTHOutput[195], 30);
+    EXPECT_NEAR(m->PSTHOutput[389], 30, 1e-9);
+}
+
+// The delay-ordered planes after OrderByDelay against the plain sort of all pixels.
+TEST(Psth, DelayOrderMatchesTheFullSort)
+{
+    struct Field {
+        double DistanceToSoma, Speed, Period, Stimulus;
+    };
+    for (const Field f : {Field{18, 11, 13, 36}, Field{50, 26, 13, 400}, Field{0, 11, 13, 20}, Field{18, 26, 15, 5},
+                          Field{18, -11, 13, 36}}) {
+        SCOPED_TRACE(::testing::Message() << "D " << f.DistanceToSoma << ", speed " << f.Speed);
+        auto m = NewModel();
+        m->DistanceToSoma = f.DistanceToSoma;
+        m->Speed = f.Speed;
+        m->Period = f.Period;
+        m->RadiusOfStimulus = f.Stimulus;
+        testing::BuildStimulus(*m);
+        const std::vector<double> delays = m->ArrivalDelay;
+
+        std::vector<double> sortedByHand = delays;
+        std::vector<std::int32_t> index(PixelCount);
+        std::iota(index.begin(), index.end(), 0);
+        sim::SortWithIndex(sortedByHand.data(), PixelCount, index.data());
+        const int firstByHand = static_cast<int>(
+            std::find_if(sortedByHand.begin(), sortedByHand.end(), [](double d) { return d > 0; }) - sortedByHand.begin());
+
+        sim::OrderByDelay(*m);
+        EXPECT_EQ(m->DelayOrderValid, 1);
+        EXPECT_TRUE(SameBits(m->ArrivalDelay, sortedByHand));
+        EXPECT_EQ(m->FirstFieldPosition, firstByHand == PixelCount ? 0 : firstByHand);
+
+        std::vector<bool> seen(PixelCount, false);
+        for (int j = 0; j < PixelCount; ++j) {
+            const int p = m->SortedPixelIndex[j];
+            ASSERT_TRUE(p >= 0 && p < PixelCount && !seen[p]);
+            seen[p] = true;
+            ASSERT_EQ(m->ArrivalDelay[j], delays[p]);
+            ASSERT_EQ(m->SortedStimulus[j], m->StimulusMask[p]);
+            ASSERT_EQ(m->SortedOnContribution[j], m->StimulusMask[p] * m->FieldWeight[p]);
+            ASSERT_EQ(m->SortedOffContribution[j], m->StimulusMask[p] * m->SecondaryWeight[p]);
+        }
+    }
+}
+
+TEST(Psth, DelayOrderFollowsThePlanesEvenWhenTheyDoNotFitTheField)
+{
+    auto m = NewModel();
+    testing::BuildStimulus(*m);
+    m->ArrivalDelay[PixelIndex(0, 0)] = 3.5;            // outside the field, yet delayed
+    m->ArrivalDelay[PixelIndex(250, 250)] = 1000;       // the centre arrives last
+    sim::OrderByDelay(*m);
+    EXPECT_TRUE(std::is_sorted(m->ArrivalDelay.begin(), m->ArrivalDelay.end()));
+    EXPECT_EQ(m->SortedPixelIndex[PixelCount - 1], PixelIndex(250, 250));
+}
+
+TEST(Psth, ValidDelayOrderIsKept)
+{
+    auto m = NewModel();
+    testing::BuildStimulus(*m);
+    m->DelayOrderValid = 1;
+    const std::vector<double> delays = m->ArrivalDelay;
+    sim::OrderByDelay(*m);
+    EXPECT_TRUE(SameBits(m->ArrivalDelay, delays));
+}
+
+struct ResponseCase {
+    std::string Name;
+    double DistanceToSoma = 18, Speed = 11, Period = 13, TimeScale = 0.3;
+    double RadiusOfStimulus = 36, XOffset = 0, YOffset = 30;
+    int Type = 1;
+    double Degrees = 0;
+    double LastOnResponse = 0;
+};
+
+// The running sum against the re-walk of every position for every point, on the same sorted
+// order: the bits must agree.
+TEST(Psth, RunningSumGivesTheBitsOfTheFullWalk)
+{
+    const std::vector<ResponseCase> cases{
+        {"defaults"},
+        {.Name = "largest field", .DistanceToSoma = 50, .Speed = 26, .Period = 13, .RadiusOfStimulus = 249, .YOffset = 0},
+        {.Name = "largest field, small off-centre disc", .DistanceToSoma = 50, .Speed = 26, .Period = 13,
+         .RadiusOfStimulus = 40, .XOffset = -120, .YOffset = 90},
+        {.Name = "grating", .Type = 2, .Degrees = 30},
+        {.Name = "integer delays on the time grid", .DistanceToSoma = 0, .Speed = 1, .Period = 143, .TimeScale = 1,
+         .RadiusOfStimulus = 60},
+        {.Name = "fine time scale, capped end point", .TimeScale = 0.01},
+        {.Name = "negative speed and time scale", .Speed = -11, .TimeScale = -0.3},
+        {.Name = "time scale beyond the signal-on phase", .TimeScale = 70, .LastOnResponse = 4.25},
+        {.Name = "centre with zero delay", .DistanceToSoma = 0, .RadiusOfStimulus = 300},
+    };
+    for (const ResponseCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto fast = NewModel();
+        Model& m = *fast;
+        m.DistanceToSoma = c.DistanceToSoma;
+        m.Speed = c.Speed;
+        m.Period = c.Period;
+        m.TimeScale = c.TimeScale;
+        m.RadiusOfStimulus = c.RadiusOfStimulus;
+        m.StimulusXOffset = c.XOffset;
+        m.StimulusYOffset = c.YOffset;
+        m.StimulusType = c.Type;
+        m.RotationOfStimulus = c.Degrees;
+        m.LastOnResponse = c.LastOnResponse;
+        PrepareResponse(m);
+
+        std::vector<double> literal = m.PSTHOutput;
+        std::swap(literal, m.PSTHOutput);
+        sim::ComputeResponseLiteral(m);
+        std::swap(literal, m.PSTHOutput);
+        const double literalLastOn = m.LastOnResponse;
+        m.LastOnResponse = c.LastOnResponse;
+
+        sim::ComputeResponse(m);
+        EXPECT_TRUE(SameBits(m.PSTHOutput, literal));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(m.LastOnResponse), std::bit_cast<std::uint64_t>(literalLastOn));
+        EXPECT_TRUE(std::any_of(literal.begin(), literal.end(), [](double v) { return v != 0; })
+                    || m.PSTHEndPoint <= 1);
+    }
+}
+
+TEST(Psth, RunningSumFallsBackWhenTheDelaysAreNotAscending)
+{
+    auto m = NewModel();
+    PrepareResponse(*m);
+    m->ArrivalDelay[m->FirstFieldPosition + 10] = testing::NaN;
+    std::swap(m->ArrivalDelay[PixelCount - 1], m->ArrivalDelay[PixelCount - 2000]);
+    std::fill(m->SortedStimulus.begin(), m->SortedStimulus.end(), 1.0);
+    std::vector<double> literal = m->PSTHOutput;
+    std::swap(literal, m->PSTHOutput);
+    sim::ComputeResponseLiteral(*m);
+    std::swap(literal, m->PSTHOutput);
+    sim::ComputeResponse(*m);
+    EXPECT_TRUE(SameBits(m->PSTHOutput, literal));
+}
+
+TEST(Psth, ArrivalAtExactlyTheTimeOfAPointCounts)
+{
+    // Speed 1 and no soma distance: the delays are the distances, whole numbers on whole rings.
+    auto m = NewModel();
+    m->DistanceToSoma = 0;
+    m->Speed = 1;
+    m->Period = 143;
+    m->TimeScale = 1;
+    m->RadiusOfStimulus = 5;
+    m->StimulusYOffset = 0;
+    m->SpontaneousActivity = 0;
+    RunChain(*m);
+    double all = 0;
+    for (int j = 0; j < PixelCount; ++j)
+        if (m->SortedStimulus[j] > 0 && m->ArrivalDelay[j] > 0)
+            all += m->SortedOnContribution[j];
+    EXPECT_EQ(m->PSTHOutput[5], all);
+    EXPECT_NE(m->PSTHOutput[4], all);
+}
+
+TEST(Psth, EndPointIsCappedAtThePointCount)
+{
+    auto m = NewModel();
+    m->TimeScale = 0.01;
+    RunChain(*m);
+    EXPECT_EQ(m->PSTHEndPoint, 1024);
+    EXPECT_EQ(m->TurnOffSignalPSTHResponse, 5864);
+    EXPECT_NE(m->PSTHOutput[1023], 30);
+    EXPECT_EQ(m->LastOnResponse + 30, m->PSTHOutput[1023]);
+}
+
+TEST(Psth, StimulusMissingTheFieldGivesAFlatOutput)
+{
+    auto m = NewModel();
+    m->RadiusOfStimulus = 10;
+    m->StimulusXOffset = 250;
+    m->StimulusYOffset = 250;
+    m->SpontaneousActivity = 12.5;
+    EXPECT_FALSE(RunChain(*m));
+    EXPECT_EQ(m->EarliestArrival, 0);
+    EXPECT_EQ(std::count(m->PSTHOutput.begin(), m->PSTHOutput.end(), 12.5), PSTHPointCount);
+}
+
+TEST(Psth, HugeStimulusValuesStayDefined)
+{
+    for (double offset : {1e308, -1e308}) {
+        auto m = NewModel();
+        m->StimulusXOffset = offset;
+        m->StimulusYOffset = offset;
+        EXPECT_FALSE(RunChain(*m));
+        EXPECT_EQ(std::count(m->PSTHOutput.begin(), m->PSTHOutput.end(), 30.0), PSTHPointCount);
+    }
+    auto m = NewModel();
+    m->RadiusOfStimulus = 1e308;
+    EXPECT_TRUE(RunChain(*m));
+    EXPECT_EQ(m->PSTHEndPoint, 390);
+    EXPECT_TRUE(std::all_of(m->PSTHOutput.begin(), m->PSTHOutput.end(), [](double v) { return std::isfinite(v); }));
+}
+
+TEST(Psth, TimeAxisErrors)
+{
+    struct Case {
+        double MaxArrivalDelay, TimeScale;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {9.774, 0, "Floating point division by zero"},
+        {9.774, -0.0, "Floating point division by zero"},
+        {0, 0, "Invalid floating point operation"},
+        {9.774, 1e-300, "Invalid floating point operation"}, // beyond the 32-bit point numbers
+        {testing::Inf, 0.3, "Invalid floating point operation"},
+        {testing::NaN, 0.3, "Invalid floating point operation"},
+        {9.774, testing::NaN, "Invalid floating point operation"},
+    };
+    for (const Case& c : cases) {
+        auto m = NewModel();
+        m->MaxArrivalDelay = c.MaxArrivalDelay;
+        m->TimeScale = c.TimeScale;
+        try {
+            sim::ComputeTimeAxis(*m);
+            ADD_FAILURE() << "no error for " << c.MaxArrivalDelay << " / " << c.TimeScale;
+        } catch (const VirelonError& e) {
+            EXPECT_STREQ(e.what(), c.Error) << c.MaxArrivalDelay << " / " << c.TimeScale;
+        }
+    }
+}
+
+TEST(Psth, TimeAxisWithoutComputedPoints)
+{
+    auto m = NewModel();
+    m->MaxArrivalDelay = 9.774;
+    m->TimeScale = 1e300;
+    sim::ComputeTimeAxis(*m);
+    EXPECT_EQ(m->TurnOffSignalPSTHResponse, 0);
+    EXPECT_EQ(m->PSTHEndPoint, 0);
+}
+
+TEST(Psth, SpontaneousActivityIsAddedToEveryPoint)
+{
+    auto m = NewModel();
+    std::iota(m->PSTHOutput.begin(), m->PSTHOutput.end(), -3.0);
+    m->SpontaneousActivity = 0.5;
+    sim::AddSpontaneousActivity(*m);
+    EXPECT_EQ(m->PSTHOutput[0], -2.5);
+    EXPECT_EQ(m->PSTHOutput[1023], 1020.5);
+}
+
+TEST(Psth, RecordingTakesTheMeanOverTheRange)
+{
+    auto m = NewModel();
+    std::iota(m->PSTHOutput.begin(), m->PSTHOutput.end(), 0.0);
+    m->PSTHbegin = 10;
+    m->PSTHend = 14;
+    m->ExperimentStep = 7;
+    sim::RecordExperimentStep(*m);
+    EXPECT_EQ(m->ExperimentResults[7], (10.0 + 11 + 12 + 13) / 4);
+
+    m->PSTHbegin = 1020;
+    m->PSTHend = 1024;
+    m->ExperimentStep = 1023;
+    sim::RecordExperimentStep(*m);
+    EXPECT_EQ(m->ExperimentResults[1023], 1021.5);
+}
+
+TEST(Psth, RecordingRefusesRangesOutsideTheOutput)
+{
+    struct Case {
+        int Begin, End, Step;
+    };
+    for (const Case c : {Case{5, 5, 0}, Case{6, 5, 0}, Case{-1, 5, 0}, Case{0, 1025, 0}, Case{0, 30, 1024},
+                         Case{0, 30, -1}}) {
+        auto m = NewModel();
+        m->PSTHbegin = c.Begin;
+        m->PSTHend = c.End;
+        m->ExperimentStep = c.Step;
+        EXPECT_THROW(sim::RecordExperimentStep(*m), VirelonError) << c.Begin << ".." << c.End << " at " << c.Step;
+        EXPECT_EQ(std::count(m->ExperimentResults.begin(), m->ExperimentResults.end(), 0.0), ExperimentPointCount);
+    }
+}
+
+} // namespace
+} // namespace virelon

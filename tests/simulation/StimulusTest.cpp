@@ -1,0 +1,180 @@
+#include "SimulationChain.h"
+
+#include "model/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace virelon {
+namespace {
+
+using testing::NewModel;
+
+std::unique_ptr<Model> Stimulus(int type, double radius, double xOffset, double yOffset, double degrees = 0,
+                                int inverted = 0)
+{
+    auto m = NewModel();
+    m->StimulusType = type;
+    m->RadiusOfStimulus = radius;
+    m->StimulusXOffset = xOffset;
+    m->StimulusYOffset = yOffset;
+    m->RotationOfStimulusRadians = degrees * std::numbers::pi / 180;
+    m->InvertedStimulus = inverted;
+    m->GratingBarWidth = radius * 2;
+    return m;
+}
+
+double MaskAt(const Model& m, int x, int y) { return m.StimulusMask[PixelIndex(x, y)]; }
+
+int LitCount(const Model& m)
+{
+    int lit = 0;
+    for (double v : m.StimulusMask)
+        lit += v > 0;
+    return lit;
+}
+
+// Vertical bars of width 72: bright |d| <= 36 and 108..180, dark 37..107 and 181..251; the border
+// columns belong to the even, bright bar.
+bool BrightColumn(int x)
+{
+    const int d = std::abs(250 - x);
+    return d <= 36 || (d >= 108 && d <= 180);
+}
+
+TEST(Stimulus, GratingColumnsAtZeroRotation)
+{
+    for (int inverted : {0, 1}) {
+        auto m = Stimulus(2, 36, 0, 0, 0, inverted);
+        sim::FillStimulusMask(*m);
+        int brightColumns = 0;
+        for (int x = 0; x < ImageWidth; ++x) {
+            const double expected = BrightColumn(x) != (inverted != 0) ? 1.0 : 0.0;
+            brightColumns += BrightColumn(x);
+            for (int y = 0; y < ImageHeight; ++y)
+                ASSERT_EQ(MaskAt(*m, x, y), expected) << "inverted " << inverted << " at " << x << ", " << y;
+        }
+        EXPECT_EQ(brightColumns, 73 + 2 * 73);
+    }
+}
+
+TEST(Stimulus, GratingTurnedBy90DegreesHasHorizontalBarsAroundTheCentreRow)
+{
+    auto m = Stimulus(2, 36, 0, 30, 90);
+    sim::FillStimulusMask(*m);
+    const int cy = 220;
+    for (int x : {0, 250, 499}) {
+        EXPECT_EQ(MaskAt(*m, x, cy), 1.0);
+        EXPECT_EQ(MaskAt(*m, x, cy - 35), 1.0);
+        EXPECT_EQ(MaskAt(*m, x, cy + 35), 1.0);
+        EXPECT_EQ(MaskAt(*m, x, cy - 38), 0.0);
+        EXPECT_EQ(MaskAt(*m, x, cy + 107), 0.0);
+        EXPECT_EQ(MaskAt(*m, x, cy + 109), 1.0);
+    }
+}
+
+TEST(Stimulus, DiscIncludesThePixelAtExactlyItsRadius)
+{
+    auto m = Stimulus(1, 5, 0, 30);
+    sim::FillStimulusMask(*m);
+    EXPECT_EQ(MaskAt(*m, 253, 224), 1.0); // 3-4-5 from (250, 220)
+    EXPECT_EQ(MaskAt(*m, 250, 215), 1.0);
+    EXPECT_EQ(MaskAt(*m, 250, 214), 0.0);
+    EXPECT_EQ(MaskAt(*m, 254, 224), 0.0);
+    EXPECT_EQ(LitCount(*m), 81); // lattice points within distance 5
+
+    m->InvertedStimulus = 1;
+    sim::FillStimulusMask(*m);
+    EXPECT_EQ(MaskAt(*m, 253, 224), 0.0);
+    EXPECT_EQ(LitCount(*m), PixelCount - 81);
+}
+
+TEST(Stimulus, FractionalOffsetsRoundDown)
+{
+    auto m = Stimulus(1, 0, -10.5, 10.5);
+    EXPECT_EQ(sim::StimulusCentreX(*m), 239);
+    EXPECT_EQ(sim::StimulusCentreY(*m), 240);
+    sim::FillStimulusMask(*m);
+    EXPECT_EQ(LitCount(*m), 1); // a disc of radius 0 lights its centre alone
+    EXPECT_EQ(MaskAt(*m, 239, 240), 1.0);
+}
+
+TEST(Stimulus, CentreOutsideThePictureLightsOnlyWhatFallsInside)
+{
+    auto m = Stimulus(1, 10, 250, 0);
+    sim::FillStimulusMask(*m);
+    EXPECT_EQ(MaskAt(*m, 499, 250), 1.0);
+    EXPECT_EQ(MaskAt(*m, 490, 250), 1.0);
+    EXPECT_EQ(MaskAt(*m, 489, 250), 0.0);
+}
+
+TEST(Stimulus, GratingWithoutWidthFailsBeforeWritingTheMask)
+{
+    struct Case {
+        double XOffset;
+        const char* Error;
+    };
+    // The first pixel lies on the centre line only when the centre is column 0 (rotation 0).
+    for (const Case c : {Case{0, "Floating point division by zero"}, Case{-250, "Invalid floating point operation"}}) {
+        for (double radius : {0.0, -0.0}) {
+            auto m = Stimulus(2, radius, c.XOffset, 0);
+            for (int p = 0; p < PixelCount; ++p)
+                m->StimulusMask[p] = p % 3;
+            try {
+                sim::FillStimulusMask(*m);
+                ADD_FAILURE() << "no error";
+            } catch (const VirelonError& e) {
+                EXPECT_STREQ(e.what(), c.Error);
+            }
+            int kept = 0;
+            for (int p = 0; p < PixelCount; ++p)
+                kept += m->StimulusMask[p] == p % 3;
+            EXPECT_EQ(kept, PixelCount);
+        }
+    }
+}
+
+TEST(Stimulus, UnknownTypeLeavesTheMask)
+{
+    for (int type : {0, 3, -1}) {
+        auto m = Stimulus(type, 36, 0, 30);
+        std::fill(m->StimulusMask.begin(), m->StimulusMask.end(), 0.5);
+        sim::FillStimulusMask(*m);
+        EXPECT_EQ(std::count(m->StimulusMask.begin(), m->StimulusMask.end(), 0.5), PixelCount);
+    }
+}
+
+// Hand-edited files can hold anything; the mask must stay 0 or 1 everywhere.
+TEST(Stimulus, HugeAndUndefinedValuesGiveADefinedMask)
+{
+    struct Case {
+        int Type;
+        double Radius, XOffset, YOffset, Degrees;
+        int ExpectedLit; // -1: only checked for 0/1
+    };
+    const Case cases[] = {
+        {1, 36, 1e308, 0, 0, 0},          {1, 36, -1e308, 1e308, 0, 0}, {1, 1e308, 0, 0, 0, PixelCount},
+        {1, testing::Inf, 0, 0, 0, PixelCount}, {1, testing::NaN, 0, 0, 0, 0}, {1, 36, testing::NaN, 0, 0, 0},
+        {2, 1e308, 0, 0, 30, -1},         {2, 36, 1e308, -1e308, 30, -1}, {2, 36, 0, 0, 1e308, -1},
+        {2, testing::NaN, 0, 0, 0, 0},    {2, 36, 0, 0, testing::NaN, 0}, {2, 1e-310, 3, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        auto m = Stimulus(c.Type, c.Radius, c.XOffset, c.YOffset, c.Degrees);
+        sim::FillStimulusMask(*m);
+        int zeros = 0, ones = 0;
+        for (double v : m->StimulusMask) {
+            zeros += v == 0.0;
+            ones += v == 1.0;
+        }
+        EXPECT_EQ(zeros + ones, PixelCount) << c.Type << " " << c.Radius << " " << c.XOffset;
+        if (c.ExpectedLit >= 0) {
+            EXPECT_EQ(ones, c.ExpectedLit) << c.Type << " " << c.Radius << " " << c.XOffset;
+        }
+    }
+}
+
+} // namespace
+} // namespace virelon
