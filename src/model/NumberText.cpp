@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <locale.h>
+#include <stdlib.h>
 
 namespace virelon {
 
@@ -105,9 +107,14 @@ std::optional<double> ReadFloat(std::string_view text)
     double value = 0;
     auto res = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
     if (res.ec != std::errc() || res.ptr != t.data() + t.size()) {
-        // Underflow towards zero still names a number; overflow does not.
-        if (res.ec == std::errc::result_out_of_range && std::isfinite(value) && std::abs(value) < 1)
-            return value;
+        // Out of range leaves `value` untouched, so ask strtod (in the C locale) which way it
+        // fell: underflow towards zero still names a number; overflow does not.
+        if (res.ec == std::errc::result_out_of_range) {
+            static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", nullptr);
+            const double near = ::strtod_l(std::string(t).c_str(), nullptr, cLocale);
+            if (std::isfinite(near) && std::abs(near) < 1)
+                return near;
+        }
         return std::nullopt;
     }
     if (!std::isfinite(value))
