@@ -41,7 +41,8 @@ bool WriteAll(int fd, std::string_view bytes)
 
 void WriteInPlace(const std::string& path, std::string_view bytes)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    // Non-blocking, so a FIFO without a reader fails instead of hanging the program.
+    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         Fail(FileWriteError::Stage::Create, errno, path);
     if (!WriteAll(fd, bytes)) {

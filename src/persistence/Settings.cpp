@@ -1,0 +1,154 @@
+#include "persistence/Settings.h"
+
+#include "model/Errors.h"
+#include "model/NumberText.h"
+#include "persistence/IniFile.h"
+
+#include <array>
+#include <cstdint>
+#include <type_traits>
+
+namespace virelon {
+
+static_assert(std::is_same_v<int, std::int32_t>, "model integers are persisted as 32-bit integers");
+
+namespace {
+
+constexpr const char* ReceptiveField = "ReceptiveField";
+constexpr const char* Stimulus = "Stimulus";
+constexpr const char* Demo = "VirelonDemo";
+constexpr const char* Psth = "PSTH";
+constexpr const char* Experiment = "CircularStimulusExperiment";
+
+// One persisted value: a Double or an Integer of the model, with its start-up default.
+struct Setting {
+    const char* section;
+    const char* key;
+    double Model::*real;
+    std::int32_t Model::*integer;
+    double realDefault;
+    std::int32_t integerDefault;
+};
+
+constexpr Setting Real(const char* section, const char* key, double Model::*member, double fallback)
+{
+    return {section, key, member, nullptr, fallback, 0};
+}
+
+constexpr Setting Integer(const char* section, const char* key, std::int32_t Model::*member, std::int32_t fallback)
+{
+    return {section, key, nullptr, member, 0, fallback};
+}
+
+// In the order of reading.
+constexpr std::array<Setting, 17> Settings{{
+    Real(ReceptiveField, "RadiusOfReceptiveField", &Model::RadiusOfReceptiveField, DefaultRadiusOfReceptiveField),
+    Real(ReceptiveField, "DistanceToSoma", &Model::DistanceToSoma, DefaultDistanceToSoma),
+    Real(ReceptiveField, "ExponentialDecay", &Model::ExponentialDecay, DefaultExponentialDecay),
+    Real(ReceptiveField, "Parameter1", &Model::Speed, DefaultSpeed),
+    Real(ReceptiveField, "Parameter2", &Model::Period, DefaultPeriod),
+    Real(Stimulus, "RadiusOfStimulus", &Model::RadiusOfStimulus, DefaultRadiusOfStimulus),
+    Real(Stimulus, "StimulusXOffset", &Model::StimulusXOffset, DefaultStimulusXOffset),
+    Real(Stimulus, "StimulusYOffset", &Model::StimulusYOffset, DefaultStimulusYOffset),
+    Integer(Stimulus, "StimulusType", &Model::StimulusType, DefaultStimulusType),
+    Real(Stimulus, "StimulusRotationAngle", &Model::RotationOfStimulus, DefaultRotationOfStimulus),
+    Integer(Stimulus, "InvertedStimulus", &Model::InvertedStimulus, DefaultInvertedStimulus),
+    Integer(Demo, "ActivePage", &Model::ShownImage, DefaultShownImage),
+    Real(Psth, "SpontaneousActivity", &Model::SpontaneousActivity, DefaultSpontaneousActivity),
+    Real(Psth, "TimeScale", &Model::TimeScale, DefaultTimeScale),
+    Integer(Experiment, "turn_off_signal_PSTH_response", &Model::TurnOffSignalPSTHResponse,
+            DefaultTurnOffSignalPSTHResponse),
+    Integer(Experiment, "begin_PSTH_circular_stimulus_of_variable_radius_experiment", &Model::PSTHbegin,
+            DefaultPSTHbegin),
+    Integer(Experiment, "end_PSTH_circular_stimulus_of_variable_radius_experiment", &Model::PSTHend,
+            DefaultPSTHend),
+}};
+constexpr std::size_t ActivePageRow = 11;
+
+void Read(Model& m, const IniFile& ini, const Setting& s)
+{
+    if (s.real)
+        m.*s.real = ini.ReadFloat(s.section, s.key, s.realDefault);
+    else
+        m.*s.integer = ini.ReadInteger(s.section, s.key, s.integerDefault);
+}
+
+// Under the same default as at start-up, so a value equal to that default is left out only when
+// reading it back gives that value anyway.
+void WriteIfChanged(const Model& m, IniFile& ini, const Setting& s)
+{
+    if (s.real) {
+        // A NaN differs from everything and is written as its text, which reads back as the
+        // default; writing the same text again leaves the file untouched.
+        if (m.*s.real != ini.ReadFloat(s.section, s.key, s.realDefault))
+            ini.WriteFloat(s.section, s.key, m.*s.real);
+    } else if (m.*s.integer != ini.ReadInteger(s.section, s.key, s.integerDefault)) {
+        ini.WriteInteger(s.section, s.key, m.*s.integer);
+    }
+}
+
+} // namespace
+
+void ReadSettings(Model& m, const std::string& path)
+{
+    IniFile ini(path);
+    m.GraphicsEngine = ini.ReadInteger("LinuxGraphicsEngine", "linux_graphics_engine", DefaultGraphicsEngine);
+    for (const Setting& s : Settings)
+        Read(m, ini, s);
+}
+
+void WriteSettings(const Model& m, const std::string& path)
+{
+    IniFile ini(path);
+    WriteIfChanged(m, ini, Settings[ActivePageRow]);
+    for (std::size_t i = 0; i < Settings.size(); ++i)
+        if (i != ActivePageRow)
+            WriteIfChanged(m, ini, Settings[i]);
+    if (ini.Modified())
+        ini.Save();
+}
+
+void SaveParameterFile(const std::string& path, const ParameterTexts& t)
+{
+    IniFile ini(path);
+    try {
+        ini.WriteFloat(ReceptiveField, "RadiusOfReceptiveField", TextToFloat(t.RadiusOfReceptiveField));
+        ini.WriteFloat(ReceptiveField, "ExponentialDecay", TextToFloat(t.ExponentialDecay));
+        ini.WriteFloat(ReceptiveField, "DistanceToSoma", TextToFloat(t.DistanceToSoma));
+        ini.WriteFloat(ReceptiveField, "Parameter1", TextToFloat(t.Speed));
+        ini.WriteFloat(ReceptiveField, "Parameter2", TextToFloat(t.Period));
+        ini.WriteBool(Stimulus, "CircularStimulus", t.CircularStimulus);
+        ini.WriteBool(Stimulus, "GratingStimulus", t.GratingStimulus);
+        ini.WriteFloat(Stimulus, "RadiusOfStimulus", TextToFloat(t.RadiusOfStimulus));
+        ini.WriteFloat(Stimulus, "StimulusXOffset", TextToFloat(t.StimulusXOffset));
+        ini.WriteFloat(Stimulus, "StimulusYOffset", TextToFloat(t.StimulusYOffset));
+        ini.WriteFloat(Stimulus, "RotationOfStimulus", TextToFloat(t.RotationOfStimulus));
+        ini.WriteInteger(Stimulus, "InvertedStimulus", t.InvertedStimulus ? 1 : 0);
+        ini.WriteFloat(Psth, "SpontaneousActivity", TextToFloat(t.SpontaneousActivity));
+        ini.WriteFloat(Psth, "TimeScale", TextToFloat(t.TimeScale));
+    } catch (const VirelonError&) {
+        // The keys set before the bad text are kept, as if each had been written on its own.
+        if (ini.Modified())
+            ini.Save();
+        throw;
+    }
+    ini.Save();
+}
+
+void LoadParameterFile(Model& m, const std::string& path)
+{
+    IniFile ini(path);
+    for (const Setting& s : Settings)
+        Read(m, ini, s);
+    // A saved parameter file names the rotation and the stimulus type its own way.
+    if (!ini.HasKey(Stimulus, "StimulusRotationAngle"))
+        m.RotationOfStimulus = ini.ReadFloat(Stimulus, "RotationOfStimulus", DefaultRotationOfStimulus);
+    if (!ini.HasKey(Stimulus, "StimulusType")) {
+        if (ini.ReadInteger(Stimulus, "GratingStimulus", 0) == 1)
+            m.StimulusType = 2;
+        else if (ini.ReadInteger(Stimulus, "CircularStimulus", 0) == 1)
+            m.StimulusType = 1;
+    }
+}
+
+} // namespace virelon

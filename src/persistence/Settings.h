@@ -1,0 +1,38 @@
+#pragma once
+// The settings file (read at window creation, written at close) and the parameter files of
+// "Save neuron parameters" / "Load neuron parameters".
+
+#include "model/Model.h"
+
+#include <string>
+
+namespace virelon {
+
+// Sets GraphicsEngine and every persisted model value from the file, each key's start-up default
+// standing in for an absent or unreadable value. Nothing is validated here.
+void ReadSettings(Model& m, const std::string& path);
+
+// Writes each persisted value whose model value differs from what ReadSettings would give for
+// it, so that the next start restores exactly these values. Everything else in the file stays;
+// the file is written once, and only when its text changes. Throws FileWriteError.
+void WriteSettings(const Model& m, const std::string& path);
+
+// The neuron parameters as their edits and buttons show them.
+struct ParameterTexts {
+    std::string RadiusOfReceptiveField, ExponentialDecay, DistanceToSoma, Speed, Period;
+    bool CircularStimulus = true, GratingStimulus = false;
+    std::string RadiusOfStimulus, StimulusXOffset, StimulusYOffset, RotationOfStimulus;
+    bool InvertedStimulus = false;
+    std::string SpontaneousActivity, TimeScale;
+};
+
+// Updates (or creates) the parameter file with every parameter, keeping its other content. A text
+// that is not a number throws `"<text>" is an invalid float` after the parameters before it have
+// been saved. Throws FileWriteError when the file cannot be written.
+void SaveParameterFile(const std::string& path, const ParameterTexts& texts);
+
+// Sets the persisted model values (not GraphicsEngine) from a parameter file or a copy of the
+// settings file, with the start-up defaults for absent keys. The file is not written.
+void LoadParameterFile(Model& m, const std::string& path);
+
+} // namespace virelon

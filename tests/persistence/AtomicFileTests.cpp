@@ -1,0 +1,111 @@
+#include "persistence/AtomicFile.h"
+
+#include "persistence/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace virelon {
+namespace {
+
+using test::ReadFile;
+using test::StatOf;
+using test::TempDir;
+using test::WriteFile;
+
+std::string ErrorText(const std::string& path, const std::string& bytes, FileWriteError::Stage* stage = nullptr)
+{
+    try {
+        WriteFileAtomically(path, bytes);
+    } catch (const FileWriteError& e) {
+        if (stage)
+            *stage = e.stage();
+        return e.what();
+    }
+    return "";
+}
+
+TEST(AtomicFile, CreatesWithUsualModeAndReplacesKeepingMode)
+{
+    TempDir dir;
+    const std::string path = dir / "a.ini";
+    const mode_t mask = ::umask(022);
+    WriteFileAtomically(path, std::string("one\0two", 7));
+    EXPECT_EQ(ReadFile(path), std::string("one\0two", 7));
+    EXPECT_EQ(StatOf(path).st_mode & 07777, 0644u);
+
+    ::chmod(path.c_str(), 0640);
+    const ino_t before = StatOf(path).st_ino;
+    WriteFileAtomically(path, "three");
+    ::umask(mask);
+    EXPECT_EQ(ReadFile(path), "three");
+    EXPECT_EQ(StatOf(path).st_mode & 07777, 0640u);
+    EXPECT_NE(StatOf(path).st_ino, before) << "replaced by rename, never truncated in place";
+    EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
+TEST(AtomicFile, WritesThroughASymbolicLink)
+{
+    TempDir dir;
+    const std::string target = dir / "real.ini";
+    const std::string link = dir / "link.ini";
+    WriteFile(target, "old");
+    std::filesystem::create_symlink("real.ini", link);
+    WriteFileAtomically(link, "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFile(target), "new");
+}
+
+TEST(AtomicFile, FailuresNameTheFileOrTheReason)
+{
+    TempDir dir;
+    FileWriteError::Stage stage{};
+
+    const std::string missing = dir / "missing/a.ini";
+    EXPECT_EQ(ErrorText(missing, "x", &stage), "Unable to create file \"" + missing + "\": No such file or directory");
+    EXPECT_EQ(stage, FileWriteError::Stage::Create);
+
+    EXPECT_EQ(ErrorText("/dev/full", "x", &stage), "Disk Full");
+    EXPECT_EQ(stage, FileWriteError::Stage::Write);
+
+    const std::string folder = dir / "folder";
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(ErrorText(folder, "x", &stage), "Unable to create file \"" + folder + "\": Is a directory");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+    // A FIFO nobody reads from must not hang the writer.
+    const std::string fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_NE(ErrorText(fifo, "x", &stage), "");
+}
+
+TEST(AtomicFile, FailedWriteLeavesPreviousFileAndNoTemporary)
+{
+    TempDir dir;
+    const std::string path = dir / "a.ini";
+    WriteFile(path, "previous");
+    FileWriteError::Stage stage{};
+    std::string text;
+    {
+        test::FileSizeLimit limit(16);
+        text = ErrorText(path, std::string(4096, 'x'), &stage);
+    }
+    EXPECT_EQ(text, "File too large");
+    EXPECT_EQ(stage, FileWriteError::Stage::Write);
+    EXPECT_EQ(ReadFile(path), "previous");
+    EXPECT_EQ(dir.EntryCount(), 1u);
+
+    if (::geteuid() != 0) { // root may write anywhere
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_NE(ErrorText(path, "new"), "");
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+        EXPECT_EQ(ReadFile(path), "previous");
+    }
+}
+
+} // namespace
+} // namespace virelon

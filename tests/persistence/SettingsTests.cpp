@@ -1,0 +1,490 @@
+#include "persistence/Settings.h"
+
+#include "model/Errors.h"
+#include "persistence/AtomicFile.h"
+#include "persistence/IniFile.h"
+#include "persistence/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <unistd.h>
+
+namespace virelon {
+namespace {
+
+using test::ReadFile;
+using test::StatOf;
+using test::TempDir;
+using test::WriteFile;
+
+// Every value that the settings file carries, NaN equal to NaN.
+void ExpectSamePersisted(const Model& a, const Model& b, const std::string& where = "")
+{
+    auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    SCOPED_TRACE(where);
+    EXPECT_PRED2(same, a.RadiusOfReceptiveField, b.RadiusOfReceptiveField);
+    EXPECT_PRED2(same, a.ExponentialDecay, b.ExponentialDecay);
+    EXPECT_PRED2(same, a.DistanceToSoma, b.DistanceToSoma);
+    EXPECT_PRED2(same, a.Speed, b.Speed);
+    EXPECT_PRED2(same, a.Period, b.Period);
+    EXPECT_PRED2(same, a.RadiusOfStimulus, b.RadiusOfStimulus);
+    EXPECT_PRED2(same, a.StimulusXOffset, b.StimulusXOffset);
+    EXPECT_PRED2(same, a.StimulusYOffset, b.StimulusYOffset);
+    EXPECT_PRED2(same, a.RotationOfStimulus, b.RotationOfStimulus);
+    EXPECT_PRED2(same, a.SpontaneousActivity, b.SpontaneousActivity);
+    EXPECT_PRED2(same, a.TimeScale, b.TimeScale);
+    EXPECT_EQ(a.StimulusType, b.StimulusType);
+    EXPECT_EQ(a.InvertedStimulus, b.InvertedStimulus);
+    EXPECT_EQ(a.ShownImage, b.ShownImage);
+    EXPECT_EQ(a.TurnOffSignalPSTHResponse, b.TurnOffSignalPSTHResponse);
+    EXPECT_EQ(a.PSTHbegin, b.PSTHbegin);
+    EXPECT_EQ(a.PSTHend, b.PSTHend);
+    EXPECT_EQ(a.GraphicsEngine, b.GraphicsEngine);
+}
+
+// A model in which every persisted value differs from its default.
+Model Changed()
+{
+    Model m;
+    m.RadiusOfReceptiveField = 120;
+    m.ExponentialDecay = 0.125;
+    m.DistanceToSoma = 1;
+    m.Speed = 12.5;
+    m.Period = 7;
+    m.RadiusOfStimulus = 60;
+    m.StimulusXOffset = -250;
+    m.StimulusYOffset = 1e-6;
+    m.StimulusType = 2;
+    m.RotationOfStimulus = 45;
+    m.InvertedStimulus = 1;
+    m.ShownImage = 3;
+    m.SpontaneousActivity = 12;
+    m.TimeScale = 0.5;
+    m.TurnOffSignalPSTHResponse = 400;
+    m.PSTHbegin = 5;
+    m.PSTHend = 200;
+    return m;
+}
+
+TEST(Settings, FirstStartReadsDefaultsAndCreatesNothing)
+{
+    TempDir dir;
+    Model m = Changed();
+    m.GraphicsEngine = 9;
+    ReadSettings(m, dir / "virelon.ini");
+    ExpectSamePersisted(m, Model());
+    EXPECT_EQ(dir.EntryCount(), 0u);
+}
+
+TEST(Settings, FirstCloseWritesOnlyWhatDiffersFromStartupDefaults)
+{
+    TempDir dir;
+    const std::string path = dir / "virelon.ini";
+    Model m;
+    ReadSettings(m, path);
+    // As the builds leave it: the field radius found equals its default, the PSTH sets its switch-off.
+    m.RadiusOfReceptiveField = 106;
+    m.TurnOffSignalPSTHResponse = 341;
+    WriteSettings(m, path);
+    EXPECT_EQ(ReadFile(path), "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=341\n");
+
+    Model restarted;
+    ReadSettings(restarted, path);
+    ExpectSamePersisted(restarted, m);
+}
+
+TEST(Settings, CloseWithAllDefaultsCreatesNoFile)
+{
+    TempDir dir;
+    WriteSettings(Model(), dir / "virelon.ini");
+    EXPECT_EQ(dir.EntryCount(), 0u);
+}
+
+TEST(Settings, CloseWritesKeysInOrderUnderTheirSections)
+{
+    TempDir dir;
+    const std::string path = dir / "virelon.ini";
+    Model m = Changed();
+    m.ShownImage = 1;
+    WriteSettings(m, path);
+    EXPECT_EQ(ReadFile(path),
+              "[ReceptiveField]\nRadiusOfReceptiveField=120\nDistanceToSoma=1\nExponentialDecay=0.125\n"
+              "Parameter1=12.5\nParameter2=7\n\n"
+              "[Stimulus]\nRadiusOfStimulus=60\nStimulusXOffset=-250\nStimulusYOffset=1E-6\nStimulusType=2\n"
+              "StimulusRotationAngle=45\nInvertedStimulus=1\n\n"
+              "[PSTH]\nSpontaneousActivity=12\nTimeScale=0.5\n\n"
+              "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=400\n"
+              "begin_PSTH_circular_stimulus_of_variable_radius_experiment=5\n"
+              "end_PSTH_circular_stimulus_of_variable_radius_experiment=200\n");
+
+    m.ShownImage = 4;
+    WriteSettings(m, path);
+    const std::string tail = "\nend_PSTH_circular_stimulus_of_variable_radius_experiment=200\n\n[VirelonDemo]\nActivePage=4\n";
+    const std::string text = ReadFile(path);
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), tail.size())), tail);
+}
+
+TEST(Settings, EveryCloseIsRestoredByTheNextStart)
+{
+    TempDir dir;
+    const std::string path = dir / "virelon.ini";
+    // A run of sessions, each changing values, some back to their defaults.
+    std::vector<std::function<void(Model&)>> sessions = {
+        [](Model& m) { m.DistanceToSoma = 1; },
+        [](Model& m) { m.DistanceToSoma = 2; m.ShownImage = 3; m.TimeScale = 1.0; },
+        [](Model& m) { m = Changed(); },
+        [](Model& m) { m.DistanceToSoma = 18; m.ShownImage = 1; m.StimulusType = 1; m.PSTHend = 30; },
+        [](Model& m) { m.ExponentialDecay = 0.1 + 0.2; m.ShownImage = 0; m.PSTHbegin = -5; },
+        [](Model& m) { m = Model(); },
+    };
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        Model m;
+        ReadSettings(m, path);
+        sessions[i](m);
+        WriteSettings(m, path);
+        Model next;
+        ReadSettings(next, path);
+        if (i == 4) // 0.30000000000000004 is stored with 15 digits
+            EXPECT_EQ(next.ExponentialDecay, 0.3);
+        else
+            ExpectSamePersisted(next, m, "session " + std::to_string(i));
+    }
+}
+
+TEST(Settings, DistanceToSomaOfOneSurvivesRestart)
+{
+    TempDir dir;
+    const std::string path = dir / "virelon.ini";
+    Model m;
+    m.DistanceToSoma = 1;
+    WriteSettings(m, path);
+    Model next;
+    ReadSettings(next, path);
+    EXPECT_EQ(next.DistanceToSoma, 1);
+}
+
+TEST(Settings, SecondCloseWithoutChangesRewritesNothing)
+{
+    TempDir dir;
+    const std::string path = dir / "virelon.ini";
+    WriteFile(path, "[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n");
+    Model m = Changed();
+    m.DistanceToSoma = std::numeric_limits<double>::quiet_NaN();
+    m.Speed = std::numeric_limits<double>::infinity();
+    WriteSettings(m, path);
+    const std::string first = ReadFile(path);
+    EXPECT_NE(first.find("DistanceToSoma=Nan\n"), std::string::npos);
+    EXPECT_NE(first.find("Parameter1=+Inf\n"), std::string::npos);
+    const struct stat before = StatOf(path);
+
+    WriteSettings(m, path);
+    const struct stat after = StatOf(path);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(ReadFile(path), first);
+
+    // Those texts are not numbers, so the next start takes the defaults.
+    Model next;
+    ReadSettings(next, path);
+    EXPECT_EQ(next.DistanceToSoma, DefaultDistanceToSoma);
+    EXPECT_EQ(next.Speed, DefaultSpeed);
+}
+
+TEST(Settings, GraphicsEngineIsReadAndSurvivesEveryWrite)
+{
+    TempDir dir;
+    const std::string path = dir / "virelon.ini";
+    WriteFile(path, "; my machine\n[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n[Other]\nkeep=me\n");
+    for (int session = 0; session < 3; ++session) {
+        Model m;
+        ReadSettings(m, path);
+        EXPECT_EQ(m.GraphicsEngine, 2);
+        m.GraphicsEngine = 7; // never written back
+        m.Speed = 20 + session;
+        WriteSettings(m, path);
+    }
+    const std::string text = ReadFile(path);
+    EXPECT_EQ(text.rfind("; my machine\n[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n[Other]\nkeep=me\n\n", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("Parameter1=22\n"), std::string::npos);
+}
+
+struct MalformedCase {
+    const char* name;
+    std::string content;
+    std::function<void(Model&)> expected; // applied to the defaults
+};
+
+TEST(Settings, MalformedFilesGiveDefaultsOrTheirValues)
+{
+    const std::string bigLine = std::string(10 * 1024 * 1024, 'x') + "\n";
+    std::string binary;
+    for (int i = 0; i < 2048; ++i)
+        binary += static_cast<char>((i * 37 + 11) % 256);
+    const MalformedCase cases[] = {
+        {"nan and infinities", "[ReceptiveField]\nDistanceToSoma=NaN\nParameter1=inf\nParameter2=-Infinity\n",
+         [](Model&) {}},
+        {"beyond the double range", "[PSTH]\nTimeScale=1e400\nSpontaneousActivity=-1e999\n", [](Model&) {}},
+        {"huge but finite", "[Stimulus]\nRadiusOfStimulus=1e308\nStimulusXOffset=-1.7976931348623157e308\n",
+         [](Model& m) { m.RadiusOfStimulus = 1e308; m.StimulusXOffset = -1.7976931348623157e308; }},
+        {"integers out of range or not integers",
+         "[Stimulus]\nStimulusType=99999999999\nInvertedStimulus=1.0\n[VirelonDemo]\nActivePage=2e0\n"
+         "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=-2147483649\n"
+         "begin_PSTH_circular_stimulus_of_variable_radius_experiment=2147483647\n"
+         "end_PSTH_circular_stimulus_of_variable_radius_experiment=-2147483648\n",
+         [](Model& m) { m.PSTHbegin = 2147483647; m.PSTHend = -2147483647 - 1; }},
+        {"values not validated here", "[VirelonDemo]\nActivePage=7\n[Stimulus]\nStimulusType=-1\n[PSTH]\nTimeScale=-3\n",
+         [](Model& m) { m.ShownImage = 7; m.StimulusType = -1; m.TimeScale = -3; }},
+        {"comma, empty and text", "[ReceptiveField]\nDistanceToSoma=1,5\nParameter1=\nParameter2=fast\n",
+         [](Model&) {}},
+        {"duplicate keys: first counts", "[ReceptiveField]\nDistanceToSoma=5\nDistanceToSoma=7\n[receptivefield]\nParameter1=3\n",
+         [](Model& m) { m.DistanceToSoma = 5; m.Speed = 3; }},
+        {"10 MB line", "[PSTH]\n" + bigLine + "TimeScale=0.7\n" + bigLine, [](Model& m) { m.TimeScale = 0.7; }},
+        {"binary junk", binary + "\n[PSTH]\nTimeScale=0.7\n" + binary, [](Model& m) { m.TimeScale = 0.7; }},
+        {"missing final newline", "[ReceptiveField]\nDistanceToSoma=4", [](Model& m) { m.DistanceToSoma = 4; }},
+        {"CR LF", "[ReceptiveField]\r\nDistanceToSoma=4\r\n[LinuxGraphicsEngine]\r\nlinux_graphics_engine=2\r\n",
+         [](Model& m) { m.DistanceToSoma = 4; m.GraphicsEngine = 2; }},
+    };
+    TempDir dir;
+    const std::string path = dir / "virelon.ini";
+    for (const MalformedCase& c : cases) {
+        WriteFile(path, c.content);
+        Model expected;
+        c.expected(expected);
+        Model m = Changed();
+        ReadSettings(m, path);
+        ExpectSamePersisted(m, expected, c.name);
+        Model loaded = Changed();
+        LoadParameterFile(loaded, path);
+        loaded.GraphicsEngine = expected.GraphicsEngine;
+        ExpectSamePersisted(loaded, expected, std::string(c.name) + " (loaded)");
+
+        // A close changes only the changed key, keeps the junk, and the next start agrees.
+        m.Period = 9;
+        WriteSettings(m, path);
+        IniFile edited = IniFile::FromText(path, c.content);
+        edited.WriteFloat("ReceptiveField", "Parameter2", 9);
+        EXPECT_TRUE(ReadFile(path) == edited.Text()) << c.name;
+        Model next;
+        ReadSettings(next, path);
+        ExpectSamePersisted(next, m, std::string(c.name) + " (restart)");
+    }
+}
+
+TEST(Settings, WriteFailuresThrowAndKeepThePreviousFile)
+{
+    TempDir dir;
+    Model m = Changed();
+    const std::string missing = dir / "no-such-folder/virelon.ini";
+    try {
+        WriteSettings(m, missing);
+        FAIL() << "no error";
+    } catch (const FileWriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + missing + "\": No such file or directory");
+    }
+
+    try {
+        WriteSettings(m, "/dev/full");
+        FAIL() << "no error";
+    } catch (const VirelonError& e) {
+        EXPECT_EQ(std::string(e.what()), "Disk Full");
+    }
+
+    const std::string path = dir / "virelon.ini";
+    const std::string previous = "[ReceptiveField]\nDistanceToSoma=3\n";
+    WriteFile(path, previous);
+    {
+        test::FileSizeLimit limit(previous.size() + 10);
+        EXPECT_THROW(WriteSettings(m, path), FileWriteError);
+    }
+    EXPECT_EQ(ReadFile(path), previous);
+    EXPECT_EQ(dir.EntryCount(), 1u) << "no temporary file left behind";
+
+    if (::geteuid() != 0) { // root may write anywhere
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_THROW(WriteSettings(m, path), FileWriteError);
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+        EXPECT_EQ(ReadFile(path), previous);
+    }
+}
+
+ParameterTexts GratingTexts()
+{
+    ParameterTexts t;
+    t.RadiusOfReceptiveField = "98";
+    t.ExponentialDecay = "0.075";
+    t.DistanceToSoma = "1";
+    t.Speed = "14";
+    t.Period = "9.5";
+    t.CircularStimulus = false;
+    t.GratingStimulus = true;
+    t.RadiusOfStimulus = "36.50";
+    t.StimulusXOffset = "-12";
+    t.StimulusYOffset = "0.000001";
+    t.RotationOfStimulus = "135";
+    t.InvertedStimulus = true;
+    t.SpontaneousActivity = "0";
+    t.TimeScale = "0.25";
+    return t;
+}
+
+TEST(ParameterFile, SaveWritesEveryParameterInOrder)
+{
+    TempDir dir;
+    const std::string path = dir / "run.txt";
+    SaveParameterFile(path, GratingTexts());
+    EXPECT_EQ(ReadFile(path),
+              "[ReceptiveField]\nRadiusOfReceptiveField=98\nExponentialDecay=0.075\nDistanceToSoma=1\n"
+              "Parameter1=14\nParameter2=9.5\n\n"
+              "[Stimulus]\nCircularStimulus=0\nGratingStimulus=1\nRadiusOfStimulus=36.5\nStimulusXOffset=-12\n"
+              "StimulusYOffset=1E-6\nRotationOfStimulus=135\nInvertedStimulus=1\n\n"
+              "[PSTH]\nSpontaneousActivity=0\nTimeScale=0.25\n");
+}
+
+TEST(ParameterFile, SaveThenLoadRestoresEveryNeuronParameter)
+{
+    TempDir dir;
+    ParameterTexts circular = GratingTexts();
+    circular.CircularStimulus = true;
+    circular.GratingStimulus = false;
+    circular.InvertedStimulus = false;
+    circular.RotationOfStimulus = "0";
+    for (const ParameterTexts& t : {GratingTexts(), circular}) {
+        const std::string path = dir / "run.txt";
+        std::filesystem::remove(path);
+        SaveParameterFile(path, t);
+        Model m = Changed();
+        m.GraphicsEngine = 2;
+        LoadParameterFile(m, path);
+        EXPECT_EQ(m.RadiusOfReceptiveField, 98);
+        EXPECT_EQ(m.ExponentialDecay, 0.075);
+        EXPECT_EQ(m.DistanceToSoma, 1);
+        EXPECT_EQ(m.Speed, 14);
+        EXPECT_EQ(m.Period, 9.5);
+        EXPECT_EQ(m.StimulusType, t.GratingStimulus ? 2 : 1);
+        EXPECT_EQ(m.RadiusOfStimulus, 36.5);
+        EXPECT_EQ(m.StimulusXOffset, -12);
+        EXPECT_EQ(m.StimulusYOffset, 1e-6);
+        EXPECT_EQ(m.RotationOfStimulus, t.GratingStimulus ? 135 : 0);
+        EXPECT_EQ(m.InvertedStimulus, t.InvertedStimulus ? 1 : 0);
+        EXPECT_EQ(m.SpontaneousActivity, 0);
+        EXPECT_EQ(m.TimeScale, 0.25);
+        // Not in a parameter file: start-up defaults. The drawing path is not a parameter.
+        EXPECT_EQ(m.ShownImage, DefaultShownImage);
+        EXPECT_EQ(m.TurnOffSignalPSTHResponse, DefaultTurnOffSignalPSTHResponse);
+        EXPECT_EQ(m.PSTHbegin, DefaultPSTHbegin);
+        EXPECT_EQ(m.PSTHend, DefaultPSTHend);
+        EXPECT_EQ(m.GraphicsEngine, 2);
+    }
+}
+
+TEST(ParameterFile, SettingsKeysTakePrecedenceOverParameterKeys)
+{
+    TempDir dir;
+    const std::string path = dir / "mixed.txt";
+    WriteFile(path, "[Stimulus]\nStimulusType=1\nGratingStimulus=1\nStimulusRotationAngle=10\nRotationOfStimulus=20\n");
+    Model m;
+    LoadParameterFile(m, path);
+    EXPECT_EQ(m.StimulusType, 1);
+    EXPECT_EQ(m.RotationOfStimulus, 10);
+
+    WriteFile(path, "[Stimulus]\nCircularStimulus=1\nGratingStimulus=0\n");
+    m.StimulusType = 2;
+    LoadParameterFile(m, path);
+    EXPECT_EQ(m.StimulusType, 1);
+
+    WriteFile(path, "[Stimulus]\nCircularStimulus=0\nGratingStimulus=0\n");
+    m.StimulusType = 2;
+    LoadParameterFile(m, path);
+    EXPECT_EQ(m.StimulusType, DefaultStimulusType);
+}
+
+TEST(ParameterFile, SaveKeepsOtherContentOfAnExistingFile)
+{
+    TempDir dir;
+    const std::string path = dir / "run.txt";
+    WriteFile(path, "; notes\r\n[ReceptiveField]\r\nDistanceToSoma=40\r\nComment=mine\r\n[CircularStimulusExperiment]\r\n"
+                    "turn_off_signal_PSTH_response=300\r\n");
+    SaveParameterFile(path, GratingTexts());
+    const std::string text = ReadFile(path);
+    EXPECT_EQ(text.rfind("; notes\r\n[ReceptiveField]\r\nDistanceToSoma=1\r\nComment=mine\r\nRadiusOfReceptiveField=98\r\n", 0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("[CircularStimulusExperiment]\r\nturn_off_signal_PSTH_response=300\r\n"), std::string::npos);
+    Model m;
+    LoadParameterFile(m, path);
+    EXPECT_EQ(m.TurnOffSignalPSTHResponse, 300);
+}
+
+TEST(ParameterFile, BadTextStopsAtItsKeyAfterSavingThoseBefore)
+{
+    TempDir dir;
+    const std::string path = dir / "run.txt";
+    ParameterTexts t = GratingTexts();
+    t.StimulusXOffset = "1,5";
+    try {
+        SaveParameterFile(path, t);
+        FAIL() << "no error";
+    } catch (const VirelonError& e) {
+        EXPECT_EQ(std::string(e.what()), "\"1,5\" is an invalid float");
+    }
+    EXPECT_EQ(ReadFile(path),
+              "[ReceptiveField]\nRadiusOfReceptiveField=98\nExponentialDecay=0.075\nDistanceToSoma=1\n"
+              "Parameter1=14\nParameter2=9.5\n\n"
+              "[Stimulus]\nCircularStimulus=0\nGratingStimulus=1\nRadiusOfStimulus=36.5\n");
+
+    // A bad first text writes nothing, so no file appears.
+    const std::string untouched = dir / "new.txt";
+    t.RadiusOfReceptiveField = "";
+    EXPECT_THROW(SaveParameterFile(untouched, t), VirelonError);
+    EXPECT_FALSE(std::filesystem::exists(untouched));
+}
+
+TEST(ParameterFile, SaveToMissingFolderThrows)
+{
+    TempDir dir;
+    const std::string path = dir / "gone/run.txt";
+    try {
+        SaveParameterFile(path, GratingTexts());
+        FAIL() << "no error";
+    } catch (const FileWriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + path + "\": No such file or directory");
+    }
+}
+
+TEST(ParameterFile, LoadingACopyOfTheSettingsRestoresEverything)
+{
+    TempDir dir;
+    const std::string settings = dir / "virelon.ini";
+    const std::string copy = dir / "copy.txt";
+    Model saved = Changed();
+    WriteSettings(saved, settings);
+    std::filesystem::copy_file(settings, copy);
+    Model m;
+    m.GraphicsEngine = saved.GraphicsEngine;
+    LoadParameterFile(m, copy);
+    ExpectSamePersisted(m, saved);
+    EXPECT_EQ(ReadFile(copy), ReadFile(settings)) << "loading does not write";
+}
+
+TEST(ParameterFile, LoadingAFileWithoutKeysGivesDefaults)
+{
+    TempDir dir;
+    const std::string path = dir / "letter.txt";
+    WriteFile(path, "Dear reader,\nthis is no parameter file.\n");
+    Model m = Changed();
+    LoadParameterFile(m, path);
+    ExpectSamePersisted(m, Model());
+    LoadParameterFile(m, dir / "absent.txt");
+    ExpectSamePersisted(m, Model());
+    EXPECT_FALSE(std::filesystem::exists(dir / "absent.txt"));
+}
+
+} // namespace
+} // namespace virelon
