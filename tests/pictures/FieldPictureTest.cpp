@@ -44,13 +44,12 @@ void PlaceProbeWeights(Model& m)
     SetWeight(m, 245, 255, -0.1);
 }
 
-QImage Drawn(const Model& m, int engine, QRgb startColour)
+QImage Drawn(Model& m, int engine, QRgb startColour)
 {
-    Model copy = m;
-    copy.GraphicsEngine = engine;
+    m.GraphicsEngine = engine;
     QImage picture = MakeStoredPicture();
     picture.fill(startColour);
-    DrawReceptiveField(copy, picture);
+    DrawReceptiveField(m, picture);
     return picture;
 }
 
@@ -104,8 +103,8 @@ TEST(ReceptiveFieldPicture, ColoursRimAndOutsideOnBothAccessPaths)
 
 TEST(ReceptiveFieldPicture, BothAccessPathsGiveIdenticalPictures)
 {
+    Model m;
     for (double radius : {106.0, 0.0, 2.0, 249.0, kNaN}) {
-        Model m;
         FillFixtureField(m, std::isnan(radius) ? 50 : radius);
         m.RadiusOfReceptiveField = radius;
         PlaceProbeWeights(m);
