@@ -149,10 +149,9 @@ TEST(Settings, EveryCloseIsRestoredByTheNextStart)
         WriteSettings(m, path);
         Model next;
         ReadSettings(next, path);
-        if (i == 4) // 0.30000000000000004 is stored with 15 digits
-            EXPECT_EQ(next.ExponentialDecay, 0.3);
-        else
-            ExpectSamePersisted(next, m, "session " + std::to_string(i));
+        if (i == 4) // 0.30000000000000004 is stored with 15 significant digits
+            m.ExponentialDecay = 0.3;
+        ExpectSamePersisted(next, m, "session " + std::to_string(i));
     }
 }
 
