@@ -1,0 +1,169 @@
+// The three computations, each the click handler of a button that is never shown, and the
+// stimulus-type controls that rerun the stimulus. They form a chain: the PSTH always rebuilds the
+// stimulus first, and the stimulus always rebuilds the receptive field first.
+
+#include "app/MainForm.h"
+
+#include "model/NumberText.h"
+#include "pictures/PictureCopy.h"
+#include "pictures/Pictures.h"
+#include "simulation/Psth.h"
+#include "simulation/ReceptiveField.h"
+#include "simulation/Stimulus.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace virelon {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+void TVirelonMainForm::CreateNeuronButtonClick()
+{
+    ++NeuronBuilds;
+    CreateNeuronButton->setEnabled(false);
+    m.DelayOrderValid = 0;
+    // The edit texts win over the stored values.
+    m.DistanceToSoma = TextToFloat(Edit(Param::DistanceToSoma)->text().toStdString());
+    m.Speed = TextToFloat(Edit(Param::Speed)->text().toStdString());
+    m.Period = TextToFloat(Edit(Param::Period)->text().toStdString());
+
+    const double radius = sim::DeriveFieldRadius(m); // refuses Speed * Period = 0
+    m.MaxPathLength = std::sqrt(radius * radius + m.DistanceToSoma * m.DistanceToSoma);
+    m.MaxArrivalDelay = m.MaxPathLength / m.Speed;
+
+    TrackBar* radiusBar = Bar(Param::RadiusOfReceptiveField);
+    radiusBar->SetMin(0);
+    radiusBar->SetMax(FloorToInt32(radius));
+    radiusBar->SetFrequency(10);
+    radiusBar->SetPosition(radiusBar->Max());
+    m.RadiusOfReceptiveField = radius;
+    Edit(Param::RadiusOfReceptiveField)->setText(Q(FloatToText(radius)));
+
+    sim::FillFieldPlanes(m);
+    pictures::DrawReceptiveField(m, ReceptiveFieldBitmap);
+    if (m.ShownImage == 1)
+        OutputImage->Assign(ReceptiveFieldBitmap);
+    if (m.PSTHComputing == 0)
+        DiscardPsth();
+
+    m.ReceptiveFieldStale = false;
+    m.StimulusStale = true;
+    m.PSTHStale = true;
+    CreateNeuronButton->setEnabled(true);
+}
+
+void TVirelonMainForm::DiscardPsth()
+{
+    pictures::FillWhite(PSTHBitmap);
+    PSTHStringGrid->BeginUpdate();
+    for (int r = 1; r < PSTHStringGrid->RowCount(); ++r) {
+        if (r <= PSTHPointCount - 1)
+            m.PSTHOutput[r] = 0;
+        PSTHStringGrid->SetCell(0, r, QString());
+        PSTHStringGrid->SetCell(1, r, QString());
+    }
+    PSTHStringGrid->EndUpdate();
+}
+
+void TVirelonMainForm::CreateStimulusButtonClick()
+{
+    ++StimulusBuilds;
+    CreateStimulusButton->setEnabled(false);
+    m.StimulusBrightening = 200;
+    CreateNeuronButtonClick();
+    m.DelayOrderValid = 0;
+    m.GratingBarWidth = m.RadiusOfStimulus * 2;
+    pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
+    sim::FillStimulusMask(m); // refuses a grating of width 0
+    pictures::BrightenStimulus(m, StimulusBitmap);
+    if (m.ShownImage == 2)
+        OutputImage->Assign(StimulusBitmap);
+    if (m.PSTHComputing == 0)
+        DiscardPsth();
+    m.StimulusStale = false;
+    m.PSTHStale = true;
+    CreateStimulusButton->setEnabled(true);
+}
+
+void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
+{
+    ++PsthRuns;
+    CalculatePeriStimulusTimeHistogramButton->setEnabled(false);
+    m.PSTHComputing = 1;
+    CreateStimulusButtonClick();
+
+    if (!sim::CoverageTest(m)) {
+        ShowMessage(QStringLiteral("Error: stimulus does not cover the receptive field of neuron.\r\n"
+                                   "Please create new stimulus which covers the receptive field of neuron."));
+        CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
+    }
+    sim::OrderByDelay(m);
+    sim::ComputeTimeAxis(m);
+    TrackBar* begin = Bar(Param::PSTHbegin);
+    TrackBar* end = Bar(Param::PSTHend);
+    begin->SetMin(0);
+    end->SetMin(0);
+    begin->SetMax(m.TurnOffSignalPSTHResponse);
+    end->SetMax(m.TurnOffSignalPSTHResponse);
+    sim::ComputeResponse(m);
+    sim::AddSpontaneousActivity(m);
+
+    if (!m.PSTHNormalMode) {
+        sim::RecordExperimentStep(m);
+    } else {
+        pictures::DrawPsthChart(m, PSTHBitmap);
+        if (m.ShownImage == 3)
+            OutputImage->Assign(PSTHBitmap);
+        PSTHStringGrid->BeginUpdate();
+        for (int r = 1; r <= PSTHPointCount - 1; ++r) {
+            PSTHStringGrid->SetCell(0, r, QString::number(r));
+            PSTHStringGrid->SetCell(1, r, Q(FloatToText(m.PSTHOutput[r])));
+        }
+        PSTHStringGrid->EndUpdate();
+    }
+
+    m.PSTHComputing = 0;
+    m.PSTHStale = false;
+    CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
+}
+
+// Rotation controls for the grating only, then the matching radio button; checking a button that
+// was not checked runs its click handler.
+void TVirelonMainForm::CheckStimulusTypeControls()
+{
+    if (m.StimulusType == 1) {
+        ShowRotationControls(false);
+        CircularStimulusRadioButton->setChecked(true);
+    } else {
+        ShowRotationControls(true);
+        GratingStimulusRadioButton->setChecked(true);
+    }
+}
+
+void TVirelonMainForm::CircularStimulusRadioButtonClick()
+{
+    m.StimulusType = 1;
+    ShowRotationControls(false);
+    CreateStimulusButtonClick();
+}
+
+void TVirelonMainForm::GratingStimulusRadioButtonClick()
+{
+    m.StimulusType = 2;
+    ShowRotationControls(true);
+    CreateStimulusButtonClick();
+}
+
+void TVirelonMainForm::InvertedStimulusCheckBoxClick()
+{
+    m.InvertedStimulus = InvertedStimulusCheckBox->isChecked() ? 1 : 0;
+    CreateStimulusButtonClick();
+}
+
+} // namespace virelon

@@ -1,0 +1,48 @@
+#pragma once
+// The one seam through which the program asks the user anything: message boxes, the error
+// report and the open and save dialogs. The window talks to a Dialogs; the program uses the Qt
+// one, tests a scripted one, so no test blocks on a modal window.
+
+#include <QString>
+
+class QWidget;
+
+namespace virelon {
+
+// What a file dialog keeps between uses: the filter (in "Name (*.ext)|*.ext|" form), the
+// 1-based index of the chosen filter entry, and the file name.
+struct FileDialogState {
+    QString Filter;
+    int FilterIndex = 1;
+    QString FileName;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A modal box with an OK button.
+    virtual void ShowMessage(const QString& text) = 0;
+    // The default error report: the error's text and the choice to go on (true) or to end the
+    // program (false).
+    virtual bool ReportError(const QString& text) = 0;
+    // Modal open/save dialogs; true when the user confirmed a file. They update `state`.
+    virtual bool ExecuteOpen(FileDialogState& state) = 0;
+    virtual bool ExecuteSave(FileDialogState& state) = 0;
+};
+
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+    void ShowMessage(const QString& text) override;
+    bool ReportError(const QString& text) override;
+    bool ExecuteOpen(FileDialogState& state) override;
+    bool ExecuteSave(FileDialogState& state) override;
+
+private:
+    QWidget* parent_;
+};
+
+// "PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|" -> {"PNG image (*.png)", "JPG image (*.jpg)"}
+QStringList FilterEntries(const QString& filter);
+
+} // namespace virelon

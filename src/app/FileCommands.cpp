@@ -1,0 +1,87 @@
+// The "File" and "Edit" menu commands that read or write files and the clipboard. The three
+// picture saves share one path, as do the three picture copies.
+
+#include "app/MainForm.h"
+
+#include "app/BusyCursor.h"
+#include "export/PictureExport.h"
+#include "export/PsthDataExport.h"
+#include "persistence/FileNames.h"
+#include "persistence/Settings.h"
+
+#include <QRadioButton>
+#include <QCheckBox>
+
+namespace virelon {
+
+namespace {
+const QString TxtFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
+const QString PictureFilter = QStringLiteral("PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|");
+} // namespace
+
+void TVirelonMainForm::menuSaveNeuronParametersClick()
+{
+    FileSaveDialog.Filter = TxtFilter;
+    if (!dialogs_->ExecuteSave(FileSaveDialog))
+        return;
+    const std::string name = ChangeFileExt(FileSaveDialog.FileName.toStdString(), ".txt");
+    auto text = [this](Param p) { return Edit(p)->text().toStdString(); };
+    ParameterTexts texts;
+    texts.RadiusOfReceptiveField = text(Param::RadiusOfReceptiveField);
+    texts.ExponentialDecay = text(Param::ExponentialDecay);
+    texts.DistanceToSoma = text(Param::DistanceToSoma);
+    texts.Speed = text(Param::Speed);
+    texts.Period = text(Param::Period);
+    texts.CircularStimulus = CircularStimulusRadioButton->isChecked();
+    texts.GratingStimulus = GratingStimulusRadioButton->isChecked();
+    texts.RadiusOfStimulus = text(Param::RadiusOfStimulus);
+    texts.StimulusXOffset = text(Param::StimulusXOffset);
+    texts.StimulusYOffset = text(Param::StimulusYOffset);
+    texts.RotationOfStimulus = text(Param::RotationOfStimulus);
+    texts.InvertedStimulus = InvertedStimulusCheckBox->isChecked();
+    texts.SpontaneousActivity = text(Param::SpontaneousActivity);
+    texts.TimeScale = text(Param::TimeScale);
+    SaveParameterFile(name, texts);
+}
+
+void TVirelonMainForm::menuLoadNeuronParametersClick()
+{
+    ParameterOpenDialog.Filter = TxtFilter;
+    if (!dialogs_->ExecuteOpen(ParameterOpenDialog))
+        return;
+    LoadParameterFile(m, ParameterOpenDialog.FileName.toStdString());
+    setWindowTitle(QStringLiteral("Loading... Virelon"));
+    ApplyStateToControls();
+    setWindowTitle(QStringLiteral("Virelon"));
+}
+
+void TVirelonMainForm::SavePictureCommand(const QImage& picture)
+{
+    FileSaveDialog.Filter = PictureFilter;
+    if (!dialogs_->ExecuteSave(FileSaveDialog))
+        return;
+    ApplicationBusyCursor busy;
+    SavePicture(picture, FileSaveDialog.FileName.toStdString(), FileSaveDialog.FilterIndex);
+}
+
+void TVirelonMainForm::CopyPictureCommand(const QImage& picture) { CopyPictureToClipboard(picture); }
+
+void TVirelonMainForm::MenuSaveNeuronReceptiveFieldImageClick() { SavePictureCommand(ReceptiveFieldBitmap); }
+void TVirelonMainForm::MenuSaveStimulusImageClick() { SavePictureCommand(StimulusBitmap); }
+void TVirelonMainForm::MenuSavePSTHimageClick() { SavePictureCommand(PSTHBitmap); }
+void TVirelonMainForm::MenuCopyNeuronFieldImageClick() { CopyPictureCommand(ReceptiveFieldBitmap); }
+void TVirelonMainForm::MenuCopyStimulusImageClick() { CopyPictureCommand(StimulusBitmap); }
+void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(PSTHBitmap); }
+
+void TVirelonMainForm::MenuSavePSTHdataClick()
+{
+    FileSaveDialog.Filter = TxtFilter;
+    if (!dialogs_->ExecuteSave(FileSaveDialog))
+        return;
+    ApplicationBusyCursor busy;
+    SavePsthData(m, FileSaveDialog.FileName.toStdString());
+}
+
+void TVirelonMainForm::MenuCopyPSTHDataClick() { CopyPsthDataToClipboard(m); }
+
+} // namespace virelon

@@ -1,0 +1,371 @@
+#include "app/MainForm.h"
+
+#include "app/BusyCursor.h"
+#include "controls/ErrorReport.h"
+#include "controls/WrappingTabBar.h"
+#include "model/NumberText.h"
+#include "persistence/FileNames.h"
+#include "persistence/Settings.h"
+#include "pictures/PictureCopy.h"
+#include "pictures/Pictures.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <numbers>
+
+namespace virelon {
+
+TVirelonMainForm* VirelonMainForm = nullptr;
+
+namespace {
+constexpr int ClientWidth = 1035;
+
+// The page control with captions that wrap instead of scrolling out of sight.
+class PageControl : public QTabWidget {
+public:
+    explicit PageControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new WrappingTabBar(this)); }
+};
+
+constexpr int ClientHeight = 644;
+} // namespace
+
+TVirelonMainForm::TVirelonMainForm(Dialogs* dialogs, const std::string& settingsFileName)
+{
+    if (dialogs == nullptr) {
+        ownDialogs_ = std::make_unique<QtDialogs>(this);
+        dialogs = ownDialogs_.get();
+    }
+    dialogs_ = dialogs;
+    SetErrorSink([this](const QString& text) { return dialogs_->ReportError(text); });
+    settingsOverride_ = settingsFileName;
+    FormCreate();
+}
+
+TVirelonMainForm::~TVirelonMainForm()
+{
+    if (VirelonMainForm == this)
+        VirelonMainForm = nullptr;
+}
+
+void TVirelonMainForm::FormCreate()
+{
+    setObjectName(QStringLiteral("VirelonMainForm"));
+    setWindowTitle(QStringLiteral("Loading... Virelon"));
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+
+    OutputImage = new ImageView(client);
+    OutputImage->setObjectName(QStringLiteral("OutputImage"));
+    OutputImage->setGeometry(8, 8, 505, 500);
+    connect(OutputImage, &ImageView::MouseMoved, this,
+            [this](int x, int y, bool left) { Guarded([&] { OutputImageMouseMove(x, y, left); }); });
+    connect(OutputImage, &ImageView::MouseReleased, this,
+            [this](int x, int y) { Guarded([&] { OutputImageMouseUp(x, y); }); });
+
+    NeuronPageControl = new PageControl(client);
+    NeuronPageControl->setObjectName(QStringLiteral("NeuronPageControl"));
+    NeuronPageControl->setGeometry(521, 8, 506, 615);
+    BuildReceptiveFieldTab();
+    BuildStimulusTab();
+    BuildExperimentTab();
+    BuildPsthTab();
+    BuildAboutTab();
+    NeuronPageControl->setCurrentWidget(PSTHTabSheet); // the page active when the window is made
+    BuildLegend(client);
+    BuildMenus();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+
+    // The events as the form connects them; the user's selections reach these only after the
+    // first ApplyStateToControls.
+    connect(NeuronPageControl, &QTabWidget::currentChanged, this, [this] {
+        if (NeuronPageControlOnChange)
+            Guarded(NeuronPageControlOnChange);
+    });
+    connect(CircularStimulusRadioButton, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked && CircularStimulusRadioButtonOnClick)
+            Guarded(CircularStimulusRadioButtonOnClick);
+    });
+    connect(GratingStimulusRadioButton, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked && GratingStimulusRadioButtonOnClick)
+            Guarded(GratingStimulusRadioButtonOnClick);
+    });
+    NeuronPageControlOnChange = [this] { NeuronPageControlChange(); };
+    CircularStimulusRadioButtonOnClick = [this] { CircularStimulusRadioButtonClick(); };
+    GratingStimulusRadioButtonOnClick = [this] { GratingStimulusRadioButtonClick(); };
+
+    // 1. Keep the three handlers and disconnect the events.
+    SavedPageChangeHandler = NeuronPageControlOnChange;
+    SavedCircularClickHandler = CircularStimulusRadioButtonOnClick;
+    SavedGratingClickHandler = GratingStimulusRadioButtonOnClick;
+    NeuronPageControlOnChange = nullptr;
+    CircularStimulusRadioButtonOnClick = nullptr;
+    GratingStimulusRadioButtonOnClick = nullptr;
+
+    // 2-4, 7, 8, 14: the model was made with its defaults, flags, geometry and planes (Model's
+    // initialisers): StartupDone 0, GraphicsEngine 1, stale flags set, mouse state cleared.
+
+    // 5. The dialogs' filters; every command sets its own before showing one.
+    ParameterOpenDialog.Filter = QStringLiteral("TXT files (*.txt)|*.txt|");
+    FileSaveDialog.Filter = QStringLiteral("JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|");
+
+    // 6.
+    Control(Param::Speed).Label()->setText(QStringLiteral("Parameter #1"));
+    Control(Param::Period).Label()->setText(QStringLiteral("Parameter #2"));
+    Control(Param::Speed).Label()->adjustSize();
+    Control(Param::Period).Label()->adjustSize();
+
+    // 9, 10. The grids.
+    PSTHStringGrid->SetColCount(2);
+    PSTHStringGrid->SetRowCount(PSTHPointCount + 1);
+    PSTHStringGrid->SetCell(0, 0, QStringLiteral("Time"));
+    PSTHStringGrid->SetCell(1, 0, QStringLiteral("Spike frequency"));
+    PSTHStringGrid->SetColWidth(1, 300);
+    auto* grid = CircularStimulusOfVariableRadiusExperimentStringGrid;
+    grid->SetColCount(2);
+    grid->SetRowCount(ExperimentPointCount + 1);
+    grid->SetCell(0, 0, QStringLiteral("Radius of stimulus"));
+    grid->SetCell(1, 0, QStringLiteral("Average spike frequency"));
+    grid->SetColWidth(0, 100);
+    grid->SetColWidth(1, 300);
+
+    // 11. Track-bar ranges were given with each control from its table row, silently clamped.
+    // 12, 13. The picture area and the four stored pictures.
+    OutputImage->resize(ImageWidth, ImageHeight);
+    ReceptiveFieldBitmap = pictures::MakeStoredPicture();
+    OutputImage->Assign(ReceptiveFieldBitmap);
+    StimulusBitmap = pictures::MakeStoredPicture();
+    PSTHBitmap = pictures::MakeStoredPicture();
+    ExperimentBitmap = pictures::MakeStoredPicture();
+
+    // 15. The settings file beside the executable.
+    m.SettingsFileName = settingsOverride_.empty() ? SettingsPathBesideExecutable() : settingsOverride_;
+    ReadSettings(m, m.SettingsFileName);
+
+    // 16.
+    FillAboutMemo();
+
+    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    NeuronPageControl->setFocus();
+    VirelonMainForm = this;
+}
+
+void TVirelonMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TVirelonMainForm::FormShow()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    Timer1->start();
+}
+
+void TVirelonMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TVirelonMainForm::FormResize()
+{
+    AboutMemo->setGeometry(0, 0, NeuronPageControl->width() - 20, NeuronPageControl->height() - 20);
+    AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void TVirelonMainForm::Timer1Timer()
+{
+    if (m.StartupDone != 0)
+        return;
+    Timer1->stop();
+    ApplyStateToControls();
+    m.StartupDone = 1;
+    setWindowTitle(QStringLiteral("Virelon"));
+}
+
+void TVirelonMainForm::NeuronPageControlChange()
+{
+    WindowBusyCursor busy(this);
+    QWidget* page = NeuronPageControl->currentWidget();
+    if (page == ReceptiveFieldTabSheet) {
+        m.ShownImage = 1;
+        if (m.ReceptiveFieldStale)
+            CreateNeuronButtonClick();
+        else
+            OutputImage->Assign(ReceptiveFieldBitmap);
+    } else if (page == StimulusTabSheet) {
+        m.PSTHNormalMode = true;
+        m.ShownImage = 2;
+        if (m.StimulusStale)
+            CreateStimulusButtonClick();
+        else
+            OutputImage->Assign(StimulusBitmap);
+    } else if (page == PSTHTabSheet) {
+        m.ShownImage = 3;
+        if (m.PSTHStale)
+            CalculatePeriStimulusTimeHistogramButtonClick();
+        else
+            OutputImage->Assign(PSTHBitmap);
+    } else if (page == CircularStimulusOfVariableRadiusExperimentTabSheet) {
+        m.ShownImage = 4;
+        OutputImage->Assign(ExperimentBitmap);
+    }
+}
+
+void TVirelonMainForm::MenuAboutClick()
+{
+    // A change made by the program is no user's tab change.
+    QSignalBlocker block(NeuronPageControl);
+    NeuronPageControl->setCurrentWidget(AboutTabSheet);
+}
+
+void TVirelonMainForm::menuExitClick() { close(); }
+
+void TVirelonMainForm::closeEvent(QCloseEvent* event)
+{
+    if (sweepRunning_) {
+        // The sweep is waiting inside its pass through the event loop: let it stop after the
+        // current radius and close once it has ended.
+        m.ExperimentStopRequested = true;
+        closeAfterSweep_ = true;
+        event->ignore();
+        return;
+    }
+    if (!picturesReleased_)
+        Guarded([this] { FormClose(); });
+    event->accept();
+}
+
+void TVirelonMainForm::FormClose()
+{
+    // The pictures are released even when the settings cannot be written; the window closes.
+    struct Release {
+        TVirelonMainForm* form;
+        ~Release()
+        {
+            form->ReceptiveFieldBitmap = QImage();
+            form->StimulusBitmap = QImage();
+            form->PSTHBitmap = QImage();
+            form->ExperimentBitmap = QImage();
+            form->picturesReleased_ = true;
+        }
+    } release{this};
+    WriteSettings(m, m.SettingsFileName);
+}
+
+void TVirelonMainForm::ShowStoredPicture(int shownImage)
+{
+    switch (shownImage) {
+    case 1: OutputImage->Assign(ReceptiveFieldBitmap); break;
+    case 2: OutputImage->Assign(StimulusBitmap); break;
+    case 3: OutputImage->Assign(PSTHBitmap); break;
+    case 4: OutputImage->Assign(ExperimentBitmap); break;
+    default: break;
+    }
+}
+
+void TVirelonMainForm::ApplyStateToControls()
+{
+    // 1. Connect the three events.
+    NeuronPageControlOnChange = SavedPageChangeHandler;
+    CircularStimulusRadioButtonOnClick = SavedCircularClickHandler;
+    GratingStimulusRadioButtonOnClick = SavedGratingClickHandler;
+
+    // 2.
+    for (double* v : {&m.RadiusOfReceptiveField, &m.DistanceToSoma, &m.Speed, &m.Period})
+        if (*v < 0)
+            *v = 1.0;
+    // 3.
+    for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period,
+                    Param::ExponentialDecay})
+        Control(p).ShowValue();
+    // 4.
+    for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period})
+        Control(p).SetPositionFromValue();
+    // 5.
+    m.RotationOfStimulusRadians = m.RotationOfStimulus * std::numbers::pi / 180;
+    Control(Param::RotationOfStimulus).ShowValue();
+    // 6.
+    if (m.SpontaneousActivity <= 0)
+        m.SpontaneousActivity = 0;
+    if (m.TimeScale <= 0)
+        m.TimeScale = 1.0;
+    if (m.RadiusOfStimulus < 0)
+        m.RadiusOfStimulus = 0;
+    // 7.
+    for (Param p : {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
+                    Param::SpontaneousActivity, Param::TimeScale})
+        Control(p).ShowValue();
+    // 8.
+    if (m.StimulusType < 1 || m.StimulusType > 2)
+        m.StimulusType = 1;
+    CheckStimulusTypeControls();
+    // 9.
+    InvertedStimulusCheckBox->setChecked(m.InvertedStimulus != 0);
+    // 10.
+    for (Param p : {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
+                    Param::RotationOfStimulus, Param::ExponentialDecay, Param::TimeScale,
+                    Param::SpontaneousActivity})
+        Control(p).SetPositionFromValue();
+    // 11. The whole chain, in the mode PSTHNormalMode holds.
+    m.PSTHComputing = 0;
+    CalculatePeriStimulusTimeHistogramButtonClick();
+    // 12.
+    Bar(Param::PSTHbegin)->SetMin(0);
+    Bar(Param::PSTHend)->SetMin(0);
+    Bar(Param::PSTHbegin)->SetMax(m.TurnOffSignalPSTHResponse);
+    Bar(Param::PSTHend)->SetMax(m.TurnOffSignalPSTHResponse);
+    Bar(Param::PSTHbegin)->SetPosition(m.PSTHbegin);
+    Bar(Param::PSTHend)->SetPosition(m.PSTHend);
+    // 13.
+    Control(Param::PSTHbegin).ShowValue();
+    Control(Param::PSTHend).ShowValue();
+    // 14.
+    QWidget* pages[] = {ReceptiveFieldTabSheet, StimulusTabSheet, PSTHTabSheet,
+                        CircularStimulusOfVariableRadiusExperimentTabSheet};
+    if (m.ShownImage >= 1 && m.ShownImage <= 4) {
+        QSignalBlocker block(NeuronPageControl);
+        NeuronPageControl->setCurrentWidget(pages[m.ShownImage - 1]);
+        ShowStoredPicture(m.ShownImage);
+    }
+}
+
+void TVirelonMainForm::ShowRotationControls(bool visible)
+{
+    ParameterControl& rotation = Control(Param::RotationOfStimulus);
+    rotation.Label()->setVisible(visible);
+    rotation.Edit()->setVisible(visible);
+    rotation.Bar()->setVisible(visible);
+}
+
+void TVirelonMainForm::RunFollowUp(FollowUp followUp)
+{
+    switch (followUp) {
+    case FollowUp::Neuron: CreateNeuronButtonClick(); break;
+    case FollowUp::Stimulus: CreateStimulusButtonClick(); break;
+    case FollowUp::Psth: CalculatePeriStimulusTimeHistogramButtonClick(); break;
+    case FollowUp::None: break;
+    }
+}
+
+void TVirelonMainForm::ShowMessage(const QString& text) { dialogs_->ShowMessage(text); }
+
+} // namespace virelon

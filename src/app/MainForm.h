@@ -1,0 +1,186 @@
+#pragma once
+// The one window. It owns the model, the stored pictures, the dialogs' state and every control,
+// and its handlers carry the program's behaviour; each group of handlers lives in its own file
+// (Builds, ExperimentSweep, ResetButtons, StimulusMouse, FileCommands, ...), each tab's widgets
+// are built in their own file under tabs/.
+
+#include "app/Dialogs.h"
+#include "controls/ImageView.h"
+#include "controls/ParameterControl.h"
+#include "controls/StringGrid.h"
+#include "model/Model.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+
+namespace virelon {
+
+class TVirelonMainForm : public QMainWindow, public ParameterHost {
+    Q_OBJECT
+public:
+    // `dialogs`: the seam for boxes and file dialogs (null: the Qt dialogs). `settingsFileName`:
+    // empty for the file beside the executable.
+    explicit TVirelonMainForm(Dialogs* dialogs = nullptr, const std::string& settingsFileName = {});
+    ~TVirelonMainForm() override;
+
+    // ParameterHost
+    Model& model() override { return m; }
+    void RunFollowUp(FollowUp followUp) override;
+    void DrawStimulusPreview() override;
+    void DrawRangeMarkers() override;
+    void ShowMessage(const QString& text) override;
+
+    ParameterControl& Control(Param id) { return *params_[static_cast<int>(id)]; }
+    NumberEdit* Edit(Param id) { return Control(id).Edit(); }
+    TrackBar* Bar(Param id) { return Control(id).Bar(); }
+
+    // Handlers, by the component and event they serve.
+    void Timer1Timer();
+    void NeuronPageControlChange();
+    void MenuAboutClick();
+    void menuExitClick();
+    void ApplyStateToControls();
+
+    void CreateNeuronButtonClick();
+    void CreateStimulusButtonClick();
+    void CalculatePeriStimulusTimeHistogramButtonClick();
+    void CircularStimulusRadioButtonClick();
+    void GratingStimulusRadioButtonClick();
+    void InvertedStimulusCheckBoxClick();
+
+    void CircularStimulusOfVariableRadiusExperimentButtonClick();
+    void StopCircularStimulusOfVariableRadiusExperimentButtonClick();
+
+    void ResetNeuronButtonClick();
+    void ResetStimulusButtonClick();
+    void ResetPSTHButtonClick();
+    void ResetCircularExperimentButtonClick();
+
+    void OutputImageMouseMove(int x, int y, bool leftHeld);
+    void OutputImageMouseUp(int x, int y);
+
+    void menuLoadNeuronParametersClick();
+    void menuSaveNeuronParametersClick();
+    void MenuSaveNeuronReceptiveFieldImageClick();
+    void MenuSaveStimulusImageClick();
+    void MenuSavePSTHimageClick();
+    void MenuSavePSTHdataClick();
+    void MenuCopyNeuronFieldImageClick();
+    void MenuCopyStimulusImageClick();
+    void MenuCopyPSTHImageClick();
+    void MenuCopyPSTHDataClick();
+
+    // The model, the stored pictures and the dialogs' state.
+    Model m;
+    QImage ReceptiveFieldBitmap;
+    QImage StimulusBitmap;
+    QImage PSTHBitmap;
+    QImage ExperimentBitmap;
+    FileDialogState ParameterOpenDialog;
+    FileDialogState FileSaveDialog;
+
+    // How often each computation ran (read by tests and the status of long actions).
+    int NeuronBuilds = 0;
+    int StimulusBuilds = 0;
+    int PsthRuns = 0;
+
+    // Components.
+    ImageView* OutputImage = nullptr;
+    QTabWidget* NeuronPageControl = nullptr;
+    QWidget* ReceptiveFieldTabSheet = nullptr;
+    QWidget* StimulusTabSheet = nullptr;
+    QWidget* CircularStimulusOfVariableRadiusExperimentTabSheet = nullptr;
+    QWidget* PSTHTabSheet = nullptr;
+    QWidget* AboutTabSheet = nullptr;
+    QPushButton* CreateNeuronButton = nullptr;
+    QPushButton* ResetNeuronButton = nullptr;
+    QGroupBox* StimulusTypeRadioGroup = nullptr;
+    QRadioButton* CircularStimulusRadioButton = nullptr;
+    QRadioButton* GratingStimulusRadioButton = nullptr;
+    QCheckBox* InvertedStimulusCheckBox = nullptr;
+    QPushButton* CreateStimulusButton = nullptr;
+    QPushButton* ResetStimulusButton = nullptr;
+    StringGrid* CircularStimulusOfVariableRadiusExperimentStringGrid = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* CircularStimulusOfVariableRadiusExperimentButton = nullptr;
+    QPushButton* StopCircularStimulusOfVariableRadiusExperimentButton = nullptr;
+    QLabel* ExperimentProgressLabel = nullptr;
+    QProgressBar* ExperimentProgressBar = nullptr;
+    QPushButton* ResetCircularExperimentButton = nullptr;
+    StringGrid* PSTHStringGrid = nullptr;
+    QPushButton* CalculatePeriStimulusTimeHistogramButton = nullptr;
+    QPushButton* ResetPSTHButton = nullptr;
+    QPlainTextEdit* AboutMemo = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // The three events that stay disconnected until the first ApplyStateToControls.
+    std::function<void()> NeuronPageControlOnChange;
+    std::function<void()> CircularStimulusRadioButtonOnClick;
+    std::function<void()> GratingStimulusRadioButtonOnClick;
+    std::function<void()> SavedPageChangeHandler;
+    std::function<void()> SavedCircularClickHandler;
+    std::function<void()> SavedGratingClickHandler;
+
+    bool ExperimentRunning() const { return sweepRunning_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void FormClose();
+
+    void BuildMenus();
+    void BuildLegend(QWidget* client);
+    void BuildReceptiveFieldTab();
+    void BuildStimulusTab();
+    void BuildExperimentTab();
+    void BuildPsthTab();
+    void BuildAboutTab();
+    void FillAboutMemo();
+    QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top, int width);
+    void AddParameter(Param id, QWidget* tab, int top);
+
+    // Shared steps of the handlers.
+    void ShowStoredPicture(int shownImage);
+    void DiscardPsth();
+    void ShowRotationControls(bool visible);
+    void CheckStimulusTypeControls();
+    void EndSweep();
+    void SavePictureCommand(const QImage& picture);
+    void CopyPictureCommand(const QImage& picture);
+
+    std::unique_ptr<Dialogs> ownDialogs_;
+    Dialogs* dialogs_ = nullptr;
+    std::array<ParameterControl*, ParamCount> params_{};
+    bool sweepRunning_ = false;
+    bool closeAfterSweep_ = false;
+    bool picturesReleased_ = false;
+    std::string settingsOverride_;
+};
+
+// The window the handlers address when they change the caption.
+extern TVirelonMainForm* VirelonMainForm;
+
+} // namespace virelon

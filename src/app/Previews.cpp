@@ -1,0 +1,30 @@
+// What the track bars and the mouse draw over the shown copy of a picture: the stimulus disc
+// while it is dragged, and the PSTH range markers. The stored pictures never change.
+
+#include "app/MainForm.h"
+
+#include "pictures/Overlays.h"
+
+#include <cmath>
+
+namespace virelon {
+
+void TVirelonMainForm::DrawStimulusPreview()
+{
+    OutputImage->Assign(ReceptiveFieldBitmap);
+    const double cx = ImageWidth / 2, cy = ImageHeight / 2;
+    const double x = m.StimulusXOffset, y = m.StimulusYOffset, r = m.RadiusOfStimulus;
+    pictures::DrawPreviewDisc(OutputImage->Canvas(), std::floor(cx + x - r), std::floor(cy - y + r),
+                              std::floor(cx + x + r), std::floor(cy - y - r), OutputImage->PenWidth());
+    OutputImage->Changed();
+}
+
+void TVirelonMainForm::DrawRangeMarkers()
+{
+    OutputImage->Assign(PSTHBitmap);
+    OutputImage->SetPenWidth(2);
+    pictures::DrawRangeMarkers(OutputImage->Canvas(), m.PlotLeft, m.PSTHbegin, m.PSTHend);
+    OutputImage->Changed();
+}
+
+} // namespace virelon

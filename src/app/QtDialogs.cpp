@@ -1,0 +1,66 @@
+#include "app/Dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace virelon {
+
+QStringList FilterEntries(const QString& filter)
+{
+    const QStringList parts = filter.split('|');
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        entries << parts[i];
+    return entries;
+}
+
+void QtDialogs::ShowMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString(text).replace("\r\n", "\n"), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+bool QtDialogs::ReportError(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::NoButton, parent_);
+    box.setInformativeText(QStringLiteral("Continue to go on working, or end the program."));
+    QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("End program"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(goOn);
+    box.exec();
+    return box.clickedButton() == goOn || box.clickedButton() == nullptr;
+}
+
+namespace {
+
+bool Execute(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The save dialog replaces an existing file without asking.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList entries = FilterEntries(state.Filter);
+    dialog.setNameFilters(entries);
+    if (state.FilterIndex >= 1 && state.FilterIndex <= entries.size())
+        dialog.selectNameFilter(entries[state.FilterIndex - 1]);
+    if (!state.FileName.isEmpty())
+        dialog.selectFile(state.FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    state.FileName = dialog.selectedFiles().first();
+    const int index = entries.indexOf(dialog.selectedNameFilter());
+    if (index >= 0)
+        state.FilterIndex = index + 1;
+    return true;
+}
+
+} // namespace
+
+bool QtDialogs::ExecuteOpen(FileDialogState& state) { return Execute(parent_, state, QFileDialog::AcceptOpen); }
+
+bool QtDialogs::ExecuteSave(FileDialogState& state) { return Execute(parent_, state, QFileDialog::AcceptSave); }
+
+} // namespace virelon

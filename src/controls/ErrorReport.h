@@ -1,0 +1,30 @@
+#pragma once
+// The default error report: an error that a handler does not handle itself ends the user action
+// and is shown in a box that lets the user go on or end the program; then the next event runs.
+
+#include <QApplication>
+
+#include <functional>
+
+namespace virelon {
+
+// Shows the text and returns true to go on, false to end the program. Set by the owner of the
+// dialogs (the window, or a test).
+using ErrorSink = std::function<bool(const QString& text)>;
+void SetErrorSink(ErrorSink sink);
+
+// Shows `text` through the error report; ends the event loop when the user chooses to end.
+void ReportError(const QString& text);
+
+// Runs a handler body; an exception ends it and is reported. Every slot goes through this, as an
+// exception leaving a Qt slot would be undefined behaviour.
+void Guarded(const std::function<void()>& body);
+
+// Backstop for events that reach no Guarded body (paint, timers, queued calls).
+class VirelonApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace virelon

@@ -1,0 +1,41 @@
+#pragma once
+// The image area: shows its own copy of one stored picture 1:1 (no scaling at any device pixel
+// ratio), lets previews be drawn on that copy, and reports pointer moves and releases in picture
+// coordinates. While a button is held, Qt keeps sending the events here, also outside the widget.
+
+#include <QImage>
+#include <QWidget>
+
+namespace virelon {
+
+class ImageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageView(QWidget* parent = nullptr);
+
+    // Copies `picture` into the view's own picture (reusing its memory).
+    void Assign(const QImage& picture);
+    const QImage& Picture() const { return picture_; }
+    // The shown copy, for previews; call Changed() after drawing.
+    QImage& Canvas() { return picture_; }
+    void Changed() { update(); }
+
+    // The canvas pen width persists between drawings, as previews rely on it.
+    int PenWidth() const { return penWidth_; }
+    void SetPenWidth(int width) { penWidth_ = width; }
+
+signals:
+    void MouseMoved(int x, int y, bool leftHeld);
+    void MouseReleased(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+    int penWidth_ = 1;
+};
+
+} // namespace virelon

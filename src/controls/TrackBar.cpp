@@ -1,0 +1,35 @@
+#include "controls/TrackBar.h"
+
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+namespace virelon {
+
+TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
+{
+    setTickPosition(QSlider::TicksBelow);
+    setPageStep(1);
+    connect(this, &QSlider::valueChanged, this, [this] { emit Changed(); });
+}
+
+void TrackBar::SetMin(int min)
+{
+    // Qt reports the clamp as a change; the bar must clamp without one.
+    QSignalBlocker block(this);
+    setMinimum(min);
+}
+
+void TrackBar::SetMax(int max)
+{
+    QSignalBlocker block(this);
+    setMaximum(max);
+}
+
+void TrackBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    QSlider::mouseReleaseEvent(event);
+    if (rect().contains(event->position().toPoint()))
+        emit MouseUp();
+}
+
+} // namespace virelon
