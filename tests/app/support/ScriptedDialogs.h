@@ -1,0 +1,61 @@
+#pragma once
+// Dialogs that answer from a script and record what was asked, so no test blocks on a modal box.
+
+#include "app/Dialogs.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+namespace virelon::test {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    QStringList Messages;     // every ShowMessage text, in order
+    QStringList Errors;       // every ReportError text, in order
+    bool ContinueAfterError = true;
+    // Answers for the file dialogs: a file name, or nullopt to cancel. An empty queue cancels.
+    std::deque<std::optional<QString>> OpenAnswers;
+    std::deque<std::optional<QString>> SaveAnswers;
+    // Filter index the user picks in the next save dialog (0: keep the dialog's).
+    int NextSaveFilterIndex = 0;
+    QStringList SaveFilters;  // the filter each save dialog was shown with
+    QStringList OpenFilters;
+
+    void ShowMessage(const QString& text) override { Messages << text; }
+    bool ReportError(const QString& text) override
+    {
+        Errors << text;
+        return ContinueAfterError;
+    }
+    bool ExecuteOpen(FileDialogState& state) override
+    {
+        OpenFilters << state.Filter;
+        return Answer(OpenAnswers, state);
+    }
+    bool ExecuteSave(FileDialogState& state) override
+    {
+        SaveFilters << state.Filter;
+        if (NextSaveFilterIndex != 0) {
+            state.FilterIndex = NextSaveFilterIndex;
+            NextSaveFilterIndex = 0;
+        }
+        return Answer(SaveAnswers, state);
+    }
+
+private:
+    static bool Answer(std::deque<std::optional<QString>>& answers, FileDialogState& state)
+    {
+        if (answers.empty())
+            return false;
+        auto answer = answers.front();
+        answers.pop_front();
+        if (!answer)
+            return false;
+        state.FileName = *answer;
+        return true;
+    }
+};
+
+} // namespace virelon::test
