@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Virelon (installing missing Debian packages first) and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/install-packages.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+ninja -C build virelon
+exec build/virelon "$@"
