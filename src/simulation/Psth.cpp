@@ -3,6 +3,7 @@
 #include "model/Errors.h"
 #include "model/NumberText.h"
 #include "simulation/FieldGeometry.h"
+#include "simulation/FieldTable.h"
 
 #include <algorithm>
 #include <bit>
@@ -102,58 +103,152 @@ void OrderBySort(Model& m)
     FillSortedPlanes(m);
 }
 
-// The pixels outside a field (in pixel order), then those inside by distance from the centre.
-// Cached per field size: the experiment rebuilds the same field for every radius.
-const std::vector<std::int32_t>& GeometricOrder(std::int32_t insideIds)
+// The geometric order: the pixels outside the field first, in pixel order, then those inside by
+// distance from the centre (ties in pixel order). Cached per field size, since the experiment
+// rebuilds the same field for every radius.
+struct GeometricOrder {
+    std::vector<std::int32_t> Pixels;    // by position
+    std::vector<std::int32_t> Positions; // by pixel
+};
+
+const GeometricOrder& GeometricOrderFor(std::int32_t insideIds)
 {
-    thread_local std::vector<std::int32_t> order;
+    thread_local GeometricOrder order;
     thread_local std::int32_t orderFor = -1;
     if (orderFor == insideIds)
         return order;
     const FieldGeometry& g = Geometry();
-    order.resize(PixelCount);
+    order.Pixels.resize(PixelCount);
+    order.Positions.resize(PixelCount);
     std::int32_t pos = 0;
     for (std::int32_t p = 0; p < PixelCount; ++p)
         if (g.DistanceId[p] >= insideIds)
-            order[pos++] = p;
-    std::copy(g.ByDistance.begin(), g.ByDistance.begin() + g.FirstOfId[insideIds], order.begin() + pos);
+            order.Pixels[pos++] = p;
+    std::copy(g.ByDistance.begin(), g.ByDistance.begin() + g.FirstOfId[insideIds], order.Pixels.begin() + pos);
+    for (std::int32_t j = 0; j < PixelCount; ++j)
+        order.Positions[order.Pixels[j]] = j;
     orderFor = insideIds;
     return order;
 }
 
+// Everything one sorted position needs, kept together so that moving a pixel to its position
+// touches one place instead of four planes.
+struct SortedEntry {
+    double Delay;
+    double On;
+    double Off;
+    double Stimulus;
+};
+
 // Pixels outside the field have delay 0 and sort first; inside, with a positive Speed, the delay
-// never decreases with the distance from the centre. So the geometric order is already sorted;
-// it is checked, and false is returned (nothing of the model changed but the Sorted planes) when
-// the planes do not follow it.
+// never decreases with the distance from the centre. So the geometric order is already sorted.
+// It is checked; when the planes do not follow it, ArrivalDelay is put back as it was and false
+// is returned.
 bool OrderByGeometry(Model& m)
 {
-    const std::vector<std::int32_t>& order = GeometricOrder(InsideDistanceCount(m.RadiusOfReceptiveField));
-    thread_local std::vector<double> sortedDelay(PixelCount);
+    const GeometricOrder& order = GeometricOrderFor(InsideDistanceCount(m.RadiusOfReceptiveField));
+    thread_local std::vector<SortedEntry> entries(PixelCount);
 
+    // The planes are read in pixel order and each pixel lands at its position.
     const double* delay = m.ArrivalDelay.data();
     const double* mask = m.StimulusMask.data();
     const double* fieldWeight = m.FieldWeight.data();
     const double* secondaryWeight = m.SecondaryWeight.data();
+    const std::int32_t* position = order.Positions.data();
+    SortedEntry* entry = entries.data();
+    for (std::int32_t p = 0; p < PixelCount; ++p) {
+        const double s = mask[p];
+        entry[position[p]] = {delay[p], s * fieldWeight[p], s * secondaryWeight[p], s};
+    }
+
+    double* sortedDelay = m.ArrivalDelay.data();
     double* on = m.SortedOnContribution.data();
     double* off = m.SortedOffContribution.data();
     double* stimulus = m.SortedStimulus.data();
-    bool ascending = true;
-    double previous = -std::numeric_limits<double>::infinity();
+    bool ascending = !std::isnan(entry[0].Delay);
     for (std::int32_t j = 0; j < PixelCount; ++j) {
-        const std::int32_t p = order[j];
-        const double d = delay[p];
-        ascending &= previous <= d;
-        previous = d;
-        sortedDelay[j] = d;
-        const double s = mask[p];
-        on[j] = s * fieldWeight[p];
-        off[j] = s * secondaryWeight[p];
-        stimulus[j] = s;
+        const SortedEntry e = entry[j];
+        if (j > 0)
+            ascending &= entry[j - 1].Delay <= e.Delay;
+        sortedDelay[j] = e.Delay;
+        on[j] = e.On;
+        off[j] = e.Off;
+        stimulus[j] = e.Stimulus;
     }
-    if (!ascending)
+    if (!ascending) {
+        for (std::int32_t j = 0; j < PixelCount; ++j)
+            sortedDelay[order.Pixels[j]] = entry[j].Delay;
         return false;
-    std::memcpy(m.ArrivalDelay.data(), sortedDelay.data(), sizeof(double) * PixelCount);
-    std::memcpy(m.SortedPixelIndex.data(), order.data(), sizeof(std::int32_t) * PixelCount);
+    }
+    std::memcpy(m.SortedPixelIndex.data(), order.Pixels.data(), sizeof(std::int32_t) * PixelCount);
+    return true;
+}
+
+// The common case: the planes still hold what the last field build computed for the current
+// field values. Every pixel's delay and weights are then those of its distance from the centre,
+// so the sorted planes follow from the per-distance table in distance order and only the
+// stimulus has to be moved. Returns false, having changed nothing but SortedStimulus, when the
+// planes or the table do not allow it.
+bool OrderByFieldTable(Model& m)
+{
+    const std::vector<FieldPoint>* table = CachedFieldTable(m);
+    if (!table)
+        return false;
+    const FieldGeometry& g = Geometry();
+    const FieldPoint* point = table->data();
+    const std::int32_t insideIds = InsideDistanceCount(m.RadiusOfReceptiveField);
+    const std::int32_t outside = PixelCount - g.FirstOfId[insideIds];
+
+    // Outside the field the table holds delay 0; inside, the delays must not fall with distance.
+    double previous = outside > 0 ? 0.0 : -std::numeric_limits<double>::infinity();
+    for (std::int32_t id = 0; id < insideIds; ++id) {
+        if (!(previous <= point[id].ArrivalDelay))
+            return false;
+        previous = point[id].ArrivalDelay;
+    }
+
+    const std::int32_t* distanceId = g.DistanceId.data();
+    const double* delay = m.ArrivalDelay.data();
+    const double* fieldWeight = m.FieldWeight.data();
+    const double* secondaryWeight = m.SecondaryWeight.data();
+    std::uint64_t differences = 0;
+    for (std::int32_t p = 0; p < PixelCount; ++p) {
+        const FieldPoint& f = point[distanceId[p]];
+        differences |= (std::bit_cast<std::uint64_t>(delay[p]) ^ std::bit_cast<std::uint64_t>(f.ArrivalDelay))
+                       | (std::bit_cast<std::uint64_t>(fieldWeight[p]) ^ std::bit_cast<std::uint64_t>(f.FieldWeight))
+                       | (std::bit_cast<std::uint64_t>(secondaryWeight[p])
+                          ^ std::bit_cast<std::uint64_t>(f.SecondaryWeight));
+    }
+    if (differences != 0)
+        return false;
+
+    const GeometricOrder& order = GeometricOrderFor(insideIds);
+    const std::int32_t* position = order.Positions.data();
+    const double* mask = m.StimulusMask.data();
+    double* stimulus = m.SortedStimulus.data();
+    for (std::int32_t p = 0; p < PixelCount; ++p)
+        stimulus[position[p]] = mask[p];
+
+    double* sortedDelay = m.ArrivalDelay.data();
+    double* on = m.SortedOnContribution.data();
+    double* off = m.SortedOffContribution.data();
+    for (std::int32_t j = 0; j < outside; ++j) {
+        const double s = stimulus[j];
+        sortedDelay[j] = 0.0;
+        on[j] = s * 0.0;
+        off[j] = s * 0.0;
+    }
+    for (std::int32_t id = 0; id < insideIds; ++id) {
+        const FieldPoint f = point[id];
+        const std::int32_t end = outside + g.FirstOfId[id + 1];
+        for (std::int32_t j = outside + g.FirstOfId[id]; j < end; ++j) {
+            const double s = stimulus[j];
+            sortedDelay[j] = f.ArrivalDelay;
+            on[j] = s * f.FieldWeight;
+            off[j] = s * f.SecondaryWeight;
+        }
+    }
+    std::memcpy(m.SortedPixelIndex.data(), order.Pixels.data(), sizeof(std::int32_t) * PixelCount);
     return true;
 }
 
@@ -199,7 +294,7 @@ void OrderByDelay(Model& m)
 {
     if (m.DelayOrderValid)
         return;
-    if (!(m.Speed > 0 && OrderByGeometry(m)))
+    if (!(m.Speed > 0 && (OrderByFieldTable(m) || OrderByGeometry(m))))
         OrderBySort(m);
     FinishDelayOrder(m);
 }

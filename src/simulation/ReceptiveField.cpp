@@ -2,6 +2,7 @@
 
 #include "model/Errors.h"
 #include "simulation/FieldGeometry.h"
+#include "simulation/FieldTable.h"
 
 #include <array>
 #include <bit>
@@ -24,13 +25,6 @@ double WaveNumber(const Model& m)
     return 2 * std::numbers::pi / wavelength;
 }
 
-struct FieldPoint {
-    double PathLength;
-    double ArrivalDelay;
-    double FieldWeight;
-    double SecondaryWeight;
-};
-
 // The values of one distinct squared distance. The operations and their order are those of the
 // per-pixel formula, so spreading them over the pixels gives the same bits.
 FieldPoint ComputeFieldPoint(std::int32_t squaredDistance, double radius, double d2, double speed,
@@ -51,34 +45,46 @@ FieldPoint ComputeFieldPoint(std::int32_t squaredDistance, double radius, double
 // The per-distance table of the last parameter set. The field is rebuilt with the same values
 // many times (every stimulus build, every radius of the experiment), and the table is a pure
 // function of the parameters' bits.
+using FieldKey = std::array<std::uint64_t, 5>;
+
 struct FieldTable {
     bool Valid = false;
-    std::array<std::uint64_t, 5> Key{};
+    FieldKey Key{};
     std::vector<FieldPoint> Points;
 };
 
+thread_local FieldTable LastTable;
+
+FieldKey KeyOf(const Model& m)
+{
+    return {std::bit_cast<std::uint64_t>(m.RadiusOfReceptiveField), std::bit_cast<std::uint64_t>(m.DistanceToSoma),
+            std::bit_cast<std::uint64_t>(m.Speed), std::bit_cast<std::uint64_t>(m.Period),
+            std::bit_cast<std::uint64_t>(m.ExponentialDecay)};
+}
+
 const std::vector<FieldPoint>& TableFor(const Model& m, double k)
 {
-    thread_local FieldTable table;
-    const std::array<std::uint64_t, 5> key{
-        std::bit_cast<std::uint64_t>(m.RadiusOfReceptiveField), std::bit_cast<std::uint64_t>(m.DistanceToSoma),
-        std::bit_cast<std::uint64_t>(m.Speed), std::bit_cast<std::uint64_t>(m.Period),
-        std::bit_cast<std::uint64_t>(m.ExponentialDecay)};
-    if (table.Valid && table.Key == key)
-        return table.Points;
+    const FieldKey key = KeyOf(m);
+    if (LastTable.Valid && LastTable.Key == key)
+        return LastTable.Points;
 
     const auto& squares = Geometry().DistinctSquares;
     const double d2 = m.DistanceToSoma * m.DistanceToSoma;
-    table.Points.resize(squares.size());
+    LastTable.Points.resize(squares.size());
     for (std::size_t id = 0; id < squares.size(); ++id)
-        table.Points[id] = ComputeFieldPoint(squares[id], m.RadiusOfReceptiveField, d2, m.Speed, k,
-                                             m.ExponentialDecay);
-    table.Key = key;
-    table.Valid = true;
-    return table.Points;
+        LastTable.Points[id] = ComputeFieldPoint(squares[id], m.RadiusOfReceptiveField, d2, m.Speed, k,
+                                                 m.ExponentialDecay);
+    LastTable.Key = key;
+    LastTable.Valid = true;
+    return LastTable.Points;
 }
 
 } // namespace
+
+const std::vector<FieldPoint>* CachedFieldTable(const Model& m)
+{
+    return LastTable.Valid && LastTable.Key == KeyOf(m) ? &LastTable.Points : nullptr;
+}
 
 double DeriveFieldRadius(Model& m)
 {
@@ -117,12 +123,19 @@ void FillFieldPlanes(Model& m)
     double* arrivalDelay = m.ArrivalDelay.data();
     double* fieldWeight = m.FieldWeight.data();
     double* secondaryWeight = m.SecondaryWeight.data();
+    // Rebuilding an unchanged field is common (every stimulus build, every radius of the
+    // experiment): an element that already holds its value is only read, which spares the memory
+    // a write.
+    auto store = [](double& target, double value) {
+        if (std::bit_cast<std::uint64_t>(target) != std::bit_cast<std::uint64_t>(value))
+            target = value;
+    };
     for (int p = 0; p < PixelCount; ++p) {
         const FieldPoint& f = table[id[p]];
-        pathLength[p] = f.PathLength;
-        arrivalDelay[p] = f.ArrivalDelay;
-        fieldWeight[p] = f.FieldWeight;
-        secondaryWeight[p] = f.SecondaryWeight;
+        store(pathLength[p], f.PathLength);
+        store(arrivalDelay[p], f.ArrivalDelay);
+        store(fieldWeight[p], f.FieldWeight);
+        store(secondaryWeight[p], f.SecondaryWeight);
     }
 }
 

@@ -2,9 +2,39 @@
 
 #include "model/Errors.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace virelon::sim {
+
+namespace {
+
+// The largest s >= 0 with sqrt(s) <= radius (minus infinity when there is none). The square root
+// never decreases, so sqrt(s) <= radius exactly when s <= this bound, which spares the disc a
+// square root per pixel without changing a single pixel.
+double LargestSquareWithin(double radius)
+{
+    if (!(std::sqrt(0.0) <= radius))
+        return -std::numeric_limits<double>::infinity();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    if (std::sqrt(inf) <= radius)
+        return inf;
+    // Non-negative doubles are ordered like their bit patterns.
+    std::uint64_t yes = 0;
+    std::uint64_t no = std::bit_cast<std::uint64_t>(inf);
+    while (no - yes > 1) {
+        const std::uint64_t mid = yes + (no - yes) / 2;
+        if (std::sqrt(std::bit_cast<double>(mid)) <= radius)
+            yes = mid;
+        else
+            no = mid;
+    }
+    return std::bit_cast<double>(yes);
+}
+
+} // namespace
 
 double StimulusCentreX(const Model& m) { return ImageWidth / 2 + std::floor(m.StimulusXOffset); }
 
@@ -19,15 +49,14 @@ void FillStimulusMask(Model& m)
 
     // Each pixel is independent, so the planes are written in memory order.
     if (m.StimulusType == 1) {
-        const double radius = m.RadiusOfStimulus;
+        const double bound = LargestSquareWithin(m.RadiusOfStimulus);
         const double inside = inverted ? 0.0 : 1.0;
         const double outside = inverted ? 1.0 : 0.0;
         for (int x = 0; x < ImageWidth; ++x) {
             const double dx = cx - x;
             for (int y = 0; y < ImageHeight; ++y) {
                 const double dy = cy - y;
-                const double r = std::sqrt(dx * dx + dy * dy);
-                mask[PixelIndex(x, y)] = r <= radius ? inside : outside;
+                mask[PixelIndex(x, y)] = dx * dx + dy * dy <= bound ? inside : outside;
             }
         }
     } else if (m.StimulusType == 2) {

@@ -46,14 +46,23 @@ TEST(Psth, DelayOrderMatchesTheFullSort)
         double DistanceToSoma, Speed, Period, Stimulus;
     };
     for (const Field f : {Field{18, 11, 13, 36}, Field{50, 26, 13, 400}, Field{0, 11, 13, 20}, Field{18, 26, 15, 5},
-                          Field{18, -11, 13, 36}}) {
-        SCOPED_TRACE(::testing::Message() << "D " << f.DistanceToSoma << ", speed " << f.Speed);
+                          Field{18, -11, 13, 36}})
+    for (bool changeWeights : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "D " << f.DistanceToSoma << ", speed " << f.Speed
+                                          << (changeWeights ? ", weights changed" : ""));
         auto m = NewModel();
         m->DistanceToSoma = f.DistanceToSoma;
         m->Speed = f.Speed;
         m->Period = f.Period;
         m->RadiusOfStimulus = f.Stimulus;
         testing::BuildStimulus(*m);
+        if (changeWeights) {
+            // Planes that no longer match the field build: the order must still follow them.
+            for (int p = 0; p < PixelCount; p += 97) {
+                m->FieldWeight[p] = p * 1e-6;
+                m->SecondaryWeight[p] = -p * 1e-6;
+            }
+        }
         const std::vector<double> delays = m->ArrivalDelay;
 
         std::vector<double> sortedByHand = delays;

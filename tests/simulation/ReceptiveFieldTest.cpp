@@ -133,9 +133,10 @@ TEST(ReceptiveField, PlanesMatchThePerPixelFormulaBitForBit)
         {0, 18, 26, 15, 0.05},     {106, 18, -11, 13, 0.05}, {200, 7.25, 3.5, 40, 5},
         {1e308, 18, 11, 13, 0.05}, {106, 18, 11, 13, 0.05}, {testing::NaN, 18, 11, 13, 0.05},
         {106, 1e200, 11, 13, -3}};
+    // One model for the builder throughout, so each build starts from the previous planes.
+    auto fast = NewModel();
+    auto literal = NewModel();
     for (const Params& p : params) {
-        auto fast = NewModel();
-        auto literal = NewModel();
         for (Model* m : {fast.get(), literal.get()}) {
             m->RadiusOfReceptiveField = p.Radius;
             m->DistanceToSoma = p.DistanceToSoma;

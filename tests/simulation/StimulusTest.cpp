@@ -92,6 +92,31 @@ TEST(Stimulus, DiscIncludesThePixelAtExactlyItsRadius)
     EXPECT_EQ(LitCount(*m), PixelCount - 81);
 }
 
+// The disc is decided per pixel by its distance from the centre, for any radius whatsoever.
+TEST(Stimulus, DiscFollowsTheDistanceRuleForAnyRadius)
+{
+    const double radii[] = {0, -0.0, -1, 0.5, 1, std::sqrt(2.0), std::nextafter(std::sqrt(2.0), 0.0), 5,
+                            std::nextafter(5.0, 0.0), 36.5, 1e-320, 353.5533905932738, 1e6, 1e308,
+                            testing::Inf, testing::NaN};
+    auto m = Stimulus(1, 0, 0, 30);
+    for (double radius : radii) {
+        for (double xOffset : {0.0, 117.0, -250.0}) {
+            m->RadiusOfStimulus = radius;
+            m->StimulusXOffset = xOffset;
+            sim::FillStimulusMask(*m);
+            int mismatches = 0;
+            for (int x = 0; x < ImageWidth; ++x)
+                for (int y = 0; y < ImageHeight; ++y) {
+                    const double dx = sim::StimulusCentreX(*m) - x;
+                    const double dy = sim::StimulusCentreY(*m) - y;
+                    const double expected = std::sqrt(dx * dx + dy * dy) <= radius ? 1.0 : 0.0;
+                    mismatches += MaskAt(*m, x, y) != expected;
+                }
+            EXPECT_EQ(mismatches, 0) << "radius " << radius << ", x offset " << xOffset;
+        }
+    }
+}
+
 TEST(Stimulus, FractionalOffsetsRoundDown)
 {
     auto m = Stimulus(1, 0, -10.5, 10.5);

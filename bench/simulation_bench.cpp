@@ -1,0 +1,431 @@
+// The simulation against its literal form: the per-pixel field formula, the full sort of every
+// pixel and a fresh walk of all sorted positions for every output point. Both give the same
+// numbers (checked below before timing); the ratios are printed after the benchmarks.
+
+#include "model/Model.h"
+#include "model/NumberText.h"
+#include "pictures/Pictures.h"
+#include "simulation/Psth.h"
+#include "simulation/ReceptiveField.h"
+#include "simulation/Stimulus.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace virelon;
+
+enum class Way { Fast, Literal };
+
+struct Params {
+    double DistanceToSoma = DefaultDistanceToSoma;
+    double Speed = DefaultSpeed;
+    double Period = DefaultPeriod;
+    double RadiusOfStimulus = DefaultRadiusOfStimulus;
+    double StimulusYOffset = DefaultStimulusYOffset;
+};
+
+// Speed 26, Period 13 and the soma 50 pixels down give the largest field, radius 249; the
+// stimulus covers all of it.
+const Params Largest{50, 26, 13, 249, 0};
+const Params Defaults{};
+
+std::unique_ptr<Model> MakeModel(const Params& p)
+{
+    auto m = std::make_unique<Model>();
+    m->DistanceToSoma = p.DistanceToSoma;
+    m->Speed = p.Speed;
+    m->Period = p.Period;
+    m->RadiusOfStimulus = p.RadiusOfStimulus;
+    m->StimulusYOffset = p.StimulusYOffset;
+    return m;
+}
+
+// ---- The literal algorithm ----
+
+void FillFieldPlanesLiteral(Model& m)
+{
+    const double k = 2 * std::numbers::pi / (m.Speed * m.Period);
+    const double d2 = m.DistanceToSoma * m.DistanceToSoma;
+    for (int y = 0; y < ImageHeight; ++y)
+        for (int x = 0; x < ImageWidth; ++x) {
+            const int p = PixelIndex(x, y);
+            const int dx = 250 - x;
+            const int dy = 250 - y;
+            const double r = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+            if (r <= m.RadiusOfReceptiveField) {
+                m.PathLength[p] = std::sqrt(r * r + d2);
+                m.ArrivalDelay[p] = m.PathLength[p] / m.Speed;
+                m.FieldWeight[p] = std::cos(k * m.PathLength[p]);
+                m.FieldWeight[p] = std::exp(-m.PathLength[p] * m.ExponentialDecay) * m.FieldWeight[p];
+                m.SecondaryWeight[p] = std::exp(-2 * m.PathLength[p] * m.ExponentialDecay) * m.FieldWeight[p];
+            } else {
+                m.PathLength[p] = -1.0;
+                m.ArrivalDelay[p] = 0.0;
+                m.FieldWeight[p] = 0.0;
+                m.SecondaryWeight[p] = 0.0;
+            }
+        }
+}
+
+void OrderByDelayLiteral(Model& m)
+{
+    if (m.DelayOrderValid)
+        return;
+    m.FirstFieldPosition = 0;
+    std::iota(m.SortedPixelIndex.begin(), m.SortedPixelIndex.end(), 0);
+    sim::SortWithIndex(m.ArrivalDelay.data(), PixelCount, m.SortedPixelIndex.data());
+    for (int j = 0; j < PixelCount; ++j) {
+        const int p = m.SortedPixelIndex[j];
+        m.SortedOnContribution[j] = m.StimulusMask[p] * m.FieldWeight[p];
+        m.SortedOffContribution[j] = m.StimulusMask[p] * m.SecondaryWeight[p];
+        m.SortedStimulus[j] = m.StimulusMask[p];
+    }
+    for (int j = 0; j < PixelCount; ++j)
+        if (m.ArrivalDelay[j] > 0) {
+            m.FirstFieldPosition = j;
+            break;
+        }
+    m.DelayOrderValid = 1;
+}
+
+// ---- The chain as the window runs it ----
+
+struct Pictures {
+    QImage Field = pictures::MakeStoredPicture();
+    QImage Stimulus = pictures::MakeStoredPicture();
+    QImage Psth = pictures::MakeStoredPicture();
+    std::vector<std::string> Grid = std::vector<std::string>(PSTHPointCount);
+};
+
+void BuildField(Model& m, Way way, Pictures* pictures)
+{
+    m.DelayOrderValid = 0;
+    const double radius = sim::DeriveFieldRadius(m);
+    m.RadiusOfReceptiveField = radius;
+    m.MaxPathLength = std::sqrt(radius * radius + m.DistanceToSoma * m.DistanceToSoma);
+    m.MaxArrivalDelay = m.MaxPathLength / m.Speed;
+    if (way == Way::Fast)
+        sim::FillFieldPlanes(m);
+    else
+        FillFieldPlanesLiteral(m);
+    if (pictures)
+        pictures::DrawReceptiveField(m, pictures->Field);
+}
+
+void BuildStimulus(Model& m, Way way, Pictures* pictures)
+{
+    m.StimulusBrightening = 200;
+    BuildField(m, way, pictures);
+    m.DelayOrderValid = 0;
+    m.GratingBarWidth = m.RadiusOfStimulus * 2;
+    if (pictures)
+        std::memcpy(pictures->Stimulus.bits(), pictures->Field.constBits(), pictures->Field.sizeInBytes());
+    sim::FillStimulusMask(m);
+    if (pictures)
+        pictures::BrightenStimulus(m, pictures->Stimulus);
+}
+
+void ComputePsth(Model& m, Way way, Pictures* pictures)
+{
+    BuildStimulus(m, way, pictures);
+    sim::CoverageTest(m);
+    if (way == Way::Fast)
+        sim::OrderByDelay(m);
+    else
+        OrderByDelayLiteral(m);
+    sim::ComputeTimeAxis(m);
+    if (way == Way::Fast)
+        sim::ComputeResponse(m);
+    else
+        sim::ComputeResponseLiteral(m);
+    sim::AddSpontaneousActivity(m);
+    if (!m.PSTHNormalMode) {
+        sim::RecordExperimentStep(m);
+    } else if (pictures) {
+        pictures::DrawPsthChart(m, pictures->Psth);
+        for (int r = 1; r < PSTHPointCount; ++r)
+            pictures->Grid[r] = FloatToText(m.PSTHOutput[r]);
+    }
+}
+
+// Radius 0 .. field radius - 1 of a centred disc, recording the mean of points 0..29.
+void Sweep(Model& m, Way way, Pictures* pictures)
+{
+    m.PSTHNormalMode = false;
+    m.PSTHbegin = 0;
+    m.PSTHend = 30;
+    m.StimulusYOffset = 0;
+    std::fill(m.ExperimentResults.begin(), m.ExperimentResults.end(), 0.0);
+    m.RadiusOfStimulus = 0;
+    BuildField(m, way, nullptr);
+    const int radius = static_cast<int>(m.RadiusOfReceptiveField);
+    for (int r = 0; r < radius; ++r) {
+        m.RadiusOfStimulus = r;
+        m.ExperimentStep = r;
+        ComputePsth(m, way, pictures);
+    }
+    m.PSTHNormalMode = true;
+}
+
+// ---- Benchmarks ----
+
+void BM_Response(benchmark::State& state, Params p, Way way)
+{
+    auto m = MakeModel(p);
+    BuildStimulus(*m, Way::Fast, nullptr);
+    sim::CoverageTest(*m);
+    sim::OrderByDelay(*m);
+    for (auto _ : state) {
+        sim::ComputeTimeAxis(*m);
+        if (way == Way::Fast)
+            sim::ComputeResponse(*m);
+        else
+            sim::ComputeResponseLiteral(*m);
+        benchmark::DoNotOptimize(m->PSTHOutput.data());
+    }
+}
+
+void BM_DelayOrder(benchmark::State& state, Params p, Way way)
+{
+    auto m = MakeModel(p);
+    BuildStimulus(*m, Way::Fast, nullptr);
+    const std::vector<double> delays = m->ArrivalDelay;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m->ArrivalDelay = delays;
+        m->DelayOrderValid = 0;
+        state.ResumeTiming();
+        if (way == Way::Fast)
+            sim::OrderByDelay(*m);
+        else
+            OrderByDelayLiteral(*m);
+        benchmark::DoNotOptimize(m->SortedPixelIndex.data());
+    }
+}
+
+void BM_WholeRun(benchmark::State& state, Params p, Way way)
+{
+    auto m = MakeModel(p);
+    Pictures pictures;
+    for (auto _ : state) {
+        ComputePsth(*m, way, &pictures);
+        benchmark::DoNotOptimize(pictures.Psth.constBits());
+    }
+}
+
+void BM_Sweep(benchmark::State& state, Params p, Way way, bool withPictures)
+{
+    auto m = MakeModel(p);
+    Pictures pictures;
+    for (auto _ : state) {
+        Sweep(*m, way, withPictures ? &pictures : nullptr);
+        benchmark::DoNotOptimize(m->ExperimentResults.data());
+    }
+}
+
+// The field build: radius, planes and picture. "Cold" changes the attenuation by one step every
+// time, so the per-distance values are computed afresh.
+void BM_FieldBuild(benchmark::State& state, Way way, int graphicsEngine, bool cold)
+{
+    auto m = MakeModel(Largest);
+    m->GraphicsEngine = graphicsEngine;
+    Pictures pictures;
+    const double decay = m->ExponentialDecay;
+    bool flip = false;
+    for (auto _ : state) {
+        if (cold) {
+            flip = !flip;
+            m->ExponentialDecay = flip ? std::nextafter(decay, 1.0) : decay;
+        }
+        BuildField(*m, way, &pictures);
+        benchmark::DoNotOptimize(pictures.Field.constBits());
+    }
+}
+
+void BM_FieldPicture(benchmark::State& state, int graphicsEngine)
+{
+    auto m = MakeModel(Largest);
+    m->GraphicsEngine = graphicsEngine;
+    Pictures pictures;
+    BuildField(*m, Way::Fast, nullptr);
+    for (auto _ : state) {
+        pictures::DrawReceptiveField(*m, pictures.Field);
+        benchmark::DoNotOptimize(pictures.Field.constBits());
+    }
+}
+
+// One step of the chain at a time, on the largest field with a disc of radius 120, as in the
+// middle of a sweep.
+void BM_Stage(benchmark::State& state, int stage)
+{
+    auto m = MakeModel(Largest);
+    m->RadiusOfStimulus = 120;
+    ComputePsth(*m, Way::Fast, nullptr);
+    for (auto _ : state) {
+        switch (stage) {
+        case 0: sim::FillFieldPlanes(*m); break;
+        case 1: sim::FillStimulusMask(*m); break;
+        case 2: sim::CoverageTest(*m); break;
+        case 3:
+            state.PauseTiming();
+            sim::FillFieldPlanes(*m);
+            m->DelayOrderValid = 0;
+            state.ResumeTiming();
+            sim::OrderByDelay(*m);
+            break;
+        case 4:
+            sim::ComputeTimeAxis(*m);
+            sim::ComputeResponse(*m);
+            break;
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+void Register()
+{
+    using benchmark::RegisterBenchmark;
+    const auto ms = benchmark::kMillisecond;
+    RegisterBenchmark("a/response/largest/fast", BM_Response, Largest, Way::Fast)->Unit(ms);
+    RegisterBenchmark("a/response/largest/literal", BM_Response, Largest, Way::Literal)->Unit(ms)->Iterations(5);
+    RegisterBenchmark("a/order/largest/fast", BM_DelayOrder, Largest, Way::Fast)->Unit(ms);
+    RegisterBenchmark("a/order/largest/literal", BM_DelayOrder, Largest, Way::Literal)->Unit(ms)->Iterations(20);
+    RegisterBenchmark("b/run/largest/fast", BM_WholeRun, Largest, Way::Fast)->Unit(ms);
+    RegisterBenchmark("b/run/largest/literal", BM_WholeRun, Largest, Way::Literal)->Unit(ms)->Iterations(5);
+    RegisterBenchmark("c/run/defaults/fast", BM_WholeRun, Defaults, Way::Fast)->Unit(ms);
+    RegisterBenchmark("c/run/defaults/literal", BM_WholeRun, Defaults, Way::Literal)->Unit(ms)->Iterations(5);
+    RegisterBenchmark("d/sweep/largest/fast", BM_Sweep, Largest, Way::Fast, true)->Unit(ms)->Iterations(3);
+    RegisterBenchmark("d/sweep/largest/literal", BM_Sweep, Largest, Way::Literal, true)->Unit(ms)->Iterations(1);
+    RegisterBenchmark("d/sweep-numbers/largest/fast", BM_Sweep, Largest, Way::Fast, false)->Unit(ms)->Iterations(3);
+    int stage = 0;
+    for (const char* name : {"field-planes", "stimulus-mask", "coverage", "delay-order", "time-axis-and-response"})
+        RegisterBenchmark((std::string("stage/") + name).c_str(), BM_Stage, stage++)->Unit(benchmark::kMicrosecond);
+    for (int engine : {1, 2}) {
+        const std::string e = "/engine" + std::to_string(engine);
+        RegisterBenchmark(("e/field" + e + "/fast").c_str(), BM_FieldBuild, Way::Fast, engine, false)->Unit(ms);
+        RegisterBenchmark(("e/field" + e + "/fast-cold").c_str(), BM_FieldBuild, Way::Fast, engine, true)->Unit(ms);
+        RegisterBenchmark(("e/field" + e + "/literal").c_str(), BM_FieldBuild, Way::Literal, engine, false)->Unit(ms);
+        RegisterBenchmark(("e/picture" + e).c_str(), BM_FieldPicture, engine)->Unit(ms);
+    }
+}
+
+// ---- Agreement and ratios ----
+
+template <class Vector>
+bool SameBits(const Vector& a, const Vector& b)
+{
+    return std::memcmp(a.data(), b.data(), sizeof(a[0]) * a.size()) == 0;
+}
+
+// The fast and the literal way must agree bit for bit before their times mean anything.
+bool CheckAgreement()
+{
+    bool ok = true;
+    for (const Params& p : {Defaults, Largest}) {
+        auto fast = MakeModel(p);
+        auto literal = MakeModel(p);
+        ComputePsth(*fast, Way::Fast, nullptr);
+        ComputePsth(*literal, Way::Literal, nullptr);
+        ok &= SameBits(fast->PSTHOutput, literal->PSTHOutput);
+        ok &= SameBits(fast->FieldWeight, literal->FieldWeight);
+    }
+    auto fast = MakeModel(Largest);
+    auto literal = MakeModel(Largest);
+    Sweep(*fast, Way::Fast, nullptr);
+    // A partial literal sweep (every 16th radius) keeps the check short.
+    literal->PSTHNormalMode = false;
+    literal->PSTHbegin = 0;
+    literal->PSTHend = 30;
+    literal->StimulusYOffset = 0;
+    for (int r = 0; r < 249; r += 16) {
+        literal->RadiusOfStimulus = r;
+        literal->ExperimentStep = r;
+        ComputePsth(*literal, Way::Literal, nullptr);
+        ok &= std::memcmp(&literal->ExperimentResults[r], &fast->ExperimentResults[r], sizeof(double)) == 0;
+    }
+    std::printf("Field radius of the largest field: %g\n", fast->RadiusOfReceptiveField);
+    std::printf("Fast and literal results bit-identical: %s\n", ok ? "yes" : "NO");
+    return ok;
+}
+
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> Seconds; // per iteration
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                Seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void PrintRatio(const RecordingReporter& r, const char* label, const std::string& fast, const std::string& literal,
+                double target)
+{
+    auto f = r.Seconds.find(fast);
+    auto l = r.Seconds.find(literal);
+    if (f == r.Seconds.end() || l == r.Seconds.end())
+        return;
+    std::printf("%-58s %10.3f ms vs %10.3f ms  = %7.1fx", label, f->second * 1e3, l->second * 1e3,
+                l->second / f->second);
+    if (target > 0)
+        std::printf("  (target >= %gx)", target);
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv); // the PSTH chart draws text
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    const bool agree = CheckAgreement();
+    Register();
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\nFast against literal (per iteration):\n");
+    PrintRatio(reporter, "(a) response step, largest field", "a/response/largest/fast", "a/response/largest/literal",
+               100);
+    PrintRatio(reporter, "    delay order, largest field", "a/order/largest/fast", "a/order/largest/literal", 0);
+    PrintRatio(reporter, "(b) whole run with pictures and grid, largest field", "b/run/largest/fast",
+               "b/run/largest/literal", 10);
+    PrintRatio(reporter, "(c) whole run with pictures and grid, defaults", "c/run/defaults/fast",
+               "c/run/defaults/literal", 0);
+    PrintRatio(reporter, "(d) radius sweep with field and stimulus pictures", "d/sweep/largest/fast",
+               "d/sweep/largest/literal", 50);
+    PrintRatio(reporter, "    radius sweep, numbers only (vs literal with pictures)", "d/sweep-numbers/largest/fast",
+               "d/sweep/largest/literal", 0);
+    for (const char* e : {"engine1", "engine2"}) {
+        const std::string base = std::string("e/field/") + e;
+        PrintRatio(reporter, ("(e) field build, planes + picture, " + std::string(e)).c_str(), base + "/fast",
+                   base + "/literal", 0);
+        PrintRatio(reporter, ("    the same with fresh parameters, " + std::string(e)).c_str(), base + "/fast-cold",
+                   base + "/literal", 0);
+    }
+    benchmark::Shutdown();
+    return agree ? 0 : 1;
+}

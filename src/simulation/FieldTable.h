@@ -1,0 +1,23 @@
+#pragma once
+// The receptive field's values per distinct squared distance from the centre (see
+// FieldGeometry.h), as the last field build on this thread computed them.
+
+#include "model/Model.h"
+
+#include <vector>
+
+namespace virelon::sim {
+
+struct FieldPoint {
+    double PathLength;
+    double ArrivalDelay;
+    double FieldWeight;
+    double SecondaryWeight;
+};
+
+// The table for the model's current RadiusOfReceptiveField, DistanceToSoma, Speed, Period and
+// ExponentialDecay when the last field build on this thread used exactly these values; null
+// otherwise. Whether the planes still hold these values is for the caller to check.
+const std::vector<FieldPoint>* CachedFieldTable(const Model& m);
+
+} // namespace virelon::sim
