@@ -15,7 +15,8 @@ int VirtualKeyCode(const QKeyEvent& event)
         return 65 + (key - Qt::Key_A);
     switch (key) {
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Shift: return 16;
@@ -49,15 +50,38 @@ NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
-void NumberEdit::keyPressEvent(QKeyEvent* event)
+bool NumberEdit::KeyConsumed(QKeyEvent* event)
 {
     int key = VirtualKeyCode(*event);
     if (OnKeyDown)
         OnKeyDown(key, event->text());
-    if (key == 0) {
+    if (key == 0)
         event->accept();
-        return;
+    return key == 0;
+}
+
+bool NumberEdit::event(QEvent* event)
+{
+    // Qt moves the focus on Tab before keyPressEvent sees the key; the key handler decides first.
+    if (event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const bool tab = keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab;
+        if (tab && !(keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (!KeyConsumed(keyEvent)) {
+                const bool forward = keyEvent->key() == Qt::Key_Tab && !(keyEvent->modifiers() & Qt::ShiftModifier);
+                if (!focusNextPrevChild(forward))
+                    QLineEdit::keyPressEvent(keyEvent);
+            }
+            return true;
+        }
     }
+    return QLineEdit::event(event);
+}
+
+void NumberEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (KeyConsumed(event))
+        return;
     QLineEdit::keyPressEvent(event);
 }
 

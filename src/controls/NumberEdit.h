@@ -24,9 +24,14 @@ public:
     std::function<bool()> OnExit;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Runs the key handler; true when it consumed the key.
+    bool KeyConsumed(QKeyEvent* event);
 };
 
 } // namespace virelon

@@ -34,6 +34,7 @@ TEST(NumberEdit, VirtualKeyCodesOfTheKeysTheHandlersTellApart)
         {Qt::Key_Minus, Qt::NoModifier, 189},
         {Qt::Key_E, Qt::NoModifier, 69},
         {Qt::Key_Tab, Qt::NoModifier, 9},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 9},
         {Qt::Key_V, Qt::ControlModifier, 86},
         {Qt::Key_Exclam, Qt::ShiftModifier, 255},
     };
