@@ -1,0 +1,99 @@
+#pragma once
+// A started window plus the input the parameter controls and the picture react to: hand-built key
+// events (QTest's carry no native key codes), focus moves, and mouse events on the picture.
+
+#include "support/AppFixture.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace virelon::test {
+
+class ControlsWindow : public AppFixture {
+protected:
+    // The started window, active, so that focus changes reach the edits.
+    TVirelonMainForm& Start()
+    {
+        Started();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            ADD_FAILURE() << "the window did not become active";
+        return *form;
+    }
+    TVirelonMainForm& f() { return *form; }
+    NumberEdit* Edit(Param p) { return form->Edit(p); }
+    TrackBar* Bar(Param p) { return form->Bar(p); }
+
+    // Selects the tab as a user would (its change handler runs).
+    void SelectTab(QWidget* page) { form->NeuronPageControl->setCurrentWidget(page); }
+    // Selects the tab that holds the parameter's controls, without running the tab's handler.
+    void ShowTabOf(Param p)
+    {
+        QWidget* w = Edit(p);
+        while (w && w->parentWidget() != nullptr
+               && form->NeuronPageControl->indexOf(w) < 0)
+            w = w->parentWidget();
+        QSignalBlocker block(form->NeuronPageControl);
+        form->NeuronPageControl->setCurrentWidget(w);
+    }
+
+    // One key as the window system delivers it: key, modifiers and the text it types.
+    static void Key(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                    const QString& text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(target, &release);
+    }
+    // Types digits and points key by key.
+    static void Type(QWidget* target, const QString& text)
+    {
+        for (QChar c : text) {
+            const int key = c == QChar(u'.') ? int(Qt::Key_Period) : c == QChar(u',') ? int(Qt::Key_Comma) : int(c.unicode());
+            Key(target, key, Qt::NoModifier, QString(c));
+        }
+    }
+    static void Return(QWidget* target) { Key(target, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); }
+
+    // The user clicks into the edit: it gains the focus (its copy of the value is taken).
+    void Enter(NumberEdit* edit)
+    {
+        ShowTabOf(ParamOf(edit));
+        edit->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(QApplication::focusWidget(), edit) << "the edit did not take the focus";
+    }
+    // The edit gets `text` as if the user had typed or pasted it after clicking into it.
+    void EnterWithText(NumberEdit* edit, const QString& text)
+    {
+        Enter(edit);
+        edit->setText(text);
+    }
+    // The user clicks somewhere else: the focus goes to the page control.
+    void Leave() { form->NeuronPageControl->setFocus(Qt::MouseFocusReason); }
+
+    Param ParamOf(NumberEdit* edit)
+    {
+        for (int i = 0; i < ParamCount; ++i)
+            if (form->Edit(static_cast<Param>(i)) == edit)
+                return static_cast<Param>(i);
+        ADD_FAILURE() << "not a parameter edit";
+        return Param::DistanceToSoma;
+    }
+
+    // Build counters, to tell which computation a control started.
+    struct Counts {
+        int neuron, stimulus, psth;
+        bool operator==(const Counts&) const = default;
+    };
+    Counts Builds() const { return {form->NeuronBuilds, form->StimulusBuilds, form->PsthRuns}; }
+    Counts Since(const Counts& before) const
+    {
+        return {form->NeuronBuilds - before.neuron, form->StimulusBuilds - before.stimulus,
+                form->PsthRuns - before.psth};
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
+
+} // namespace virelon::test
