@@ -1,0 +1,313 @@
+// The settings file and the parameter files through the window: what a close writes, what the
+// next start restores, the "File" menu's save and load, and files that cannot be written.
+
+#include "CommandsSupport.h"
+
+#include "export/ExportTestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <filesystem>
+
+namespace virelon::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Everything the user sees of the persisted state, and the model values behind it, as one text
+// so that a difference shows by name.
+std::string Shown(TVirelonMainForm& f)
+{
+    std::ostringstream out;
+    const Model& m = f.m;
+    for (auto [name, v] : {std::pair{"RadiusOfReceptiveField", m.RadiusOfReceptiveField},
+                           {"DistanceToSoma", m.DistanceToSoma},
+                           {"ExponentialDecay", m.ExponentialDecay},
+                           {"Speed", m.Speed},
+                           {"Period", m.Period},
+                           {"RadiusOfStimulus", m.RadiusOfStimulus},
+                           {"StimulusXOffset", m.StimulusXOffset},
+                           {"StimulusYOffset", m.StimulusYOffset},
+                           {"RotationOfStimulus", m.RotationOfStimulus},
+                           {"SpontaneousActivity", m.SpontaneousActivity},
+                           {"TimeScale", m.TimeScale}})
+        out << name << '=' << FloatToText(v) << '\n';
+    for (auto [name, v] : {std::pair{"StimulusType", m.StimulusType},
+                           {"InvertedStimulus", m.InvertedStimulus},
+                           {"ShownImage", m.ShownImage},
+                           {"TurnOffSignalPSTHResponse", m.TurnOffSignalPSTHResponse},
+                           {"PSTHbegin", m.PSTHbegin},
+                           {"PSTHend", m.PSTHend}})
+        out << name << '=' << v << '\n';
+    for (const ParameterRow& row : ParameterTable)
+        out << row.EditName << " \"" << f.Edit(row.Id)->text().toStdString() << "\" at " << f.Bar(row.Id)->Position()
+            << '\n';
+    out << "grating " << f.GratingStimulusRadioButton->isChecked() << ", disc "
+        << f.CircularStimulusRadioButton->isChecked() << ", inverted " << f.InvertedStimulusCheckBox->isChecked()
+        << ", rotation shown " << !f.Edit(Param::RotationOfStimulus)->isHidden() << '\n';
+    out << "tab " << f.NeuronPageControl->currentIndex() << '\n';
+    return out.str();
+}
+
+void Trigger(TVirelonMainForm& f, const char* actionName)
+{
+    QAction* action = f.findChild<QAction*>(QString::fromUtf8(actionName));
+    ASSERT_NE(action, nullptr) << actionName;
+    action->trigger();
+}
+
+// Makes the file look old, so that a later rewrite shows in its time stamp.
+void Age(const std::string& path)
+{
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24));
+}
+
+class Settings : public AppFixture {
+protected:
+    // Closes the window as the user does and checks that it went.
+    void CloseWindow()
+    {
+        form->close();
+        EXPECT_FALSE(form->isVisible());
+    }
+
+    std::vector<std::string> FolderNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder.Path()))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(Settings, FirstCloseWritesOnlyWhatTheNextStartWouldNotReadAnywayAndASecondRewritesNothing)
+{
+    TVirelonMainForm& f = Started();
+    ASSERT_FALSE(fs::exists(SettingsPath())); // reading never creates the file
+    const std::string first = Shown(f);
+    CloseWindow();
+    // Every other value equals its start-up default; the switch-off point is computed.
+    EXPECT_EQ(ReadAll(SettingsPath()), "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=195\n");
+
+    Age(SettingsPath());
+    const auto stamp = fs::last_write_time(SettingsPath());
+    form.reset();
+    TVirelonMainForm& g = Started();
+    EXPECT_EQ(Shown(g), first);
+    CloseWindow();
+    EXPECT_EQ(fs::last_write_time(SettingsPath()), stamp);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"virelon.ini"});
+    EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+}
+
+TEST_F(Settings, ChangesInEverySectionAreWrittenInOrderAndRestoredByARestartAndByLoadingACopy)
+{
+    TVirelonMainForm& f = Started();
+    Enter(f, Param::DistanceToSoma, "1"); // equal to the old comparison value, still stored
+    Enter(f, Param::RadiusOfStimulus, "40");
+    Find<QRadioButton>("GratingStimulusRadioButton")->click();
+    Find<QCheckBox>("InvertedStimulusCheckBox")->click();
+    Enter(f, Param::SpontaneousActivity, "12");
+    Enter(f, Param::PSTHbegin, "5");
+    Enter(f, Param::PSTHend, "50");
+    f.NeuronPageControl->setCurrentWidget(f.PSTHTabSheet); // as the user selects it
+    ASSERT_EQ(f.m.ShownImage, 3);
+    ASSERT_EQ(f.m.DistanceToSoma, 1);
+    ASSERT_EQ(f.m.PSTHend, 50);
+    const std::string before = Shown(f);
+    const QImage shownBefore = f.OutputImage->Picture();
+    const double radius = f.m.RadiusOfReceptiveField;
+    ASSERT_NE(radius, DefaultRadiusOfReceptiveField);
+    CloseWindow();
+
+    // The shown tab is stored first, so in a new file its section leads.
+    EXPECT_EQ(ReadAll(SettingsPath()),
+              "[VirelonDemo]\nActivePage=3\n\n"
+              "[ReceptiveField]\nRadiusOfReceptiveField=" + FloatToText(radius) + "\nDistanceToSoma=1\n\n"
+              "[Stimulus]\nRadiusOfStimulus=40\nStimulusType=2\nInvertedStimulus=1\n\n"
+              "[PSTH]\nSpontaneousActivity=12\n\n"
+              "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=" + IntToText(f.m.TurnOffSignalPSTHResponse)
+                  + "\nbegin_PSTH_circular_stimulus_of_variable_radius_experiment=5"
+                    "\nend_PSTH_circular_stimulus_of_variable_radius_experiment=50\n");
+    const std::string stored = ReadAll(SettingsPath());
+    fs::copy_file(SettingsPath(), folder.File("copy.ini"));
+
+    // A restart shows the same, and its close changes nothing.
+    Age(SettingsPath());
+    const auto stamp = fs::last_write_time(SettingsPath());
+    form.reset();
+    TVirelonMainForm& g = Started();
+    EXPECT_EQ(Shown(g), before);
+    EXPECT_EQ(Text("DistanceToSomaEdit"), "1");
+    EXPECT_EQ(g.OutputImage->Picture(), shownBefore);
+    CloseWindow();
+    EXPECT_EQ(fs::last_write_time(SettingsPath()), stamp);
+
+    // A window with the defaults loads the copy as a parameter file.
+    fs::remove(SettingsPath());
+    form.reset();
+    TVirelonMainForm& h = Started();
+    ASSERT_NE(Shown(h), before);
+    QStringList captions;
+    QObject::connect(&h, &QWidget::windowTitleChanged, &h, [&](const QString& t) { captions << t; });
+    dialogs.OpenAnswers.push_back(Q(folder.File("copy.ini")));
+    Trigger(h, "menuLoadNeuronParameters");
+    EXPECT_EQ(dialogs.OpenFilters, QStringList{"TXT file (*.txt)|*.txt|"});
+    EXPECT_EQ(Shown(h), before);
+    EXPECT_EQ(h.OutputImage->Picture(), shownBefore);
+    EXPECT_EQ(captions, (QStringList{"Loading... Virelon", "Virelon"}));
+    EXPECT_EQ(h.windowTitle(), "Virelon");
+    EXPECT_EQ(ReadAll(folder.File("copy.ini")), stored); // only read
+    EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+}
+
+TEST_F(Settings, TheHandAddedDrawingPathSurvivesEveryWrite)
+{
+    const std::string handWritten = "[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n";
+    WriteAll(SettingsPath(), handWritten);
+    for (const char* speed : {"12", "9"}) {
+        SCOPED_TRACE(speed);
+        TVirelonMainForm& f = Started();
+        EXPECT_EQ(f.m.GraphicsEngine, 2); // the canvas path
+        Enter(f, Param::Speed, speed);
+        CloseWindow();
+        const std::string text = ReadAll(SettingsPath());
+        EXPECT_EQ(text.substr(0, handWritten.size()), handWritten);
+        EXPECT_NE(text.find(std::string("\nParameter1=") + speed + "\n"), std::string::npos) << text;
+        form.reset();
+    }
+    EXPECT_EQ(Started().m.GraphicsEngine, 2);
+    EXPECT_EQ(Text("SpeedEdit"), "9");
+}
+
+TEST_F(Settings, SavedNeuronParametersLoadBackThroughTheFileMenu)
+{
+    TVirelonMainForm& f = Started();
+    Enter(f, Param::ExponentialDecay, "0.08");
+    Enter(f, Param::DistanceToSoma, "10");
+    Enter(f, Param::Speed, "9");
+    Enter(f, Param::Period, "12");
+    Find<QRadioButton>("GratingStimulusRadioButton")->click();
+    Enter(f, Param::RotationOfStimulus, "30");
+    Find<QCheckBox>("InvertedStimulusCheckBox")->click();
+    Enter(f, Param::RadiusOfStimulus, "20");
+    Enter(f, Param::StimulusXOffset, "-40");
+    Enter(f, Param::StimulusYOffset, "25");
+    Enter(f, Param::SpontaneousActivity, "12");
+    Enter(f, Param::TimeScale, "0.5");
+    const std::string saved = Shown(f);
+    const QImage shown = f.OutputImage->Picture();
+
+    // The extension is forced to ".txt": replaced, or appended to a name without one.
+    for (auto [typed, written] : {std::pair{"params.dat", "params.txt"}, {"other", "other.txt"}}) {
+        dialogs.SaveAnswers.push_back(Q(folder.File(typed)));
+        Trigger(f, "menuSaveNeuronParameters");
+        EXPECT_TRUE(fs::exists(folder.File(written))) << written;
+        EXPECT_FALSE(fs::exists(folder.File(typed))) << typed;
+    }
+    EXPECT_EQ(dialogs.SaveFilters, QStringList(2, "TXT file (*.txt)|*.txt|"));
+    const std::string file = ReadAll(folder.File("params.txt"));
+    for (const char* line : {"\nCircularStimulus=0\n", "\nGratingStimulus=1\n", "\nRotationOfStimulus=30\n",
+                             "\nInvertedStimulus=1\n", "\nStimulusXOffset=-40\n", "\nExponentialDecay=0.08\n"})
+        EXPECT_NE(file.find(line), std::string::npos) << line << " missing in\n" << file;
+    EXPECT_EQ(Shown(f), saved); // saving changes nothing
+
+    Find<QPushButton>("ResetNeuronButton")->click();
+    Find<QPushButton>("ResetStimulusButton")->click();
+    Find<QPushButton>("ResetPSTHButton")->click();
+    ASSERT_NE(Shown(f), saved);
+    dialogs.OpenAnswers.push_back(Q(folder.File("params.txt")));
+    Trigger(f, "menuLoadNeuronParameters");
+    EXPECT_EQ(Shown(f), saved);
+    EXPECT_EQ(f.OutputImage->Picture(), shown);
+    EXPECT_EQ(f.windowTitle(), "Virelon");
+
+    // A cancelled dialog changes nothing.
+    Find<QPushButton>("ResetStimulusButton")->click();
+    const std::string reset = Shown(f);
+    dialogs.OpenAnswers.push_back(std::nullopt);
+    Trigger(f, "menuLoadNeuronParameters");
+    EXPECT_EQ(Shown(f), reset);
+    EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+}
+
+TEST_F(Settings, AParameterFileThatCannotBeWrittenIsReportedAndNothingIsLost)
+{
+    const std::string full = folder.File("full.txt");
+    fs::create_symlink("/dev/full", full);
+    const std::string missing = folder.File("missing/params.txt");
+    struct Case {
+        std::string typed;
+        std::string error;
+    };
+    const Case cases[] = {
+        {missing, "Unable to create file \"" + missing + "\": No such file or directory"},
+        {full, "Disk Full"},
+    };
+    TVirelonMainForm& f = Started();
+    Enter(f, Param::Speed, "9");
+    const std::string shown = Shown(f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.Errors.clear();
+        dialogs.SaveAnswers.push_back(Q(c.typed));
+        Trigger(f, "menuSaveNeuronParameters");
+        EXPECT_EQ(dialogs.Errors, QStringList{Q(c.error)});
+        EXPECT_EQ(Shown(f), shown);
+    }
+    EXPECT_FALSE(fs::exists(folder.File("missing")));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"full.txt"});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The window goes on: the next save works.
+    dialogs.Errors.clear();
+    dialogs.SaveAnswers.push_back(Q(folder.File("good.txt")));
+    Trigger(f, "menuSaveNeuronParameters");
+    EXPECT_TRUE(dialogs.Errors.isEmpty());
+    EXPECT_NE(ReadAll(folder.File("good.txt")).find("\nParameter1=9\n"), std::string::npos);
+}
+
+TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses)
+{
+    const std::string missing = folder.File("missing/virelon.ini");
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, "Unable to create file \"" + missing + "\": No such file or directory"},
+        {"/dev/full", "Disk Full"},
+    };
+    for (const auto& [path, error] : cases) {
+        SCOPED_TRACE(path);
+        dialogs.Errors.clear();
+        form = std::make_unique<TVirelonMainForm>(&dialogs, path);
+        form->show();
+        form->Timer1Timer();
+        Enter(*form, Param::Speed, "9");
+        CloseWindow();
+        EXPECT_EQ(dialogs.Errors, QStringList{Q(error)});
+        EXPECT_TRUE(form->ReceptiveFieldBitmap.isNull()); // the close went on
+        form.reset();
+    }
+    EXPECT_FALSE(fs::exists(folder.File("missing")));
+}
+
+TEST_F(Settings, AFailedWriteAtCloseKeepsThePreviousSettingsFile)
+{
+    const std::string previous = "; kept by hand\n[ReceptiveField]\nParameter1=12\n";
+    WriteAll(SettingsPath(), previous);
+    TVirelonMainForm& f = Started();
+    Enter(f, Param::Speed, "9");
+    {
+        exporttest::FileSizeLimit limit(8); // the new text does not fit
+        CloseWindow();
+    }
+    ASSERT_EQ(dialogs.Errors.size(), 1);
+    EXPECT_EQ(dialogs.Errors.front(), "File too large");
+    EXPECT_EQ(ReadAll(SettingsPath()), previous);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"virelon.ini"}); // no half-written file left
+}
+
+} // namespace
+} // namespace virelon::test

@@ -1,0 +1,350 @@
+// The variable-radius experiment driven through its buttons: what a sweep records, lists, draws
+// and shows, how Stop, an exchanged or unusable range and a close in the middle end it.
+
+#include "CommandsSupport.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstring>
+
+namespace virelon::test {
+namespace {
+
+class Sweep : public AppFixture {
+protected:
+    // Started, with a field of a few pixels so that a sweep runs few radii.
+    TVirelonMainForm& StartedSmall()
+    {
+        Started();
+        Enter(*form, Param::Speed, SmallFieldSpeed);
+        Enter(*form, Param::Period, SmallFieldPeriod);
+        R = form->m.RadiusOfReceptiveField;
+        EXPECT_GE(R, 5);
+        EXPECT_LE(R, 30);
+        EXPECT_EQ(R, std::floor(R));
+        radii = static_cast<int>(R);
+        return *form;
+    }
+
+    QPushButton* RunButton() { return Find<QPushButton>("CircularStimulusOfVariableRadiusExperimentButton"); }
+    QPushButton* StopButton() { return Find<QPushButton>("StopCircularStimulusOfVariableRadiusExperimentButton"); }
+    QProgressBar* Progress() { return Find<QProgressBar>("ExperimentProgressBar"); }
+    StringGrid* Grid() { return Find<StringGrid>("CircularStimulusOfVariableRadiusExperimentStringGrid"); }
+
+    // Every value the progress bar takes from now on.
+    void RecordProgress(const std::function<void(int)>& alsoDo = {})
+    {
+        QObject::connect(Progress(), &QProgressBar::valueChanged, form.get(), [this, alsoDo](int v) {
+            progress.push_back(v);
+            if (alsoDo)
+                alsoDo(v);
+        });
+    }
+
+    // What the bar shows, given its value before the sweep: 0 at the set-up, Floor(r*100/R) after
+    // each computed radius, 100 at the end; a value equal to the current one is no change.
+    std::vector<int> ExpectedProgress(int before, int computed) const
+    {
+        std::vector<int> out;
+        int v = before;
+        auto set = [&](int x) {
+            if (x != v)
+                out.push_back(v = x);
+        };
+        set(0);
+        for (int r = 0; r < computed; ++r)
+            set(static_cast<int>(std::floor(r * 100 / R)));
+        set(100);
+        return out;
+    }
+
+    // The grid lists radii 1 .. R-1 with the recorded averages; rows from R on are empty.
+    void ExpectGridLists(const std::vector<double>& results)
+    {
+        StringGrid* grid = Grid();
+        ASSERT_EQ(grid->RowCount(), ExperimentPointCount + 1);
+        EXPECT_EQ(grid->Cells(0, 0), "Radius of stimulus");
+        EXPECT_EQ(grid->Cells(1, 0), "Average spike frequency");
+        for (int r = 1; r < radii; ++r) {
+            EXPECT_EQ(grid->Cells(0, r), QString::number(r)) << "row " << r;
+            EXPECT_EQ(grid->Cells(1, r), Q(FloatToText(results[r]))) << "row " << r;
+        }
+        for (int r = radii; r < grid->RowCount(); ++r) {
+            if (!grid->Cells(0, r).isEmpty() || !grid->Cells(1, r).isEmpty()) {
+                ADD_FAILURE() << "row " << r << " is not empty";
+                break;
+            }
+        }
+    }
+
+    // The state every sweep ends in, however it ended.
+    void ExpectIdleAfterSweep()
+    {
+        TVirelonMainForm& f = *form;
+        EXPECT_TRUE(RunButton()->isEnabled());
+        EXPECT_TRUE(Find<QPushButton>("ResetCircularExperimentButton")->isEnabled());
+        EXPECT_FALSE(StopButton()->isEnabled());
+        for (const char* name : {"PSTHbeginTrackBar", "PSTHendTrackBar", "PSTHbeginLabeledEdit", "PSTHendLabeledEdit"})
+            EXPECT_TRUE(Find<QWidget>(name)->isEnabled()) << name;
+        EXPECT_TRUE(f.m.PSTHNormalMode);
+        EXPECT_FALSE(f.m.ExperimentStopRequested);
+        EXPECT_FALSE(f.ExperimentRunning());
+        EXPECT_EQ(f.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    static bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+    void ExpectResults(const std::vector<double>& expected)
+    {
+        for (int r = 0; r < ExperimentPointCount; ++r)
+            if (!SameBits(form->m.ExperimentResults[r], expected[r])) {
+                ADD_FAILURE() << "radius " << r << ": " << form->m.ExperimentResults[r] << " instead of " << expected[r];
+                return;
+            }
+    }
+
+    double R = 0;
+    int radii = 0;
+    std::vector<int> progress;
+};
+
+TEST_F(Sweep, RecordsListsAndDrawsTheAverageOfEveryRadiusBelowTheFieldRadius)
+{
+    // A disc, and an inverted disc (the field but a hole of the swept radius).
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted disc" : "disc");
+        TVirelonMainForm& f = StartedSmall();
+        if (inverted)
+            Find<QCheckBox>("InvertedStimulusCheckBox")->click();
+        ASSERT_EQ(f.m.InvertedStimulus, inverted ? 1 : 0);
+        ASSERT_GE(f.m.TurnOffSignalPSTHResponse, f.m.PSTHend);
+        const std::vector<double> expected = IndependentMeans(f.m, radii, f.m.PSTHbegin, f.m.PSTHend);
+        const int runsBefore = f.PsthRuns;
+        const QString xText = Text("StimulusXOffsetEdit"), yText = Text("StimulusYOffsetEdit");
+
+        // While the sweep hands control to the event loop, everything says it is running.
+        int checkedWhileRunning = 0;
+        RecordProgress([&](int) {
+            if (checkedWhileRunning++ != 1) // the first change is the set-up's 0
+                return;
+            EXPECT_FALSE(RunButton()->isEnabled());
+            EXPECT_FALSE(Find<QPushButton>("ResetCircularExperimentButton")->isEnabled());
+            EXPECT_TRUE(StopButton()->isEnabled());
+            for (const char* name : {"PSTHbeginTrackBar", "PSTHendTrackBar", "PSTHbeginLabeledEdit", "PSTHendLabeledEdit"})
+                EXPECT_FALSE(Find<QWidget>(name)->isEnabled()) << name;
+            EXPECT_FALSE(f.m.PSTHNormalMode);
+            EXPECT_EQ(f.cursor().shape(), Qt::WaitCursor);
+        });
+        const int progressBefore = Progress()->value();
+        RunButton()->click();
+
+        EXPECT_GE(checkedWhileRunning, 2);
+        EXPECT_EQ(f.PsthRuns - runsBefore, radii);
+        ExpectResults(expected);
+        ExpectGridLists(expected);
+        EXPECT_EQ(progress, ExpectedProgress(progressBefore, radii));
+        EXPECT_EQ(Progress()->value(), 100);
+        // The picture replaces the field on display, though the field's tab stays selected.
+        EXPECT_EQ(f.m.ShownImage, 1);
+        EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.ReceptiveFieldTabSheet);
+        EXPECT_EQ(f.OutputImage->Picture(), f.ExperimentBitmap);
+        EXPECT_EQ(f.ExperimentBitmap.pixelColor(35, 250), QColor(Qt::black)); // the vertical axis
+        EXPECT_TRUE(f.m.PSTHNormalMode);
+        ExpectIdleAfterSweep();
+        // The radius after the last one stays; the centred offsets only in the model.
+        EXPECT_EQ(f.m.RadiusOfStimulus, R);
+        EXPECT_EQ(f.Bar(Param::RadiusOfStimulus)->Position(), radii);
+        EXPECT_EQ(f.m.StimulusXOffset, 0);
+        EXPECT_EQ(f.m.StimulusYOffset, 0);
+        EXPECT_EQ(Text("StimulusXOffsetEdit"), xText);
+        EXPECT_EQ(Text("StimulusYOffsetEdit"), yText);
+        EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+        form.reset();
+        progress.clear();
+    }
+}
+
+TEST_F(Sweep, AGratingEndsTheSweepAtRadiusZeroWithTheBuildErrorAndTheControlsBack)
+{
+    // The sweep varies the grating's bar width, which is 0 at the first radius.
+    TVirelonMainForm& f = StartedSmall();
+    Find<QRadioButton>("GratingStimulusRadioButton")->click();
+    Enter(f, Param::RotationOfStimulus, "30");
+    ASSERT_EQ(f.m.StimulusType, 2);
+    ASSERT_TRUE(dialogs.Errors.isEmpty());
+    const int runsBefore = f.PsthRuns;
+    RunButton()->click();
+    EXPECT_EQ(dialogs.Errors, QStringList{"Floating point division by zero"});
+    EXPECT_EQ(f.PsthRuns, runsBefore + 1);
+    ExpectResults(std::vector<double>(ExperimentPointCount, 0.0));
+    ExpectIdleAfterSweep();
+
+    // The window goes on: a disc sweeps the whole field.
+    Find<QRadioButton>("CircularStimulusRadioButton")->click();
+    RunButton()->click();
+    EXPECT_EQ(f.PsthRuns, runsBefore + 1 + radii);
+    EXPECT_NE(f.m.ExperimentResults[radii - 1], 0);
+    EXPECT_EQ(dialogs.Errors.size(), 1);
+}
+
+TEST_F(Sweep, StopBeforeTheFirstSweepEndsItBeforeItsFirstRadius)
+{
+    TVirelonMainForm& f = StartedSmall();
+    ASSERT_TRUE(StopButton()->isEnabled()); // as the window was made, until a sweep has ended
+    QTest::mouseClick(StopButton(), Qt::LeftButton);
+    EXPECT_TRUE(f.m.ExperimentStopRequested);
+
+    const int runsBefore = f.PsthRuns;
+    const int progressBefore = Progress()->value();
+    RecordProgress();
+    RunButton()->click();
+    EXPECT_EQ(f.PsthRuns, runsBefore);
+    ExpectResults(std::vector<double>(ExperimentPointCount, 0.0));
+    EXPECT_EQ(Grid()->Cells(1, 1), "0");
+    EXPECT_EQ(Grid()->Cells(1, radii - 1), "0");
+    EXPECT_EQ(progress, ExpectedProgress(progressBefore, 0));
+    EXPECT_EQ(f.OutputImage->Picture(), f.ExperimentBitmap);
+    ExpectIdleAfterSweep();
+
+    // The request is used up: the next sweep runs to the end.
+    RunButton()->click();
+    EXPECT_EQ(f.PsthRuns, runsBefore + radii);
+    EXPECT_NE(f.m.ExperimentResults[1], 0);
+}
+
+TEST_F(Sweep, StopDuringTheSweepKeepsTheCurrentRadiusAndNothingAfterIt)
+{
+    TVirelonMainForm& f = StartedSmall();
+    const int stopAfter = 3;
+    ASSERT_GT(radii, stopAfter + 2);
+    const std::vector<double> computed = IndependentMeans(f.m, stopAfter + 1, f.m.PSTHbegin, f.m.PSTHend);
+    const int runsBefore = f.PsthRuns;
+    const int progressBefore = Progress()->value();
+    // The click arrives in the sweep's pass through the event loop after radius `stopAfter`.
+    RecordProgress([&](int) {
+        if (!f.m.PSTHNormalMode && f.m.ExperimentStep == stopAfter)
+            QTimer::singleShot(0, StopButton(), [this] { QTest::mouseClick(StopButton(), Qt::LeftButton); });
+    });
+    RunButton()->click();
+
+    EXPECT_EQ(f.PsthRuns - runsBefore, stopAfter + 1);
+    ExpectResults(computed);
+    ExpectGridLists(computed); // rows after the stop read "0"
+    EXPECT_EQ(Grid()->Cells(1, stopAfter + 1), "0");
+    EXPECT_EQ(progress, ExpectedProgress(progressBefore, stopAfter + 1));
+    EXPECT_EQ(f.m.RadiusOfStimulus, stopAfter + 1);
+    EXPECT_EQ(f.OutputImage->Picture(), f.ExperimentBitmap);
+    ExpectIdleAfterSweep();
+}
+
+TEST_F(Sweep, AnEndBelowTheBeginIsExchangedAndAnEmptyRangeRunsNothing)
+{
+    TVirelonMainForm& f = StartedSmall();
+    ASSERT_GE(f.m.TurnOffSignalPSTHResponse, 20);
+    f.Bar(Param::PSTHbegin)->SetPosition(20);
+    f.Bar(Param::PSTHend)->SetPosition(5);
+    ASSERT_EQ(f.m.PSTHbegin, 20);
+    ASSERT_EQ(f.m.PSTHend, 5);
+
+    const std::vector<double> expected = IndependentMeans(f.m, radii, 5, 20);
+    RunButton()->click();
+    EXPECT_EQ(f.Bar(Param::PSTHbegin)->Position(), 5);
+    EXPECT_EQ(f.Bar(Param::PSTHend)->Position(), 20);
+    EXPECT_EQ(f.m.PSTHbegin, 5);
+    EXPECT_EQ(f.m.PSTHend, 20);
+    EXPECT_EQ(Text("PSTHbeginLabeledEdit"), "5");
+    EXPECT_EQ(Text("PSTHendLabeledEdit"), "20");
+    ExpectResults(expected);
+    ExpectIdleAfterSweep();
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
+
+    // Equal ends are left as they are: there is no point to average, so nothing is computed and
+    // the last sweep's results stay.
+    f.Bar(Param::PSTHend)->SetPosition(5);
+    ASSERT_EQ(f.m.PSTHend, 5);
+    const int runsBefore = f.PsthRuns;
+    const QString listed = Grid()->Cells(1, 1);
+    RunButton()->click();
+    EXPECT_EQ(dialogs.Messages.size(), 1);
+    EXPECT_EQ(f.PsthRuns, runsBefore);
+    EXPECT_EQ(f.m.PSTHbegin, 5);
+    EXPECT_EQ(f.m.PSTHend, 5);
+    ExpectResults(expected);
+    EXPECT_EQ(Grid()->Cells(1, 1), listed);
+    ExpectIdleAfterSweep();
+    EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+}
+
+TEST_F(Sweep, ARangeOutsideTheComputedPointsGivesAMessageAndNoSweep)
+{
+    // Ranges that only hand-edited settings can give: a begin below 0, an end beyond point 1023
+    // (a small time scale lets the bars reach that far).
+    struct Case {
+        const char* name;
+        const char* range;
+    };
+    const Case cases[] = {
+        {"negative begin", "begin_PSTH_circular_stimulus_of_variable_radius_experiment=-5\n"},
+        {"end beyond the points",
+         "begin_PSTH_circular_stimulus_of_variable_radius_experiment=1000\n"
+         "end_PSTH_circular_stimulus_of_variable_radius_experiment=1100\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(SettingsPath(), std::string("[ReceptiveField]\nParameter1=") + SmallFieldSpeed + "\nParameter2="
+                                     + SmallFieldPeriod + "\n[PSTH]\nTimeScale=0.01\n[CircularStimulusExperiment]\n"
+                                     + c.range);
+        TVirelonMainForm& f = Started();
+        ASSERT_GT(f.m.TurnOffSignalPSTHResponse, 1100);
+        ASSERT_TRUE(f.m.PSTHbegin < 0 || f.m.PSTHend > PSTHPointCount);
+        const int runsBefore = f.PsthRuns;
+        RunButton()->click();
+        EXPECT_EQ(dialogs.Messages.size(), 1);
+        EXPECT_EQ(f.PsthRuns, runsBefore);
+        ExpectResults(std::vector<double>(ExperimentPointCount, 0.0));
+        EXPECT_TRUE(Grid()->Cells(1, 1).isEmpty());
+        ExpectIdleAfterSweep();
+        EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+        form.reset();
+        dialogs.Messages.clear();
+    }
+}
+
+TEST_F(Sweep, ClosingTheWindowDuringASweepStopsItThenClosesWithTheSettingsWritten)
+{
+    TVirelonMainForm& f = StartedSmall();
+    const int closeAfter = 2;
+    ASSERT_GT(radii, closeAfter + 2);
+    const std::vector<double> computed = IndependentMeans(f.m, closeAfter + 1, f.m.PSTHbegin, f.m.PSTHend);
+    int runsAtClose = -1;
+    RecordProgress([&](int) {
+        if (!f.m.PSTHNormalMode && f.m.ExperimentStep == closeAfter)
+            QTimer::singleShot(0, &f, [&] {
+                runsAtClose = f.PsthRuns;
+                f.close();
+            });
+    });
+    RunButton()->click();
+
+    ASSERT_NE(runsAtClose, -1);
+    EXPECT_EQ(f.PsthRuns, runsAtClose);
+    ExpectResults(computed);
+    EXPECT_EQ(progress.back(), 100);
+    ASSERT_TRUE(SpinUntil([&] { return !f.isVisible(); }));
+    EXPECT_EQ(f.PsthRuns, runsAtClose);
+    EXPECT_TRUE(f.ExperimentBitmap.isNull()); // released by the close
+    EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+
+    // The model values are stored, the sweep's centred offsets and last radius included.
+    const std::string ini = ReadAll(SettingsPath());
+    for (const std::string& line :
+         {std::string("Parameter1=") + SmallFieldSpeed, std::string("Parameter2=") + SmallFieldPeriod,
+          "RadiusOfStimulus=" + std::to_string(closeAfter + 1), std::string("StimulusYOffset=0")})
+        EXPECT_NE(ini.find("\n" + line + "\n"), std::string::npos) << line << " missing in\n" << ini;
+}
+
+} // namespace
+} // namespace virelon::test
