@@ -1,0 +1,292 @@
+#include "ControlsFixture.h"
+
+#include "model/NumberText.h"
+
+#include <QDialog>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <numbers>
+
+namespace virelon::test {
+
+using EditExit = ControlsWindow;
+
+namespace {
+struct Rejection {
+    Param param;
+    QString text;
+    QString message;
+};
+
+// A value the edit's bar range holds, different from the default, so a put-back value is told apart
+// from the default and from the rejected text.
+double StartValue(Param p)
+{
+    switch (p) {
+    case Param::ExponentialDecay: return 0.125;
+    case Param::TimeScale: return 0.25;
+    case Param::StimulusXOffset: return -12.5;
+    default: return 7.5;
+    }
+}
+} // namespace
+
+TEST_F(EditExit, RejectedTextShowsTheRangeAndPutsTheCopyBack)
+{
+    Start();
+    // The rotation's controls are shown for the grating only.
+    f().GratingStimulusRadioButton->setChecked(true);
+    const QString from = QStringLiteral("Please enter value from ");
+    const Rejection cases[] = {
+        {Param::DistanceToSoma, "51", from + "0 to 50"},
+        {Param::DistanceToSoma, "", from + "0 to 50"},
+        {Param::ExponentialDecay, "1.001", from + "0 to 1"},
+        {Param::Speed, "26.5", from + "0 to 26"},
+        {Param::Period, "16", from + "0 to 15"},
+        {Param::RadiusOfStimulus, "601", from + "0 to 600"},
+        {Param::StimulusXOffset, "250.5", from + "-250 to 250"},
+        {Param::StimulusYOffset, "-251", from + "-250 to 250"},
+        {Param::RotationOfStimulus, "180.1", from + "0 to 180"},
+        {Param::SpontaneousActivity, "100.5", from + "0 to 100"},
+        {Param::TimeScale, "0", from + "0.001 to 1"},
+        {Param::TimeScale, "0.0009", from + "0.001 to 1"},
+        {Param::TimeScale, "1e308", from + "0.001 to 1"},
+        {Param::PSTHbegin, "196", from + "0 to 195"},
+        {Param::PSTHend, "", from + "0 to 195"},
+        {Param::PSTHend, "99999", from + "0 to 195"},
+    };
+    for (const Rejection& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " in " + RowOf(c.param).EditName);
+        ParameterControl& control = f().Control(c.param);
+        NumberEdit* edit = Edit(c.param);
+        control.SetValue(StartValue(c.param));
+        Enter(edit);
+        control.SetValue(3); // what a Return would have left; the copy is older
+        edit->setText(c.text);
+        const Counts before = Builds();
+        const qsizetype messages = dialogs.Messages.size();
+        Leave();
+        ASSERT_EQ(dialogs.Messages.size(), messages + 1);
+        EXPECT_EQ(dialogs.Messages.back(), c.message);
+        const double expected = c.param == Param::PSTHbegin || c.param == Param::PSTHend ? 7 : StartValue(c.param);
+        EXPECT_EQ(control.Value(), expected);
+        EXPECT_EQ(edit->text(), control.ValueText());
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), edit->text());
+        EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+    }
+    EXPECT_TRUE(dialogs.Errors.isEmpty());
+}
+
+TEST_F(EditExit, TheRotationInRadiansFollowsTheDegreesWhetherAcceptedOrRejected)
+{
+    Start();
+    f().GratingStimulusRadioButton->setChecked(true);
+    NumberEdit* edit = Edit(Param::RotationOfStimulus);
+    f().m.RotationOfStimulus = 30;
+    Enter(edit);
+    f().m.RotationOfStimulusRadians = 0;
+    edit->setText("45");
+    Leave();
+    EXPECT_EQ(f().m.RotationOfStimulusRadians, 45 * std::numbers::pi / 180);
+    Enter(edit);
+    edit->setText("190");
+    f().m.RotationOfStimulusRadians = 0;
+    Leave();
+    EXPECT_EQ(dialogs.Messages.size(), 1);
+    EXPECT_EQ(f().m.RotationOfStimulus, 45);
+    EXPECT_EQ(f().m.RotationOfStimulusRadians, 45 * std::numbers::pi / 180);
+}
+
+TEST_F(EditExit, AcceptedTextStaysAsTypedAndNothingMoves)
+{
+    Start();
+    struct Case {
+        Param param;
+        QString text;
+        double value;
+    };
+    const Case cases[] = {
+        {Param::DistanceToSoma, "0", 0},
+        {Param::DistanceToSoma, "50", 50},
+        {Param::DistanceToSoma, "12.70", 12.7},
+        {Param::DistanceToSoma, ".5", 0.5},
+        {Param::ExponentialDecay, "1", 1},
+        {Param::ExponentialDecay, "0", 0},
+        {Param::TimeScale, "0.001", 0.001},
+        {Param::TimeScale, "1", 1},
+        {Param::StimulusXOffset, "-250", -250},
+        {Param::RadiusOfStimulus, "600", 600},
+        {Param::PSTHbegin, "195", 195},
+        {Param::PSTHend, "0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " in " + RowOf(c.param).EditName);
+        NumberEdit* edit = Edit(c.param);
+        Enter(edit);
+        edit->setText(c.text);
+        const int position = Bar(c.param)->Position();
+        const Counts before = Builds();
+        Leave();
+        EXPECT_EQ(f().Control(c.param).Value(), c.value);
+        EXPECT_EQ(edit->text(), c.text);
+        EXPECT_EQ(Bar(c.param)->Position(), position);
+        EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+        EXPECT_NE(QApplication::focusWidget(), edit);
+    }
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
+}
+
+// Text that is not a number takes the default; within the bar's range that passes silently.
+TEST_F(EditExit, TextThatIsNotANumberTakesTheDefault)
+{
+    Start();
+    struct Case {
+        Param param;
+        QString text;
+        double value;
+    };
+    const QString longText(10000, '7');
+    const Case cases[] = {
+        {Param::DistanceToSoma, "abc", 18},
+        {Param::DistanceToSoma, "1,5", 18},
+        {Param::DistanceToSoma, "1e400", 18},
+        {Param::DistanceToSoma, "nan", 18},
+        {Param::DistanceToSoma, "inf", 18},
+        {Param::DistanceToSoma, longText, 18},
+        {Param::DistanceToSoma, longText + ".5", 18},
+        {Param::TimeScale, "nan", 0.3},
+        {Param::RadiusOfStimulus, "3 6", 36},
+        {Param::PSTHbegin, "12.5", 0},
+        {Param::PSTHbegin, "99999999999", 0},
+        {Param::PSTHend, "12.5", 30},
+        {Param::PSTHend, longText, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.left(20).toStdString() + " in " + RowOf(c.param).EditName);
+        NumberEdit* edit = Edit(c.param);
+        f().Control(c.param).SetValue(5);
+        Enter(edit);
+        edit->setText(c.text);
+        Leave();
+        EXPECT_EQ(f().Control(c.param).Value(), c.value);
+        EXPECT_EQ(edit->text(), c.text);
+    }
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
+    EXPECT_TRUE(dialogs.Errors.isEmpty());
+}
+
+TEST_F(EditExit, TheEndDefaultBeyondASmallerRangeIsRejected)
+{
+    Start();
+    Bar(Param::PSTHend)->SetMax(20);
+    f().m.PSTHend = 12;
+    NumberEdit* edit = Edit(Param::PSTHend);
+    Enter(edit);
+    edit->setText("12.5");
+    Leave();
+    ASSERT_EQ(dialogs.Messages.size(), 1);
+    EXPECT_EQ(dialogs.Messages[0], "Please enter value from 0 to 20");
+    EXPECT_EQ(f().m.PSTHend, 12);
+    EXPECT_EQ(edit->text(), "12");
+}
+
+// The focus goes from one edit with a text out of range to another one: the second edit loses the
+// focus again while the first takes it back, and must not ask a second time.
+TEST_F(EditExit, OneMessagePerRejectionWhenTheFocusMovesToAnotherInvalidEdit)
+{
+    Start();
+    NumberEdit* distance = Edit(Param::DistanceToSoma);
+    NumberEdit* speed = Edit(Param::Speed);
+    speed->setText("99");
+    Enter(distance);
+    distance->setText("51");
+    speed->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(dialogs.Messages.size(), 1);
+    EXPECT_EQ(dialogs.Messages[0], "Please enter value from 0 to 50");
+    EXPECT_EQ(QApplication::focusWidget(), distance);
+    EXPECT_EQ(distance->text(), "18");
+    EXPECT_EQ(distance->selectedText(), "18");
+    EXPECT_EQ(speed->text(), "99");
+    EXPECT_EQ(f().m.Speed, 11);
+
+    // Now the other edit's own session: its rejection is its own single message.
+    speed->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(dialogs.Messages.size(), 1);
+    Leave();
+    ASSERT_EQ(dialogs.Messages.size(), 2);
+    EXPECT_EQ(dialogs.Messages[1], "Please enter value from 0 to 26");
+    EXPECT_EQ(speed->text(), "11");
+    EXPECT_EQ(QApplication::focusWidget(), speed);
+}
+
+// Another window taking the activation for a while ends no edit session.
+TEST_F(EditExit, SwitchingToAnotherWindowAndBackIsNoLeaving)
+{
+    Start();
+    NumberEdit* distance = Edit(Param::DistanceToSoma);
+    Enter(distance);
+    distance->setText("51");
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_TRUE(dialogs.Messages.isEmpty());
+    }
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), distance);
+    EXPECT_EQ(distance->text(), "51");
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
+    Leave();
+    EXPECT_EQ(dialogs.Messages.size(), 1);
+}
+
+namespace {
+// A message box that really is modal: it takes the activation from the window while it is open.
+class ModalBoxDialogs : public ScriptedDialogs {
+public:
+    bool BoxWasActive = false;
+    void ShowMessage(const QString& text) override
+    {
+        ScriptedDialogs::ShowMessage(text);
+        QDialog box;
+        box.setModal(true);
+        QTimer::singleShot(150, &box, [&box, this] {
+            BoxWasActive = QApplication::activeWindow() == &box;
+            box.accept();
+        });
+        box.exec();
+    }
+};
+} // namespace
+
+TEST_F(EditExit, AModalBoxTakingTheActivationAsksOnlyOnce)
+{
+    ModalBoxDialogs boxes;
+    form = std::make_unique<TVirelonMainForm>(&boxes, SettingsPath());
+    form->show();
+    form->activateWindow();
+    form->Timer1Timer();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    NumberEdit* distance = Edit(Param::DistanceToSoma);
+    NumberEdit* speed = Edit(Param::Speed);
+    Enter(distance);
+    distance->setText("51");
+    speed->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(boxes.BoxWasActive);
+    EXPECT_EQ(boxes.Messages.size(), 1);
+    EXPECT_EQ(distance->text(), "18");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), distance);
+    EXPECT_EQ(distance->selectedText(), "18");
+    QTest::qWait(50);
+    EXPECT_EQ(boxes.Messages.size(), 1);
+    EXPECT_EQ(f().m.DistanceToSomaBeforeEdit, 18);
+    form.reset();
+}
+
+} // namespace virelon::test
