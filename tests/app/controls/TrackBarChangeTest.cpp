@@ -1,0 +1,263 @@
+#include "ControlsFixture.h"
+
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <cmath>
+#include <numbers>
+
+namespace virelon::test {
+
+using TrackBarChange = ControlsWindow;
+
+namespace {
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+
+// The shown picture is `stored` with a white disc of radius r around (cx, cy) and nothing else.
+void ExpectPreviewDisc(const QImage& shown, const QImage& stored, int cx, int cy, int r)
+{
+    ASSERT_EQ(shown.size(), stored.size());
+    EXPECT_EQ(shown.pixelColor(cx, cy), White) << "centre " << cx << "," << cy;
+    if (r > 4) {
+        EXPECT_EQ(shown.pixelColor(cx + r - 3, cy), White) << "inside the rim";
+        EXPECT_EQ(shown.pixelColor(cx, cy - r + 3), White) << "inside the rim";
+    }
+    int outside = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != stored.pixel(x, y)
+                && (std::abs(x - cx) > r + 1 || std::abs(y - cy) > r + 1))
+                ++outside;
+    EXPECT_EQ(outside, 0) << "pixels changed away from the disc";
+}
+
+// Rows of column x (or its neighbour, for a line 2 pixels wide) that are black.
+int BlackRows(const QImage& shown, int x)
+{
+    int rows = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        if (shown.pixelColor(x, y) == Black || shown.pixelColor(x - 1, y) == Black)
+            ++rows;
+    return rows;
+}
+
+void ExpectRangeMarkers(const QImage& shown, const QImage& psth, int plotLeft, int begin, int end)
+{
+    EXPECT_EQ(BlackRows(shown, plotLeft + begin), shown.height()) << "begin marker";
+    EXPECT_EQ(BlackRows(shown, plotLeft + end), shown.height()) << "end marker";
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != psth.pixel(x, y)) {
+                const bool nearMarker = std::abs(x - plotLeft - begin) <= 1 || std::abs(x - plotLeft - end) <= 1;
+                ASSERT_TRUE(nearMarker) << "changed pixel " << x << "," << y;
+            }
+}
+
+QRect HandleRect(TrackBar* bar)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.tickPosition = bar->tickPosition();
+    opt.tickInterval = bar->tickInterval();
+    opt.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, bar);
+}
+} // namespace
+
+TEST_F(TrackBarChange, ValueAndEditFollowTheBarAndNothingIsComputed)
+{
+    Start();
+    f().GratingStimulusRadioButton->setChecked(true);
+    struct Case {
+        Param param;
+        int position;
+        double value;
+        QString text;
+    };
+    const Case cases[] = {
+        {Param::ExponentialDecay, 75, 0.075, "0.075"}, {Param::ExponentialDecay, 1000, 1, "1"},
+        {Param::DistanceToSoma, 7, 7, "7"},            {Param::Speed, 26, 26, "26"},
+        {Param::Period, 0, 0, "0"},                    {Param::RadiusOfStimulus, 600, 600, "600"},
+        {Param::StimulusXOffset, -120, -120, "-120"},  {Param::StimulusYOffset, 250, 250, "250"},
+        {Param::RotationOfStimulus, 90, 90, "90"},     {Param::SpontaneousActivity, 55, 55, "55"},
+        {Param::TimeScale, 1, 0.001, "0.001"},         {Param::TimeScale, 333, 0.333, "0.333"},
+        {Param::PSTHbegin, 150, 150, "150"},           {Param::PSTHend, 10, 10, "10"},
+    };
+    const Counts before = Builds();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(RowOf(c.param).Name);
+        Bar(c.param)->SetPosition(c.position);
+        EXPECT_EQ(f().Control(c.param).Value(), c.value);
+        EXPECT_EQ(Edit(c.param)->text(), c.text);
+    }
+    EXPECT_EQ(f().m.RotationOfStimulusRadians, 90 * std::numbers::pi / 180);
+    EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+}
+
+TEST_F(TrackBarChange, StimulusBarsDrawTheWhiteDiscOverTheReceptiveField)
+{
+    Start();
+    const QImage& field = f().ReceptiveFieldBitmap;
+    ASSERT_NE(field.pixelColor(250, 220), White);
+
+    Bar(Param::RadiusOfStimulus)->SetPosition(100);
+    ExpectPreviewDisc(f().OutputImage->Picture(), field, 250, 220, 100);
+
+    Bar(Param::StimulusXOffset)->SetPosition(-100);
+    ExpectPreviewDisc(f().OutputImage->Picture(), field, 150, 220, 100);
+
+    Bar(Param::StimulusYOffset)->SetPosition(-50);
+    ExpectPreviewDisc(f().OutputImage->Picture(), field, 150, 300, 100);
+
+    // Also for the grating and on another tab: the stored pictures and the shown tab stay.
+    f().GratingStimulusRadioButton->setChecked(true);
+    SelectTab(f().PSTHTabSheet);
+    ASSERT_EQ(f().m.ShownImage, 3);
+    const QImage psth = f().PSTHBitmap.copy();
+    const QImage stimulus = f().StimulusBitmap.copy();
+    Bar(Param::RadiusOfStimulus)->SetPosition(20);
+    ExpectPreviewDisc(f().OutputImage->Picture(), field, 150, 300, 20);
+    EXPECT_EQ(f().m.ShownImage, 3);
+    EXPECT_EQ(f().PSTHBitmap, psth);
+    EXPECT_EQ(f().StimulusBitmap, stimulus);
+    EXPECT_EQ(f().NeuronPageControl->currentWidget(), f().PSTHTabSheet);
+}
+
+TEST_F(TrackBarChange, RangeBarsDrawBothMarkersOverThePsth)
+{
+    Start();
+    ASSERT_EQ(f().m.PlotLeft, 35);
+    const QImage& psth = f().PSTHBitmap;
+    Bar(Param::PSTHbegin)->SetPosition(60);
+    ExpectRangeMarkers(f().OutputImage->Picture(), psth, 35, 60, 30);
+    Bar(Param::PSTHend)->SetPosition(120);
+    ExpectRangeMarkers(f().OutputImage->Picture(), psth, 35, 60, 120);
+    // The begin may pass the end.
+    Bar(Param::PSTHbegin)->SetPosition(150);
+    ExpectRangeMarkers(f().OutputImage->Picture(), psth, 35, 150, 120);
+    EXPECT_EQ(f().m.PSTHbegin, 150);
+    EXPECT_EQ(f().m.PSTHend, 120);
+    EXPECT_EQ(f().m.ShownImage, 1);
+    // The markers leave the pen 2 pixels wide for the next preview.
+    EXPECT_EQ(f().OutputImage->PenWidth(), 2);
+}
+
+TEST_F(TrackBarChange, KeyboardMovesChangeAndDrawButComputeNothing)
+{
+    Start();
+    struct Case {
+        Param param;
+        int key;
+        int position;
+    };
+    const Case cases[] = {
+        {Param::DistanceToSoma, Qt::Key_Right, 19},
+        {Param::RadiusOfStimulus, Qt::Key_Left, 35},
+        {Param::TimeScale, Qt::Key_Right, 301},
+        {Param::PSTHbegin, Qt::Key_End, 195},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(RowOf(c.param).Name);
+        ShowTabOf(c.param);
+        TrackBar* bar = Bar(c.param);
+        bar->setFocus(Qt::TabFocusReason);
+        const Counts before = Builds();
+        QTest::keyClick(bar, static_cast<Qt::Key>(c.key));
+        EXPECT_EQ(bar->Position(), c.position);
+        EXPECT_EQ(Edit(c.param)->text(), f().Control(c.param).ValueText());
+        EXPECT_EQ(f().Control(c.param).Value(), c.param == Param::TimeScale ? 0.301 : c.position);
+        EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+        if (c.param == Param::RadiusOfStimulus)
+            ExpectPreviewDisc(f().OutputImage->Picture(), f().ReceptiveFieldBitmap, 250, 220, 35);
+    }
+    ExpectRangeMarkers(f().OutputImage->Picture(), f().PSTHBitmap, 35, 195, 30);
+}
+
+// A click on a bar's groove moves it and, on the release, runs the group's computation once.
+TEST_F(TrackBarChange, AReleaseOverABarRunsItsFollowUpOnce)
+{
+    Start();
+    f().GratingStimulusRadioButton->setChecked(true);
+    struct Case {
+        Param param;
+        Counts runs;
+    };
+    const Case cases[] = {
+        {Param::ExponentialDecay, {1, 0, 0}},    {Param::DistanceToSoma, {1, 0, 0}},
+        {Param::Speed, {1, 0, 0}},               {Param::Period, {1, 0, 0}},
+        {Param::RadiusOfStimulus, {1, 1, 0}},    {Param::StimulusXOffset, {1, 1, 0}},
+        {Param::StimulusYOffset, {1, 1, 0}},     {Param::RotationOfStimulus, {1, 1, 0}},
+        {Param::SpontaneousActivity, {1, 1, 1}}, {Param::TimeScale, {1, 1, 1}},
+        {Param::PSTHbegin, {0, 0, 0}},           {Param::PSTHend, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(RowOf(c.param).Name);
+        ShowTabOf(c.param);
+        TrackBar* bar = Bar(c.param);
+        const int position = bar->Position();
+        const QRect handle = HandleRect(bar);
+        // On the groove, to the right of the handle.
+        const QPoint groove(std::min(handle.right() + 30, bar->width() - 5), handle.center().y());
+        const Counts before = Builds();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, groove);
+        EXPECT_GT(bar->Position(), position);
+        EXPECT_EQ(Since(before), c.runs);
+    }
+    EXPECT_TRUE(dialogs.Errors.isEmpty());
+}
+
+TEST_F(TrackBarChange, ADragFollowsEveryPositionAndRebuildsOnceOnRelease)
+{
+    Start();
+    f().GratingStimulusRadioButton->setChecked(true);
+    ShowTabOf(Param::RadiusOfStimulus);
+    TrackBar* bar = Bar(Param::RadiusOfStimulus);
+    NumberEdit* edit = Edit(Param::RadiusOfStimulus);
+    const QPoint start = HandleRect(bar).center();
+    const Counts before = Builds();
+    QTest::mousePress(bar, Qt::LeftButton, {}, start);
+    int last = bar->Position();
+    int moved = 0;
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(bar, start + QPoint(8 * step, 0));
+        EXPECT_EQ(edit->text(), QString::number(bar->Position()));
+        EXPECT_EQ(f().m.RadiusOfStimulus, bar->Position());
+        if (bar->Position() != last) {
+            ++moved;
+            last = bar->Position();
+            ExpectPreviewDisc(f().OutputImage->Picture(), f().ReceptiveFieldBitmap, 250, 220, last);
+        }
+    }
+    EXPECT_GE(moved, 6);
+    EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(8 * 12, 0));
+    EXPECT_EQ(Since(before), (Counts{1, 1, 0}));
+    EXPECT_EQ(f().m.RadiusOfStimulus, last);
+    EXPECT_EQ(f().m.StimulusStale, false);
+}
+
+TEST_F(TrackBarChange, AReleaseAwayFromTheBarComputesNothing)
+{
+    Start();
+    ShowTabOf(Param::DistanceToSoma);
+    TrackBar* bar = Bar(Param::DistanceToSoma);
+    const QPoint start = HandleRect(bar).center();
+    const Counts before = Builds();
+    QTest::mousePress(bar, Qt::LeftButton, {}, start);
+    QTest::mouseMove(bar, start + QPoint(60, 0));
+    QTest::mouseMove(bar, start + QPoint(60, 80));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(60, 80));
+    EXPECT_NE(f().m.DistanceToSoma, 18);
+    EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+}
+
+} // namespace virelon::test
