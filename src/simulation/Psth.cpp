@@ -63,24 +63,14 @@ bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == st
 
 std::int32_t ClampPosition(std::int32_t position) { return std::clamp(position, 0, PixelCount); }
 
-// True when delays[from..PixelCount) never decreases (a NaN breaks it): then the delays up to any
-// time form a prefix of those positions.
-bool Ascending(const double* delays, std::int32_t from)
+// FirstFieldPosition is the first position with a delay above 0. When the delays are known to
+// ascend (no NaN among them), those positions are a suffix and a binary search finds it.
+void FinishDelayOrder(Model& m, bool ascending)
 {
-    for (std::int32_t j = from; j + 1 < PixelCount; ++j)
-        if (!(delays[j] <= delays[j + 1]))
-            return false;
-    return true;
-}
-
-void FinishDelayOrder(Model& m)
-{
-    m.FirstFieldPosition = 0;
-    for (std::int32_t j = 0; j < PixelCount; ++j)
-        if (m.ArrivalDelay[j] > 0) {
-            m.FirstFieldPosition = j;
-            break;
-        }
+    const auto delays = m.ArrivalDelay.begin();
+    const auto first = ascending ? std::partition_point(delays, delays + PixelCount, [](double d) { return !(d > 0); })
+                                 : std::find_if(delays, delays + PixelCount, [](double d) { return d > 0; });
+    m.FirstFieldPosition = first == delays + PixelCount ? 0 : static_cast<std::int32_t>(first - delays);
     m.DelayOrderValid = 1;
 }
 
@@ -276,10 +266,12 @@ void SortWithIndex(double* keys, std::int32_t count, std::int32_t* index)
 bool CoverageTest(Model& m)
 {
     constexpr double largest = std::numeric_limits<double>::max();
+    const double* delay = m.ArrivalDelay.data();
+    const double* mask = m.StimulusMask.data();
     double earliest = largest;
     for (std::int32_t p = 0; p < PixelCount; ++p) {
-        const double d = m.ArrivalDelay[p];
-        if (m.StimulusMask[p] > 0 && d > 0 && d < earliest)
+        const double d = delay[p];
+        if (mask[p] > 0 && d > 0 && d < earliest)
             earliest = d;
     }
     if (earliest == largest) {
@@ -294,9 +286,12 @@ void OrderByDelay(Model& m)
 {
     if (m.DelayOrderValid)
         return;
-    if (!(m.Speed > 0 && (OrderByFieldTable(m) || OrderByGeometry(m))))
+    // Both orders by distance leave the delays checked as ascending; the full sort cannot promise
+    // that for NaN delays.
+    const bool ascending = m.Speed > 0 && (OrderByFieldTable(m) || OrderByGeometry(m));
+    if (!ascending)
         OrderBySort(m);
-    FinishDelayOrder(m);
+    FinishDelayOrder(m, ascending);
 }
 
 void ComputeTimeAxis(Model& m)
@@ -337,29 +332,47 @@ void ComputeResponseLiteral(Model& m)
 
 void ComputeResponse(Model& m)
 {
+    // Only covered positions contribute. They are gathered once, in position order, with their
+    // delays and weights; the delays must ascend for the positions that have arrived by any time
+    // to form a prefix, otherwise the walk is done the long way.
+    thread_local std::vector<double> coveredDelay(PixelCount);
+    thread_local std::vector<double> coveredOn(PixelCount);
     const std::int32_t first = ClampPosition(m.FirstFieldPosition);
     const double* delay = m.ArrivalDelay.data();
-    if (!Ascending(delay, first)) {
+    const double* stimulus = m.SortedStimulus.data();
+    const double* on = m.SortedOnContribution.data();
+    std::int32_t covered = 0;
+    bool ascending = first == PixelCount || !std::isnan(delay[first]);
+    for (std::int32_t j = first; j < PixelCount; ++j) {
+        if (j + 1 < PixelCount)
+            ascending &= delay[j] <= delay[j + 1];
+        if (stimulus[j] > 0) {
+            coveredDelay[covered] = delay[j];
+            coveredOn[covered] = on[j];
+            ++covered;
+        }
+    }
+    if (!ascending) {
         ComputeResponseLiteral(m);
         return;
     }
-    const double* stimulus = m.SortedStimulus.data();
-    const double* on = m.SortedOnContribution.data();
+    const double* d = coveredDelay.data();
+    const double* c = coveredOn.data();
     const std::int32_t endPoint = std::min(m.PSTHEndPoint, PSTHPointCount);
 
-    // A point's sum covers the positions first..k-1 whose delay has passed its threshold; while
-    // the threshold grows, k only moves on and the sum only gains terms, added in the same order
-    // as a fresh walk would add them. A threshold that falls back restarts the walk.
+    // A point's sum covers the first k covered positions, those whose delay has passed its
+    // threshold; while the threshold grows, k only moves on and the sum only gains terms, added in
+    // the same order as a fresh walk would add them. A threshold that falls back restarts the walk.
     bool onStarted = false;
     double onThreshold = 0;
     double onSum = 0;
-    std::int32_t onNext = first;
+    std::int32_t onNext = 0;
 
     bool offStarted = false;
     double offThreshold = 0;
     double offBase = 0;
     double offValue = 0;
-    std::int32_t offNext = first;
+    std::int32_t offNext = 0;
 
     for (std::int32_t i = 1; i < endPoint; ++i) {
         const double t = i * m.TimeScale;
@@ -367,12 +380,11 @@ void ComputeResponse(Model& m)
             if (!onStarted || !(t >= onThreshold)) {
                 onStarted = true;
                 onSum = 0.0;
-                onNext = first;
+                onNext = 0;
             }
             onThreshold = t;
-            for (; onNext < PixelCount && delay[onNext] <= t; ++onNext)
-                if (stimulus[onNext] > 0)
-                    onSum += on[onNext];
+            for (; onNext < covered && d[onNext] <= t; ++onNext)
+                onSum += c[onNext];
             m.PSTHOutput[i] = onSum;
             m.LastOnResponse = onSum;
         } else {
@@ -381,12 +393,11 @@ void ComputeResponse(Model& m)
                 offStarted = true;
                 offBase = m.LastOnResponse;
                 offValue = m.LastOnResponse;
-                offNext = first;
+                offNext = 0;
             }
             offThreshold = threshold;
-            for (; offNext < PixelCount && delay[offNext] <= threshold; ++offNext)
-                if (stimulus[offNext] > 0)
-                    offValue -= on[offNext];
+            for (; offNext < covered && d[offNext] <= threshold; ++offNext)
+                offValue -= c[offNext];
             m.PSTHOutput[i] = offValue;
         }
     }
