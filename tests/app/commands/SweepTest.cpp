@@ -228,7 +228,8 @@ TEST_F(Sweep, StopDuringTheSweepKeepsTheCurrentRadiusAndNothingAfterIt)
         if (!f.m.PSTHNormalMode && f.m.ExperimentStep == stopAfter)
             QTimer::singleShot(0, StopButton(), [this] { QTest::mouseClick(StopButton(), Qt::LeftButton); });
     });
-    RunButton()->click();
+    f.NeuronPageControl->setCurrentWidget(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    QTest::mouseClick(RunButton(), Qt::LeftButton);
 
     EXPECT_EQ(f.PsthRuns - runsBefore, stopAfter + 1);
     ExpectResults(computed);
@@ -327,7 +328,8 @@ TEST_F(Sweep, ClosingTheWindowDuringASweepStopsItThenClosesWithTheSettingsWritte
                 f.close();
             });
     });
-    RunButton()->click();
+    f.NeuronPageControl->setCurrentWidget(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    QTest::mouseClick(RunButton(), Qt::LeftButton);
 
     ASSERT_NE(runsAtClose, -1);
     EXPECT_EQ(f.PsthRuns, runsAtClose);
