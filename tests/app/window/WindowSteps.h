@@ -1,0 +1,55 @@
+#pragma once
+// Small steps a user takes on the window, shared by the window tests.
+
+#include "app/MainForm.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <vector>
+
+namespace virelon::test {
+
+// Selects a page by clicking its tab, as a user would.
+inline void ClickTab(TVirelonMainForm& f, QWidget* page)
+{
+    QTabBar* bar = f.NeuronPageControl->tabBar();
+    const int index = f.NeuronPageControl->indexOf(page);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+// Clicks a radio button or check box on its indicator.
+inline void ClickRadio(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
+// Focuses the edit, replaces its text by typing, and commits with Return.
+inline void TypeAndCommit(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// How often each computation has run so far.
+struct BuildCounts {
+    int neuron, stimulus, psth;
+    bool operator==(const BuildCounts&) const = default;
+};
+inline BuildCounts Counts(const TVirelonMainForm& f) { return {f.NeuronBuilds, f.StimulusBuilds, f.PsthRuns}; }
+inline BuildCounts operator-(BuildCounts a, BuildCounts b)
+{
+    return {a.neuron - b.neuron, a.stimulus - b.stimulus, a.psth - b.psth};
+}
+inline std::ostream& operator<<(std::ostream& out, const BuildCounts& c)
+{
+    return out << "{neuron " << c.neuron << ", stimulus " << c.stimulus << ", psth " << c.psth << "}";
+}
+
+} // namespace virelon::test
