@@ -5,6 +5,9 @@
 #include "support/AppFixture.h"
 
 #include <QKeyEvent>
+
+#include <cstdlib>
+#include <ostream>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -85,6 +88,10 @@ protected:
     struct Counts {
         int neuron, stimulus, psth;
         bool operator==(const Counts&) const = default;
+        friend void PrintTo(const Counts& c, std::ostream* os)
+        {
+            *os << "{neuron " << c.neuron << ", stimulus " << c.stimulus << ", psth " << c.psth << "}";
+        }
     };
     Counts Builds() const { return {form->NeuronBuilds, form->StimulusBuilds, form->PsthRuns}; }
     Counts Since(const Counts& before) const
@@ -93,6 +100,26 @@ protected:
                 form->PsthRuns - before.psth};
     }
 };
+
+inline const QColor White(255, 255, 255);
+
+// The shown picture is `stored` with a white disc of radius r around (cx, cy) and nothing else.
+inline void ExpectPreviewDisc(const QImage& shown, const QImage& stored, int cx, int cy, int r)
+{
+    ASSERT_EQ(shown.size(), stored.size());
+    EXPECT_EQ(shown.pixelColor(cx, cy), White) << "centre " << cx << "," << cy;
+    if (r > 4) {
+        EXPECT_EQ(shown.pixelColor(cx + r - 3, cy), White) << "inside the rim";
+        EXPECT_EQ(shown.pixelColor(cx, cy - r + 3), White) << "inside the rim";
+    }
+    int outside = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != stored.pixel(x, y)
+                && (std::abs(x - cx) > r + 1 || std::abs(y - cy) > r + 1))
+                ++outside;
+    EXPECT_EQ(outside, 0) << "pixels changed away from the disc";
+}
 
 inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
 

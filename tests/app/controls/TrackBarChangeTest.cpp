@@ -12,26 +12,7 @@ namespace virelon::test {
 using TrackBarChange = ControlsWindow;
 
 namespace {
-const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
-
-// The shown picture is `stored` with a white disc of radius r around (cx, cy) and nothing else.
-void ExpectPreviewDisc(const QImage& shown, const QImage& stored, int cx, int cy, int r)
-{
-    ASSERT_EQ(shown.size(), stored.size());
-    EXPECT_EQ(shown.pixelColor(cx, cy), White) << "centre " << cx << "," << cy;
-    if (r > 4) {
-        EXPECT_EQ(shown.pixelColor(cx + r - 3, cy), White) << "inside the rim";
-        EXPECT_EQ(shown.pixelColor(cx, cy - r + 3), White) << "inside the rim";
-    }
-    int outside = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixel(x, y) != stored.pixel(x, y)
-                && (std::abs(x - cx) > r + 1 || std::abs(y - cy) > r + 1))
-                ++outside;
-    EXPECT_EQ(outside, 0) << "pixels changed away from the disc";
-}
 
 // Rows of column x (or its neighbour, for a line 2 pixels wide) that are black.
 int BlackRows(const QImage& shown, int x)
