@@ -1,6 +1,17 @@
 // The simulation against its literal form: the per-pixel field formula, the full sort of every
 // pixel and a fresh walk of all sorted positions for every output point. Both give the same
-// numbers (checked below before timing); the ratios are printed after the benchmarks.
+// numbers (checked below before timing); the ratios are printed after the benchmarks, from CPU
+// time, taking the smallest of the repetitions when --benchmark_repetitions is given (do not
+// combine with --benchmark_report_aggregates_only, which hides the single runs).
+//
+//   (a) the response step (and the delay order) on the largest field, radius 249
+//   (b) one whole PSTH run on the largest field: field, stimulus, order, response, the three
+//       pictures and the 1023 grid texts
+//   (c) the same at the default values
+//   (d) the radius sweep over the largest field, radii 0..248, the mean of points 0..29 recorded
+//       per radius; numbers only, and with the field and stimulus pictures each build draws
+//   (e) the receptive-field build (radius, planes, picture) with both pixel-access paths
+//   stage/*: the steps of one run in the middle of a sweep, each on its own
 
 #include "model/Model.h"
 #include "model/NumberText.h"

@@ -177,8 +177,8 @@ bool OrderByGeometry(Model& m)
 // The common case: the planes still hold what the last field build computed for the current
 // field values. Every pixel's delay and weights are then those of its distance from the centre,
 // so the sorted planes follow from the per-distance table in distance order and only the
-// stimulus has to be moved. Returns false, having changed nothing but SortedStimulus, when the
-// planes or the table do not allow it.
+// stimulus has to be moved. Returns false, having changed nothing, when the planes or the table
+// do not allow it.
 bool OrderByFieldTable(Model& m)
 {
     const std::vector<FieldPoint>* table = CachedFieldTable(m);
