@@ -121,6 +121,7 @@ inline void ExpectPreviewDisc(const QImage& shown, const QImage& stored, int cx,
     EXPECT_EQ(outside, 0) << "pixels changed away from the disc";
 }
 
-inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
-
 } // namespace virelon::test
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -265,3 +265,59 @@ TEST_F(StimulusMouse, TheGratingIsMovedTheSameWay)
 }
 
 } // namespace virelon::test
+
+namespace virelon::test {
+
+// Values far beyond the bars' ranges can be committed with Return while a bar stands at its end;
+// the mouse and the previews must stay defined with them.
+TEST_F(StimulusMouse, HugeCommittedValuesKeepTheMouseAndPreviewsDefined)
+{
+    StartOnStimulusTab();
+    auto commit = [&](Param p, int barEnd, const char* text) {
+        Bar(p)->SetPosition(barEnd);
+        NumberEdit* edit = Edit(p);
+        Enter(edit);
+        edit->setText(text);
+        Return(edit); // the edit keeps the focus, so the value stays
+    };
+
+    // An offset far to the right: the stimulus is nowhere near the pointer.
+    commit(Param::StimulusXOffset, 250, "1e308");
+    ASSERT_EQ(f().m.StimulusXOffset, 1e308);
+    Hover({250, 220});
+    EXPECT_EQ(Cursor(), Qt::ArrowCursor);
+    EXPECT_FALSE(f().m.MoveStimulusMode);
+    EXPECT_FALSE(f().m.ResizeStimulusMode);
+    // Its preview lies wholly outside the picture.
+    Bar(Param::RadiusOfStimulus)->SetPosition(40);
+    EXPECT_EQ(image()->Picture(), f().ReceptiveFieldBitmap);
+    Edit(Param::StimulusXOffset)->setText("0");
+    Bar(Param::StimulusXOffset)->SetPosition(0);
+
+    // A radius beyond any distance: every pointer position is on the inner disc.
+    commit(Param::RadiusOfStimulus, 600, "1e308");
+    ASSERT_EQ(f().m.RadiusOfStimulus, 1e308);
+    Hover({250, 220});
+    EXPECT_EQ(Cursor(), Qt::SizeAllCursor);
+    QTest::mousePress(image(), Qt::LeftButton, {}, {250, 220});
+    QTest::mouseMove(image(), {300, 300});
+    EXPECT_EQ(image()->Picture().pixelColor(0, 0), White);
+    EXPECT_EQ(image()->Picture().pixelColor(499, 499), White);
+    QTest::mouseRelease(image(), Qt::LeftButton, {}, {300, 300});
+    EXPECT_EQ(f().m.StimulusXOffset, 50);
+    EXPECT_EQ(f().m.StimulusYOffset, -50);
+
+    // A resize released far away: the radius bar clamps the distance.
+    Bar(Param::RadiusOfStimulus)->SetPosition(36);
+    Hover({300 + 36, 300});
+    ASSERT_TRUE(f().m.ResizeStimulusMode);
+    QTest::mousePress(image(), Qt::LeftButton, {}, {336, 300});
+    QTest::mouseMove(image(), {2000000000, -2000000000});
+    QTest::mouseRelease(image(), Qt::LeftButton, {}, {2000000000, -2000000000});
+    EXPECT_EQ(f().m.RadiusOfStimulus, 600);
+    for (const QString& error : dialogs.Errors)
+        ADD_FAILURE() << error.toStdString();
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
+}
+
+} // namespace virelon::test
