@@ -249,6 +249,29 @@ TEST_F(StimulusMouse, AReleaseOutsideThePictureIsClampedByTheBars)
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
 
+// A failing build ends the release before the modes are cleared: the next release commits again.
+TEST_F(StimulusMouse, AFailingRebuildKeepsTheArmedMode)
+{
+    StartOnStimulusTab();
+    Edit(Param::Speed)->setText("0"); // the receptive field then divides by zero
+    Hover({250, 220});
+    QTest::mouseClick(image(), Qt::LeftButton, {}, {270, 260});
+    ASSERT_EQ(dialogs.Errors.size(), 1);
+    EXPECT_EQ(dialogs.Errors[0], "Floating point division by zero");
+    EXPECT_EQ(f().m.StimulusXOffset, 20);
+    EXPECT_EQ(f().m.StimulusYOffset, -10);
+    EXPECT_TRUE(f().m.MoveStimulusMode);
+    EXPECT_EQ(Cursor(), Qt::ArrowCursor);
+
+    Edit(Param::Speed)->setText("11");
+    const Counts before = Builds();
+    QTest::mouseClick(image(), Qt::LeftButton, {}, {200, 250});
+    EXPECT_EQ(f().m.StimulusXOffset, -50);
+    EXPECT_EQ(f().m.StimulusYOffset, 0);
+    EXPECT_EQ(Since(before), (Counts{1, 1, 0}));
+    ExpectIdle();
+}
+
 TEST_F(StimulusMouse, TheGratingIsMovedTheSameWay)
 {
     StartOnStimulusTab();
