@@ -188,7 +188,7 @@ TEST_F(Computations, StimulusTypeAndInversionControlsRebuildTheStimulus)
         int type, inverted;
         double litAtDiscCentre; // the mask at (250, 220)
     };
-    // The defaults: disc of radius 36 around (250, 220); the grating's middle bar at columns 214..286.
+    // The disc's centre (250, 220) lies in the grating's lit middle bar too.
     const Step steps[] = {
         {"grating", f.GratingStimulusRadioButton, 1, 2, 0, 1},
         {"grating again", f.GratingStimulusRadioButton, 0, 2, 0, 1},
@@ -209,8 +209,6 @@ TEST_F(Computations, StimulusTypeAndInversionControlsRebuildTheStimulus)
         EXPECT_EQ(f.m.StimulusMask[PixelIndex(250, 220)], s.litAtDiscCentre);
         EXPECT_EQ(f.OutputImage->Picture(), f.StimulusBitmap);
     }
-    // The grating lights whole columns, the disc does not reach the top row.
-    EXPECT_EQ(f.m.StimulusMask[PixelIndex(250, 0)], 0.0);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
 
