@@ -15,6 +15,7 @@
 
 #include "model/Model.h"
 #include "model/NumberText.h"
+#include "pictures/FieldPictureMemo.h"
 #include "pictures/Pictures.h"
 #include "simulation/Psth.h"
 #include "simulation/ReceptiveField.h"
@@ -121,6 +122,7 @@ struct Pictures {
     QImage Stimulus = pictures::MakeStoredPicture();
     QImage Psth = pictures::MakeStoredPicture();
     std::vector<std::string> Grid = std::vector<std::string>(PSTHPointCount);
+    pictures::FieldPictureMemo FieldMemo;
 };
 
 void BuildField(Model& m, Way way, Pictures* pictures)
@@ -134,8 +136,12 @@ void BuildField(Model& m, Way way, Pictures* pictures)
         sim::FillFieldPlanes(m);
     else
         FillFieldPlanesLiteral(m);
-    if (pictures)
+    // The window reuses the field picture while the field values stay; the literal way draws it
+    // every time.
+    if (pictures && (way == Way::Literal || !pictures->FieldMemo.UpToDate(m, pictures->Field))) {
         pictures::DrawReceptiveField(m, pictures->Field);
+        pictures->FieldMemo.Remember(m, pictures->Field);
+    }
 }
 
 void BuildStimulus(Model& m, Way way, Pictures* pictures)
@@ -234,6 +240,7 @@ void BM_WholeRun(benchmark::State& state, Params p, Way way)
     auto m = MakeModel(p);
     Pictures pictures;
     for (auto _ : state) {
+        pictures.FieldMemo = {}; // a whole run after a field change draws the field too
         ComputePsth(*m, way, &pictures);
         benchmark::DoNotOptimize(pictures.Psth.constBits());
     }

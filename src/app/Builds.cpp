@@ -46,7 +46,10 @@ void TVirelonMainForm::CreateNeuronButtonClick()
     Edit(Param::RadiusOfReceptiveField)->setText(Q(FloatToText(radius)));
 
     sim::FillFieldPlanes(m);
-    pictures::DrawReceptiveField(m, ReceptiveFieldBitmap);
+    if (!fieldPictureMemo_.UpToDate(m, ReceptiveFieldBitmap)) {
+        pictures::DrawReceptiveField(m, ReceptiveFieldBitmap);
+        fieldPictureMemo_.Remember(m, ReceptiveFieldBitmap);
+    }
     if (m.ShownImage == 1)
         OutputImage->Assign(ReceptiveFieldBitmap);
     if (m.PSTHComputing == 0)

@@ -106,6 +106,12 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     ExperimentProgressBar->setValue(0);
     std::fill(m.ExperimentResults.begin(), m.ExperimentResults.end(), 0.0);
     radiusBar->SetPosition(radiusBar->Min());
+    // A grating's bars are twice the radius wide, so radius 0 has no grating at all and its
+    // build would end the whole sweep. Radius 0 is not listed nor drawn: a grating starts at 1.
+    if (m.StimulusType == 2 && radiusBar->Position() == 0) {
+        radiusBar->SetPosition(1);
+        m.ExperimentStep = radiusBar->Position();
+    }
 
     // 4. Steps.
     while (radiusBar->Position() < m.RadiusOfReceptiveField) {

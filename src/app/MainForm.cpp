@@ -53,8 +53,10 @@ TVirelonMainForm::TVirelonMainForm(Dialogs* dialogs, const std::string& settings
 
 TVirelonMainForm::~TVirelonMainForm()
 {
-    if (VirelonMainForm == this)
+    if (VirelonMainForm == this) {
         VirelonMainForm = nullptr;
+        SetErrorSink(nullptr); // the sink reports through this window's dialogs
+    }
 }
 
 void TVirelonMainForm::FormCreate()

@@ -9,6 +9,7 @@
 #include "controls/ParameterControl.h"
 #include "controls/StringGrid.h"
 #include "model/Model.h"
+#include "pictures/FieldPictureMemo.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -178,6 +179,7 @@ private:
     bool closeAfterSweep_ = false;
     bool picturesReleased_ = false;
     std::string settingsOverride_;
+    pictures::FieldPictureMemo fieldPictureMemo_;
 };
 
 // The window the handlers address when they change the caption.

@@ -47,15 +47,15 @@ inline bool SpinUntil(const std::function<bool()>& done)
 inline constexpr const char* SmallFieldSpeed = "2";
 inline constexpr const char* SmallFieldPeriod = "3";
 
-// The averages a sweep must record for radii 0 .. radii-1: each radius computed on its own with
+// The averages a sweep must record for radii firstRadius .. radii-1 (the others stay 0): each radius computed on its own with
 // a centred stimulus, then the mean over begin <= k < end summed in ascending k.
-inline std::vector<double> IndependentMeans(const Model& shown, int radii, int begin, int end)
+inline std::vector<double> IndependentMeans(const Model& shown, int radii, int begin, int end, int firstRadius = 0)
 {
     auto m = std::make_unique<Model>(shown);
     m->StimulusXOffset = 0;
     m->StimulusYOffset = 0;
     std::vector<double> means(ExperimentPointCount, 0.0);
-    for (int r = 0; r < radii; ++r) {
+    for (int r = firstRadius; r < radii; ++r) {
         m->RadiusOfStimulus = r;
         virelon::testing::RunChain(*m);
         double sum = 0;

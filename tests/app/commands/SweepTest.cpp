@@ -167,27 +167,24 @@ TEST_F(Sweep, RecordsListsAndDrawsTheAverageOfEveryRadiusBelowTheFieldRadius)
     }
 }
 
-TEST_F(Sweep, AGratingEndsTheSweepAtRadiusZeroWithTheBuildErrorAndTheControlsBack)
+TEST_F(Sweep, AGratingSweepsItsBarWidthFromRadiusOne)
 {
-    // The sweep varies the grating's bar width, which is 0 at the first radius.
+    // The bars are twice the radius wide: radius 0 has no grating, so the sweep starts at 1
+    // instead of ending with a division by zero before anything is recorded.
     TVirelonMainForm& f = StartedSmall();
     Find<QRadioButton>("GratingStimulusRadioButton")->click();
     Enter(f, Param::RotationOfStimulus, "30");
     ASSERT_EQ(f.m.StimulusType, 2);
     ASSERT_TRUE(dialogs.Errors.isEmpty());
+    std::vector<double> expected = IndependentMeans(f.m, radii, f.m.PSTHbegin, f.m.PSTHend, 1);
     const int runsBefore = f.PsthRuns;
     RunButton()->click();
-    EXPECT_EQ(dialogs.Errors, QStringList{"Floating point division by zero"});
-    EXPECT_EQ(f.PsthRuns, runsBefore + 1);
-    ExpectResults(std::vector<double>(ExperimentPointCount, 0.0));
+    EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+    EXPECT_EQ(f.PsthRuns, runsBefore + radii - 1);
+    ExpectResults(expected);
+    ExpectGridLists(expected);
+    EXPECT_EQ(f.m.RadiusOfStimulus, R);
     ExpectIdleAfterSweep();
-
-    // The window goes on: a disc sweeps the whole field.
-    Find<QRadioButton>("CircularStimulusRadioButton")->click();
-    RunButton()->click();
-    EXPECT_EQ(f.PsthRuns, runsBefore + 1 + radii);
-    EXPECT_NE(f.m.ExperimentResults[radii - 1], 0);
-    EXPECT_EQ(dialogs.Errors.size(), 1);
 }
 
 TEST_F(Sweep, StopBeforeTheFirstSweepEndsItBeforeItsFirstRadius)
