@@ -145,7 +145,7 @@ TEST(ReceptiveField, PlanesMatchThePerPixelFormulaBitForBit)
             m->ExponentialDecay = p.Decay;
         }
         sim::FillFieldPlanes(*fast);
-        testing::FillFieldPlanesPerPixel(*literal);
+        sim::FillFieldPlanesLiteral(*literal);
         SCOPED_TRACE(::testing::Message() << "radius " << p.Radius << ", D " << p.DistanceToSoma << ", speed "
                                           << p.Speed << ", period " << p.Period << ", decay " << p.Decay);
         EXPECT_TRUE(SameBits(fast->PathLength, literal->PathLength));

@@ -3,6 +3,7 @@
 // formula written out pixel by pixel as the reference for the faster builder.
 
 #include "model/Model.h"
+#include "simulation/Literal.h"
 #include "simulation/Psth.h"
 #include "simulation/ReceptiveField.h"
 #include "simulation/Stimulus.h"
@@ -59,31 +60,6 @@ inline bool RunChain(Model& m)
     return covered;
 }
 
-// The field planes exactly as the per-pixel description orders the operations.
-inline void FillFieldPlanesPerPixel(Model& m)
-{
-    const double k = 2 * std::numbers::pi / (m.Speed * m.Period);
-    const double d2 = m.DistanceToSoma * m.DistanceToSoma;
-    for (int y = 0; y < ImageHeight; ++y)
-        for (int x = 0; x < ImageWidth; ++x) {
-            const int p = PixelIndex(x, y);
-            const int dx = 250 - x;
-            const int dy = 250 - y;
-            const double r = std::sqrt(static_cast<double>(dx * dx + dy * dy));
-            if (r <= m.RadiusOfReceptiveField) {
-                m.PathLength[p] = std::sqrt(r * r + d2);
-                m.ArrivalDelay[p] = m.PathLength[p] / m.Speed;
-                m.FieldWeight[p] = std::cos(k * m.PathLength[p]);
-                m.FieldWeight[p] = std::exp(-m.PathLength[p] * m.ExponentialDecay) * m.FieldWeight[p];
-                m.SecondaryWeight[p] = std::exp(-2 * m.PathLength[p] * m.ExponentialDecay) * m.FieldWeight[p];
-            } else {
-                m.PathLength[p] = -1.0;
-                m.ArrivalDelay[p] = 0.0;
-                m.FieldWeight[p] = 0.0;
-                m.SecondaryWeight[p] = 0.0;
-            }
-        }
-}
 
 template <class Vector>
 bool SameBits(const Vector& a, const Vector& b)
