@@ -5,14 +5,17 @@
 #include "export/PictureExport.h"
 #include "export/PsthDataExport.h"
 
+#include "pictures/Pictures.h"
+#include "simulation/ReceptiveField.h"
+#include "simulation/Stimulus.h"
+
 #include <QImage>
-#include <QPainter>
-#include <QRadialGradient>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -31,29 +34,18 @@ double ResidentKiB()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024.0;
 }
 
-// Shaded rings, a rim and a disc, like a stored receptive-field picture with a stimulus.
+// The default stimulus picture, built as the window builds it.
 QImage FieldLikePicture()
 {
-    QImage picture(500, 500, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    QPainter p(&picture);
-    p.setPen(Qt::NoPen);
-    QRadialGradient surround(250, 250, 200);
-    surround.setColorAt(0.0, QColor(200, 10, 40));
-    surround.setColorAt(1.0, QColor(60, 0, 5));
-    p.setBrush(surround);
-    p.drawEllipse(QPointF(250, 250), 200, 200);
-    QRadialGradient centre(250, 250, 110);
-    centre.setColorAt(0.0, QColor(20, 250, 90));
-    centre.setColorAt(1.0, QColor(5, 90, 30));
-    p.setBrush(centre);
-    p.drawEllipse(QPointF(250, 250), 110, 110);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 255), 3));
-    p.drawEllipse(QPointF(250, 250), 201, 201);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 180));
-    p.drawEllipse(QPointF(250, 220), 36, 36);
+    auto m = std::make_unique<virelon::Model>();
+    m->RadiusOfReceptiveField = virelon::sim::DeriveFieldRadius(*m);
+    virelon::sim::FillFieldPlanes(*m);
+    QImage picture = virelon::pictures::MakeStoredPicture();
+    virelon::pictures::DrawReceptiveField(*m, picture);
+    m->StimulusBrightening = 200;
+    m->GratingBarWidth = m->RadiusOfStimulus * 2;
+    virelon::sim::FillStimulusMask(*m);
+    virelon::pictures::BrightenStimulus(*m, picture);
     return picture;
 }
 
