@@ -5,11 +5,12 @@
 #include "support/AppFixture.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
 
 #include <cstdlib>
 #include <ostream>
-#include <QPushButton>
-#include <QTabWidget>
 
 namespace virelon::test {
 
@@ -33,8 +34,7 @@ protected:
     void ShowTabOf(Param p)
     {
         QWidget* w = Edit(p);
-        while (w && w->parentWidget() != nullptr
-               && form->NeuronPageControl->indexOf(w) < 0)
+        while (w && w->parentWidget() != nullptr && form->NeuronPageControl->indexOf(w) < 0)
             w = w->parentWidget();
         QSignalBlocker block(form->NeuronPageControl);
         form->NeuronPageControl->setCurrentWidget(w);
@@ -53,7 +53,11 @@ protected:
     static void Type(QWidget* target, const QString& text)
     {
         for (QChar c : text) {
-            const int key = c == QChar(u'.') ? int(Qt::Key_Period) : c == QChar(u',') ? int(Qt::Key_Comma) : int(c.unicode());
+            int key = c.unicode();
+            if (c == u'.')
+                key = Qt::Key_Period;
+            else if (c == u',')
+                key = Qt::Key_Comma;
             Key(target, key, Qt::NoModifier, QString(c));
         }
     }
@@ -65,12 +69,6 @@ protected:
         ShowTabOf(ParamOf(edit));
         edit->setFocus(Qt::MouseFocusReason);
         EXPECT_EQ(QApplication::focusWidget(), edit) << "the edit did not take the focus";
-    }
-    // The edit gets `text` as if the user had typed or pasted it after clicking into it.
-    void EnterWithText(NumberEdit* edit, const QString& text)
-    {
-        Enter(edit);
-        edit->setText(text);
     }
     // The user clicks somewhere else: the focus goes to the page control.
     void Leave() { form->NeuronPageControl->setFocus(Qt::MouseFocusReason); }
