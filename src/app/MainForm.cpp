@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <numbers>
 
 namespace virelon {
@@ -143,7 +145,8 @@ void TVirelonMainForm::FormCreate()
     grid->SetRowCount(ExperimentPointCount + 1);
     grid->SetCell(0, 0, QStringLiteral("Radius of stimulus"));
     grid->SetCell(1, 0, QStringLiteral("Average spike frequency"));
-    grid->SetColWidth(0, 100);
+    // 100 pixels as designed, wider where this font needs more for the header.
+    grid->SetColWidth(0, std::max(100, grid->horizontalHeader()->sectionSizeHint(0)));
     grid->SetColWidth(1, 300);
 
     // 11. Track-bar ranges were given with each control from its table row, silently clamped.
