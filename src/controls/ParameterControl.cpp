@@ -117,7 +117,6 @@ bool ParameterControl::EditExit()
     const double scaled = v * row_.Scale;
     const bool rejected = edit_->text().isEmpty() || scaled < bar_->Min() || scaled > bar_->Max();
     if (rejected) {
-        const QString bound = QStringLiteral("%1");
         auto boundText = [&](int b) {
             return row_.Scale == 1 ? Q(IntToText(b)) : Q(FloatToText(static_cast<double>(b) / row_.Scale));
         };
