@@ -80,7 +80,6 @@ void FillSortedPlanes(Model& m)
         const std::int32_t p = m.SortedPixelIndex[j];
         const double mask = m.StimulusMask[p];
         m.SortedOnContribution[j] = mask * m.FieldWeight[p];
-        m.SortedOffContribution[j] = mask * m.SecondaryWeight[p];
         m.SortedStimulus[j] = mask;
     }
 }
@@ -126,7 +125,6 @@ const GeometricOrder& GeometricOrderFor(std::int32_t insideIds)
 struct SortedEntry {
     double Delay;
     double On;
-    double Off;
     double Stimulus;
 };
 
@@ -143,17 +141,15 @@ bool OrderByGeometry(Model& m)
     const double* delay = m.ArrivalDelay.data();
     const double* mask = m.StimulusMask.data();
     const double* fieldWeight = m.FieldWeight.data();
-    const double* secondaryWeight = m.SecondaryWeight.data();
     const std::int32_t* position = order.Positions.data();
     SortedEntry* entry = entries.data();
     for (std::int32_t p = 0; p < PixelCount; ++p) {
         const double s = mask[p];
-        entry[position[p]] = {delay[p], s * fieldWeight[p], s * secondaryWeight[p], s};
+        entry[position[p]] = {delay[p], s * fieldWeight[p], s};
     }
 
     double* sortedDelay = m.ArrivalDelay.data();
     double* on = m.SortedOnContribution.data();
-    double* off = m.SortedOffContribution.data();
     double* stimulus = m.SortedStimulus.data();
     bool ascending = !std::isnan(entry[0].Delay);
     for (std::int32_t j = 0; j < PixelCount; ++j) {
@@ -162,7 +158,6 @@ bool OrderByGeometry(Model& m)
             ascending &= entry[j - 1].Delay <= e.Delay;
         sortedDelay[j] = e.Delay;
         on[j] = e.On;
-        off[j] = e.Off;
         stimulus[j] = e.Stimulus;
     }
     if (!ascending) {
@@ -200,14 +195,11 @@ bool OrderByFieldTable(Model& m)
     const std::int32_t* distanceId = g.DistanceId.data();
     const double* delay = m.ArrivalDelay.data();
     const double* fieldWeight = m.FieldWeight.data();
-    const double* secondaryWeight = m.SecondaryWeight.data();
     std::uint64_t differences = 0;
     for (std::int32_t p = 0; p < PixelCount; ++p) {
         const FieldPoint& f = point[distanceId[p]];
         differences |= (std::bit_cast<std::uint64_t>(delay[p]) ^ std::bit_cast<std::uint64_t>(f.ArrivalDelay))
-                       | (std::bit_cast<std::uint64_t>(fieldWeight[p]) ^ std::bit_cast<std::uint64_t>(f.FieldWeight))
-                       | (std::bit_cast<std::uint64_t>(secondaryWeight[p])
-                          ^ std::bit_cast<std::uint64_t>(f.SecondaryWeight));
+                       | (std::bit_cast<std::uint64_t>(fieldWeight[p]) ^ std::bit_cast<std::uint64_t>(f.FieldWeight));
     }
     if (differences != 0)
         return false;
@@ -221,12 +213,9 @@ bool OrderByFieldTable(Model& m)
 
     double* sortedDelay = m.ArrivalDelay.data();
     double* on = m.SortedOnContribution.data();
-    double* off = m.SortedOffContribution.data();
     for (std::int32_t j = 0; j < outside; ++j) {
-        const double s = stimulus[j];
         sortedDelay[j] = 0.0;
-        on[j] = s * 0.0;
-        off[j] = s * 0.0;
+        on[j] = stimulus[j] * 0.0;
     }
     for (std::int32_t id = 0; id < insideIds; ++id) {
         const FieldPoint f = point[id];
@@ -235,7 +224,6 @@ bool OrderByFieldTable(Model& m)
             const double s = stimulus[j];
             sortedDelay[j] = f.ArrivalDelay;
             on[j] = s * f.FieldWeight;
-            off[j] = s * f.SecondaryWeight;
         }
     }
     std::memcpy(m.SortedPixelIndex.data(), order.Pixels.data(), sizeof(std::int32_t) * PixelCount);

@@ -16,8 +16,11 @@ void SortWithIndex(double* keys, std::int32_t count, std::int32_t* index);
 // is then 0 and the caller shows its message).
 bool CoverageTest(Model& m);
 
-// Re-orders ArrivalDelay ascending with SortedPixelIndex and the three Sorted planes aligned,
-// sets FirstFieldPosition and DelayOrderValid. Does nothing while DelayOrderValid is set.
+// Re-orders ArrivalDelay ascending with SortedPixelIndex, SortedOnContribution and
+// SortedStimulus aligned, sets FirstFieldPosition and DelayOrderValid. Does nothing while
+// DelayOrderValid is set. SortedOffContribution is not kept: it would only serve a later arrival
+// of the points the stimulus does not cover, whose terms are all 0, so the response never reads it
+// (the literal order in Literal.h still fills it, as first described).
 void OrderByDelay(Model& m);
 
 // Zeroes PSTHOutput and sets SignalOnDuration, PSTHDuration, TurnOffSignalPSTHResponse and

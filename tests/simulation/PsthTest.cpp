@@ -85,7 +85,6 @@ TEST(Psth, DelayOrderMatchesTheFullSort)
             ASSERT_EQ(m->ArrivalDelay[j], delays[p]);
             ASSERT_EQ(m->SortedStimulus[j], m->StimulusMask[p]);
             ASSERT_EQ(m->SortedOnContribution[j], m->StimulusMask[p] * m->FieldWeight[p]);
-            ASSERT_EQ(m->SortedOffContribution[j], m->StimulusMask[p] * m->SecondaryWeight[p]);
         }
     }
 }
