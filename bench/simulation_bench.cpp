@@ -225,6 +225,7 @@ void BM_FieldBuild(benchmark::State& state, Way way, int graphicsEngine, bool co
             flip = !flip;
             m->ExponentialDecay = flip ? std::nextafter(decay, 1.0) : decay;
         }
+        pictures.FieldMemo = {}; // the picture is drawn every time here
         BuildField(*m, way, &pictures);
         benchmark::DoNotOptimize(pictures.Field.constBits());
     }
