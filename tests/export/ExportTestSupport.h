@@ -2,6 +2,8 @@
 // Small helpers shared by the export tests: a scratch folder, whole-file reads and a way to make
 // writes to regular files fail part-way.
 
+#include "support/FileTestSupport.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -19,49 +21,15 @@
 
 namespace virelon::exporttest {
 
-inline std::string ReadFileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFileBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using test::FileSizeLimit;
+inline std::string ReadFileBytes(const std::string& path) { return test::ReadFile(path); }
+inline void WriteFileBytes(const std::string& path, const std::string& bytes) { test::WriteFile(path, bytes); }
 
 inline std::set<std::string> FolderEntries(const std::string& folder)
 {
-    std::set<std::string> names;
-    for (const QString& n : QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-        names.insert(n.toStdString());
-    return names;
+    const std::vector<std::string> names = test::FolderNames(folder);
+    return {names.begin(), names.end()};
 }
-
-// Lowers the file-size limit so that writing a regular file past `bytes` fails with EFBIG,
-// the way a disk that fills up mid-write does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 // A stored-picture-like image: black plane, shaded ON/OFF rings, a blue rim and a bright disc,
 // with red and blue differing everywhere so a swapped channel order shows.

@@ -2,6 +2,8 @@
 // Test helpers for file tests: a private folder that is removed afterwards, whole-file reads and
 // writes, and a file-size limit that makes writes fail the way a full disk does.
 
+#include "support/FileTestSupport.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -42,48 +44,11 @@ private:
     std::filesystem::path path_;
 };
 
-inline std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
 inline struct stat StatOf(const std::string& path)
 {
     struct stat st {};
     ::stat(path.c_str(), &st);
     return st;
 }
-
-// While alive, no file of this process may grow beyond `bytes`: writes past it fail with EFBIG.
-// This also holds for root, so it stands in for a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 } // namespace virelon::test

@@ -3,6 +3,7 @@
 // area shows, what the dialog keeps between uses, and the clipboard.
 
 #include "CommandsSupport.h"
+#include "support/FileTestSupport.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -76,14 +77,7 @@ protected:
         return text;
     }
 
-    std::vector<std::string> FolderNames() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(folder.Path()))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> FolderNames() const { return test::FolderNames(folder.Path()); }
 };
 
 TEST_F(Export, EachPictureCommandWritesItsStoredPictureInTheChosenFormatWithItsExtension)

@@ -2,6 +2,7 @@
 // next start restores, the "File" menu's save and load, and files that cannot be written.
 
 #include "CommandsSupport.h"
+#include "support/FileTestSupport.h"
 
 #include "export/ExportTestSupport.h"
 
@@ -74,14 +75,7 @@ protected:
         EXPECT_FALSE(form->isVisible());
     }
 
-    std::vector<std::string> FolderNames() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(folder.Path()))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> FolderNames() const { return test::FolderNames(folder.Path()); }
 };
 
 TEST_F(Settings, FirstCloseWritesOnlyWhatTheNextStartWouldNotReadAnywayAndASecondRewritesNothing)
