@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -168,6 +169,7 @@ private:
     void DiscardPsth();
     void ShowRotationControls(bool visible);
     void CheckStimulusTypeControls();
+    void ShowValuesThenPositions(std::initializer_list<Param> group);
     void EndSweep();
     void SavePictureCommand(const QImage& picture);
     void CopyPictureCommand(const QImage& picture);

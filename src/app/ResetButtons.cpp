@@ -12,6 +12,16 @@
 
 namespace virelon {
 
+// The edits' texts first, then the bars' positions, each in the group's order; a bar that moves
+// runs its change handler.
+void TVirelonMainForm::ShowValuesThenPositions(std::initializer_list<Param> group)
+{
+    for (Param p : group)
+        Control(p).ShowValue();
+    for (Param p : group)
+        Control(p).SetPositionFromValue();
+}
+
 void TVirelonMainForm::ResetNeuronButtonClick()
 {
     m.RadiusOfReceptiveField = DefaultRadiusOfReceptiveField;
@@ -19,12 +29,8 @@ void TVirelonMainForm::ResetNeuronButtonClick()
     m.DistanceToSoma = DefaultDistanceToSoma;
     m.Speed = DefaultSpeed;
     m.Period = DefaultPeriod;
-    const Param group[] = {Param::RadiusOfReceptiveField, Param::ExponentialDecay, Param::DistanceToSoma, Param::Speed,
-                           Param::Period};
-    for (Param p : group)
-        Control(p).ShowValue();
-    for (Param p : group)
-        Control(p).SetPositionFromValue();
+    ShowValuesThenPositions({Param::RadiusOfReceptiveField, Param::ExponentialDecay, Param::DistanceToSoma, Param::Speed,
+                             Param::Period});
     CalculatePeriStimulusTimeHistogramButtonClick();
 }
 
@@ -41,14 +47,9 @@ void TVirelonMainForm::ResetStimulusButtonClick()
         m.StimulusType = 1;
     CheckStimulusTypeControls();
     InvertedStimulusCheckBox->setChecked(m.InvertedStimulus != 0);
-    const Param group[] = {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset};
-    for (Param p : group)
-        Control(p).ShowValue();
-    for (Param p : group)
-        Control(p).SetPositionFromValue();
+    ShowValuesThenPositions({Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset});
     m.RotationOfStimulus = DefaultRotationOfStimulus;
-    Control(Param::RotationOfStimulus).ShowValue();
-    Control(Param::RotationOfStimulus).SetPositionFromValue();
+    ShowValuesThenPositions({Param::RotationOfStimulus});
     m.RotationOfStimulusRadians = m.RotationOfStimulus * std::numbers::pi / 180;
     CalculatePeriStimulusTimeHistogramButtonClick();
 }
@@ -57,10 +58,7 @@ void TVirelonMainForm::ResetPSTHButtonClick()
 {
     m.SpontaneousActivity = DefaultSpontaneousActivity;
     m.TimeScale = DefaultTimeScale;
-    Control(Param::SpontaneousActivity).ShowValue();
-    Control(Param::TimeScale).ShowValue();
-    Control(Param::SpontaneousActivity).SetPositionFromValue();
-    Control(Param::TimeScale).SetPositionFromValue();
+    ShowValuesThenPositions({Param::SpontaneousActivity, Param::TimeScale});
     CalculatePeriStimulusTimeHistogramButtonClick();
 }
 
