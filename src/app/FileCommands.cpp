@@ -15,13 +15,13 @@
 namespace virelon {
 
 namespace {
-const QString TxtFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
-const QString PictureFilter = QStringLiteral("PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|");
+// Parameter files; the export commands take their filters from the export layer.
+const QString ParameterFileFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
 } // namespace
 
 void TVirelonMainForm::menuSaveNeuronParametersClick()
 {
-    FileSaveDialog.Filter = TxtFilter;
+    FileSaveDialog.Filter = ParameterFileFilter;
     if (!dialogs_->ExecuteSave(FileSaveDialog))
         return;
     const std::string name = ChangeFileExt(FileSaveDialog.FileName.toStdString(), ".txt");
@@ -46,7 +46,7 @@ void TVirelonMainForm::menuSaveNeuronParametersClick()
 
 void TVirelonMainForm::menuLoadNeuronParametersClick()
 {
-    ParameterOpenDialog.Filter = TxtFilter;
+    ParameterOpenDialog.Filter = ParameterFileFilter;
     if (!dialogs_->ExecuteOpen(ParameterOpenDialog))
         return;
     LoadParameterFile(m, ParameterOpenDialog.FileName.toStdString());
@@ -57,7 +57,7 @@ void TVirelonMainForm::menuLoadNeuronParametersClick()
 
 void TVirelonMainForm::SavePictureCommand(const QImage& picture)
 {
-    FileSaveDialog.Filter = PictureFilter;
+    FileSaveDialog.Filter = QString::fromUtf8(PictureSaveFilter);
     if (!dialogs_->ExecuteSave(FileSaveDialog))
         return;
     ApplicationBusyCursor busy;
@@ -75,7 +75,7 @@ void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(PSTHBitmap)
 
 void TVirelonMainForm::MenuSavePSTHdataClick()
 {
-    FileSaveDialog.Filter = TxtFilter;
+    FileSaveDialog.Filter = QString::fromUtf8(PsthDataSaveFilter);
     if (!dialogs_->ExecuteSave(FileSaveDialog))
         return;
     ApplicationBusyCursor busy;

@@ -18,9 +18,6 @@ using namespace virelon::pictures::testing;
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
 // A PSTH of the default run's time axis with round numbers: 40 while the signal is on, 20 after it,
 // 30 (the spontaneous activity) elsewhere and one peak of 43 far to the right, so scale = 10 and
 // the baseline lies at 43 * 10 + 35 = 465.

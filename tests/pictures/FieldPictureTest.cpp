@@ -13,9 +13,6 @@ using namespace virelon::pictures::testing;
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
 double Distance(int x, int y) { return std::hypot(250 - x, 250 - y); }
 
 void SetWeight(Model& m, int x, int y, double w) { m.FieldWeight[static_cast<std::size_t>(PixelIndex(x, y))] = w; }

@@ -40,8 +40,6 @@ TEST(PreviewDisc, WhiteDiscWithBlackOutlineInsideTheBox)
 
 TEST(PreviewDisc, ExtremeBoxesAreSafe)
 {
-    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    constexpr double kInf = std::numeric_limits<double>::infinity();
     QImage p = GreenPicture();
     DrawPreviewDisc(p, 1e9, 1e9, 1e9 + 20, 1e9 + 20, 1);   // wholly outside
     DrawPreviewDisc(p, -1e300, 600, -1e299, 700, 1);

@@ -3,8 +3,12 @@
 #include <QImage>
 
 #include <ostream>
+#include <limits>
 
 namespace virelon::pictures::testing {
+
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct Rgb {
     int red, green, blue;
