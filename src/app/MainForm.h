@@ -174,7 +174,8 @@ private:
     void ShowRotationControls(bool visible);
     void CheckStimulusTypeControls();
     void ShowValuesThenPositions(std::initializer_list<Param> group);
-    void EndSweep();
+    void EndSweep(bool stopped);
+    void RestoreShownOffsets(double xBefore, double yBefore);
     // One radius of the sweep (SweepStep.cpp): from the running sums where they stand for the whole
     // computation, else the whole computation. The sums leave the planes, pictures and PSTH of
     // the radius to CatchUpSweep, which runs before anything can look at them.

@@ -6,7 +6,6 @@
 
 #include "app/MainForm.h"
 
-#include "model/Errors.h"
 #include "model/NumberText.h"
 
 #include <QCoreApplication>
@@ -73,13 +72,8 @@ bool TVirelonMainForm::RecordRadiusFromSums()
         return false;
     for (const auto& [p, value] : {std::pair{Param::DistanceToSoma, m.DistanceToSoma},
                                    std::pair{Param::Speed, m.Speed}, std::pair{Param::Period, m.Period}}) {
-        double read = 0;
-        try {
-            read = TextToFloat(Edit(p)->text().toStdString());
-        } catch (const VirelonError&) {
-            return false; // the whole computation reports it
-        }
-        if (std::bit_cast<std::uint64_t>(read) != std::bit_cast<std::uint64_t>(value))
+        const auto read = ReadFloat(Edit(p)->text().toStdString()); // none: the whole computation reports it
+        if (!read || std::bit_cast<std::uint64_t>(*read) != std::bit_cast<std::uint64_t>(value))
             return false;
     }
     if (!discSweep_.RecordRadius(m))
