@@ -490,7 +490,7 @@ int main(int argc, char** argv)
     PrintRatio(reporter, "(c) whole run with pictures and grid, defaults", "c/run/defaults/fast",
                "c/run/defaults/literal", 0);
     PrintRatio(reporter, "(d) radius sweep, numbers", "d/sweep-numbers/largest/fast", "d/sweep-numbers/largest/literal",
-               50);
+               1000);
     PrintRatio(reporter, "    radius sweep with field and stimulus pictures", "d/sweep/largest/fast",
                "d/sweep/largest/literal", 0);
     PrintRatio(reporter, "(d) radius sweep, grating", "d/sweep-grating/largest/fast", "d/sweep-grating/largest/literal",
