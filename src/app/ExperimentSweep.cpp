@@ -112,12 +112,15 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
         radiusBar->SetPosition(1);
         m.ExperimentStep = radiusBar->Position();
     }
+    m.ExperimentFirstRadius = m.ExperimentStep;
+    m.ExperimentRadiiComputed = 0;
 
     // 4. Steps.
     while (radiusBar->Position() < m.RadiusOfReceptiveField) {
         if (m.ExperimentStopRequested)
             break;
         CalculatePeriStimulusTimeHistogramButtonClick();
+        ++m.ExperimentRadiiComputed;
         ExperimentProgressBar->setValue(static_cast<int>(
             std::clamp(std::floor(radiusBar->Position() * 100 / m.RadiusOfReceptiveField), 0.0, 100.0)));
         QCoreApplication::processEvents();

@@ -5,7 +5,7 @@
 
 #include "app/BusyCursor.h"
 #include "export/PictureExport.h"
-#include "export/PsthDataExport.h"
+#include "export/DataExport.h"
 #include "persistence/FileNames.h"
 #include "persistence/Settings.h"
 
@@ -75,7 +75,7 @@ void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(PSTHBitmap)
 
 void TVirelonMainForm::MenuSavePSTHdataClick()
 {
-    FileSaveDialog.Filter = QString::fromUtf8(PsthDataSaveFilter);
+    FileSaveDialog.Filter = QString::fromUtf8(DataSaveFilter);
     if (!dialogs_->ExecuteSave(FileSaveDialog))
         return;
     ApplicationBusyCursor busy;
