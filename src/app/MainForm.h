@@ -156,6 +156,7 @@ private:
     void FormClose();
 
     void BuildMenus();
+    void BuildTabKeys();
     void ApplyTooltips();
     void BuildLegend(QWidget* client);
     void BuildReceptiveFieldTab();
