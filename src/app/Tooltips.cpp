@@ -134,6 +134,10 @@ const WidgetTip WidgetTips[] = {
     {"FieldEndLegend", "Blue: the rim where the receptive field ends."},
 };
 
+// Qt wraps a tooltip into lines only when it is rich text; plain sentences would run across the
+// whole screen.
+QString Paragraph(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"); }
+
 // The picture area describes what it shows, by the selector of the shown picture.
 QString PictureTip(int shownImage)
 {
@@ -162,7 +166,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == picture_ && event->type() == QEvent::ToolTip)
-            picture_->setToolTip(PictureTip(m_.ShownImage));
+            picture_->setToolTip(Paragraph(PictureTip(m_.ShownImage)));
         return false;
     }
 
@@ -179,18 +183,18 @@ void TVirelonMainForm::ApplyTooltips()
         ParameterControl& c = Control(tip.id);
         const ParameterRow& row = RowOf(tip.id);
         const QString what = QString::fromUtf8(tip.text);
-        c.Label()->setToolTip(what);
-        c.Edit()->setToolTip(what + QString::fromUtf8(EditEffect(row)));
-        c.Bar()->setToolTip(what + QString::fromUtf8(BarEffect(row)));
+        c.Label()->setToolTip(Paragraph(what));
+        c.Edit()->setToolTip(Paragraph(what + QString::fromUtf8(EditEffect(row))));
+        c.Bar()->setToolTip(Paragraph(what + QString::fromUtf8(BarEffect(row))));
     }
     // A legend entry's colour square carries its label's name with "Square" appended.
     for (const WidgetTip& tip : WidgetTips)
         for (const QString& name : {QString::fromUtf8(tip.name), QString::fromUtf8(tip.name) + "Square"})
             if (auto* w = findChild<QWidget*>(name))
-                w->setToolTip(QString::fromUtf8(tip.text));
+                w->setToolTip(Paragraph(QString::fromUtf8(tip.text)));
     for (int i = 0; i < NeuronPageControl->count(); ++i)
         NeuronPageControl->setTabToolTip(i, NeuronPageControl->widget(i)->toolTip());
-    OutputImage->setToolTip(PictureTip(m.ShownImage));
+    OutputImage->setToolTip(Paragraph(PictureTip(m.ShownImage)));
     OutputImage->installEventFilter(new PictureTipFilter(OutputImage, m));
 }
 
