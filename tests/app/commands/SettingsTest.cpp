@@ -419,8 +419,7 @@ TEST_F(Settings, AnUnreadableSettingsFileIsNamedOnceAtStartAndLeftAsItIs)
         return out;
     });
     ::chmod(SettingsPath().c_str(), 0600);
-    if (!run.Ran)
-        GTEST_SKIP() << run.WhyNot;
+    SKIP_UNLESS_RAN(run);
     EXPECT_EQ(run.Result, "The settings file \"" + SettingsPath()
                               + "\" cannot be read: Permission denied. Virelon starts with its default settings and "
                                 "leaves that file as it is.##Virelon#11");
