@@ -170,7 +170,8 @@ private:
     void ShowRotationControls(bool visible);
     void CheckStimulusTypeControls();
     void ShowValuesThenPositions(std::initializer_list<Param> group);
-    void EndSweep();
+    void EndSweep(bool stopped);
+    void RestoreShownOffsets(double xBefore, double yBefore);
     void SavePictureCommand(const QImage& picture);
     void CopyPictureCommand(const QImage& picture);
 
@@ -181,6 +182,7 @@ private:
     bool closeAfterSweep_ = false;
     bool picturesReleased_ = false;
     bool settingsWritable_ = true;
+    bool keepStalePsth_ = false; // the range markers do not recompute the PSTH while set
     QString startupMessage_; // shown once by the start-up step
     std::string settingsOverride_;
     pictures::FieldPictureMemo fieldPictureMemo_;
