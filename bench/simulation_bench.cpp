@@ -246,6 +246,7 @@ public:
     bool ReportError(const QString&) override { return ++Errors, true; }
     bool ExecuteOpen(FileDialogState&) override { return false; }
     bool ExecuteSave(FileDialogState&) override { return false; }
+    bool ConfirmReplace(const QString&) override { return false; }
 };
 
 // A started window on the largest field, its settings file in a folder of its own, showing the

@@ -117,6 +117,8 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
         radiusBar->SetPosition(1);
         m.ExperimentStep = radiusBar->Position();
     }
+    m.ExperimentFirstRadius = m.ExperimentStep;
+    m.ExperimentRadiiComputed = 0;
 
     // 4. Steps. The radius moves on in the model; the bar, its edit, the preview disc and the
     // progress bar follow whenever the sweep catches up (SweepStep.cpp).
@@ -137,6 +139,7 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
                 break;
             }
             SweepStep();
+            ++m.ExperimentRadiiComputed;
             ExperimentProgressBar->setValue(static_cast<int>(
                 std::clamp(std::floor(sweepRadius_ * 100 / m.RadiusOfReceptiveField), 0.0, 100.0)));
             HandOverAfterRadius(sweepRadius_ + 1 >= m.RadiusOfReceptiveField);

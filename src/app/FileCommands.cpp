@@ -1,11 +1,12 @@
 // The "File" and "Edit" menu commands that read or write files and the clipboard. The three
-// picture saves share one path, as do the three picture copies.
+// picture saves share one path, as do the three picture copies and the two data saves.
 
 #include "app/MainForm.h"
 
 #include "app/BusyCursor.h"
 #include "export/PictureExport.h"
-#include "export/PsthDataExport.h"
+#include "export/DataExport.h"
+#include "persistence/DataText.h"
 #include "persistence/FileNames.h"
 #include "persistence/Settings.h"
 
@@ -17,12 +18,18 @@ namespace virelon {
 namespace {
 // Parameter files; the export commands take their filters from the export layer.
 const QString ParameterFileFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
+
+// The name the text saves write: the chosen one with ".txt".
+QString TextFileName(const FileDialogState& s)
+{
+    return QString::fromStdString(ChangeFileExt(s.FileName.toStdString(), ".txt"));
+}
 } // namespace
 
 void TVirelonMainForm::menuSaveNeuronParametersClick()
 {
     FileSaveDialog.Filter = ParameterFileFilter;
-    if (!dialogs_->ExecuteSave(FileSaveDialog))
+    if (!dialogs_->ExecuteSaveAsking(FileSaveDialog, TextFileName))
         return;
     const std::string name = ChangeFileExt(FileSaveDialog.FileName.toStdString(), ".txt");
     auto text = [this](Param p) { return Edit(p)->text().toStdString(); };
@@ -58,7 +65,10 @@ void TVirelonMainForm::menuLoadNeuronParametersClick()
 void TVirelonMainForm::SavePictureCommand(const QImage& picture)
 {
     FileSaveDialog.Filter = QString::fromUtf8(PictureSaveFilter);
-    if (!dialogs_->ExecuteSave(FileSaveDialog))
+    auto pictureName = [](const FileDialogState& s) {
+        return QString::fromStdString(PictureFileName(s.FileName.toStdString(), s.FilterIndex));
+    };
+    if (!dialogs_->ExecuteSaveAsking(FileSaveDialog, pictureName))
         return;
     ApplicationBusyCursor busy;
     SavePicture(picture, FileSaveDialog.FileName.toStdString(), FileSaveDialog.FilterIndex);
@@ -73,15 +83,37 @@ void TVirelonMainForm::MenuCopyNeuronFieldImageClick() { CopyPictureCommand(Rece
 void TVirelonMainForm::MenuCopyStimulusImageClick() { CopyPictureCommand(StimulusBitmap); }
 void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(PSTHBitmap); }
 
-void TVirelonMainForm::MenuSavePSTHdataClick()
+void TVirelonMainForm::SaveDataCommand(void (*save)(const Model&, const std::string&))
 {
-    FileSaveDialog.Filter = QString::fromUtf8(PsthDataSaveFilter);
-    if (!dialogs_->ExecuteSave(FileSaveDialog))
+    FileSaveDialog.Filter = QString::fromUtf8(DataSaveFilter);
+    if (!dialogs_->ExecuteSaveAsking(FileSaveDialog, TextFileName))
         return;
     ApplicationBusyCursor busy;
-    SavePsthData(m, FileSaveDialog.FileName.toStdString());
+    save(m, FileSaveDialog.FileName.toStdString());
 }
 
+bool TVirelonMainForm::HaveExperimentDataOrSay()
+{
+    if (HasExperimentData(m))
+        return true;
+    ShowMessage(QStringLiteral("There is no experiment data yet. Run the experiment first."));
+    return false;
+}
+
+void TVirelonMainForm::MenuSavePSTHdataClick() { SaveDataCommand(&SavePsthData); }
+
 void TVirelonMainForm::MenuCopyPSTHDataClick() { CopyPsthDataToClipboard(m); }
+
+void TVirelonMainForm::MenuSaveExperimentDataClick()
+{
+    if (HaveExperimentDataOrSay())
+        SaveDataCommand(&SaveExperimentData);
+}
+
+void TVirelonMainForm::MenuCopyExperimentDataClick()
+{
+    if (HaveExperimentDataOrSay())
+        CopyExperimentDataToClipboard(m);
+}
 
 } // namespace virelon

@@ -91,6 +91,8 @@ public:
     void MenuCopyStimulusImageClick();
     void MenuCopyPSTHImageClick();
     void MenuCopyPSTHDataClick();
+    void MenuSaveExperimentDataClick();
+    void MenuCopyExperimentDataClick();
 
     // The model, the stored pictures and the dialogs' state.
     Model m;
@@ -157,6 +159,8 @@ private:
     void FormClose();
 
     void BuildMenus();
+    void BuildTabKeys();
+    void ApplyTooltips();
     void BuildLegend(QWidget* client);
     void BuildReceptiveFieldTab();
     void BuildStimulusTab();
@@ -191,6 +195,9 @@ private:
     void HandOverAfterRadius(bool lastRadius);
     void SavePictureCommand(const QImage& picture);
     void CopyPictureCommand(const QImage& picture);
+    void SaveDataCommand(void (*save)(const Model&, const std::string&));
+    // The experiment data commands first check that a sweep has computed something.
+    bool HaveExperimentDataOrSay();
 
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_ = nullptr;
@@ -198,6 +205,9 @@ private:
     bool sweepRunning_ = false;
     bool closeAfterSweep_ = false;
     bool picturesReleased_ = false;
+    bool settingsWritable_ = true;
+    bool keepStalePsth_ = false; // the range markers do not recompute the PSTH while set
+    QString startupMessage_; // shown once by the start-up step
     std::string settingsOverride_;
     pictures::FieldPictureMemo fieldPictureMemo_;
 

@@ -1,12 +1,15 @@
-#include "export/PsthDataExport.h"
+#include "export/DataExport.h"
 
 #include "ExportTestSupport.h"
 #include "model/Errors.h"
+#include "persistence/DataText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
+
+#include "support/Unprivileged.h"
 
 #include <filesystem>
 #include <string_view>
@@ -29,47 +32,13 @@ std::string AllZeroFileText()
     return text;
 }
 
+// Values the file must carry through; their text is tested with the data texts.
 Model ModelWithValues()
 {
     Model m;
-    m.PSTHOutput[0] = 30;
-    m.PSTHOutput[1] = 1e-6;
-    m.PSTHOutput[2] = 12.5;
-    m.PSTHOutput[3] = 2;
-    m.PSTHOutput[4] = -0.25;
-    m.PSTHOutput[5] = 1.0 / 3.0;
+    m.PSTHOutput[1] = 12.5;
     m.PSTHOutput[1023] = 30;
     return m;
-}
-
-TEST(PsthDataFileText, AllZeroModelGivesZeroLinesWithoutHeader)
-{
-    const std::string text = PsthDataFileText(Model{});
-    EXPECT_EQ(text, AllZeroFileText());
-    EXPECT_TRUE(text.starts_with("0, 0\r\n1, 0\r\n"));
-    EXPECT_TRUE(text.ends_with("\r\n1022, 0\r\n1023, 0\r\n"));
-}
-
-TEST(PsthDataFileText, ValuesUseTheNumberText)
-{
-    const std::string text = PsthDataFileText(ModelWithValues());
-    EXPECT_TRUE(text.starts_with("0, 30\r\n1, 1E-6\r\n2, 12.5\r\n3, 2\r\n4, -0.25\r\n5, 0.333333333333333\r\n6, 0\r\n"))
-        << text.substr(0, 120);
-    EXPECT_TRUE(text.ends_with("\r\n1022, 0\r\n1023, 30\r\n"));
-}
-
-TEST(PsthDataClipboardText, TabAndSpaceSeparatorAndThreeTrailingNuls)
-{
-    const Model m = ModelWithValues();
-    const std::string text = PsthDataClipboardText(m);
-    EXPECT_TRUE(text.starts_with("0\t 30\r\n1\t 1E-6\r\n2\t 12.5\r\n3\t 2\r\n"));
-    EXPECT_TRUE(text.ends_with("1023\t 30\r\n\0\0\0"s));
-
-    // Apart from the separator and the NULs it is the file text.
-    std::string asFile = text.substr(0, text.size() - 3);
-    for (std::size_t p = 0; (p = asFile.find("\t ", p)) != std::string::npos; p += 2)
-        asFile.replace(p, 2, ", ");
-    EXPECT_EQ(asFile, PsthDataFileText(m));
 }
 
 TEST(CopyPsthDataToClipboard, ClipboardTextKeepsTheNuls)
@@ -145,18 +114,23 @@ TEST_F(SavePsthDataTest, FailedWriteKeepsThePreviousFileAndLeavesNoPart)
     EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"psth.txt"});
 }
 
-TEST_F(SavePsthDataTest, ReadOnlyFolderIsAccessDenied)
+TEST_F(SavePsthDataTest, ReadOnlyFolderOrFileIsAccessDenied)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
     namespace fs = std::filesystem;
     fs::create_directory(Path("locked"));
+    fs::create_directory(Path("open"));
     WriteFileBytes(Path("locked/psth.txt"), "kept");
-    fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string error = SaveError(Path("locked/psth"));
-    fs::permissions(Path("locked"), fs::perms::owner_all);
-    EXPECT_EQ(error, "Access denied");
+    WriteFileBytes(Path("open/psth.txt"), "kept");
+    test::GiveToUnprivileged(Folder());
+    ::chmod(Path("locked").c_str(), 0555);
+    ::chmod(Path("open/psth.txt").c_str(), 0444);
+    const test::ChildRun run =
+        test::RunUnprivileged([&] { return SaveError(Path("locked/psth")) + "|" + SaveError(Path("open/psth")); });
+    ::chmod(Path("locked").c_str(), 0755);
+    SKIP_UNLESS_RAN(run);
+    EXPECT_EQ(run.Result, "Access denied|Access denied");
     EXPECT_EQ(ReadFileBytes(Path("locked/psth.txt")), "kept");
+    EXPECT_EQ(ReadFileBytes(Path("open/psth.txt")), "kept");
 }
 
 } // namespace
