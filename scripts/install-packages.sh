@@ -9,6 +9,10 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core       # picture labels need a real font, also headless
 )
+# Building and checking the Debian package (scripts/build-package.sh, CI) needs Debian's tools.
+if [ "${1:-}" = "--packaging" ]; then
+  packages+=(dpkg-dev lintian desktop-file-utils appstream)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,6 @@
 #include "controls/ErrorReport.h"
 #include "controls/WrappingTabBar.h"
 #include "model/NumberText.h"
-#include "persistence/FileNames.h"
 #include "persistence/Settings.h"
 #include "pictures/PictureCopy.h"
 #include "pictures/Pictures.h"
@@ -39,9 +38,25 @@ public:
 };
 
 constexpr int ClientHeight = 644;
+
+Installation RunningInstallation(const std::string& settingsFileName)
+{
+    Installation installation = InstallationOf(RunningExecutable());
+    if (!settingsFileName.empty()) {
+        installation.SettingsFileName = settingsFileName;
+        installation.SettingsInConfigurationFolder = false;
+    }
+    return installation;
+}
 } // namespace
 
 TVirelonMainForm::TVirelonMainForm(Dialogs* dialogs, const std::string& settingsFileName)
+    : TVirelonMainForm(dialogs, RunningInstallation(settingsFileName))
+{
+}
+
+TVirelonMainForm::TVirelonMainForm(Dialogs* dialogs, Installation installation)
+    : installation_(std::move(installation))
 {
     if (dialogs == nullptr) {
         ownDialogs_ = std::make_unique<QtDialogs>(this);
@@ -49,7 +64,6 @@ TVirelonMainForm::TVirelonMainForm(Dialogs* dialogs, const std::string& settings
     }
     dialogs_ = dialogs;
     SetErrorSink([this](const QString& text) { return dialogs_->ReportError(text); });
-    settingsOverride_ = settingsFileName;
     FormCreate();
 }
 
@@ -127,6 +141,8 @@ void TVirelonMainForm::FormCreate()
     // 5. The dialogs' filters; every command sets its own before showing one.
     ParameterOpenDialog.Filter = QStringLiteral("TXT files (*.txt)|*.txt|");
     FileSaveDialog.Filter = QStringLiteral("JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|");
+    ParameterOpenDialog.Folder = QString::fromStdString(installation_.DialogFolder);
+    FileSaveDialog.Folder = ParameterOpenDialog.Folder;
 
     // 6.
     Control(Param::Speed).Label()->setText(QStringLiteral("Parameter #1"));
@@ -158,8 +174,8 @@ void TVirelonMainForm::FormCreate()
     PSTHBitmap = pictures::MakeStoredPicture();
     ExperimentBitmap = pictures::MakeStoredPicture();
 
-    // 15. The settings file beside the executable.
-    m.SettingsFileName = settingsOverride_.empty() ? SettingsPathBesideExecutable() : settingsOverride_;
+    // 15. The settings file: beside the executable, or where an installed program may write it.
+    m.SettingsFileName = installation_.SettingsFileName;
     ReadSettings(m, m.SettingsFileName);
 
     // 16.
@@ -273,6 +289,8 @@ void TVirelonMainForm::FormClose()
             form->picturesReleased_ = true;
         }
     } release{this};
+    if (installation_.SettingsInConfigurationFolder)
+        CreateSettingsFolder(m.SettingsFileName);
     WriteSettings(m, m.SettingsFileName);
 }
 

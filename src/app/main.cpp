@@ -1,11 +1,15 @@
 #include "app/MainForm.h"
+#include "app/Termination.h"
 #include "controls/ErrorReport.h"
 
 int main(int argc, char** argv)
 {
     virelon::VirelonApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Virelon"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.virelon.Virelon"));
     virelon::TVirelonMainForm form;
+    virelon::CloseOnTerminationSignal(&form);
     form.show();
     return QApplication::exec();
 }

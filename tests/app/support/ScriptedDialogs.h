@@ -22,6 +22,8 @@ public:
     int NextSaveFilterIndex = 0;
     QStringList SaveFilters;  // the filter each save dialog was shown with
     QStringList OpenFilters;
+    QStringList SaveFolders;  // the start folder each save dialog was shown with
+    QStringList OpenFolders;
 
     void ShowMessage(const QString& text) override { Messages << text; }
     bool ReportError(const QString& text) override
@@ -32,11 +34,13 @@ public:
     bool ExecuteOpen(FileDialogState& state) override
     {
         OpenFilters << state.Filter;
+        OpenFolders << state.Folder;
         return Answer(OpenAnswers, state);
     }
     bool ExecuteSave(FileDialogState& state) override
     {
         SaveFilters << state.Filter;
+        SaveFolders << state.Folder;
         if (NextSaveFilterIndex != 0) {
             state.FilterIndex = NextSaveFilterIndex;
             NextSaveFilterIndex = 0;
