@@ -233,7 +233,9 @@ void TVirelonMainForm::NeuronPageControlChange()
         else
             OutputImage->Assign(ReceptiveFieldBitmap);
     } else if (page == StimulusTabSheet) {
-        m.PSTHNormalMode = true;
+        // A sweep in progress keeps recording every radius it computes.
+        if (!sweepRunning_)
+            m.PSTHNormalMode = true;
         m.ShownImage = 2;
         if (m.StimulusStale)
             CreateStimulusButtonClick();
@@ -289,6 +291,7 @@ void TVirelonMainForm::FormClose()
             form->picturesReleased_ = true;
         }
     } release{this};
+    Timer1->stop(); // a start-up step after the close would redo everything for nothing
     if (installation_.SettingsInConfigurationFolder)
         CreateSettingsFolder(m.SettingsFileName);
     WriteSettings(m, m.SettingsFileName);
@@ -320,9 +323,9 @@ void TVirelonMainForm::ApplyStateToControls()
     for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period,
                     Param::ExponentialDecay})
         Control(p).ShowValue();
-    // 4.
+    // 4. Values inside their bars' ranges stay exact, so a value survives a restart.
     for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period})
-        Control(p).SetPositionFromValue();
+        Control(p).SetPositionKeepingValue();
     // 5.
     m.RotationOfStimulusRadians = m.RotationOfStimulus * std::numbers::pi / 180;
     Control(Param::RotationOfStimulus).ShowValue();
@@ -347,7 +350,7 @@ void TVirelonMainForm::ApplyStateToControls()
     for (Param p : {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
                     Param::RotationOfStimulus, Param::ExponentialDecay, Param::TimeScale,
                     Param::SpontaneousActivity})
-        Control(p).SetPositionFromValue();
+        Control(p).SetPositionKeepingValue();
     // 11. The whole chain, in the mode PSTHNormalMode holds.
     m.PSTHComputing = 0;
     CalculatePeriStimulusTimeHistogramButtonClick();
