@@ -23,7 +23,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <numbers>
 
 namespace virelon {
 
@@ -294,10 +293,9 @@ void TVirelonMainForm::ApplyStateToControls()
     CircularStimulusRadioButtonOnClick = SavedCircularClickHandler;
     GratingStimulusRadioButtonOnClick = SavedGratingClickHandler;
 
-    // 2.
-    for (double* v : {&m.RadiusOfReceptiveField, &m.DistanceToSoma, &m.Speed, &m.Period})
-        if (*v < 0)
-            *v = 1.0;
+    // 2, 5, 6, 8. The values read from the file are clamped first; the steps that show them
+    // follow in their order.
+    ClampValuesReadFromFile(m);
     // 3.
     for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period,
                     Param::ExponentialDecay})
@@ -306,22 +304,12 @@ void TVirelonMainForm::ApplyStateToControls()
     for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period})
         Control(p).SetPositionFromValue();
     // 5.
-    m.RotationOfStimulusRadians = m.RotationOfStimulus * std::numbers::pi / 180;
     Control(Param::RotationOfStimulus).ShowValue();
-    // 6.
-    if (m.SpontaneousActivity <= 0)
-        m.SpontaneousActivity = 0;
-    if (m.TimeScale <= 0)
-        m.TimeScale = 1.0;
-    if (m.RadiusOfStimulus < 0)
-        m.RadiusOfStimulus = 0;
     // 7.
     for (Param p : {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
                     Param::SpontaneousActivity, Param::TimeScale})
         Control(p).ShowValue();
     // 8.
-    if (m.StimulusType < 1 || m.StimulusType > 2)
-        m.StimulusType = 1;
     CheckStimulusTypeControls();
     // 9.
     InvertedStimulusCheckBox->setChecked(m.InvertedStimulus != 0);
