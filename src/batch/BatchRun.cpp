@@ -102,7 +102,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err)
     std::optional<fs::path> folder;
     if (o.output) {
         std::error_code ec;
-        if (o.files.size() > 1 || fs::is_directory(*o.output, ec)) {
+        if (o.files.size() > 1 || o.output->ends_with('/') || fs::is_directory(*o.output, ec)) {
             folder = *o.output;
             fs::create_directory(*folder, ec);
             if (ec || !fs::is_directory(*folder)) {

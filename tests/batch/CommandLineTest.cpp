@@ -120,9 +120,11 @@ TEST_F(BatchCommandLine, OutputGoesToAFileOrOneFilePerResultInAFolder)
     EXPECT_EQ(FolderNames(folder / "results"), (std::vector<std::string>{"good-derived.txt", "small-derived.txt"}));
     EXPECT_EQ(ReadFile(Path("results/good-derived.txt")), derived.out);
 
-    // An existing folder takes a single result the same way.
+    // An existing folder, or a name ending in "/", takes a single result the same way.
     EXPECT_EQ(Run({"derived", "good.txt", "-o", "results"}).status, 0);
     EXPECT_EQ(ReadFile(Path("results/good-derived.txt")), derived.out);
+    EXPECT_EQ(Run({"derived", "good.txt", "-o", "fresh/"}).status, 0);
+    EXPECT_EQ(ReadFile(Path("fresh/good-derived.txt")), derived.out);
 
     // Two files of the same name would share a result: the second one fails, the first stays.
     fs::create_directory(folder / "copy");
