@@ -88,6 +88,8 @@ public:
     void MenuCopyStimulusImageClick();
     void MenuCopyPSTHImageClick();
     void MenuCopyPSTHDataClick();
+    void MenuSaveExperimentDataClick();
+    void MenuCopyExperimentDataClick();
 
     // The model, the stored pictures and the dialogs' state.
     Model m;
@@ -173,6 +175,9 @@ private:
     void EndSweep();
     void SavePictureCommand(const QImage& picture);
     void CopyPictureCommand(const QImage& picture);
+    void SaveDataCommand(void (*save)(const Model&, const std::string&));
+    // The experiment data commands first check that a sweep has computed something.
+    bool HaveExperimentDataOrSay();
 
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_ = nullptr;

@@ -27,6 +27,8 @@ void StartSweep(Model& m, SweepRadius& radius)
         radius.SetPosition(1);
         m.ExperimentStep = radius.Position();
     }
+    m.ExperimentFirstRadius = m.ExperimentStep;
+    m.ExperimentRadiiComputed = 0;
 }
 
 void RunSweepSteps(Model& m, SweepRadius& radius, const std::function<void()>& computePsth,
@@ -36,6 +38,7 @@ void RunSweepSteps(Model& m, SweepRadius& radius, const std::function<void()>& c
         if (m.ExperimentStopRequested)
             break;
         computePsth();
+        ++m.ExperimentRadiiComputed;
         afterStep();
         const int before = radius.Position();
         radius.SetPosition(before + 1);

@@ -25,13 +25,15 @@ public:
 // end not after the begin, or outside 0..PSTHPointCount); empty when the range is fine.
 std::string SweepRangeProblem(const Model& m);
 
-// Experiment mode, step 0, the stimulus centred, every result 0, and the radius at its minimum. A
+// Experiment mode, step 0, the stimulus centred, every result 0, no radius computed yet, and the
+// radius at its minimum. A
 // grating's bars are twice the radius wide, so radius 0 has no grating at all and its build would
 // end the whole sweep: a grating starts at radius 1.
 void StartSweep(Model& m, SweepRadius& radius);
 
 // While the radius is below the field radius and no stop is asked: `computePsth` (which records
-// the mean of the radius), then `afterStep`, then the next radius. Ends when the radius control
+// the mean of the radius, counted in ExperimentRadiiComputed), then `afterStep`, then the next
+// radius. Ends when the radius control
 // is at the end of its range.
 void RunSweepSteps(Model& m, SweepRadius& radius, const std::function<void()>& computePsth,
                    const std::function<void()>& afterStep);

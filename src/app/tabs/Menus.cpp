@@ -37,13 +37,16 @@ void TVirelonMainForm::BuildMenus()
              {"MenuSaveStimulusImage", "Save stimulus image", &TVirelonMainForm::MenuSaveStimulusImageClick},
              {"MenuSavePSTHimage", "Save PSTH image", &TVirelonMainForm::MenuSavePSTHimageClick},
              {"MenuSavePSTHdata", "Save PSTH data", &TVirelonMainForm::MenuSavePSTHdataClick},
+             {"MenuSaveExperimentData", "Save experiment data", &TVirelonMainForm::MenuSaveExperimentDataClick},
              {"menuExit", "Exit", &TVirelonMainForm::menuExitClick}});
     addMenu("MenuEdit", "Edit",
             {{"MenuCopyNeuronFieldImage", "Copy neuron receptive field image to clipboard",
               &TVirelonMainForm::MenuCopyNeuronFieldImageClick},
              {"MenuCopyStimulusImage", "Copy stimulus image to clipboard", &TVirelonMainForm::MenuCopyStimulusImageClick},
              {"MenuCopyPSTHImage", "Copy PSTH image to clipboard", &TVirelonMainForm::MenuCopyPSTHImageClick},
-             {"MenuCopyPSTHData", "Copy PSTH data to clipboard", &TVirelonMainForm::MenuCopyPSTHDataClick}});
+             {"MenuCopyPSTHData", "Copy PSTH data to clipboard", &TVirelonMainForm::MenuCopyPSTHDataClick},
+             {"MenuCopyExperimentData", "Copy experiment data to clipboard",
+              &TVirelonMainForm::MenuCopyExperimentDataClick}});
     addMenu("MenuHelp", "Help", {{"MenuAbout", "About", &TVirelonMainForm::MenuAboutClick}});
 }
 

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace virelon::test {
 namespace {
@@ -78,6 +79,46 @@ TEST_F(SameNumbers, PsthAndDerivedValuesEqualTheWindows)
                                    + "\nPSTHDuration=" + FloatToText(m.PSTHDuration)
                                    + "\nTurnOffSignalPSTHResponse=" + IntToText(m.TurnOffSignalPSTHResponse)
                                    + "\nPSTHEndPoint=" + IntToText(m.PSTHEndPoint) + "\n");
+        form.reset();
+    }
+}
+
+// The sweep from the window's button against the companion's, with the file's range of points
+// and with a range from the command line, which the window gets by loading a file that holds it.
+TEST_F(SameNumbers, ExperimentEqualsTheWindows)
+{
+    struct Sweep {
+        const char* name;
+        std::map<std::string, std::string> values;
+        std::vector<std::string> range; // the companion's range options
+        std::string windowRange;        // the same range as the file gives it to the window
+    };
+    const std::string section = "\n[CircularStimulusExperiment]\n";
+    const Sweep sweeps[] = {
+        {"defaults", {}, {}, ""},
+        {"grating", Cases[1].values, {"--begin", "10", "--end", "80"},
+         section + "begin_PSTH_circular_stimulus_of_variable_radius_experiment=10\n"
+                   "end_PSTH_circular_stimulus_of_variable_radius_experiment=80\n"},
+        {"inverted disc", Cases[2].values, {}, ""},
+        {"largest field", Cases[4].values, {}, ""},
+        {"values off the bars, range exchanged", Cases[5].values, {"--begin", "40", "--end", "20"},
+         section + "begin_PSTH_circular_stimulus_of_variable_radius_experiment=40\n"
+                   "end_PSTH_circular_stimulus_of_variable_radius_experiment=20\n"},
+    };
+    for (const Sweep& c : sweeps) {
+        SCOPED_TRACE(c.name);
+        WriteAll(folder.File("params.txt"), ParameterFileText(c.values));
+        WriteAll(folder.File("window.txt"), ParameterFileText(c.values) + c.windowRange);
+        LoadInWindow(folder.File("window.txt"));
+        form->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        const std::string windowData = SavedByWindow(&TVirelonMainForm::MenuSaveExperimentDataClick, "sweep.txt");
+        ASSERT_FALSE(windowData.empty());
+
+        std::vector<std::string> arguments{"experiment", "params.txt"};
+        arguments.insert(arguments.end(), c.range.begin(), c.range.end());
+        const BatchRun run = Batch(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(run.out == windowData) << "the experiment data differ";
         form.reset();
     }
 }

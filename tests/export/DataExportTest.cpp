@@ -1,7 +1,8 @@
-#include "export/PsthDataExport.h"
+#include "export/DataExport.h"
 
 #include "ExportTestSupport.h"
 #include "model/Errors.h"
+#include "persistence/DataText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,47 +30,13 @@ std::string AllZeroFileText()
     return text;
 }
 
+// Values the file must carry through; their text is tested with the data texts.
 Model ModelWithValues()
 {
     Model m;
-    m.PSTHOutput[0] = 30;
-    m.PSTHOutput[1] = 1e-6;
-    m.PSTHOutput[2] = 12.5;
-    m.PSTHOutput[3] = 2;
-    m.PSTHOutput[4] = -0.25;
-    m.PSTHOutput[5] = 1.0 / 3.0;
+    m.PSTHOutput[1] = 12.5;
     m.PSTHOutput[1023] = 30;
     return m;
-}
-
-TEST(PsthDataFileText, AllZeroModelGivesZeroLinesWithoutHeader)
-{
-    const std::string text = PsthDataFileText(Model{});
-    EXPECT_EQ(text, AllZeroFileText());
-    EXPECT_TRUE(text.starts_with("0, 0\r\n1, 0\r\n"));
-    EXPECT_TRUE(text.ends_with("\r\n1022, 0\r\n1023, 0\r\n"));
-}
-
-TEST(PsthDataFileText, ValuesUseTheNumberText)
-{
-    const std::string text = PsthDataFileText(ModelWithValues());
-    EXPECT_TRUE(text.starts_with("0, 30\r\n1, 1E-6\r\n2, 12.5\r\n3, 2\r\n4, -0.25\r\n5, 0.333333333333333\r\n6, 0\r\n"))
-        << text.substr(0, 120);
-    EXPECT_TRUE(text.ends_with("\r\n1022, 0\r\n1023, 30\r\n"));
-}
-
-TEST(PsthDataClipboardText, TabAndSpaceSeparatorAndThreeTrailingNuls)
-{
-    const Model m = ModelWithValues();
-    const std::string text = PsthDataClipboardText(m);
-    EXPECT_TRUE(text.starts_with("0\t 30\r\n1\t 1E-6\r\n2\t 12.5\r\n3\t 2\r\n"));
-    EXPECT_TRUE(text.ends_with("1023\t 30\r\n\0\0\0"s));
-
-    // Apart from the separator and the NULs it is the file text.
-    std::string asFile = text.substr(0, text.size() - 3);
-    for (std::size_t p = 0; (p = asFile.find("\t ", p)) != std::string::npos; p += 2)
-        asFile.replace(p, 2, ", ");
-    EXPECT_EQ(asFile, PsthDataFileText(m));
 }
 
 TEST(CopyPsthDataToClipboard, ClipboardTextKeepsTheNuls)
