@@ -3,6 +3,7 @@
 #include "app/BusyCursor.h"
 #include "controls/ErrorReport.h"
 #include "controls/WrappingTabBar.h"
+#include "model/Errors.h"
 #include "model/NumberText.h"
 #include "persistence/FileNames.h"
 #include "persistence/Settings.h"
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace virelon {
 
@@ -159,7 +161,11 @@ void TVirelonMainForm::FormCreate()
 
     // 15. The settings file beside the executable.
     m.SettingsFileName = settingsOverride_.empty() ? SettingsPathBesideExecutable() : settingsOverride_;
-    ReadSettings(m, m.SettingsFileName);
+    const SettingsRead read = ReadSettings(m, m.SettingsFileName);
+    // A file that cannot be read is neither trusted nor written over; the start-up step says so.
+    settingsWritable_ = read.Readable;
+    if (!read.Readable)
+        startupMessage_ = QString::fromStdString(UnreadableSettingsText(m.SettingsFileName, read.Reason));
 
     // 16.
     FillAboutMemo();
@@ -200,6 +206,8 @@ void TVirelonMainForm::Timer1Timer()
     if (m.StartupDone != 0)
         return;
     Timer1->stop();
+    if (!startupMessage_.isEmpty())
+        ShowMessage(std::exchange(startupMessage_, QString()));
     ApplyStateToControls();
     m.StartupDone = 1;
     setWindowTitle(QStringLiteral("Virelon"));
@@ -272,7 +280,8 @@ void TVirelonMainForm::FormClose()
             form->picturesReleased_ = true;
         }
     } release{this};
-    WriteSettings(m, m.SettingsFileName);
+    if (settingsWritable_)
+        WriteSettings(m, m.SettingsFileName);
 }
 
 void TVirelonMainForm::ShowStoredPicture(int shownImage)
@@ -318,9 +327,15 @@ void TVirelonMainForm::ApplyStateToControls()
                     Param::RotationOfStimulus, Param::ExponentialDecay, Param::TimeScale,
                     Param::SpontaneousActivity})
         Control(p).SetPositionFromValue();
-    // 11. The whole chain, in the mode PSTHNormalMode holds.
+    // 11. The whole chain, in the mode PSTHNormalMode holds. An error in it (a Speed of 0 from a
+    // hand-edited file) is reported and the remaining steps still run, so the start-up or the load
+    // ends with a usable window in which the value can be corrected.
     m.PSTHComputing = 0;
-    CalculatePeriStimulusTimeHistogramButtonClick();
+    try {
+        CalculatePeriStimulusTimeHistogramButtonClick();
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+    }
     // 12.
     Bar(Param::PSTHbegin)->SetMin(0);
     Bar(Param::PSTHend)->SetMin(0);

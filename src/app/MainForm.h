@@ -185,6 +185,8 @@ private:
     bool sweepRunning_ = false;
     bool closeAfterSweep_ = false;
     bool picturesReleased_ = false;
+    bool settingsWritable_ = true;
+    QString startupMessage_; // shown once by the start-up step
     std::string settingsOverride_;
     pictures::FieldPictureMemo fieldPictureMemo_;
 };

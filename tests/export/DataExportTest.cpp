@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Unprivileged.h"
+
 #include <filesystem>
 #include <string_view>
 #include <unistd.h>
@@ -112,18 +114,24 @@ TEST_F(SavePsthDataTest, FailedWriteKeepsThePreviousFileAndLeavesNoPart)
     EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"psth.txt"});
 }
 
-TEST_F(SavePsthDataTest, ReadOnlyFolderIsAccessDenied)
+TEST_F(SavePsthDataTest, ReadOnlyFolderOrFileIsAccessDenied)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
     namespace fs = std::filesystem;
     fs::create_directory(Path("locked"));
+    fs::create_directory(Path("open"));
     WriteFileBytes(Path("locked/psth.txt"), "kept");
-    fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string error = SaveError(Path("locked/psth"));
-    fs::permissions(Path("locked"), fs::perms::owner_all);
-    EXPECT_EQ(error, "Access denied");
+    WriteFileBytes(Path("open/psth.txt"), "kept");
+    test::GiveToUnprivileged(Folder());
+    ::chmod(Path("locked").c_str(), 0555);
+    ::chmod(Path("open/psth.txt").c_str(), 0444);
+    const test::ChildRun run =
+        test::RunUnprivileged([&] { return SaveError(Path("locked/psth")) + "|" + SaveError(Path("open/psth")); });
+    ::chmod(Path("locked").c_str(), 0755);
+    if (!run.Ran)
+        GTEST_SKIP() << run.WhyNot;
+    EXPECT_EQ(run.Result, "Access denied|Access denied");
     EXPECT_EQ(ReadFileBytes(Path("locked/psth.txt")), "kept");
+    EXPECT_EQ(ReadFileBytes(Path("open/psth.txt")), "kept");
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Unprivileged.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -252,23 +254,33 @@ TEST_F(SavePictureTest, FailedWriteKeepsThePreviousFileAndLeavesNoPart)
     EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"field.png"});
 }
 
-TEST_F(SavePictureTest, ReadOnlyFolderIsReported)
+TEST_F(SavePictureTest, ReadOnlyFolderOrFileIsReported)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
     namespace fs = std::filesystem;
     fs::create_directory(Path("locked"));
+    fs::create_directory(Path("open"));
     WriteFileBytes(Path("locked/shot.png"), "kept");
-    fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
-    std::string error;
-    try {
-        SavePicture(picture_, Path("locked/shot"), PictureFilterPng);
-    } catch (const VirelonError& e) {
-        error = e.what();
-    }
-    fs::permissions(Path("locked"), fs::perms::owner_all);
-    EXPECT_EQ(error, "Unable to create file \"" + Path("locked/shot.png") + "\": Permission denied");
+    WriteFileBytes(Path("open/shot.png"), "kept");
+    test::GiveToUnprivileged(Folder());
+    ::chmod(Path("locked").c_str(), 0555);
+    ::chmod(Path("open/shot.png").c_str(), 0444);
+    auto error = [&](const std::string& name) {
+        try {
+            SavePicture(picture_, name, PictureFilterPng);
+        } catch (const VirelonError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    const test::ChildRun run =
+        test::RunUnprivileged([&] { return error(Path("locked/shot")) + "|" + error(Path("open/shot")); });
+    ::chmod(Path("locked").c_str(), 0755);
+    if (!run.Ran)
+        GTEST_SKIP() << run.WhyNot;
+    EXPECT_EQ(run.Result, "Unable to create file \"" + Path("locked/shot.png") + "\": Permission denied|"
+                              + "Unable to create file \"" + Path("open/shot.png") + "\": Permission denied");
     EXPECT_EQ(ReadFileBytes(Path("locked/shot.png")), "kept");
+    EXPECT_EQ(ReadFileBytes(Path("open/shot.png")), "kept");
 }
 
 TEST(CopyPictureToClipboard, ClipboardHoldsThePicture)
