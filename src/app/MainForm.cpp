@@ -224,7 +224,9 @@ void TVirelonMainForm::NeuronPageControlChange()
         else
             OutputImage->Assign(ReceptiveFieldBitmap);
     } else if (page == StimulusTabSheet) {
-        m.PSTHNormalMode = true;
+        // A sweep in progress keeps recording every radius it computes.
+        if (!sweepRunning_)
+            m.PSTHNormalMode = true;
         m.ShownImage = 2;
         if (m.StimulusStale)
             CreateStimulusButtonClick();
@@ -280,6 +282,7 @@ void TVirelonMainForm::FormClose()
             form->picturesReleased_ = true;
         }
     } release{this};
+    Timer1->stop(); // a start-up step after the close would redo everything for nothing
     if (settingsWritable_)
         WriteSettings(m, m.SettingsFileName);
 }
@@ -309,9 +312,9 @@ void TVirelonMainForm::ApplyStateToControls()
     for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period,
                     Param::ExponentialDecay})
         Control(p).ShowValue();
-    // 4.
+    // 4. Values inside their bars' ranges stay exact, so a value survives a restart.
     for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period})
-        Control(p).SetPositionFromValue();
+        Control(p).SetPositionKeepingValue();
     // 5.
     Control(Param::RotationOfStimulus).ShowValue();
     // 7.
@@ -326,7 +329,7 @@ void TVirelonMainForm::ApplyStateToControls()
     for (Param p : {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
                     Param::RotationOfStimulus, Param::ExponentialDecay, Param::TimeScale,
                     Param::SpontaneousActivity})
-        Control(p).SetPositionFromValue();
+        Control(p).SetPositionKeepingValue();
     // 11. The whole chain, in the mode PSTHNormalMode holds. An error in it (a Speed of 0 from a
     // hand-edited file) is reported and the remaining steps still run, so the start-up or the load
     // ends with a usable window in which the value can be corrected.

@@ -75,7 +75,7 @@ std::string HelpText()
            "Computes what the Virelon window computes for each parameter file (as saved with\n"
            "\"Save neuron parameters\") and prints the numbers. Each file is taken as a window\n"
            "started at the defaults takes it with \"Load neuron parameters\": values outside\n"
-           "their ranges are clamped, and a value whose track bar moves takes the bar's step.\n"
+           "their track bars' ranges are clamped as there.\n"
            "\n"
            "Commands:\n"
            "  psth FILE...          the PSTH data, as \"Save PSTH data\" writes it\n"

@@ -50,10 +50,10 @@ WindowStandIn::WindowStandIn()
     ApplyState();
 }
 
-void WindowStandIn::SetBarPosition(Param p, int position)
+void WindowStandIn::SetBarPosition(Param p, int position, bool keepValue)
 {
     const ParameterRange& r = RangeOf(p);
-    if (!BarOf(p).SetPosition(position))
+    if (!BarOf(p).SetPosition(position) || keepValue)
         return;
     if (r.Value)
         (*m_).*r.Value = ValueAtPosition(BarOf(p).Position, r.Scale);
@@ -63,11 +63,13 @@ void WindowStandIn::SetBarPosition(Param p, int position)
         m_->RotationOfStimulusRadians = RadiansOf(m_->RotationOfStimulus);
 }
 
-void WindowStandIn::Settle(Param p)
+void WindowStandIn::Settle(Param p, bool keepInsideRange)
 {
     const ParameterRange& r = RangeOf(p);
+    const Bar& bar = BarOf(p);
     const double value = r.Value ? (*m_).*r.Value : static_cast<double>((*m_).*r.IntValue);
-    SetBarPosition(p, ScaledPosition(value, r.Scale));
+    SetBarPosition(p, ScaledPosition(value, r.Scale),
+                   keepInsideRange && InsideBarRange(value, r.Scale, bar.Min, bar.Max));
 }
 
 bool WindowStandIn::CalculatePsth()
@@ -98,19 +100,19 @@ bool WindowStandIn::ApplyState()
     Model& m = *m_;
     ClampValuesReadFromFile(m);
     for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period})
-        Settle(p);
+        Settle(p, true);
     for (Param p : {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
                     Param::RotationOfStimulus, Param::ExponentialDecay, Param::TimeScale,
                     Param::SpontaneousActivity})
-        Settle(p);
+        Settle(p, true);
     m.PSTHComputing = 0;
     const bool covered = CalculatePsth();
     for (Param p : {Param::PSTHbegin, Param::PSTHend}) {
         BarOf(p).SetMin(0);
         BarOf(p).SetMax(m.TurnOffSignalPSTHResponse);
     }
-    Settle(Param::PSTHbegin);
-    Settle(Param::PSTHend);
+    Settle(Param::PSTHbegin, false);
+    Settle(Param::PSTHend, false);
     return covered;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the window does with the values of a parameter file before and while it computes, for a
 // program without a window. Loading a file clamps the values read, then hands each one to its
-// track bar: a bar whose position moves snaps its value to the bar's step, a bar that stays leaves
-// the value as it is. The field build reads Distance to soma, Speed and Period back from their
+// track bar: a value inside the bar's range stays exact; one outside is clamped to the bar's end
+// when the bar's position moves, and stays as it is when the bar stood there already. The range
+// of PSTH points follows its bars whenever they move. The field build reads Distance to soma, Speed and Period back from their
 // edits, which show them in the number text. The stand-in keeps one bar per parameter, starting
 // where a window started at the defaults leaves them, so the same file gives the same numbers.
 
@@ -45,9 +46,10 @@ private:
     Bar& BarOf(Param p) { return bars_[static_cast<int>(p)]; }
     // The start-up step and the end of a load: clamp, settle the bars, run the PSTH chain.
     bool ApplyState();
-    // The value follows its bar when the bar's position moves.
-    void Settle(Param p);
-    void SetBarPosition(Param p, int position);
+    // The bar takes the value's position; when the position moves, the value follows the bar,
+    // unless `keepInsideRange` and the value lies inside the bar's range.
+    void Settle(Param p, bool keepInsideRange);
+    void SetBarPosition(Param p, int position, bool keepValue = false);
     bool CalculatePsth();
 
     std::unique_ptr<Model> m_ = std::make_unique<Model>();

@@ -31,12 +31,12 @@ void StartSweep(Model& m, SweepRadius& radius)
     m.ExperimentRadiiComputed = 0;
 }
 
-void RunSweepSteps(Model& m, SweepRadius& radius, const std::function<void()>& computePsth,
+bool RunSweepSteps(Model& m, SweepRadius& radius, const std::function<void()>& computePsth,
                    const std::function<void()>& afterStep)
 {
     while (radius.Position() < m.RadiusOfReceptiveField) {
         if (m.ExperimentStopRequested)
-            break;
+            return true;
         computePsth();
         ++m.ExperimentRadiiComputed;
         afterStep();
@@ -46,6 +46,7 @@ void RunSweepSteps(Model& m, SweepRadius& radius, const std::function<void()>& c
         if (radius.Position() == before)
             break; // the control is at its end: the next step would repeat this radius forever
     }
+    return false;
 }
 
 } // namespace virelon::sim

@@ -33,9 +33,9 @@ void StartSweep(Model& m, SweepRadius& radius);
 
 // While the radius is below the field radius and no stop is asked: `computePsth` (which records
 // the mean of the radius, counted in ExperimentRadiiComputed), then `afterStep`, then the next
-// radius. Ends when the radius control
-// is at the end of its range.
-void RunSweepSteps(Model& m, SweepRadius& radius, const std::function<void()>& computePsth,
+// radius. Ends also when the radius control is at the end of its range. Returns true when a stop
+// request ended the sweep.
+bool RunSweepSteps(Model& m, SweepRadius& radius, const std::function<void()>& computePsth,
                    const std::function<void()>& afterStep);
 
 } // namespace virelon::sim
