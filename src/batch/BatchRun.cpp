@@ -5,6 +5,7 @@
 #include "model/NumberText.h"
 #include "persistence/AtomicFile.h"
 #include "persistence/DataText.h"
+#include "simulation/Sweep.h"
 
 #include <cstring>
 #include <filesystem>
@@ -46,21 +47,29 @@ std::string DerivedText(const Model& m)
     return text;
 }
 
+// Which value makes the chain divide by zero or leave the numbers; empty when none of these.
+std::string CauseOf(const Model& m)
+{
+    if (m.Speed == 0)
+        return "Speed (Parameter #1) is 0";
+    if (m.Period == 0)
+        return "Period (Parameter #2) is 0";
+    if (m.Speed * m.Period == 0)
+        return "Speed times Period is 0";
+    if (m.StimulusType == 2 && m.RadiusOfStimulus * 2 == 0)
+        return "a grating of size 0 has no bars";
+    return {};
+}
+
 // The computations' error texts are those of the window; say which value caused them.
 std::string Explained(const VirelonError& e, const Model& m)
 {
     std::string text = e.what();
-    if (text == DivisionByZeroError().what()) {
-        if (m.Speed == 0)
-            text += ": Speed (Parameter #1) is 0";
-        else if (m.Period == 0)
-            text += ": Period (Parameter #2) is 0";
-        else if (m.Speed * m.Period == 0)
-            text += ": Speed times Period is 0";
-        else if (m.StimulusType == 2 && m.RadiusOfStimulus * 2 == 0)
-            text += ": a grating of size 0 has no bars";
-    } else if (text == InvalidOperationError().what()) {
-        text += ": a value leaves the computable range";
+    if (text == DivisionByZeroError().what() || text == InvalidOperationError().what()) {
+        const std::string cause = CauseOf(m);
+        text += ": " + (cause.empty() ? std::string("a value leaves the computable range") : cause);
+    } else if (text == sim::SweepRangeProblem(m)) {
+        text += " Here it is " + IntToText(m.PSTHbegin) + " to " + IntToText(m.PSTHend) + ".";
     }
     return text;
 }

@@ -74,7 +74,7 @@ TEST_F(BatchCommandLine, EachErrorIsOneLineWithItsStatus)
         {{"psth", "grating0.txt"}, "virelon-batch: grating0.txt: " + div + "a grating of size 0 has no bars\n", 1},
         {{"experiment", "small.txt", "--begin", "5", "--end", "5"},
          "virelon-batch: small.txt: The range of PSTH output for calculation of average spike frequency must hold at "
-         "least one point: the end point must lie after the starting point and at most at 1024.\n",
+         "least one point: the end point must lie after the starting point and at most at 1024. Here it is 5 to 5.\n",
          1},
         {{"psth", "good.txt", "-o", "no/such/folder/out.txt"},
          "virelon-batch: good.txt: cannot write no/such/folder/out.txt: No such file or directory\n", 1},
