@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -334,11 +335,16 @@ void TVirelonMainForm::ApplyStateToControls()
     // hand-edited file) is reported and the remaining steps still run, so the start-up or the load
     // ends with a usable window in which the value can be corrected.
     m.PSTHComputing = 0;
+    bool chainFailed = false;
     try {
         CalculatePeriStimulusTimeHistogramButtonClick();
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));
+        chainFailed = true;
     }
+    // After a failed chain the range markers of step 12 go on the PSTH as it is, without a second
+    // run of the computation that would report the same error again.
+    const QScopedValueRollback keepPsth(keepStalePsth_, chainFailed);
     // 12.
     Bar(Param::PSTHbegin)->SetMin(0);
     Bar(Param::PSTHend)->SetMin(0);

@@ -22,10 +22,8 @@ void TVirelonMainForm::DrawStimulusPreview()
 void TVirelonMainForm::DrawRangeMarkers()
 {
     // A field or stimulus build blanks the stored PSTH; the markers belong on the PSTH itself, as
-    // Return shows them, so a blanked one is computed first (the PSTH tab would do the same). A
-    // computation that failed part-way (PSTHComputing still set, as after a start-up with Speed 0)
-    // is not started again from here: its error has been reported once already.
-    if (m.PSTHStale && !sweepRunning_ && m.PSTHComputing == 0)
+    // Return shows them, so a blanked one is computed first (the PSTH tab would do the same).
+    if (m.PSTHStale && !sweepRunning_ && !keepStalePsth_)
         CalculatePeriStimulusTimeHistogramButtonClick();
     OutputImage->Assign(PSTHBitmap);
     OutputImage->SetPenWidth(2);

@@ -113,7 +113,9 @@ void IniFile::Parse(std::string_view text)
                 next = stop + 1;
             }
             if (!endSeen) {
-                newLine_ = end;
+                // A new line never ends in a lone CR: an empty line after it would join its CR
+                // into one CR LF, and a line would be lost.
+                newLine_ = end == End::CR ? End::CRLF : end;
                 endSeen = true;
             }
         }

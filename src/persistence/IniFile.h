@@ -14,8 +14,9 @@
 // - A new key goes right after the last key line of its section (its first block), a new
 //   section at the end of the file, after a blank line.
 // - Line ends: "\r\n", "\n" and a lone "\r" each end a line. Every existing line keeps its own
-//   (or none on an unterminated last line); new lines take the file's first line end, "\n" for a file without one. A line that
-//   gets a new line after it is terminated the same way.
+//   (or none on an unterminated last line); new lines take the file's first line end ("\r\n"
+//   where that is a lone "\r"), "\n" for a file without one. A line that gets a new line after it
+//   is terminated the same way.
 // Writes change only the model; Save() writes the whole file at once, atomically.
 
 #include <cstdint>

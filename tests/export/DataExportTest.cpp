@@ -127,8 +127,7 @@ TEST_F(SavePsthDataTest, ReadOnlyFolderOrFileIsAccessDenied)
     const test::ChildRun run =
         test::RunUnprivileged([&] { return SaveError(Path("locked/psth")) + "|" + SaveError(Path("open/psth")); });
     ::chmod(Path("locked").c_str(), 0755);
-    if (!run.Ran)
-        GTEST_SKIP() << run.WhyNot;
+    SKIP_UNLESS_RAN(run);
     EXPECT_EQ(run.Result, "Access denied|Access denied");
     EXPECT_EQ(ReadFileBytes(Path("locked/psth.txt")), "kept");
     EXPECT_EQ(ReadFileBytes(Path("open/psth.txt")), "kept");

@@ -275,8 +275,7 @@ TEST_F(SavePictureTest, ReadOnlyFolderOrFileIsReported)
     const test::ChildRun run =
         test::RunUnprivileged([&] { return error(Path("locked/shot")) + "|" + error(Path("open/shot")); });
     ::chmod(Path("locked").c_str(), 0755);
-    if (!run.Ran)
-        GTEST_SKIP() << run.WhyNot;
+    SKIP_UNLESS_RAN(run);
     EXPECT_EQ(run.Result, "Unable to create file \"" + Path("locked/shot.png") + "\": Permission denied|"
                               + "Unable to create file \"" + Path("open/shot.png") + "\": Permission denied");
     EXPECT_EQ(ReadFileBytes(Path("locked/shot.png")), "kept");

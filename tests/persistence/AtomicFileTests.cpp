@@ -64,9 +64,10 @@ TEST(AtomicFile, WritesThroughASymbolicLink)
     EXPECT_EQ(ReadFile(target), "new");
 }
 
-// How a fault case makes the write fail: in this process, in a child that has dropped to an
-// unprivileged user (permissions do not bind root), or on a tiny tmpfs that is really full.
-enum class Mechanism { InProcess, Unprivileged, FullTmpfs };
+// How a fault case makes the write fail: in this process, under a file-size limit (which binds
+// root too), in a child that has dropped to an unprivileged user (permissions do not bind root),
+// or on a tiny tmpfs that is really full.
+enum class Mechanism { InProcess, FileSizeLimit, Unprivileged, FullTmpfs };
 
 struct WriteFault {
     const char* name;
@@ -94,7 +95,7 @@ const WriteFault WriteFaults[] = {
          return d / "folder";
      },
      [](const std::string& p) { return Quoted(p, "Is a directory"); }, FileWriteError::Stage::Create, nullptr},
-    {"FileSizeLimit", Mechanism::InProcess,
+    {"FileSizeLimit", Mechanism::FileSizeLimit,
      [](TempDir& d) {
          WriteFile(d / "a.ini", "previous");
          return d / "a.ini";
@@ -154,17 +155,16 @@ TEST_P(AtomicFileFault, IsReportedAndLeavesThePreviousFileAndNoTemporary)
             std::string text = ErrorText(path, bytes, &childStage);
             return std::to_string(static_cast<int>(childStage)) + text;
         });
-        if (!run.Ran)
-            GTEST_SKIP() << run.WhyNot;
+        ::chmod(dir.path().c_str(), 0700);
+        SKIP_UNLESS_RAN(run);
         stage = static_cast<FileWriteError::Stage>(run.Result.at(0) - '0');
         error = run.Result.substr(1);
-    } else if (std::string(c.name) == "FileSizeLimit") {
+    } else if (c.how == Mechanism::FileSizeLimit) {
         test::FileSizeLimit limit(16);
         error = ErrorText(path, bytes, &stage);
     } else {
         error = ErrorText(path, bytes, &stage);
     }
-    ::chmod(dir.path().c_str(), 0700);
     EXPECT_EQ(error, c.expected(path));
     EXPECT_EQ(stage, c.stage);
     if (c.kept) {

@@ -82,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"LoneCrEndsTheLastLine", "[PSTH]\nTimeScale=0.5\r", {{"PSTH", "TimeScale", "0.5"}, {"PSTH", "x", "1"}},
                  "[PSTH]\nTimeScale=0.5\rx=1\n"},
         EditCase{"LoneCrBetweenKeysIsALineEnd", "[A]\rx=1\ry=2\n", {{"A", "y", "3"}, {"B", "z", "4"}},
-                 "[A]\rx=1\ry=3\n\r[B]\rz=4\r"},
+                 "[A]\rx=1\ry=3\n\r\n[B]\r\nz=4\r\n"},
+        // A new line before an empty line: a lone CR would join that line's LF.
+        EditCase{"NewLineInALoneCrFileBeforeAnEmptyLine", "; c\r[A]\r\n\n[B]\n", {{"A", "x", "1"}},
+                 "; c\r[A]\r\nx=1\r\n\n[B]\n"},
         EditCase{"CrCrLfIsALoneCrThenCrLf", "[A]\r\r\nx=1", {{"A", "x", "2"}}, "[A]\r\r\nx=2"},
         EditCase{"ByteOrderMarkBeforeFirstSection", "\xEF\xBB\xBF[A]\nx=1\n", {{"A", "x", "2"}},
                  "\xEF\xBB\xBF[A]\nx=2\n"}),

@@ -544,8 +544,7 @@ TEST(Settings, AnUnreadableFileGivesDefaultsAndIsLeftAsItIs)
         return out;
     });
     ::chmod(path.c_str(), 0600);
-    if (!run.Ran)
-        GTEST_SKIP() << run.WhyNot;
+    SKIP_UNLESS_RAN(run);
     EXPECT_EQ(run.Result, "unreadable Permission denied 0.300000 | Unable to create file \"" + path + "\": Permission denied");
     EXPECT_EQ(ReadFile(path), text);
 }

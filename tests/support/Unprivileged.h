@@ -8,11 +8,15 @@
 // - SmallTmpfs mounts a tiny tmpfs where the machine allows mounting, for a real full disk.
 // Where a mechanism is not available the caller skips, visibly (GTEST_SKIP with the reason).
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <csignal>
 #include <grp.h>
+#include <poll.h>
 #include <optional>
 #include <pwd.h>
 #include <string>
@@ -54,9 +58,20 @@ inline void GiveToUnprivileged(const std::filesystem::path& path)
 // The outcome of RunUnprivileged: the body's text, or why it could not run.
 struct ChildRun {
     bool Ran = false;
+    bool Failed = false;   // the child hung or died: a failure, not a reason to skip
     std::string Result;    // what the body returned, when Ran
     std::string WhyNot;    // why the child did not run the body
 };
+
+// Skips the test when the unprivileged run was not possible on this machine; fails it when the
+// child hung or died.
+#define SKIP_UNLESS_RAN(run)                                                                                     \
+    do {                                                                                                         \
+        if ((run).Failed)                                                                                        \
+            FAIL() << (run).WhyNot;                                                                              \
+        if (!(run).Ran)                                                                                          \
+            GTEST_SKIP() << (run).WhyNot;                                                                        \
+    } while (false)
 
 // Runs `body` in a forked child with the unprivileged user's rights and returns its text. An
 // exception in the body comes back as "exception: <what>". The body must not rely on threads.
@@ -113,7 +128,19 @@ inline ChildRun RunUnprivileged(const std::function<std::string()>& body)
     ::close(fds[1]);
     std::string message;
     char buffer[4096];
+    bool timedOut = false;
     for (;;) {
+        // A child that hangs (a lock held by a thread that fork did not copy) must not hang the
+        // test run: after a minute it is ended and the run counts as failed.
+        pollfd pfd{fds[0], POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, 60000);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0) {
+            timedOut = true;
+            ::kill(pid, SIGKILL);
+            break;
+        }
         const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
@@ -124,8 +151,11 @@ inline ChildRun RunUnprivileged(const std::function<std::string()>& body)
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (message.empty() || !WIFEXITED(status)) {
-        run.WhyNot = "the child process ended without a result";
+    if (timedOut || message.empty() || !WIFEXITED(status)) {
+        // Ran stays false but WhyNot says it failed; callers must not take this for a skip.
+        run.Failed = true;
+        run.WhyNot = timedOut ? "the child process did not finish within a minute"
+                              : "the child process ended without a result";
         return run;
     }
     run.Ran = message[0] == 'R';

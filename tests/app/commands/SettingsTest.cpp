@@ -372,6 +372,18 @@ TEST_F(Settings, LoadingAFileThatHoldsNoParametersIsRefusedAndChangesNothing)
     }
 }
 
+TEST_F(Settings, ALoadedFileWhoseBuildFailsIsReportedAndTheLoadStillFinishes)
+{
+    TVirelonMainForm& f = Started();
+    WriteAll(folder.File("zero.txt"), "[ReceptiveField]\nParameter1=0\n[VirelonDemo]\nActivePage=3\n");
+    dialogs.OpenAnswers = {Q(folder.File("zero.txt"))};
+    Trigger(f, "menuLoadNeuronParameters");
+    EXPECT_EQ(dialogs.Errors, QStringList{"Floating point division by zero"});
+    EXPECT_EQ(f.windowTitle(), "Virelon");
+    EXPECT_EQ(f.Edit(Param::Speed)->text(), "0");
+    EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.PSTHTabSheet);
+}
+
 TEST_F(Settings, ALineEndingInALoneCrMeansTheSameAfterEveryClose)
 {
     WriteAll(SettingsPath(), "[PSTH]\nTimeScale=0.5\r");
@@ -407,8 +419,7 @@ TEST_F(Settings, AnUnreadableSettingsFileIsNamedOnceAtStartAndLeftAsItIs)
         return out;
     });
     ::chmod(SettingsPath().c_str(), 0600);
-    if (!run.Ran)
-        GTEST_SKIP() << run.WhyNot;
+    SKIP_UNLESS_RAN(run);
     EXPECT_EQ(run.Result, "The settings file \"" + SettingsPath()
                               + "\" cannot be read: Permission denied. Virelon starts with its default settings and "
                                 "leaves that file as it is.##Virelon#11");
