@@ -14,6 +14,9 @@
 #include <QRadioButton>
 #include <QPushButton>
 
+#include <bit>
+#include <cmath>
+
 namespace virelon {
 
 namespace {
@@ -24,6 +27,7 @@ void TVirelonMainForm::CreateNeuronButtonClick()
 {
     ++NeuronBuilds;
     CreateNeuronButton->setEnabled(false);
+    fieldBuilt_ = false;
     m.DelayOrderValid = 0;
     // The edit texts win over the stored values.
     m.DistanceToSoma = TextToFloat(Edit(Param::DistanceToSoma)->text().toStdString());
@@ -53,6 +57,8 @@ void TVirelonMainForm::CreateNeuronButtonClick()
     m.ReceptiveFieldStale = false;
     m.StimulusStale = true;
     m.PSTHStale = true;
+    builtField_ = FieldValuesNow();
+    fieldBuilt_ = true;
     CreateNeuronButton->setEnabled(true);
 }
 
@@ -100,12 +106,7 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
         CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
     }
     sim::ComputePsth(m);
-    TrackBar* begin = Bar(Param::PSTHbegin);
-    TrackBar* end = Bar(Param::PSTHend);
-    begin->SetMin(0);
-    end->SetMin(0);
-    begin->SetMax(m.TurnOffSignalPSTHResponse);
-    end->SetMax(m.TurnOffSignalPSTHResponse);
+    SetRangeBarLimits();
 
     if (m.PSTHNormalMode) {
         pictures::DrawPsthChart(m, PSTHBitmap);
@@ -122,6 +123,24 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
     m.PSTHComputing = 0;
     m.PSTHStale = false;
     CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
+}
+
+// Both range bars reach from 0 to the last signal-on point: both minimums, then both maximums.
+void TVirelonMainForm::SetRangeBarLimits()
+{
+    TrackBar* begin = Bar(Param::PSTHbegin);
+    TrackBar* end = Bar(Param::PSTHend);
+    begin->SetMin(0);
+    end->SetMin(0);
+    begin->SetMax(m.TurnOffSignalPSTHResponse);
+    end->SetMax(m.TurnOffSignalPSTHResponse);
+}
+
+std::array<std::uint64_t, 5> TVirelonMainForm::FieldValuesNow() const
+{
+    return {std::bit_cast<std::uint64_t>(m.DistanceToSoma), std::bit_cast<std::uint64_t>(m.Speed),
+            std::bit_cast<std::uint64_t>(m.Period), std::bit_cast<std::uint64_t>(m.ExponentialDecay),
+            std::bit_cast<std::uint64_t>(m.RadiusOfReceptiveField)};
 }
 
 // Rotation controls for the grating only, then the matching radio button; checking a button that
