@@ -18,7 +18,7 @@ trap 'rm -rf "$root" "$home"' EXIT
 chmod 755 "$root"
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/virelon usr/share/doc/virelon/README.md usr/share/doc/virelon/docs/model.md \
-         usr/share/doc/virelon/copyright usr/share/icons/hicolor/scalable/apps/io.github.virelon.Virelon.svg; do
+         usr/share/doc/virelon/copyright usr/share/icons/hicolor/scalable/apps/org.virelon.Virelon.svg; do
   [ -e "$root/$f" ] || { echo "missing from the package: $f"; exit 1; }
 done
 

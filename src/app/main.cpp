@@ -9,9 +9,9 @@ int main(int argc, char** argv)
     virelon::VirelonApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Virelon"));
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.virelon.Virelon"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.virelon.Virelon"));
     // The installed icon, for window managers that show the window's own (none from a build).
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.virelon.Virelon")));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.virelon.Virelon")));
     virelon::TVirelonMainForm form;
     virelon::CloseOnTerminationSignal(&form);
     form.show();

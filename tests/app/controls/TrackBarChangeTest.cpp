@@ -217,10 +217,12 @@ TEST_F(TrackBarChange, AfterKeysTheStoredPicturesEqualAFreshStart)
         Start();
         ASSERT_EQ(Edit(c.param)->text(), shown);
         EXPECT_EQ(f().ReceptiveFieldBitmap, field);
-        if (c.stimulusCurrent)
+        if (c.stimulusCurrent) {
             EXPECT_EQ(f().StimulusBitmap, stimulus);
-        if (c.psthCurrent)
+        }
+        if (c.psthCurrent) {
             EXPECT_EQ(f().PSTHBitmap, psth);
+        }
         form.reset();
     }
 }
