@@ -65,6 +65,15 @@ TEST(ChartFrame, RangeScaleAndBaseline)
     EXPECT_EQ(f.yMaximum, 462);
 
     values.assign(1024, 0.0);
+    values[7] = 1e-10; // a range of exactly 1E-10 still counts as flat
+    f = MakeChartFrame(values);
+    EXPECT_EQ(f.scale, 1);
+    EXPECT_EQ(f.baseline, 460);
+    values[7] = 2e-10;
+    f = MakeChartFrame(values);
+    EXPECT_EQ(f.scale, 430 / 2e-10);
+
+    values.assign(1024, 0.0);
     values[0] = -10; // negative values lie below the baseline
     f = MakeChartFrame(values);
     EXPECT_EQ(f.baseline, 35);
@@ -109,6 +118,23 @@ TEST(PsthPicture, BarsPhaseLinesAxesAndBackground)
     EXPECT_GT(CountOther(p, 410, 470, 460, 490, kWhite), 0);
     EXPECT_GT(CountOther(p, 5, 20, 30, 34, kWhite), 0);
     EXPECT_EQ(At(p, 450, 20), kWhite);
+}
+
+// 124 * 0.3 is the switch-off time itself, so point 124 is a signal-on point; dividing that time
+// by 0.3 gives just under 124, which puts the phase line one column to the left and leaves the
+// bar at the switch-off in view.
+TEST(PsthPicture, BarExactlyAtTheSwitchOffIsYellow)
+{
+    Model m;
+    FillSyntheticPsth(m);
+    m.SignalOnDuration = 124 * 0.3;
+    m.PSTHDuration = 2 * m.SignalOnDuration;
+    m.TurnOffSignalPSTHResponse = 123;
+    m.PSTHEndPoint = 248;
+    const QImage p = DrawnPsth(m);
+    EXPECT_EQ(At(p, 35 + 123, 300), kSilver);
+    EXPECT_EQ(At(p, 35 + 124, 300), kYellow);
+    EXPECT_EQ(At(p, 35 + 125, 300), kGray);
 }
 
 TEST(PsthPicture, FlatOutputHasBaseline460AndScale1)

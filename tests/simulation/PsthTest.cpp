@@ -202,6 +202,48 @@ TEST(Psth, ArrivalAtExactlyTheTimeOfAPointCounts)
     EXPECT_NE(m->PSTHOutput[4], all);
 }
 
+// Points that land exactly on a boundary of the time axis, against values worked out by hand.
+// No soma distance, speed 1 and period 8 give a field of radius 7 (the profile cos(2 pi h / 8)
+// is back at its centre's sign at h = 7), so the longest delay is 7 and the signal stays on for
+// exactly 42. A disc of radius 1 on the centre covers the centre, whose delay 0 never counts,
+// and its four neighbours: delay 1 and weight e^-0.05 * cos(pi / 4) each.
+TEST(Psth, PointsExactlyOnTheBoundariesOfTheTimeAxis)
+{
+    const double four = 4 * std::exp(-0.05) * std::sqrt(0.5);
+    struct Case {
+        const char* what;
+        double TimeScale;
+        int TurnOff, EndPoint, Point;
+        double Expected;
+    };
+    const Case cases[] = {
+        {"before the first arrival", 0.5, 84, 168, 1, 0},
+        {"an arrival exactly at the point's time counts", 0.5, 84, 168, 2, four},
+        {"the last point before the switch-off", 1, 42, 84, 41, four},
+        {"a point exactly at the switch-off is still on", 1, 42, 84, 42, four},
+        {"the first point is the switch-off itself", 42, 1, 2, 1, four},
+        {"a withdrawal exactly one delay after the switch-off counts", 1, 42, 84, 43, 0},
+        {"a withdrawal half a delay after the switch-off has not arrived", 0.5, 84, 168, 85, four},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto m = NewModel();
+        m->DistanceToSoma = 0;
+        m->Speed = 1;
+        m->Period = 8;
+        m->TimeScale = c.TimeScale;
+        m->RadiusOfStimulus = 1;
+        m->StimulusYOffset = 0;
+        m->SpontaneousActivity = 0;
+        ASSERT_TRUE(RunChain(*m));
+        ASSERT_EQ(m->RadiusOfReceptiveField, 7);
+        EXPECT_EQ(m->SignalOnDuration, 42);
+        EXPECT_EQ(m->TurnOffSignalPSTHResponse, c.TurnOff);
+        EXPECT_EQ(m->PSTHEndPoint, c.EndPoint);
+        EXPECT_NEAR(m->PSTHOutput[c.Point], c.Expected, 1e-12);
+    }
+}
+
 TEST(Psth, EndPointIsCappedAtThePointCount)
 {
     auto m = NewModel();
