@@ -91,6 +91,11 @@ TEST(IniFile, ReadsFirstOfDuplicatesAndTrimmedValues)
     EXPECT_EQ(ini.ReadString("A", "", "d"), "d");
     EXPECT_EQ(ini.ReadString("B", "x", "d"), "d");
     EXPECT_EQ(ini.ReadString("C", "x", "d"), "d");
+
+    // "[]" is the shortest section header: its keys do not fall into the section before it.
+    ini = IniFile::FromText("x.ini", "[A]\n[]\nw=3\n");
+    EXPECT_EQ(ini.ReadString("", "w", "d"), "3");
+    EXPECT_FALSE(ini.HasKey("A", "w"));
 }
 
 TEST(IniFile, SameValueLeavesFileUnmodified)

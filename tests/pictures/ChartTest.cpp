@@ -219,6 +219,21 @@ TEST(ExperimentPicture, CurveFrameAndLabels)
     EXPECT_GT(CountOther(p, 5, 20, 29, 34, kWhite), 0);      // "10"
 }
 
+// A field radius of exactly 1E-5 is still too small to spread: one column per radius, so the
+// results 10 at radii 1..99 run along y = 35 from x = 36 on.
+TEST(ExperimentPicture, RadiusOfExactly1E5KeepsOneColumnPerRadius)
+{
+    Model m;
+    m.RadiusOfReceptiveField = 1e-5;
+    for (int k = 1; k < 100; ++k)
+        m.ExperimentResults[static_cast<std::size_t>(k)] = 10;
+    QImage p = MakeStoredPicture();
+    DrawExperimentChart(m, p);
+    for (int x : {40, 100, 130})
+        EXPECT_EQ(At(p, x, 35), kBlack) << x;
+    EXPECT_EQ(At(p, 200, 35), kWhite);
+}
+
 TEST(ExperimentPicture, FlatFrameAndExtremeRadii)
 {
     Model m;

@@ -346,6 +346,13 @@ TEST(Psth, RecordingTakesTheMeanOverTheRange)
     m->ExperimentStep = 1023;
     sim::RecordExperimentStep(*m);
     EXPECT_EQ(m->ExperimentResults[1023], 1021.5);
+
+    // Both ends of the output: point 0 and step 0 count.
+    m->PSTHbegin = 0;
+    m->PSTHend = 2;
+    m->ExperimentStep = 0;
+    sim::RecordExperimentStep(*m);
+    EXPECT_EQ(m->ExperimentResults[0], 0.5);
 }
 
 TEST(Psth, RecordingRefusesRangesOutsideTheOutput)
