@@ -40,6 +40,18 @@ QImage DrawnPsth(Model& m)
     return picture;
 }
 
+// The experiment picture of results 10 at radii 1..99 and 0 elsewhere.
+QImage DrawnPlateau(double fieldRadius)
+{
+    Model m;
+    m.RadiusOfReceptiveField = fieldRadius;
+    for (int k = 1; k < 100; ++k)
+        m.ExperimentResults[static_cast<std::size_t>(k)] = 10;
+    QImage picture = MakeStoredPicture();
+    DrawExperimentChart(m, picture);
+    return picture;
+}
+
 } // namespace
 
 TEST(ChartFrame, RangeScaleAndBaseline)
@@ -200,12 +212,7 @@ TEST(ExperimentPicture, CurveFrameAndLabels)
 {
     // Radius 100: horizontal scale 5, step back 6; results 10 for radii 1..99, so scale 43 and
     // baseline 465, and the curve runs along y = 35 from x = 39 on.
-    Model m;
-    m.RadiusOfReceptiveField = 100;
-    for (int k = 1; k < 100; ++k)
-        m.ExperimentResults[static_cast<std::size_t>(k)] = 10;
-    QImage p = MakeStoredPicture();
-    DrawExperimentChart(m, p);
+    const QImage p = DrawnPlateau(100);
 
     for (int x : {60, 300, 499})
         EXPECT_EQ(At(p, x, 35), kBlack) << x;
@@ -223,12 +230,7 @@ TEST(ExperimentPicture, CurveFrameAndLabels)
 // results 10 at radii 1..99 run along y = 35 from x = 36 on.
 TEST(ExperimentPicture, RadiusOfExactly1E5KeepsOneColumnPerRadius)
 {
-    Model m;
-    m.RadiusOfReceptiveField = 1e-5;
-    for (int k = 1; k < 100; ++k)
-        m.ExperimentResults[static_cast<std::size_t>(k)] = 10;
-    QImage p = MakeStoredPicture();
-    DrawExperimentChart(m, p);
+    const QImage p = DrawnPlateau(1e-5);
     for (int x : {40, 100, 130})
         EXPECT_EQ(At(p, x, 35), kBlack) << x;
     EXPECT_EQ(At(p, 200, 35), kWhite);
