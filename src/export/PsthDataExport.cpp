@@ -30,7 +30,8 @@ std::string PsthLines(const Model& m, std::string_view separator)
     return text;
 }
 
-// The texts this command has always shown for a file it cannot open or write.
+} // namespace
+
 std::string PsthFileErrorText(const FileWriteError& e)
 {
     const int errnum = e.errnum();
@@ -45,8 +46,6 @@ std::string PsthFileErrorText(const FileWriteError& e)
         return "Disk Full";
     return std::strerror(errnum);
 }
-
-} // namespace
 
 std::string PsthDataFileText(const Model& m) { return PsthLines(m, ", "); }
 

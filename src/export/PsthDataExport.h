@@ -2,6 +2,7 @@
 // The PSTH numbers as text: every element of PSTHOutput, one line per output point.
 
 #include "model/Model.h"
+#include "persistence/AtomicFile.h"
 
 #include <string>
 
@@ -14,6 +15,10 @@ std::string PsthDataFileText(const Model& m);
 
 // "i<TAB> value" lines with CR LF, followed by three NUL characters that belong to the text.
 std::string PsthDataClipboardText(const Model& m);
+
+// The texts this command has always shown for a file it cannot open or write: "Access denied",
+// "File not found", "Disk Full" or the system's reason.
+std::string PsthFileErrorText(const FileWriteError& e);
 
 // Writes the file text to the dialog's name with ".txt". A failure throws VirelonError with the
 // text of this command ("Access denied", "File not found", "Disk Full" or the system's reason)

@@ -2,6 +2,7 @@
 
 #include "ExportTestSupport.h"
 #include "model/Errors.h"
+#include "support/ErrorText.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -183,7 +184,7 @@ TEST(EncodePicture, JpegIsWrittenAtQuality75)
 
 TEST(EncodePicture, NullPictureIsRefusedWithAnError)
 {
-    EXPECT_THROW(EncodePicture(QImage(), PictureFilterPng), VirelonError);
+    EXPECT_EQ(test::ErrorText([] { EncodePicture(QImage(), PictureFilterPng); }), "Image is empty");
 }
 
 class SavePictureTest : public ::testing::Test {
@@ -245,8 +246,8 @@ TEST_F(SavePictureTest, FailedWriteKeepsThePreviousFileAndLeavesNoPart)
     WriteFileBytes(Path("field.png"), previous);
     {
         FileSizeLimit limit(4096); // far below the encoded picture
-        EXPECT_THROW(SavePicture(picture_, Path("field.png"), PictureFilterBmp), VirelonError);
-        EXPECT_THROW(SavePicture(picture_, Path("field.png"), PictureFilterPng), VirelonError);
+        for (int filter : {PictureFilterBmp, PictureFilterPng})
+            EXPECT_EQ(test::ErrorText([&] { SavePicture(picture_, Path("field.png"), filter); }), "File too large");
     }
     EXPECT_EQ(ReadFileBytes(Path("field.png")), previous);
     EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"field.png"});

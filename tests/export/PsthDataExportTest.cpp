@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string_view>
 #include <unistd.h>
@@ -81,6 +82,26 @@ TEST(CopyPsthDataToClipboard, ClipboardTextKeepsTheNuls)
     EXPECT_EQ(got.right(3), QString(3, QChar(0)));
     EXPECT_TRUE(got.startsWith(QStringLiteral("0\t 0\r\n1\t 0\r\n")));
     EXPECT_TRUE(got.endsWith(QStringLiteral("1023\t 0\r\n") + QString(3, QChar(0))));
+}
+
+// The texts follow the error number alone, whoever runs the tests (root is refused less).
+TEST(PsthFileErrorText, FollowsTheErrorNumber)
+{
+    using Stage = FileWriteError::Stage;
+    const test::FileErrorCase cases[] = {
+        {Stage::Create, EACCES, "Access denied"},
+        {Stage::Create, EPERM, "Access denied"},
+        {Stage::Create, EROFS, "Access denied"},
+        {Stage::Create, ENOENT, "File not found"},
+        {Stage::Create, ENOTDIR, "File not found"},
+        {Stage::Create, EISDIR, "Is a directory"},
+        {Stage::Create, ENOSPC, "No space left on device"},
+        {Stage::Write, ENOSPC, "Disk Full"},
+        {Stage::Write, EFBIG, "File too large"},
+        {Stage::Write, EACCES, "Permission denied"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PsthFileErrorText(FileWriteError(c.stage, c.errnum, "/data/psth.txt")), c.text) << c;
 }
 
 class SavePsthDataTest : public ::testing::Test {

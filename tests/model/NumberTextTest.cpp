@@ -1,5 +1,6 @@
 #include "model/Errors.h"
 #include "model/NumberText.h"
+#include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -149,11 +150,11 @@ TEST(NumberText, FloorsNeverConvertOutOfRange)
     EXPECT_EQ(FloorToInt32(2147483647.9), 2147483647);
     EXPECT_EQ(FloorToInt32(-2147483647.5), -2147483647 - 1);
     for (double v : {2147483648.0, -2147483649.0, 1e308, HUGE_VAL, -HUGE_VAL, std::nan("")})
-        EXPECT_THROW(FloorToInt32(v), VirelonError) << v;
+        EXPECT_EQ(test::ErrorText([&] { FloorToInt32(v); }), "Invalid floating point operation") << v;
     EXPECT_EQ(FloorForPosition(1e308), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(FloorForPosition(-1e308), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(FloorForPosition(300.0), 300);
-    EXPECT_THROW(FloorForPosition(std::nan("")), VirelonError);
+    EXPECT_EQ(test::ErrorText([] { FloorForPosition(std::nan("")); }), "Invalid floating point operation");
 }
 
 } // namespace

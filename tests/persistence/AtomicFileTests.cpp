@@ -17,7 +17,7 @@ using test::StatOf;
 using test::TempDir;
 using test::WriteFile;
 
-std::string ErrorText(const std::string& path, const std::string& bytes, FileWriteError::Stage* stage = nullptr)
+std::string WriteErrorText(const std::string& path, const std::string& bytes, FileWriteError::Stage* stage = nullptr)
 {
     try {
         WriteFileAtomically(path, bytes);
@@ -66,21 +66,40 @@ TEST(AtomicFile, FailuresNameTheFileOrTheReason)
     FileWriteError::Stage stage{};
 
     const std::string missing = dir / "missing/a.ini";
-    EXPECT_EQ(ErrorText(missing, "x", &stage), "Unable to create file \"" + missing + "\": No such file or directory");
+    EXPECT_EQ(WriteErrorText(missing, "x", &stage), "Unable to create file \"" + missing + "\": No such file or directory");
     EXPECT_EQ(stage, FileWriteError::Stage::Create);
 
-    EXPECT_EQ(ErrorText("/dev/full", "x", &stage), "Disk Full");
+    EXPECT_EQ(WriteErrorText("/dev/full", "x", &stage), "Disk Full");
     EXPECT_EQ(stage, FileWriteError::Stage::Write);
 
     const std::string folder = dir / "folder";
     std::filesystem::create_directory(folder);
-    EXPECT_EQ(ErrorText(folder, "x", &stage), "Unable to create file \"" + folder + "\": Is a directory");
+    EXPECT_EQ(WriteErrorText(folder, "x", &stage), "Unable to create file \"" + folder + "\": Is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 
     // A FIFO nobody reads from must not hang the writer.
     const std::string fifo = dir / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_NE(ErrorText(fifo, "x", &stage), "");
+    EXPECT_EQ(WriteErrorText(fifo, "x", &stage), "Unable to create file \"" + fifo + "\": No such device or address");
+}
+
+// The texts follow the error number alone, whoever runs the tests (root is refused less).
+TEST(AtomicFile, ErrorTextsFollowTheErrorNumber)
+{
+    using Stage = FileWriteError::Stage;
+    const test::FileErrorCase cases[] = {
+        {Stage::Create, EACCES, "Unable to create file \"/data/a.ini\": Permission denied"},
+        {Stage::Create, EROFS, "Unable to create file \"/data/a.ini\": Read-only file system"},
+        {Stage::Create, ENOSPC, "Unable to create file \"/data/a.ini\": No space left on device"},
+        {Stage::Write, ENOSPC, "Disk Full"},
+        {Stage::Write, EFBIG, "File too large"},
+        {Stage::Write, EIO, "Input/output error"},
+    };
+    for (const auto& c : cases) {
+        const FileWriteError e(c.stage, c.errnum, "/data/a.ini");
+        EXPECT_STREQ(e.what(), c.text) << c;
+        EXPECT_EQ(e.errnum(), c.errnum);
+    }
 }
 
 TEST(AtomicFile, FailedWriteLeavesPreviousFileAndNoTemporary)
@@ -92,7 +111,7 @@ TEST(AtomicFile, FailedWriteLeavesPreviousFileAndNoTemporary)
     std::string text;
     {
         test::FileSizeLimit limit(16);
-        text = ErrorText(path, std::string(4096, 'x'), &stage);
+        text = WriteErrorText(path, std::string(4096, 'x'), &stage);
     }
     EXPECT_EQ(text, "File too large");
     EXPECT_EQ(stage, FileWriteError::Stage::Write);
@@ -101,7 +120,7 @@ TEST(AtomicFile, FailedWriteLeavesPreviousFileAndNoTemporary)
 
     if (::geteuid() != 0) { // root may write anywhere
         std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        EXPECT_NE(ErrorText(path, "new"), "");
+        EXPECT_EQ(WriteErrorText(path, "new"), "Unable to create file \"" + path + "\": Permission denied");
         std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
         EXPECT_EQ(ReadFile(path), "previous");
     }

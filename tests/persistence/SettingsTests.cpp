@@ -4,6 +4,7 @@
 #include "persistence/AtomicFile.h"
 #include "persistence/IniFile.h"
 #include "persistence/TempDir.h"
+#include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -300,14 +301,15 @@ TEST(Settings, WriteFailuresThrowAndKeepThePreviousFile)
     WriteFile(path, previous);
     {
         test::FileSizeLimit limit(previous.size() + 10);
-        EXPECT_THROW(WriteSettings(m, path), FileWriteError);
+        EXPECT_EQ(test::ErrorText([&] { WriteSettings(m, path); }), "File too large");
     }
     EXPECT_EQ(ReadFile(path), previous);
     EXPECT_EQ(dir.EntryCount(), 1u) << "no temporary file left behind";
 
     if (::geteuid() != 0) { // root may write anywhere
         std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        EXPECT_THROW(WriteSettings(m, path), FileWriteError);
+        EXPECT_EQ(test::ErrorText([&] { WriteSettings(m, path); }),
+                  "Unable to create file \"" + path + "\": Permission denied");
         std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
         EXPECT_EQ(ReadFile(path), previous);
     }
@@ -441,7 +443,7 @@ TEST(ParameterFile, BadTextStopsAtItsKeyAfterSavingThoseBefore)
     // A bad first text writes nothing, so no file appears.
     const std::string untouched = dir / "new.txt";
     t.RadiusOfReceptiveField = "";
-    EXPECT_THROW(SaveParameterFile(untouched, t), VirelonError);
+    EXPECT_EQ(test::ErrorText([&] { SaveParameterFile(untouched, t); }), "\"\" is an invalid float");
     EXPECT_FALSE(std::filesystem::exists(untouched));
 }
 

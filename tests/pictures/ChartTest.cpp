@@ -1,6 +1,7 @@
 #include "PictureTestSupport.h"
 
 #include "model/Errors.h"
+#include "support/ErrorText.h"
 #include "pictures/ChartFrame.h"
 #include "pictures/Pictures.h"
 
@@ -173,37 +174,76 @@ TEST(PsthPicture, DefaultFontResolvesAndDrawsText)
     EXPECT_GT(dark, 20);
 }
 
+// Values a hand-edited file or a broken build can bring: NaN and infinity refuse to draw and
+// leave the picture alone; everything else draws the picture its numbers give.
 TEST(PsthPicture, ExtremeValuesStayDefined)
 {
+    using Check = std::function<void(const QImage&)>;
     struct Case {
         const char* name;
         std::function<void(Model&)> change;
-        bool throws;
+        Check check; // empty: the drawing must refuse
     };
     const Case cases[] = {
-        {"NaN point", [](Model& m) { m.PSTHOutput[5] = kNaN; }, true},
-        {"infinite point", [](Model& m) { m.PSTHOutput[5] = kInf; }, true},
-        {"huge flat negative", [](Model& m) { m.PSTHOutput.assign(1024, -1e300); }, false},
-        {"huge range", [](Model& m) { m.PSTHOutput[5] = 1e308; m.PSTHOutput[6] = -1e308; }, false},
-        {"tiny range", [](Model& m) { m.PSTHOutput[5] = 1e-300; }, false},
-        {"phase lines far away", [](Model& m) { m.TurnOffSignalPSTHResponse = INT_MAX; m.PSTHEndPoint = INT_MIN; }, false},
-        {"NaN times", [](Model& m) { m.SignalOnDuration = kNaN; m.PSTHDuration = kInf; m.TimeScale = kNaN; }, false},
+        {"NaN point", [](Model& m) { m.PSTHOutput[5] = kNaN; }, {}},
+        {"infinite point", [](Model& m) { m.PSTHOutput[5] = kInf; }, {}},
+        // Flat: baseline 460, every bar runs from it down out of the picture.
+        {"huge flat negative", [](Model& m) { m.PSTHOutput.assign(1024, -1e300); },
+         [](const QImage& p) {
+             EXPECT_EQ(At(p, 300, 460), kBlack);
+             EXPECT_EQ(At(p, 35 + 100, 480), kYellow);
+             EXPECT_EQ(At(p, 35 + 300, 480), kGray);
+             EXPECT_EQ(At(p, 35 + 300, 300), kWhite);
+         }},
+        // The range overflows to infinity, so the scale is 0: every value lies on the baseline at 35.
+        {"huge range", [](Model& m) { m.PSTHOutput[5] = 1e308; m.PSTHOutput[6] = -1e308; },
+         [](const QImage& p) {
+             EXPECT_EQ(At(p, 300, 35), kBlack);
+             EXPECT_EQ(CountOther(p, 240, 100, 410, 440, kWhite), 0);
+         }},
+        // A value of 1e-300 among values up to 43 has no height: its column stays empty.
+        {"tiny value", [](Model& m) { m.PSTHOutput[5] = 1e-300; },
+         [](const QImage& p) {
+             int yellow = 0;
+             for (int y = 0; y < 500; ++y)
+                 yellow += At(p, 35 + 5, y) == kYellow ? 1 : 0;
+             EXPECT_EQ(yellow, 0);
+             EXPECT_EQ(At(p, 35 + 6, 300), kYellow);
+         }},
+        {"phase lines far away", [](Model& m) { m.TurnOffSignalPSTHResponse = INT_MAX; m.PSTHEndPoint = INT_MIN; },
+         [](const QImage& p) {
+             EXPECT_EQ(At(p, 230, 300), kYellow);
+             EXPECT_EQ(At(p, 425, 300), kGray);
+             int silver = 0;
+             for (int x = 0; x < 500; ++x)
+                 silver += At(p, x, 10) == kSilver ? 1 : 0;
+             EXPECT_EQ(silver, 0);
+         }},
+        // No point compares as on before a NaN switch-off time: every bar is gray.
+        {"NaN times", [](Model& m) { m.SignalOnDuration = kNaN; m.PSTHDuration = kInf; m.TimeScale = kNaN; },
+         [](const QImage& p) {
+             EXPECT_EQ(At(p, 35 + 1, 300), kGray);
+             EXPECT_EQ(At(p, 35 + 100, 300), kGray);
+             EXPECT_EQ(At(p, 230, 10), kSilver);
+         }},
     };
     Model m;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         FillSyntheticPsth(m);
         c.change(m);
         QImage p = MakeStoredPicture();
-        if (c.throws) {
+        if (!c.check) {
             try {
                 DrawPsthChart(m, p);
-                ADD_FAILURE() << c.name << ": no error";
+                ADD_FAILURE() << "no error";
             } catch (const VirelonError& e) {
-                EXPECT_STREQ(e.what(), "Invalid floating point operation") << c.name;
+                EXPECT_STREQ(e.what(), "Invalid floating point operation");
             }
-            EXPECT_EQ(CountOther(p, 0, 0, 499, 499, kBlack), 0) << c.name << ": picture changed";
+            EXPECT_EQ(CountOther(p, 0, 0, 499, 499, kBlack), 0) << "picture changed";
         } else {
-            EXPECT_NO_THROW(DrawPsthChart(m, p)) << c.name;
+            ASSERT_NO_THROW(DrawPsthChart(m, p));
+            c.check(p);
         }
     }
 }
@@ -248,5 +288,5 @@ TEST(ExperimentPicture, FlatFrameAndExtremeRadii)
     }
     m.ExperimentResults[3] = kNaN;
     QImage p = MakeStoredPicture();
-    EXPECT_THROW(DrawExperimentChart(m, p), VirelonError);
+    EXPECT_EQ(virelon::test::ErrorText([&] { DrawExperimentChart(m, p); }), "Invalid floating point operation");
 }

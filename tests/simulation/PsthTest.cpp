@@ -1,6 +1,7 @@
 #include "SimulationChain.h"
 
 #include "model/Errors.h"
+#include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -360,13 +361,17 @@ TEST(Psth, RecordingRefusesRangesOutsideTheOutput)
     struct Case {
         int Begin, End, Step;
     };
+    const std::string range = "The PSTH range for the average spike frequency must hold at least one point between 0 "
+                              "and 1023.";
+    const std::string steps = "The experiment records at most 1024 radii.";
     for (const Case c : {Case{5, 5, 0}, Case{6, 5, 0}, Case{-1, 5, 0}, Case{0, 1025, 0}, Case{0, 30, 1024},
                          Case{0, 30, -1}}) {
         auto m = NewModel();
         m->PSTHbegin = c.Begin;
         m->PSTHend = c.End;
         m->ExperimentStep = c.Step;
-        EXPECT_THROW(sim::RecordExperimentStep(*m), VirelonError) << c.Begin << ".." << c.End << " at " << c.Step;
+        EXPECT_EQ(test::ErrorText([&] { sim::RecordExperimentStep(*m); }), c.Step == 0 ? range : steps)
+            << c.Begin << ".." << c.End << " at " << c.Step;
         EXPECT_EQ(std::count(m->ExperimentResults.begin(), m->ExperimentResults.end(), 0.0), ExperimentPointCount);
     }
 }

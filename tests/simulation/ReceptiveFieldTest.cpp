@@ -1,6 +1,7 @@
 #include "SimulationChain.h"
 
 #include "model/Errors.h"
+#include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(ReceptiveField, ZeroWavelengthIsRefusedBeforeAnythingIsWritten)
         } catch (const VirelonError& e) {
             EXPECT_STREQ(e.what(), "Floating point division by zero");
         }
-        EXPECT_THROW(sim::FillFieldPlanes(*m), VirelonError);
+        EXPECT_EQ(test::ErrorText([&] { sim::FillFieldPlanes(*m); }), "Floating point division by zero");
         EXPECT_EQ(std::count(m->RadialProfile.begin(), m->RadialProfile.end(), 7.0), ImageWidth);
         EXPECT_EQ(std::count(m->PathLength.begin(), m->PathLength.end(), 7.0), PixelCount);
         EXPECT_EQ(std::count(m->FieldWeight.begin(), m->FieldWeight.end(), 7.0), PixelCount);

@@ -1,12 +1,16 @@
 #pragma once
 // File helpers shared by the tests that write files: whole-file reads and writes, the sorted
-// names in a folder, and a way to make writes fail part-way as a full disk would.
+// names in a folder, a way to make writes fail part-way as a full disk would, and the shape of
+// a table of file errors.
+
+#include "persistence/AtomicFile.h"
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -59,5 +63,16 @@ private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
 };
+
+// One failure of a file command: where it failed, the error number and the text the user sees.
+struct FileErrorCase {
+    FileWriteError::Stage stage;
+    int errnum;
+    const char* text;
+};
+inline std::ostream& operator<<(std::ostream& out, const FileErrorCase& c)
+{
+    return out << (c.stage == FileWriteError::Stage::Create ? "create, " : "write, ") << "error " << c.errnum;
+}
 
 } // namespace virelon::test

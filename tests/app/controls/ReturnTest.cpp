@@ -179,9 +179,10 @@ TEST_F(ReturnKey, TextThatIsNotANumberReportsTheConversionError)
     NumberEdit* distance = Edit(Param::DistanceToSoma);
     Enter(distance);
     distance->setText(QString(10000, '9'));
+    const qsizetype errors = dialogs.Errors.size();
     Return(distance);
-    ASSERT_FALSE(dialogs.Errors.isEmpty());
-    EXPECT_TRUE(dialogs.Errors.back().endsWith("\" is an invalid float"));
+    ASSERT_EQ(dialogs.Errors.size(), errors + 1);
+    EXPECT_EQ(dialogs.Errors.back(), "\"" + QString(10000, '9') + "\" is an invalid float");
 }
 
 // The end reads its text twice: as a real number for the bar, then as an integer for the value.
