@@ -43,6 +43,16 @@ Model ModelWithValues()
     return m;
 }
 
+// The lines of ModelWithValues() written out by hand.
+std::string ValuesText(const std::string& separator)
+{
+    std::string text = "0" + separator + "30\r\n" + "1" + separator + "1E-6\r\n" + "2" + separator + "12.5\r\n" + "3" +
+                       separator + "2\r\n" + "4" + separator + "-0.25\r\n" + "5" + separator + "0.333333333333333\r\n";
+    for (int i = 6; i < 1023; ++i)
+        text += std::to_string(i) + separator + "0\r\n";
+    return text + "1023" + separator + "30\r\n";
+}
+
 TEST(PsthDataFileText, AllZeroModelGivesZeroLinesWithoutHeader)
 {
     const std::string text = PsthDataFileText(Model{});
@@ -53,24 +63,12 @@ TEST(PsthDataFileText, AllZeroModelGivesZeroLinesWithoutHeader)
 
 TEST(PsthDataFileText, ValuesUseTheNumberText)
 {
-    const std::string text = PsthDataFileText(ModelWithValues());
-    EXPECT_TRUE(text.starts_with("0, 30\r\n1, 1E-6\r\n2, 12.5\r\n3, 2\r\n4, -0.25\r\n5, 0.333333333333333\r\n6, 0\r\n"))
-        << text.substr(0, 120);
-    EXPECT_TRUE(text.ends_with("\r\n1022, 0\r\n1023, 30\r\n"));
+    EXPECT_EQ(PsthDataFileText(ModelWithValues()), ValuesText(", "));
 }
 
 TEST(PsthDataClipboardText, TabAndSpaceSeparatorAndThreeTrailingNuls)
 {
-    const Model m = ModelWithValues();
-    const std::string text = PsthDataClipboardText(m);
-    EXPECT_TRUE(text.starts_with("0\t 30\r\n1\t 1E-6\r\n2\t 12.5\r\n3\t 2\r\n"));
-    EXPECT_TRUE(text.ends_with("1023\t 30\r\n\0\0\0"s));
-
-    // Apart from the separator and the NULs it is the file text.
-    std::string asFile = text.substr(0, text.size() - 3);
-    for (std::size_t p = 0; (p = asFile.find("\t ", p)) != std::string::npos; p += 2)
-        asFile.replace(p, 2, ", ");
-    EXPECT_EQ(asFile, PsthDataFileText(m));
+    EXPECT_EQ(PsthDataClipboardText(ModelWithValues()), ValuesText("\t ") + "\0\0\0"s);
 }
 
 TEST(CopyPsthDataToClipboard, ClipboardTextKeepsTheNuls)
@@ -129,7 +127,7 @@ TEST_F(SavePsthDataTest, CsvNameBecomesTxtAndAnExistingFileIsReplaced)
 {
     WriteFileBytes(Path("psth.txt"), std::string(100'000, 'x'));
     EXPECT_EQ(SaveError(Path("psth.csv")), "");
-    EXPECT_EQ(ReadFileBytes(Path("psth.txt")), PsthDataFileText(model_));
+    EXPECT_EQ(ReadFileBytes(Path("psth.txt")), ValuesText(", "));
     EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"psth.txt"});
 }
 

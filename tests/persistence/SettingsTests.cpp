@@ -2,7 +2,6 @@
 
 #include "model/Errors.h"
 #include "persistence/AtomicFile.h"
-#include "persistence/IniFile.h"
 #include "persistence/TempDir.h"
 #include "support/ErrorText.h"
 
@@ -219,6 +218,7 @@ struct MalformedCase {
     const char* name;
     std::string content;
     std::function<void(Model&)> expected; // applied to the defaults
+    std::string afterClose;               // the file once a close has changed Parameter2 to 9
 };
 
 TEST(Settings, MalformedFilesGiveDefaultsOrTheirValues)
@@ -227,29 +227,41 @@ TEST(Settings, MalformedFilesGiveDefaultsOrTheirValues)
     std::string binary;
     for (int i = 0; i < 2048; ++i)
         binary += static_cast<char>((i * 37 + 11) % 256);
+    // Files without the key get its section at the end, after an empty line.
+    const std::string added = "\n[ReceptiveField]\nParameter2=9\n";
+    const std::string beyondRange = "[PSTH]\nTimeScale=1e400\nSpontaneousActivity=-1e999\n";
+    const std::string hugeButFinite = "[Stimulus]\nRadiusOfStimulus=1e308\nStimulusXOffset=-1.7976931348623157e308\n";
+    const std::string integers = "[Stimulus]\nStimulusType=99999999999\nInvertedStimulus=1.0\n[VirelonDemo]\nActivePage=2e0\n"
+                                 "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=-2147483649\n"
+                                 "begin_PSTH_circular_stimulus_of_variable_radius_experiment=2147483647\n"
+                                 "end_PSTH_circular_stimulus_of_variable_radius_experiment=-2147483648\n";
+    const std::string notValidated = "[VirelonDemo]\nActivePage=7\n[Stimulus]\nStimulusType=-1\n[PSTH]\nTimeScale=-3\n";
+    const std::string bigLines = "[PSTH]\n" + bigLine + "TimeScale=0.7\n" + bigLine;
+    const std::string junk = binary + "\n[PSTH]\nTimeScale=0.7\n" + binary;
     const MalformedCase cases[] = {
         {"nan and infinities", "[ReceptiveField]\nDistanceToSoma=NaN\nParameter1=inf\nParameter2=-Infinity\n",
-         [](Model&) {}},
-        {"beyond the double range", "[PSTH]\nTimeScale=1e400\nSpontaneousActivity=-1e999\n", [](Model&) {}},
-        {"huge but finite", "[Stimulus]\nRadiusOfStimulus=1e308\nStimulusXOffset=-1.7976931348623157e308\n",
-         [](Model& m) { m.RadiusOfStimulus = 1e308; m.StimulusXOffset = -1.7976931348623157e308; }},
-        {"integers out of range or not integers",
-         "[Stimulus]\nStimulusType=99999999999\nInvertedStimulus=1.0\n[VirelonDemo]\nActivePage=2e0\n"
-         "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=-2147483649\n"
-         "begin_PSTH_circular_stimulus_of_variable_radius_experiment=2147483647\n"
-         "end_PSTH_circular_stimulus_of_variable_radius_experiment=-2147483648\n",
-         [](Model& m) { m.PSTHbegin = 2147483647; m.PSTHend = -2147483647 - 1; }},
-        {"values not validated here", "[VirelonDemo]\nActivePage=7\n[Stimulus]\nStimulusType=-1\n[PSTH]\nTimeScale=-3\n",
-         [](Model& m) { m.ShownImage = 7; m.StimulusType = -1; m.TimeScale = -3; }},
+         [](Model&) {}, "[ReceptiveField]\nDistanceToSoma=NaN\nParameter1=inf\nParameter2=9\n"},
+        {"beyond the double range", beyondRange, [](Model&) {}, beyondRange + added},
+        {"huge but finite", hugeButFinite,
+         [](Model& m) { m.RadiusOfStimulus = 1e308; m.StimulusXOffset = -1.7976931348623157e308; },
+         hugeButFinite + added},
+        {"integers out of range or not integers", integers,
+         [](Model& m) { m.PSTHbegin = 2147483647; m.PSTHend = -2147483647 - 1; }, integers + added},
+        {"values not validated here", notValidated,
+         [](Model& m) { m.ShownImage = 7; m.StimulusType = -1; m.TimeScale = -3; }, notValidated + added},
         {"comma, empty and text", "[ReceptiveField]\nDistanceToSoma=1,5\nParameter1=\nParameter2=fast\n",
-         [](Model&) {}},
+         [](Model&) {}, "[ReceptiveField]\nDistanceToSoma=1,5\nParameter1=\nParameter2=9\n"},
         {"duplicate keys: first counts", "[ReceptiveField]\nDistanceToSoma=5\nDistanceToSoma=7\n[receptivefield]\nParameter1=3\n",
-         [](Model& m) { m.DistanceToSoma = 5; m.Speed = 3; }},
-        {"10 MB line", "[PSTH]\n" + bigLine + "TimeScale=0.7\n" + bigLine, [](Model& m) { m.TimeScale = 0.7; }},
-        {"binary junk", binary + "\n[PSTH]\nTimeScale=0.7\n" + binary, [](Model& m) { m.TimeScale = 0.7; }},
-        {"missing final newline", "[ReceptiveField]\nDistanceToSoma=4", [](Model& m) { m.DistanceToSoma = 4; }},
+         [](Model& m) { m.DistanceToSoma = 5; m.Speed = 3; },
+         "[ReceptiveField]\nDistanceToSoma=5\nDistanceToSoma=7\nParameter2=9\n[receptivefield]\nParameter1=3\n"},
+        {"10 MB line", bigLines, [](Model& m) { m.TimeScale = 0.7; }, bigLines + added},
+        // The junk ends without a line end; the file gets one before the new section.
+        {"binary junk", junk, [](Model& m) { m.TimeScale = 0.7; }, junk + "\n" + added},
+        {"missing final newline", "[ReceptiveField]\nDistanceToSoma=4", [](Model& m) { m.DistanceToSoma = 4; },
+         "[ReceptiveField]\nDistanceToSoma=4\nParameter2=9\n"},
         {"CR LF", "[ReceptiveField]\r\nDistanceToSoma=4\r\n[LinuxGraphicsEngine]\r\nlinux_graphics_engine=2\r\n",
-         [](Model& m) { m.DistanceToSoma = 4; m.GraphicsEngine = 2; }},
+         [](Model& m) { m.DistanceToSoma = 4; m.GraphicsEngine = 2; },
+         "[ReceptiveField]\r\nDistanceToSoma=4\r\nParameter2=9\r\n[LinuxGraphicsEngine]\r\nlinux_graphics_engine=2\r\n"},
     };
     TempDir dir;
     const std::string path = dir / "virelon.ini";
@@ -268,9 +280,7 @@ TEST(Settings, MalformedFilesGiveDefaultsOrTheirValues)
         // A close changes only the changed key, keeps the junk, and the next start agrees.
         m.Period = 9;
         WriteSettings(m, path);
-        IniFile edited = IniFile::FromText(path, c.content);
-        edited.WriteFloat("ReceptiveField", "Parameter2", 9);
-        EXPECT_TRUE(ReadFile(path) == edited.Text()) << c.name;
+        EXPECT_TRUE(ReadFile(path) == c.afterClose) << c.name; // not EXPECT_EQ: 20 MB would be printed
         Model next;
         ReadSettings(next, path);
         ExpectSamePersisted(next, m, std::string(c.name) + " (restart)");
