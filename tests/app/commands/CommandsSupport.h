@@ -13,11 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <chrono>
 #include <cmath>
-#include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace virelon::test {
@@ -31,16 +28,6 @@ inline void Enter(TVirelonMainForm& f, Param p, const QString& text)
     edit->setText(text);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(edit, &press);
-}
-
-// Runs the event loop until `done` holds or about five seconds have passed.
-inline bool SpinUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 500 && !done(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
 }
 
 // Speed 2 and period 3 with the default distance give a field of 13 or so pixels.

@@ -332,7 +332,7 @@ TEST_F(Sweep, ClosingTheWindowDuringASweepStopsItThenClosesWithTheSettingsWritte
     EXPECT_EQ(f.PsthRuns, runsAtClose);
     ExpectResults(computed);
     EXPECT_EQ(progress.back(), 100);
-    ASSERT_TRUE(SpinUntil([&] { return !f.isVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !f.isVisible(); }));
     EXPECT_EQ(f.PsthRuns, runsAtClose);
     EXPECT_TRUE(f.ExperimentBitmap.isNull()); // released by the close
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();

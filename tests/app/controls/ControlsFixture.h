@@ -20,7 +20,7 @@ protected:
     TVirelonMainForm& Start()
     {
         Started();
-        if (!QTest::qWaitForWindowActive(form.get()))
+        if (!WaitUntilActive(form.get()))
             ADD_FAILURE() << "the window did not become active";
         return *form;
     }

@@ -232,11 +232,11 @@ TEST_F(EditExit, SwitchingToAnotherWindowAndBackIsNoLeaving)
         QWidget other;
         other.show();
         other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_TRUE(WaitUntilActive(&other));
         EXPECT_TRUE(dialogs.Messages.isEmpty());
     }
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(WaitUntilActive(form.get()));
     EXPECT_EQ(QApplication::focusWidget(), distance);
     EXPECT_EQ(distance->text(), "51");
     EXPECT_TRUE(dialogs.Messages.isEmpty());
@@ -254,8 +254,9 @@ public:
         ScriptedDialogs::ShowMessage(text);
         QDialog box;
         box.setModal(true);
-        QTimer::singleShot(150, &box, [&box, this] {
-            BoxWasActive = QApplication::activeWindow() == &box;
+        // Answered as soon as it has the activation, as a user can only answer it then.
+        QTimer::singleShot(0, &box, [&box, this] {
+            BoxWasActive = WaitUntilActive(&box);
             box.accept();
         });
         box.exec();
@@ -270,7 +271,7 @@ TEST_F(EditExit, AModalBoxTakingTheActivationAsksOnlyOnce)
     form->show();
     form->activateWindow();
     form->Timer1Timer();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(WaitUntilActive(form.get()));
 
     NumberEdit* distance = Edit(Param::DistanceToSoma);
     NumberEdit* speed = Edit(Param::Speed);
@@ -280,10 +281,12 @@ TEST_F(EditExit, AModalBoxTakingTheActivationAsksOnlyOnce)
     EXPECT_TRUE(boxes.BoxWasActive);
     EXPECT_EQ(boxes.Messages.size(), 1);
     EXPECT_EQ(distance->text(), "18");
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(WaitUntilActive(form.get()));
     EXPECT_EQ(QApplication::focusWidget(), distance);
     EXPECT_EQ(distance->selectedText(), "18");
-    QTest::qWait(50);
+    // Whatever the re-activation still has queued runs now: it must not ask again.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes.Messages.size(), 1);
     EXPECT_EQ(f().m.DistanceToSomaBeforeEdit, 18);
     form.reset();

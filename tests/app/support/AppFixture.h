@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -39,6 +40,12 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Waits run the event loop until their condition holds and return at once when it does; the
+// bound only ends a wait that would otherwise never end, and is generous for the sanitizer builds.
+inline constexpr int WaitBoundMs = 60000;
+inline bool WaitUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, WaitBoundMs); }
+inline bool WaitUntilActive(QWidget* window) { return QTest::qWaitForWindowActive(window, WaitBoundMs); }
 
 inline std::string ReadAll(const std::string& path)
 {

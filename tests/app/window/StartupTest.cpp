@@ -19,7 +19,7 @@ TEST_F(Startup, FirstStartShowsTheReceptiveFieldWithDefaultsInEveryEdit)
     // Showing the window starts the timer whose first tick is the start-up step.
     EXPECT_TRUE(f.Timer1->isActive());
     EXPECT_EQ(f.windowTitle(), "Loading... Virelon");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.m.StartupDone == 1; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return f.m.StartupDone == 1; }));
     EXPECT_EQ(f.windowTitle(), "Virelon");
     EXPECT_FALSE(f.Timer1->isActive());
     const std::pair<const char*, const char*> edits[] = {

@@ -79,7 +79,7 @@ TEST_F(StateFromSettings, ANegativeFieldRadiusShowsAsOneWhenTheBuildThatWouldRep
     TVirelonMainForm& f = Create();
     f.show();
     // The real timer: the error ends the start-up step inside its own event.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.Errors.isEmpty(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return !dialogs.Errors.isEmpty(); }));
     EXPECT_EQ(dialogs.Errors, QStringList{"Floating point division by zero"});
     EXPECT_FALSE(f.Timer1->isActive());
     EXPECT_EQ(f.m.StartupDone, 0);
