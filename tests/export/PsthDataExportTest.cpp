@@ -1,6 +1,6 @@
 #include "export/PsthDataExport.h"
 
-#include "ExportTestSupport.h"
+#include "support/FileTestSupport.h"
 #include "model/Errors.h"
 
 #include <QClipboard>
@@ -17,10 +17,10 @@ namespace virelon {
 namespace {
 
 using namespace std::string_literals;
-using exporttest::FileSizeLimit;
-using exporttest::FolderEntries;
-using exporttest::ReadFileBytes;
-using exporttest::WriteFileBytes;
+using test::FileSizeLimit;
+using test::FolderNames;
+using test::ReadFile;
+using test::WriteFile;
 
 std::string AllZeroFileText()
 {
@@ -104,9 +104,6 @@ TEST(PsthFileErrorText, FollowsTheErrorNumber)
 
 class SavePsthDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    std::string Path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
-    std::string Folder() const { return dir_.path().toStdString(); }
 
     // The text of the error the save throws, or "" when it succeeds.
     std::string SaveError(const std::string& dialogName)
@@ -119,23 +116,23 @@ protected:
         return "";
     }
 
-    QTemporaryDir dir_;
+    test::TempFolder dir_;
     Model model_ = ModelWithValues();
 };
 
 TEST_F(SavePsthDataTest, CsvNameBecomesTxtAndAnExistingFileIsReplaced)
 {
-    WriteFileBytes(Path("psth.txt"), std::string(100'000, 'x'));
-    EXPECT_EQ(SaveError(Path("psth.csv")), "");
-    EXPECT_EQ(ReadFileBytes(Path("psth.txt")), ValuesText(", "));
-    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"psth.txt"});
+    WriteFile(dir_.File("psth.txt"), std::string(100'000, 'x'));
+    EXPECT_EQ(SaveError(dir_.File("psth.csv")), "");
+    EXPECT_EQ(ReadFile(dir_.File("psth.txt")), ValuesText(", "));
+    EXPECT_EQ(FolderNames(dir_.Path()), (std::vector<std::string>{"psth.txt"}));
 }
 
 TEST_F(SavePsthDataTest, FailuresCarryTheTextsOfThisCommand)
 {
-    WriteFileBytes(Path("plain"), "not a folder");
-    std::filesystem::create_symlink("/dev/full", Path("full.txt"));
-    std::filesystem::create_directory(Path("folder.txt"));
+    WriteFile(dir_.File("plain"), "not a folder");
+    std::filesystem::create_symlink("/dev/full", dir_.File("full.txt"));
+    std::filesystem::create_directory(dir_.File("folder.txt"));
     const struct {
         const char* dialogName;
         const char* text;
@@ -146,22 +143,22 @@ TEST_F(SavePsthDataTest, FailuresCarryTheTextsOfThisCommand)
         {"folder.csv", "Is a directory"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SaveError(Path(c.dialogName)), c.text) << c.dialogName;
-    EXPECT_EQ(FolderEntries(Folder()), (std::set<std::string>{"plain", "full.txt", "folder.txt"}));
+        EXPECT_EQ(SaveError(dir_.File(c.dialogName)), c.text) << c.dialogName;
+    EXPECT_EQ(FolderNames(dir_.Path()), (std::vector<std::string>{"folder.txt", "full.txt", "plain"}));
 }
 
 TEST_F(SavePsthDataTest, FailedWriteKeepsThePreviousFileAndLeavesNoPart)
 {
     const std::string previous = "0, 1\r\n";
-    WriteFileBytes(Path("psth.txt"), previous);
+    WriteFile(dir_.File("psth.txt"), previous);
     std::string error;
     {
         FileSizeLimit limit(1000); // a few lines in, as a disk filling up would
-        error = SaveError(Path("psth.txt"));
+        error = SaveError(dir_.File("psth.txt"));
     }
     EXPECT_EQ(error, "File too large");
-    EXPECT_EQ(ReadFileBytes(Path("psth.txt")), previous);
-    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"psth.txt"});
+    EXPECT_EQ(ReadFile(dir_.File("psth.txt")), previous);
+    EXPECT_EQ(FolderNames(dir_.Path()), (std::vector<std::string>{"psth.txt"}));
 }
 
 TEST_F(SavePsthDataTest, ReadOnlyFolderIsAccessDenied)
@@ -169,13 +166,13 @@ TEST_F(SavePsthDataTest, ReadOnlyFolderIsAccessDenied)
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";
     namespace fs = std::filesystem;
-    fs::create_directory(Path("locked"));
-    WriteFileBytes(Path("locked/psth.txt"), "kept");
-    fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string error = SaveError(Path("locked/psth"));
-    fs::permissions(Path("locked"), fs::perms::owner_all);
+    fs::create_directory(dir_.File("locked"));
+    WriteFile(dir_.File("locked/psth.txt"), "kept");
+    fs::permissions(dir_.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string error = SaveError(dir_.File("locked/psth"));
+    fs::permissions(dir_.File("locked"), fs::perms::owner_all);
     EXPECT_EQ(error, "Access denied");
-    EXPECT_EQ(ReadFileBytes(Path("locked/psth.txt")), "kept");
+    EXPECT_EQ(ReadFile(dir_.File("locked/psth.txt")), "kept");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "persistence/AtomicFile.h"
 
-#include "persistence/TempDir.h"
+#include "support/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 using test::ReadFile;
 using test::StatOf;
-using test::TempDir;
+using test::TempFolder;
 using test::WriteFile;
 
 std::string WriteErrorText(const std::string& path, const std::string& bytes, FileWriteError::Stage* stage = nullptr)
@@ -31,8 +31,8 @@ std::string WriteErrorText(const std::string& path, const std::string& bytes, Fi
 
 TEST(AtomicFile, CreatesWithUsualModeAndReplacesKeepingMode)
 {
-    TempDir dir;
-    const std::string path = dir / "a.ini";
+    TempFolder dir;
+    const std::string path = dir.File("a.ini");
     const mode_t mask = ::umask(022);
     WriteFileAtomically(path, std::string("one\0two", 7));
     EXPECT_EQ(ReadFile(path), std::string("one\0two", 7));
@@ -50,9 +50,9 @@ TEST(AtomicFile, CreatesWithUsualModeAndReplacesKeepingMode)
 
 TEST(AtomicFile, WritesThroughASymbolicLink)
 {
-    TempDir dir;
-    const std::string target = dir / "real.ini";
-    const std::string link = dir / "link.ini";
+    TempFolder dir;
+    const std::string target = dir.File("real.ini");
+    const std::string link = dir.File("link.ini");
     WriteFile(target, "old");
     std::filesystem::create_symlink("real.ini", link);
     WriteFileAtomically(link, "new");
@@ -62,23 +62,23 @@ TEST(AtomicFile, WritesThroughASymbolicLink)
 
 TEST(AtomicFile, FailuresNameTheFileOrTheReason)
 {
-    TempDir dir;
+    TempFolder dir;
     FileWriteError::Stage stage{};
 
-    const std::string missing = dir / "missing/a.ini";
+    const std::string missing = dir.File("missing/a.ini");
     EXPECT_EQ(WriteErrorText(missing, "x", &stage), "Unable to create file \"" + missing + "\": No such file or directory");
     EXPECT_EQ(stage, FileWriteError::Stage::Create);
 
     EXPECT_EQ(WriteErrorText("/dev/full", "x", &stage), "Disk Full");
     EXPECT_EQ(stage, FileWriteError::Stage::Write);
 
-    const std::string folder = dir / "folder";
+    const std::string folder = dir.File("folder");
     std::filesystem::create_directory(folder);
     EXPECT_EQ(WriteErrorText(folder, "x", &stage), "Unable to create file \"" + folder + "\": Is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 
     // A FIFO nobody reads from must not hang the writer.
-    const std::string fifo = dir / "fifo";
+    const std::string fifo = dir.File("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(WriteErrorText(fifo, "x", &stage), "Unable to create file \"" + fifo + "\": No such device or address");
 }
@@ -104,8 +104,8 @@ TEST(AtomicFile, ErrorTextsFollowTheErrorNumber)
 
 TEST(AtomicFile, FailedWriteLeavesPreviousFileAndNoTemporary)
 {
-    TempDir dir;
-    const std::string path = dir / "a.ini";
+    TempFolder dir;
+    const std::string path = dir.File("a.ini");
     WriteFile(path, "previous");
     FileWriteError::Stage stage{};
     std::string text;
@@ -119,9 +119,9 @@ TEST(AtomicFile, FailedWriteLeavesPreviousFileAndNoTemporary)
     EXPECT_EQ(dir.EntryCount(), 1u);
 
     if (::geteuid() != 0) { // root may write anywhere
-        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         EXPECT_EQ(WriteErrorText(path, "new"), "Unable to create file \"" + path + "\": Permission denied");
-        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+        std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
         EXPECT_EQ(ReadFile(path), "previous");
     }
 }

@@ -2,7 +2,7 @@
 
 #include "model/Errors.h"
 #include "persistence/AtomicFile.h"
-#include "persistence/TempDir.h"
+#include "support/FileTestSupport.h"
 #include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 
 using test::ReadFile;
 using test::StatOf;
-using test::TempDir;
+using test::TempFolder;
 using test::WriteFile;
 
 // Every value that the settings file carries, NaN equal to NaN.
@@ -73,18 +73,18 @@ Model Changed()
 
 TEST(Settings, FirstStartReadsDefaultsAndCreatesNothing)
 {
-    TempDir dir;
+    TempFolder dir;
     Model m = Changed();
     m.GraphicsEngine = 9;
-    ReadSettings(m, dir / "virelon.ini");
+    ReadSettings(m, dir.File("virelon.ini"));
     ExpectSamePersisted(m, Model());
     EXPECT_EQ(dir.EntryCount(), 0u);
 }
 
 TEST(Settings, FirstCloseWritesOnlyWhatDiffersFromStartupDefaults)
 {
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     Model m;
     ReadSettings(m, path);
     // As the builds leave it: the field radius found equals its default, the PSTH sets its switch-off.
@@ -100,15 +100,15 @@ TEST(Settings, FirstCloseWritesOnlyWhatDiffersFromStartupDefaults)
 
 TEST(Settings, CloseWithAllDefaultsCreatesNoFile)
 {
-    TempDir dir;
-    WriteSettings(Model(), dir / "virelon.ini");
+    TempFolder dir;
+    WriteSettings(Model(), dir.File("virelon.ini"));
     EXPECT_EQ(dir.EntryCount(), 0u);
 }
 
 TEST(Settings, CloseWritesKeysInOrderUnderTheirSections)
 {
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     Model m = Changed();
     m.ShownImage = 1;
     WriteSettings(m, path);
@@ -131,8 +131,8 @@ TEST(Settings, CloseWritesKeysInOrderUnderTheirSections)
 
 TEST(Settings, EveryCloseIsRestoredByTheNextStart)
 {
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     // A run of sessions, each changing values, some back to their defaults.
     std::vector<std::function<void(Model&)>> sessions = {
         [](Model& m) { m.DistanceToSoma = 1; },
@@ -157,8 +157,8 @@ TEST(Settings, EveryCloseIsRestoredByTheNextStart)
 
 TEST(Settings, DistanceToSomaOfOneSurvivesRestart)
 {
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     Model m;
     m.DistanceToSoma = 1;
     WriteSettings(m, path);
@@ -169,8 +169,8 @@ TEST(Settings, DistanceToSomaOfOneSurvivesRestart)
 
 TEST(Settings, SecondCloseWithoutChangesRewritesNothing)
 {
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     WriteFile(path, "[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n");
     Model m = Changed();
     m.DistanceToSoma = std::numeric_limits<double>::quiet_NaN();
@@ -197,8 +197,8 @@ TEST(Settings, SecondCloseWithoutChangesRewritesNothing)
 
 TEST(Settings, GraphicsEngineIsReadAndSurvivesEveryWrite)
 {
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     WriteFile(path, "; my machine\n[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n[Other]\nkeep=me\n");
     for (int session = 0; session < 3; ++session) {
         Model m;
@@ -263,8 +263,8 @@ TEST(Settings, MalformedFilesGiveDefaultsOrTheirValues)
          [](Model& m) { m.DistanceToSoma = 4; m.GraphicsEngine = 2; },
          "[ReceptiveField]\r\nDistanceToSoma=4\r\nParameter2=9\r\n[LinuxGraphicsEngine]\r\nlinux_graphics_engine=2\r\n"},
     };
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     for (const MalformedCase& c : cases) {
         WriteFile(path, c.content);
         Model expected;
@@ -289,9 +289,9 @@ TEST(Settings, MalformedFilesGiveDefaultsOrTheirValues)
 
 TEST(Settings, WriteFailuresThrowAndKeepThePreviousFile)
 {
-    TempDir dir;
+    TempFolder dir;
     Model m = Changed();
-    const std::string missing = dir / "no-such-folder/virelon.ini";
+    const std::string missing = dir.File("no-such-folder/virelon.ini");
     try {
         WriteSettings(m, missing);
         FAIL() << "no error";
@@ -306,7 +306,7 @@ TEST(Settings, WriteFailuresThrowAndKeepThePreviousFile)
         EXPECT_EQ(std::string(e.what()), "Disk Full");
     }
 
-    const std::string path = dir / "virelon.ini";
+    const std::string path = dir.File("virelon.ini");
     const std::string previous = "[ReceptiveField]\nDistanceToSoma=3\n";
     WriteFile(path, previous);
     {
@@ -317,10 +317,10 @@ TEST(Settings, WriteFailuresThrowAndKeepThePreviousFile)
     EXPECT_EQ(dir.EntryCount(), 1u) << "no temporary file left behind";
 
     if (::geteuid() != 0) { // root may write anywhere
-        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         EXPECT_EQ(test::ErrorText([&] { WriteSettings(m, path); }),
                   "Unable to create file \"" + path + "\": Permission denied");
-        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+        std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
         EXPECT_EQ(ReadFile(path), previous);
     }
 }
@@ -347,8 +347,8 @@ ParameterTexts GratingTexts()
 
 TEST(ParameterFile, SaveWritesEveryParameterInOrder)
 {
-    TempDir dir;
-    const std::string path = dir / "run.txt";
+    TempFolder dir;
+    const std::string path = dir.File("run.txt");
     SaveParameterFile(path, GratingTexts());
     EXPECT_EQ(ReadFile(path),
               "[ReceptiveField]\nRadiusOfReceptiveField=98\nExponentialDecay=0.075\nDistanceToSoma=1\n"
@@ -360,14 +360,14 @@ TEST(ParameterFile, SaveWritesEveryParameterInOrder)
 
 TEST(ParameterFile, SaveThenLoadRestoresEveryNeuronParameter)
 {
-    TempDir dir;
+    TempFolder dir;
     ParameterTexts circular = GratingTexts();
     circular.CircularStimulus = true;
     circular.GratingStimulus = false;
     circular.InvertedStimulus = false;
     circular.RotationOfStimulus = "0";
     for (const ParameterTexts& t : {GratingTexts(), circular}) {
-        const std::string path = dir / "run.txt";
+        const std::string path = dir.File("run.txt");
         std::filesystem::remove(path);
         SaveParameterFile(path, t);
         Model m = Changed();
@@ -397,8 +397,8 @@ TEST(ParameterFile, SaveThenLoadRestoresEveryNeuronParameter)
 
 TEST(ParameterFile, SettingsKeysTakePrecedenceOverParameterKeys)
 {
-    TempDir dir;
-    const std::string path = dir / "mixed.txt";
+    TempFolder dir;
+    const std::string path = dir.File("mixed.txt");
     WriteFile(path, "[Stimulus]\nStimulusType=1\nGratingStimulus=1\nStimulusRotationAngle=10\nRotationOfStimulus=20\n");
     Model m;
     LoadParameterFile(m, path);
@@ -418,8 +418,8 @@ TEST(ParameterFile, SettingsKeysTakePrecedenceOverParameterKeys)
 
 TEST(ParameterFile, SaveKeepsOtherContentOfAnExistingFile)
 {
-    TempDir dir;
-    const std::string path = dir / "run.txt";
+    TempFolder dir;
+    const std::string path = dir.File("run.txt");
     WriteFile(path, "; notes\r\n[ReceptiveField]\r\nDistanceToSoma=40\r\nComment=mine\r\n[CircularStimulusExperiment]\r\n"
                     "turn_off_signal_PSTH_response=300\r\n");
     SaveParameterFile(path, GratingTexts());
@@ -435,8 +435,8 @@ TEST(ParameterFile, SaveKeepsOtherContentOfAnExistingFile)
 
 TEST(ParameterFile, BadTextStopsAtItsKeyAfterSavingThoseBefore)
 {
-    TempDir dir;
-    const std::string path = dir / "run.txt";
+    TempFolder dir;
+    const std::string path = dir.File("run.txt");
     ParameterTexts t = GratingTexts();
     t.StimulusXOffset = "1,5";
     try {
@@ -451,7 +451,7 @@ TEST(ParameterFile, BadTextStopsAtItsKeyAfterSavingThoseBefore)
               "[Stimulus]\nCircularStimulus=0\nGratingStimulus=1\nRadiusOfStimulus=36.5\n");
 
     // A bad first text writes nothing, so no file appears.
-    const std::string untouched = dir / "new.txt";
+    const std::string untouched = dir.File("new.txt");
     t.RadiusOfReceptiveField = "";
     EXPECT_EQ(test::ErrorText([&] { SaveParameterFile(untouched, t); }), "\"\" is an invalid float");
     EXPECT_FALSE(std::filesystem::exists(untouched));
@@ -459,8 +459,8 @@ TEST(ParameterFile, BadTextStopsAtItsKeyAfterSavingThoseBefore)
 
 TEST(ParameterFile, SaveToMissingFolderThrows)
 {
-    TempDir dir;
-    const std::string path = dir / "gone/run.txt";
+    TempFolder dir;
+    const std::string path = dir.File("gone/run.txt");
     try {
         SaveParameterFile(path, GratingTexts());
         FAIL() << "no error";
@@ -471,9 +471,9 @@ TEST(ParameterFile, SaveToMissingFolderThrows)
 
 TEST(ParameterFile, LoadingACopyOfTheSettingsRestoresEverything)
 {
-    TempDir dir;
-    const std::string settings = dir / "virelon.ini";
-    const std::string copy = dir / "copy.txt";
+    TempFolder dir;
+    const std::string settings = dir.File("virelon.ini");
+    const std::string copy = dir.File("copy.txt");
     Model saved = Changed();
     WriteSettings(saved, settings);
     std::filesystem::copy_file(settings, copy);
@@ -486,15 +486,15 @@ TEST(ParameterFile, LoadingACopyOfTheSettingsRestoresEverything)
 
 TEST(ParameterFile, LoadingAFileWithoutKeysGivesDefaults)
 {
-    TempDir dir;
-    const std::string path = dir / "letter.txt";
+    TempFolder dir;
+    const std::string path = dir.File("letter.txt");
     WriteFile(path, "Dear reader,\nthis is no parameter file.\n");
     Model m = Changed();
     LoadParameterFile(m, path);
     ExpectSamePersisted(m, Model());
-    LoadParameterFile(m, dir / "absent.txt");
+    LoadParameterFile(m, dir.File("absent.txt"));
     ExpectSamePersisted(m, Model());
-    EXPECT_FALSE(std::filesystem::exists(dir / "absent.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("absent.txt")));
 }
 
 } // namespace

@@ -186,7 +186,7 @@ TEST_F(Export, SavePsthDataWritesEveryPointAsALineAndCancelWritesNothing)
     recording.SaveAnswers.push_back(Q(folder.File("psth.csv")));
     Trigger("MenuSavePSTHdata");
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"psth.txt"});
-    const std::string text = ReadAll(folder.File("psth.txt"));
+    const std::string text = ReadFile(folder.File("psth.txt"));
     EXPECT_EQ(text, PsthLines(", "));
     // After the start-up run the first point and the points after the PSTH hold the spontaneous
     // activity alone.

@@ -4,8 +4,6 @@
 #include "CommandsSupport.h"
 #include "support/FileTestSupport.h"
 
-#include "export/ExportTestSupport.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -85,7 +83,7 @@ TEST_F(Settings, FirstCloseWritesOnlyWhatTheNextStartWouldNotReadAnywayAndASecon
     const std::string first = Shown(f);
     CloseWindow();
     // Every other value equals its start-up default; the switch-off point is computed.
-    EXPECT_EQ(ReadAll(SettingsPath()), "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=195\n");
+    EXPECT_EQ(ReadFile(SettingsPath()), "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=195\n");
 
     Age(SettingsPath());
     const auto stamp = fs::last_write_time(SettingsPath());
@@ -119,7 +117,7 @@ TEST_F(Settings, ChangesInEverySectionAreWrittenInOrderAndRestoredByARestartAndB
     CloseWindow();
 
     // The shown tab is stored first, so in a new file its section leads.
-    EXPECT_EQ(ReadAll(SettingsPath()),
+    EXPECT_EQ(ReadFile(SettingsPath()),
               "[VirelonDemo]\nActivePage=3\n\n"
               "[ReceptiveField]\nRadiusOfReceptiveField=" + FloatToText(radius) + "\nDistanceToSoma=1\n\n"
               "[Stimulus]\nRadiusOfStimulus=40\nStimulusType=2\nInvertedStimulus=1\n\n"
@@ -127,7 +125,7 @@ TEST_F(Settings, ChangesInEverySectionAreWrittenInOrderAndRestoredByARestartAndB
               "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=" + IntToText(f.m.TurnOffSignalPSTHResponse)
                   + "\nbegin_PSTH_circular_stimulus_of_variable_radius_experiment=5"
                     "\nend_PSTH_circular_stimulus_of_variable_radius_experiment=50\n");
-    const std::string stored = ReadAll(SettingsPath());
+    const std::string stored = ReadFile(SettingsPath());
     fs::copy_file(SettingsPath(), folder.File("copy.ini"));
 
     // A restart shows the same, and its close changes nothing.
@@ -155,21 +153,21 @@ TEST_F(Settings, ChangesInEverySectionAreWrittenInOrderAndRestoredByARestartAndB
     EXPECT_EQ(h.OutputImage->Picture(), shownBefore);
     EXPECT_EQ(captions, (QStringList{"Loading... Virelon", "Virelon"}));
     EXPECT_EQ(h.windowTitle(), "Virelon");
-    EXPECT_EQ(ReadAll(folder.File("copy.ini")), stored); // only read
+    EXPECT_EQ(ReadFile(folder.File("copy.ini")), stored); // only read
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
 }
 
 TEST_F(Settings, TheHandAddedDrawingPathSurvivesEveryWrite)
 {
     const std::string handWritten = "[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n";
-    WriteAll(SettingsPath(), handWritten);
+    WriteFile(SettingsPath(), handWritten);
     for (const char* speed : {"12", "9"}) {
         SCOPED_TRACE(speed);
         TVirelonMainForm& f = Started();
         EXPECT_EQ(f.m.GraphicsEngine, 2); // the canvas path
         Enter(f, Param::Speed, speed);
         CloseWindow();
-        const std::string text = ReadAll(SettingsPath());
+        const std::string text = ReadFile(SettingsPath());
         EXPECT_EQ(text.substr(0, handWritten.size()), handWritten);
         EXPECT_NE(text.find(std::string("\nParameter1=") + speed + "\n"), std::string::npos) << text;
         form.reset();
@@ -204,7 +202,7 @@ TEST_F(Settings, SavedNeuronParametersLoadBackThroughTheFileMenu)
         EXPECT_FALSE(fs::exists(folder.File(typed))) << typed;
     }
     EXPECT_EQ(dialogs.SaveFilters, QStringList(2, "TXT file (*.txt)|*.txt|"));
-    const std::string file = ReadAll(folder.File("params.txt"));
+    const std::string file = ReadFile(folder.File("params.txt"));
     for (const char* line : {"\nCircularStimulus=0\n", "\nGratingStimulus=1\n", "\nRotationOfStimulus=30\n",
                              "\nInvertedStimulus=1\n", "\nStimulusXOffset=-40\n", "\nExponentialDecay=0.08\n"})
         EXPECT_NE(file.find(line), std::string::npos) << line << " missing in\n" << file;
@@ -262,7 +260,7 @@ TEST_F(Settings, AParameterFileThatCannotBeWrittenIsReportedAndNothingIsLost)
     dialogs.SaveAnswers.push_back(Q(folder.File("good.txt")));
     Trigger(f, "menuSaveNeuronParameters");
     EXPECT_TRUE(dialogs.Errors.isEmpty());
-    EXPECT_NE(ReadAll(folder.File("good.txt")).find("\nParameter1=9\n"), std::string::npos);
+    EXPECT_NE(ReadFile(folder.File("good.txt")).find("\nParameter1=9\n"), std::string::npos);
 }
 
 TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses)
@@ -290,16 +288,16 @@ TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillClos
 TEST_F(Settings, AFailedWriteAtCloseKeepsThePreviousSettingsFile)
 {
     const std::string previous = "; kept by hand\n[ReceptiveField]\nParameter1=12\n";
-    WriteAll(SettingsPath(), previous);
+    WriteFile(SettingsPath(), previous);
     TVirelonMainForm& f = Started();
     Enter(f, Param::Speed, "9");
     {
-        exporttest::FileSizeLimit limit(8); // the new text does not fit
+        FileSizeLimit limit(8); // the new text does not fit
         CloseWindow();
     }
     ASSERT_EQ(dialogs.Errors.size(), 1);
     EXPECT_EQ(dialogs.Errors.front(), "File too large");
-    EXPECT_EQ(ReadAll(SettingsPath()), previous);
+    EXPECT_EQ(ReadFile(SettingsPath()), previous);
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"virelon.ini"}); // no half-written file left
 }
 

@@ -292,7 +292,7 @@ TEST_F(Sweep, ARangeOutsideTheComputedPointsGivesAMessageAndNoSweep)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteAll(SettingsPath(), std::string("[ReceptiveField]\nParameter1=") + SmallFieldSpeed + "\nParameter2="
+        WriteFile(SettingsPath(), std::string("[ReceptiveField]\nParameter1=") + SmallFieldSpeed + "\nParameter2="
                                      + SmallFieldPeriod + "\n[PSTH]\nTimeScale=0.01\n[CircularStimulusExperiment]\n"
                                      + c.range);
         TVirelonMainForm& f = Started();
@@ -338,7 +338,7 @@ TEST_F(Sweep, ClosingTheWindowDuringASweepStopsItThenClosesWithTheSettingsWritte
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
 
     // The model values are stored, the sweep's centred offsets and last radius included.
-    const std::string ini = ReadAll(SettingsPath());
+    const std::string ini = ReadFile(SettingsPath());
     for (const std::string& line :
          {std::string("Parameter1=") + SmallFieldSpeed, std::string("Parameter2=") + SmallFieldPeriod,
           "RadiusOfStimulus=" + std::to_string(closeAfter + 1), std::string("StimulusYOffset=0")})

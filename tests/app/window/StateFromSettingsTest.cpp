@@ -36,7 +36,7 @@ void ExpectValues(TVirelonMainForm& f, std::initializer_list<Expected> expected)
 TEST_F(StateFromSettings, OutOfRangeValuesAreClampedOrLeftAsTheyAre)
 {
     // A tiny field (radius 2) with a one-pixel disc on its centre, so the chain completes.
-    WriteAll(SettingsPath(), "[ReceptiveField]\r\n"
+    WriteFile(SettingsPath(), "[ReceptiveField]\r\n"
                              "DistanceToSoma=-3\r\n"
                              "Parameter1=-2\r\n"
                              "Parameter2=-7\r\n"
@@ -72,7 +72,7 @@ TEST_F(StateFromSettings, OutOfRangeValuesAreClampedOrLeftAsTheyAre)
 
 TEST_F(StateFromSettings, ANegativeFieldRadiusShowsAsOneWhenTheBuildThatWouldReplaceItFails)
 {
-    WriteAll(SettingsPath(), "[ReceptiveField]\nRadiusOfReceptiveField=-5\nParameter1=0\n"
+    WriteFile(SettingsPath(), "[ReceptiveField]\nRadiusOfReceptiveField=-5\nParameter1=0\n"
                              "[VirelonDemo]\nActivePage=2\n"
                              "[CircularStimulusExperiment]\n"
                              "begin_PSTH_circular_stimulus_of_variable_radius_experiment=5\n");
@@ -93,7 +93,7 @@ TEST_F(StateFromSettings, ANegativeFieldRadiusShowsAsOneWhenTheBuildThatWouldRep
 
 TEST_F(StateFromSettings, ABarPullsAValueIntoItsRangeOnlyWhenItMoves)
 {
-    WriteAll(SettingsPath(), "[ReceptiveField]\nDistanceToSoma=70\n[PSTH]\nSpontaneousActivity=12.5\n");
+    WriteFile(SettingsPath(), "[ReceptiveField]\nDistanceToSoma=70\n[PSTH]\nSpontaneousActivity=12.5\n");
     TVirelonMainForm& f = Started();
     ExpectValues(f, {{Param::DistanceToSoma, 50, "50"}, {Param::SpontaneousActivity, 12, "12"}});
     EXPECT_EQ(f.Bar(Param::DistanceToSoma)->Position(), 50);
@@ -118,7 +118,7 @@ TEST_F(StateFromSettings, StimulusTypeSelectsTheRadioButtonAndTheRotationControl
     const Case cases[] = {{"0", 1, 1}, {"3", 1, 1}, {"-1", 1, 1}, {"2", 2, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        WriteAll(SettingsPath(), std::string("[Stimulus]\nStimulusType=") + c.stored + "\n");
+        WriteFile(SettingsPath(), std::string("[Stimulus]\nStimulusType=") + c.stored + "\n");
         TVirelonMainForm& f = Started();
         EXPECT_EQ(f.m.StimulusType, c.type);
         EXPECT_EQ(f.CircularStimulusRadioButton->isChecked(), c.type == 1);
@@ -135,7 +135,7 @@ TEST_F(StateFromSettings, StimulusTypeSelectsTheRadioButtonAndTheRotationControl
 
 TEST_F(StateFromSettings, AnInvertedStimulusChecksTheBoxWhichRebuildsTheStimulus)
 {
-    WriteAll(SettingsPath(), "[Stimulus]\nInvertedStimulus=7\n");
+    WriteFile(SettingsPath(), "[Stimulus]\nInvertedStimulus=7\n");
     TVirelonMainForm& f = Started();
     EXPECT_TRUE(f.InvertedStimulusCheckBox->isChecked());
     EXPECT_EQ(f.m.InvertedStimulus, 1);
@@ -149,7 +149,7 @@ TEST_F(StateFromSettings, AShownImageOutsideOneToFourSelectsNothingAndIsWrittenB
 {
     for (const char* stored : {"0", "5"}) {
         SCOPED_TRACE(stored);
-        WriteAll(SettingsPath(), std::string("[VirelonDemo]\r\nActivePage=") + stored + "\r\n");
+        WriteFile(SettingsPath(), std::string("[VirelonDemo]\r\nActivePage=") + stored + "\r\n");
         TVirelonMainForm& f = Started();
         EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.PSTHTabSheet); // as the window was made
         // The image area keeps what the range bars drew when they moved to their positions: the
@@ -166,8 +166,8 @@ TEST_F(StateFromSettings, AShownImageOutsideOneToFourSelectsNothingAndIsWrittenB
         EXPECT_EQ(f.m.ShownImage, std::stoi(stored));
         f.close();
         form.reset();
-        EXPECT_NE(ReadAll(SettingsPath()).find(std::string("ActivePage=") + stored + "\r\n"), std::string::npos)
-            << ReadAll(SettingsPath());
+        EXPECT_NE(ReadFile(SettingsPath()).find(std::string("ActivePage=") + stored + "\r\n"), std::string::npos)
+            << ReadFile(SettingsPath());
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(StateFromSettings, ExtremeNumbersEndInAResultOrAClearError)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.Errors.clear();
-        WriteAll(SettingsPath(), c.ini);
+        WriteFile(SettingsPath(), c.ini);
         TVirelonMainForm& f = Create();
         f.show();
         Guarded([&] { f.Timer1Timer(); });

@@ -91,7 +91,7 @@ TEST_F(TabChange, AboutByHandOrByMenuKeepsTheLastPictureWhichTheCloseStores)
     EXPECT_EQ(Counts(f), before);
 
     f.close();
-    EXPECT_NE(ReadAll(SettingsPath()).find("ActivePage=2"), std::string::npos) << ReadAll(SettingsPath());
+    EXPECT_NE(ReadFile(SettingsPath()).find("ActivePage=2"), std::string::npos) << ReadFile(SettingsPath());
 }
 
 TEST_F(TabChange, PagesSelectedByTheProgramRunNoHandler)
