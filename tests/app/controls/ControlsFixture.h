@@ -3,6 +3,7 @@
 // events (QTest's carry no native key codes), focus moves, and mouse events on the picture.
 
 #include "support/AppFixture.h"
+#include "support/WindowSteps.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -80,22 +81,6 @@ protected:
                 return static_cast<Param>(i);
         ADD_FAILURE() << "not a parameter edit";
         return Param::DistanceToSoma;
-    }
-
-    // Build counters, to tell which computation a control started.
-    struct Counts {
-        int neuron, stimulus, psth;
-        bool operator==(const Counts&) const = default;
-        friend void PrintTo(const Counts& c, std::ostream* os)
-        {
-            *os << "{neuron " << c.neuron << ", stimulus " << c.stimulus << ", psth " << c.psth << "}";
-        }
-    };
-    Counts Builds() const { return {form->NeuronBuilds, form->StimulusBuilds, form->PsthRuns}; }
-    Counts Since(const Counts& before) const
-    {
-        return {form->NeuronBuilds - before.neuron, form->StimulusBuilds - before.stimulus,
-                form->PsthRuns - before.psth};
     }
 };
 

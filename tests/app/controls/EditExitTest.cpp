@@ -64,7 +64,7 @@ TEST_F(EditExit, RejectedTextShowsTheRangeAndPutsTheCopyBack)
         Enter(edit);
         control.SetValue(3); // what a Return would have left; the copy is older
         edit->setText(c.text);
-        const Counts before = Builds();
+        const BuildCounts before = Builds(*form);
         const qsizetype messages = dialogs.Messages.size();
         Leave();
         ASSERT_EQ(dialogs.Messages.size(), messages + 1);
@@ -74,7 +74,7 @@ TEST_F(EditExit, RejectedTextShowsTheRangeAndPutsTheCopyBack)
         EXPECT_EQ(edit->text(), control.ValueText());
         EXPECT_EQ(QApplication::focusWidget(), edit);
         EXPECT_EQ(edit->selectedText(), edit->text());
-        EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+        EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
     }
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
@@ -127,12 +127,12 @@ TEST_F(EditExit, AcceptedTextStaysAsTypedAndNothingMoves)
         Enter(edit);
         edit->setText(c.text);
         const int position = Bar(c.param)->Position();
-        const Counts before = Builds();
+        const BuildCounts before = Builds(*form);
         Leave();
         EXPECT_EQ(f().Control(c.param).Value(), c.value);
         EXPECT_EQ(edit->text(), c.text);
         EXPECT_EQ(Bar(c.param)->Position(), position);
-        EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+        EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
         EXPECT_NE(QApplication::focusWidget(), edit);
     }
     EXPECT_TRUE(dialogs.Messages.isEmpty());

@@ -70,7 +70,7 @@ TEST_F(ReturnKey, EachGroupRerunsItsComputation)
     struct Case {
         Param param;
         QString text;
-        Counts runs;
+        BuildCounts runs;
     };
     const Case cases[] = {
         {Param::ExponentialDecay, "0.06", {1, 0, 0}},  {Param::DistanceToSoma, "17", {1, 0, 0}},
@@ -85,17 +85,17 @@ TEST_F(ReturnKey, EachGroupRerunsItsComputation)
         NumberEdit* edit = Edit(c.param);
         Enter(edit);
         edit->setText(c.text);
-        const Counts before = Builds();
+        const BuildCounts before = Builds(*form);
         Return(edit);
-        EXPECT_EQ(Since(before), c.runs);
+        EXPECT_EQ(Builds(*form) - before, c.runs);
     }
     // The keypad's Enter commits too.
     NumberEdit* distance = Edit(Param::DistanceToSoma);
     Enter(distance);
     distance->setText("16");
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     Key(distance, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
-    EXPECT_EQ(Since(before), (Counts{1, 0, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 0, 0}));
     EXPECT_EQ(Bar(Param::DistanceToSoma)->Position(), 16);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
@@ -114,13 +114,13 @@ TEST_F(ReturnKey, AnOutOfRangeValueIsUsedByTheRebuild)
 
     // Leaving then rejects the text and puts back the value the edit had when it got the focus,
     // without computing again.
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     Leave();
     ASSERT_EQ(dialogs.Messages.size(), 1);
     EXPECT_EQ(dialogs.Messages[0], "Please enter value from 0 to 50");
     EXPECT_EQ(f().m.DistanceToSoma, 50);
     EXPECT_EQ(edit->text(), "50");
-    EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
 }
 
 TEST_F(ReturnKey, TheRotationSetsItsRadians)
@@ -164,7 +164,7 @@ TEST_F(ReturnKey, TextThatIsNotANumberReportsTheConversionError)
         const int position = Bar(c.param)->Position();
         Enter(edit);
         edit->setText(c.text);
-        const Counts before = Builds();
+        const BuildCounts before = Builds(*form);
         const qsizetype errors = dialogs.Errors.size();
         Return(edit);
         ASSERT_EQ(dialogs.Errors.size(), errors + 1);
@@ -172,7 +172,7 @@ TEST_F(ReturnKey, TextThatIsNotANumberReportsTheConversionError)
         EXPECT_EQ(f().Control(c.param).Value(), value);
         EXPECT_EQ(Bar(c.param)->Position(), position);
         EXPECT_EQ(edit->text(), c.text);
-        EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+        EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
         edit->setText(f().Control(c.param).ValueText());
     }
     // A 10 000-character text neither reads nor crashes.
@@ -194,13 +194,13 @@ TEST_F(ReturnKey, TheEndWithAPointFailsWhenItsBarDoesNotMove)
     Enter(edit);
     f().m.PSTHend = 25;
     edit->setText("12.5");
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     Return(edit);
     ASSERT_EQ(dialogs.Errors.size(), 1);
     EXPECT_EQ(dialogs.Errors[0], "\"12.5\" is an invalid integer");
     EXPECT_EQ(f().m.PSTHend, 25);
     EXPECT_EQ(edit->text(), "12.5");
-    EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
 }
 
 TEST_F(ReturnKey, AFailingFollowUpKeepsWhatTheCommitSet)

@@ -73,7 +73,7 @@ TEST_F(TrackBarChange, ValueAndEditFollowTheBarAndNothingIsComputed)
         {Param::TimeScale, 1, 0.001, "0.001"},         {Param::TimeScale, 333, 0.333, "0.333"},
         {Param::PSTHbegin, 150, 150, "150"},           {Param::PSTHend, 10, 10, "10"},
     };
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     for (const Case& c : cases) {
         SCOPED_TRACE(RowOf(c.param).Name);
         Bar(c.param)->SetPosition(c.position);
@@ -81,7 +81,7 @@ TEST_F(TrackBarChange, ValueAndEditFollowTheBarAndNothingIsComputed)
         EXPECT_EQ(Edit(c.param)->text(), c.text);
     }
     EXPECT_EQ(f().m.RotationOfStimulusRadians, 90 * std::numbers::pi / 180);
-    EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
 }
 
 TEST_F(TrackBarChange, StimulusBarsDrawTheWhiteDiscOverTheReceptiveField)
@@ -151,12 +151,12 @@ TEST_F(TrackBarChange, KeyboardMovesChangeAndDrawButComputeNothing)
         ShowTabOf(c.param);
         TrackBar* bar = Bar(c.param);
         bar->setFocus(Qt::TabFocusReason);
-        const Counts before = Builds();
+        const BuildCounts before = Builds(*form);
         QTest::keyClick(bar, static_cast<Qt::Key>(c.key));
         EXPECT_EQ(bar->Position(), c.position);
         EXPECT_EQ(Edit(c.param)->text(), f().Control(c.param).ValueText());
         EXPECT_EQ(f().Control(c.param).Value(), c.param == Param::TimeScale ? 0.301 : c.position);
-        EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+        EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
         if (c.param == Param::RadiusOfStimulus)
             ExpectPreviewDisc(f().OutputImage->Picture(), f().ReceptiveFieldBitmap, 250, 220, 35);
     }
@@ -170,7 +170,7 @@ TEST_F(TrackBarChange, AReleaseOverABarRunsItsFollowUpOnce)
     f().GratingStimulusRadioButton->setChecked(true);
     struct Case {
         Param param;
-        Counts runs;
+        BuildCounts runs;
     };
     const Case cases[] = {
         {Param::ExponentialDecay, {1, 0, 0}},    {Param::DistanceToSoma, {1, 0, 0}},
@@ -188,10 +188,10 @@ TEST_F(TrackBarChange, AReleaseOverABarRunsItsFollowUpOnce)
         const QRect handle = HandleRect(bar);
         // On the groove, to the right of the handle.
         const QPoint groove(std::min(handle.right() + 30, bar->width() - 5), handle.center().y());
-        const Counts before = Builds();
+        const BuildCounts before = Builds(*form);
         QTest::mouseClick(bar, Qt::LeftButton, {}, groove);
         EXPECT_GT(bar->Position(), position);
-        EXPECT_EQ(Since(before), c.runs);
+        EXPECT_EQ(Builds(*form) - before, c.runs);
     }
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
@@ -204,7 +204,7 @@ TEST_F(TrackBarChange, ADragFollowsEveryPositionAndRebuildsOnceOnRelease)
     TrackBar* bar = Bar(Param::RadiusOfStimulus);
     NumberEdit* edit = Edit(Param::RadiusOfStimulus);
     const QPoint start = HandleRect(bar).center();
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     QTest::mousePress(bar, Qt::LeftButton, {}, start);
     int last = bar->Position();
     int moved = 0;
@@ -219,9 +219,9 @@ TEST_F(TrackBarChange, ADragFollowsEveryPositionAndRebuildsOnceOnRelease)
         }
     }
     EXPECT_GE(moved, 6);
-    EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(8 * 12, 0));
-    EXPECT_EQ(Since(before), (Counts{1, 1, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
     EXPECT_EQ(f().m.RadiusOfStimulus, last);
     EXPECT_EQ(f().m.StimulusStale, false);
 }
@@ -232,13 +232,13 @@ TEST_F(TrackBarChange, AReleaseAwayFromTheBarComputesNothing)
     ShowTabOf(Param::DistanceToSoma);
     TrackBar* bar = Bar(Param::DistanceToSoma);
     const QPoint start = HandleRect(bar).center();
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     QTest::mousePress(bar, Qt::LeftButton, {}, start);
     QTest::mouseMove(bar, start + QPoint(60, 0));
     QTest::mouseMove(bar, start + QPoint(60, 80));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(60, 80));
     EXPECT_NE(f().m.DistanceToSoma, 18);
-    EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
 }
 
 } // namespace virelon::test

@@ -1,5 +1,5 @@
 #include "support/AppFixture.h"
-#include "WindowSteps.h"
+#include "support/WindowSteps.h"
 
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -39,11 +39,11 @@ TEST_F(Startup, FirstStartShowsTheReceptiveFieldWithDefaultsInEveryEdit)
     EXPECT_EQ(f.m.PSTHEndPoint, 390);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
     EXPECT_TRUE(dialogs.Messages.isEmpty());
-    EXPECT_EQ(Counts(f), (BuildCounts{1, 1, 1}));
+    EXPECT_EQ(Builds(f), (BuildCounts{1, 1, 1}));
 
     // A late tick, queued before the first one stopped the timer, does nothing.
     f.Timer1Timer();
-    EXPECT_EQ(Counts(f), (BuildCounts{1, 1, 1}));
+    EXPECT_EQ(Builds(f), (BuildCounts{1, 1, 1}));
     EXPECT_EQ(f.windowTitle(), "Virelon");
 }
 
@@ -74,7 +74,7 @@ TEST_F(Startup, BeforeTheStartupStepTabsAndStimulusTypeChangeOnlyTheControls)
     EXPECT_EQ(f.m.StimulusType, 1);
     EXPECT_EQ(f.Edit(Param::RotationOfStimulus)->isHidden(), rotationHidden);
 
-    EXPECT_EQ(Counts(f), (BuildCounts{0, 0, 0}));
+    EXPECT_EQ(Builds(f), (BuildCounts{0, 0, 0}));
     EXPECT_EQ(f.m.StartupDone, 0);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 

@@ -3,7 +3,7 @@
 // selected, and that extreme numbers end in a clear error or a defined picture, never a crash.
 
 #include "support/AppFixture.h"
-#include "WindowSteps.h"
+#include "support/WindowSteps.h"
 
 #include "controls/ErrorReport.h"
 

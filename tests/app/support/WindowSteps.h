@@ -1,5 +1,5 @@
 #pragma once
-// Small steps a user takes on the window, shared by the window tests.
+// Small steps a user takes on the window, and how often each computation has run.
 
 #include "app/MainForm.h"
 
@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <vector>
+#include <ostream>
 
 namespace virelon::test {
 
@@ -27,7 +27,7 @@ inline void ClickRadio(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
 }
 
-// Focuses the edit, replaces its text by typing, and commits with Return.
+// Focuses the edit, replaces its text by typing key by key, and commits with Return.
 inline void TypeAndCommit(QLineEdit* edit, const QString& text)
 {
     edit->setFocus(Qt::MouseFocusReason);
@@ -42,7 +42,7 @@ struct BuildCounts {
     int neuron, stimulus, psth;
     bool operator==(const BuildCounts&) const = default;
 };
-inline BuildCounts Counts(const TVirelonMainForm& f) { return {f.NeuronBuilds, f.StimulusBuilds, f.PsthRuns}; }
+inline BuildCounts Builds(const TVirelonMainForm& f) { return {f.NeuronBuilds, f.StimulusBuilds, f.PsthRuns}; }
 inline BuildCounts operator-(BuildCounts a, BuildCounts b)
 {
     return {a.neuron - b.neuron, a.stimulus - b.stimulus, a.psth - b.psth};
