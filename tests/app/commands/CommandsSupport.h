@@ -1,15 +1,13 @@
 #pragma once
-// Shared steps of the command tests: typing a value into a parameter edit and pressing Return,
-// a small receptive field so that a radius sweep stays short, and an independent computation of
-// the sweep's averages from the simulation functions.
+// Shared steps of the command tests: a small receptive field so that a radius sweep stays short,
+// and an independent computation of the sweep's averages from the simulation functions.
 
 #include "support/AppFixture.h"
+#include "support/WindowSteps.h"
 
 #include "model/NumberText.h"
 #include "simulation/SimulationChain.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -20,15 +18,6 @@
 namespace virelon::test {
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// Types `text` into the parameter's edit and presses Return, as the user commits a value.
-inline void Enter(TVirelonMainForm& f, Param p, const QString& text)
-{
-    NumberEdit* edit = f.Edit(p);
-    edit->setText(text);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(edit, &press);
-}
 
 // Speed 2 and period 3 with the default distance give a field of 13 or so pixels.
 inline constexpr const char* SmallFieldSpeed = "2";

@@ -99,13 +99,13 @@ TEST_F(Settings, FirstCloseWritesOnlyWhatTheNextStartWouldNotReadAnywayAndASecon
 TEST_F(Settings, ChangesInEverySectionAreWrittenInOrderAndRestoredByARestartAndByLoadingACopy)
 {
     TVirelonMainForm& f = Started();
-    Enter(f, Param::DistanceToSoma, "1"); // equal to the old comparison value, still stored
-    Enter(f, Param::RadiusOfStimulus, "40");
+    SetTextAndCommit(f, Param::DistanceToSoma, "1"); // equal to the old comparison value, still stored
+    SetTextAndCommit(f, Param::RadiusOfStimulus, "40");
     Find<QRadioButton>("GratingStimulusRadioButton")->click();
     Find<QCheckBox>("InvertedStimulusCheckBox")->click();
-    Enter(f, Param::SpontaneousActivity, "12");
-    Enter(f, Param::PSTHbegin, "5");
-    Enter(f, Param::PSTHend, "50");
+    SetTextAndCommit(f, Param::SpontaneousActivity, "12");
+    SetTextAndCommit(f, Param::PSTHbegin, "5");
+    SetTextAndCommit(f, Param::PSTHend, "50");
     f.NeuronPageControl->setCurrentWidget(f.PSTHTabSheet); // as the user selects it
     ASSERT_EQ(f.m.ShownImage, 3);
     ASSERT_EQ(f.m.DistanceToSoma, 1);
@@ -165,7 +165,7 @@ TEST_F(Settings, TheHandAddedDrawingPathSurvivesEveryWrite)
         SCOPED_TRACE(speed);
         TVirelonMainForm& f = Started();
         EXPECT_EQ(f.m.GraphicsEngine, 2); // the canvas path
-        Enter(f, Param::Speed, speed);
+        SetTextAndCommit(f, Param::Speed, speed);
         CloseWindow();
         const std::string text = ReadFile(SettingsPath());
         EXPECT_EQ(text.substr(0, handWritten.size()), handWritten);
@@ -179,18 +179,18 @@ TEST_F(Settings, TheHandAddedDrawingPathSurvivesEveryWrite)
 TEST_F(Settings, SavedNeuronParametersLoadBackThroughTheFileMenu)
 {
     TVirelonMainForm& f = Started();
-    Enter(f, Param::ExponentialDecay, "0.08");
-    Enter(f, Param::DistanceToSoma, "10");
-    Enter(f, Param::Speed, "9");
-    Enter(f, Param::Period, "12");
+    SetTextAndCommit(f, Param::ExponentialDecay, "0.08");
+    SetTextAndCommit(f, Param::DistanceToSoma, "10");
+    SetTextAndCommit(f, Param::Speed, "9");
+    SetTextAndCommit(f, Param::Period, "12");
     Find<QRadioButton>("GratingStimulusRadioButton")->click();
-    Enter(f, Param::RotationOfStimulus, "30");
+    SetTextAndCommit(f, Param::RotationOfStimulus, "30");
     Find<QCheckBox>("InvertedStimulusCheckBox")->click();
-    Enter(f, Param::RadiusOfStimulus, "20");
-    Enter(f, Param::StimulusXOffset, "-40");
-    Enter(f, Param::StimulusYOffset, "25");
-    Enter(f, Param::SpontaneousActivity, "12");
-    Enter(f, Param::TimeScale, "0.5");
+    SetTextAndCommit(f, Param::RadiusOfStimulus, "20");
+    SetTextAndCommit(f, Param::StimulusXOffset, "-40");
+    SetTextAndCommit(f, Param::StimulusYOffset, "25");
+    SetTextAndCommit(f, Param::SpontaneousActivity, "12");
+    SetTextAndCommit(f, Param::TimeScale, "0.5");
     const std::string saved = Shown(f);
     const QImage shown = f.OutputImage->Picture();
 
@@ -241,7 +241,7 @@ TEST_F(Settings, AParameterFileThatCannotBeWrittenIsReportedAndNothingIsLost)
         {full, "Disk Full"},
     };
     TVirelonMainForm& f = Started();
-    Enter(f, Param::Speed, "9");
+    SetTextAndCommit(f, Param::Speed, "9");
     const std::string shown = Shown(f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -273,10 +273,8 @@ TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillClos
     for (const auto& [path, error] : cases) {
         SCOPED_TRACE(path);
         dialogs.Errors.clear();
-        form = std::make_unique<TVirelonMainForm>(&dialogs, path);
-        form->show();
-        form->Timer1Timer();
-        Enter(*form, Param::Speed, "9");
+        Started(dialogs, path);
+        SetTextAndCommit(*form, Param::Speed, "9");
         CloseWindow();
         EXPECT_EQ(dialogs.Errors, QStringList{Q(error)});
         EXPECT_TRUE(form->ReceptiveFieldBitmap.isNull()); // the close went on
@@ -290,7 +288,7 @@ TEST_F(Settings, AFailedWriteAtCloseKeepsThePreviousSettingsFile)
     const std::string previous = "; kept by hand\n[ReceptiveField]\nParameter1=12\n";
     WriteFile(SettingsPath(), previous);
     TVirelonMainForm& f = Started();
-    Enter(f, Param::Speed, "9");
+    SetTextAndCommit(f, Param::Speed, "9");
     {
         FileSizeLimit limit(8); // the new text does not fit
         CloseWindow();

@@ -19,8 +19,8 @@ protected:
     TVirelonMainForm& StartedSmall()
     {
         Started();
-        Enter(*form, Param::Speed, SmallFieldSpeed);
-        Enter(*form, Param::Period, SmallFieldPeriod);
+        SetTextAndCommit(*form, Param::Speed, SmallFieldSpeed);
+        SetTextAndCommit(*form, Param::Period, SmallFieldPeriod);
         R = form->m.RadiusOfReceptiveField;
         EXPECT_GE(R, 5);
         EXPECT_LE(R, 30);
@@ -173,7 +173,7 @@ TEST_F(Sweep, AGratingSweepsItsBarWidthFromRadiusOne)
     // instead of ending with a division by zero before anything is recorded.
     TVirelonMainForm& f = StartedSmall();
     Find<QRadioButton>("GratingStimulusRadioButton")->click();
-    Enter(f, Param::RotationOfStimulus, "30");
+    SetTextAndCommit(f, Param::RotationOfStimulus, "30");
     ASSERT_EQ(f.m.StimulusType, 2);
     ASSERT_TRUE(dialogs.Errors.isEmpty());
     std::vector<double> expected = IndependentMeans(f.m, radii, f.m.PSTHbegin, f.m.PSTHend, 1);

@@ -17,14 +17,6 @@ namespace virelon::test {
 
 class ControlsWindow : public AppFixture {
 protected:
-    // The started window, active, so that focus changes reach the edits.
-    TVirelonMainForm& Start()
-    {
-        Started();
-        if (!WaitUntilActive(form.get()))
-            ADD_FAILURE() << "the window did not become active";
-        return *form;
-    }
     TVirelonMainForm& f() { return *form; }
     NumberEdit* Edit(Param p) { return form->Edit(p); }
     TrackBar* Bar(Param p) { return form->Bar(p); }

@@ -34,7 +34,7 @@ double StartValue(Param p)
 
 TEST_F(EditExit, RejectedTextShowsTheRangeAndPutsTheCopyBack)
 {
-    Start();
+    Started();
     // The rotation's controls are shown for the grating only.
     f().GratingStimulusRadioButton->setChecked(true);
     const QString from = QStringLiteral("Please enter value from ");
@@ -81,7 +81,7 @@ TEST_F(EditExit, RejectedTextShowsTheRangeAndPutsTheCopyBack)
 
 TEST_F(EditExit, TheRotationInRadiansFollowsTheDegreesWhetherAcceptedOrRejected)
 {
-    Start();
+    Started();
     f().GratingStimulusRadioButton->setChecked(true);
     NumberEdit* edit = Edit(Param::RotationOfStimulus);
     f().m.RotationOfStimulus = 30;
@@ -101,7 +101,7 @@ TEST_F(EditExit, TheRotationInRadiansFollowsTheDegreesWhetherAcceptedOrRejected)
 
 TEST_F(EditExit, AcceptedTextStaysAsTypedAndNothingMoves)
 {
-    Start();
+    Started();
     struct Case {
         Param param;
         QString text;
@@ -141,7 +141,7 @@ TEST_F(EditExit, AcceptedTextStaysAsTypedAndNothingMoves)
 // Text that is not a number takes the default; within the bar's range that passes silently.
 TEST_F(EditExit, TextThatIsNotANumberTakesTheDefault)
 {
-    Start();
+    Started();
     struct Case {
         Param param;
         QString text;
@@ -179,7 +179,7 @@ TEST_F(EditExit, TextThatIsNotANumberTakesTheDefault)
 
 TEST_F(EditExit, TheEndDefaultBeyondASmallerRangeIsRejected)
 {
-    Start();
+    Started();
     Bar(Param::PSTHend)->SetMax(20);
     f().m.PSTHend = 12;
     NumberEdit* edit = Edit(Param::PSTHend);
@@ -196,7 +196,7 @@ TEST_F(EditExit, TheEndDefaultBeyondASmallerRangeIsRejected)
 // focus again while the first takes it back, and must not ask a second time.
 TEST_F(EditExit, OneMessagePerRejectionWhenTheFocusMovesToAnotherInvalidEdit)
 {
-    Start();
+    Started();
     NumberEdit* distance = Edit(Param::DistanceToSoma);
     NumberEdit* speed = Edit(Param::Speed);
     speed->setText("99");
@@ -224,7 +224,7 @@ TEST_F(EditExit, OneMessagePerRejectionWhenTheFocusMovesToAnotherInvalidEdit)
 // Another window taking the activation for a while ends no edit session.
 TEST_F(EditExit, SwitchingToAnotherWindowAndBackIsNoLeaving)
 {
-    Start();
+    Started();
     NumberEdit* distance = Edit(Param::DistanceToSoma);
     Enter(distance);
     distance->setText("51");
@@ -267,11 +267,7 @@ public:
 TEST_F(EditExit, AModalBoxTakingTheActivationAsksOnlyOnce)
 {
     ModalBoxDialogs boxes;
-    form = std::make_unique<TVirelonMainForm>(&boxes, SettingsPath());
-    form->show();
-    form->activateWindow();
-    form->Timer1Timer();
-    ASSERT_TRUE(WaitUntilActive(form.get()));
+    Started(boxes, SettingsPath());
 
     NumberEdit* distance = Edit(Param::DistanceToSoma);
     NumberEdit* speed = Edit(Param::Speed);

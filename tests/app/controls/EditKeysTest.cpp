@@ -20,7 +20,7 @@ struct KeyCase {
 // Each case starts from `before` with the cursor at the end; the key goes to the focused edit.
 TEST_F(EditKeys, OnlyDigitsAndOnePointPass)
 {
-    Start();
+    Started();
     const auto D = Param::DistanceToSoma;
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     const KeyCase cases[] = {
@@ -71,7 +71,7 @@ TEST_F(EditKeys, OnlyDigitsAndOnePointPass)
 // Keys that would move the cursor, the focus or paste do nothing at all.
 TEST_F(EditKeys, NavigationTabAndCtrlKeysAreConsumed)
 {
-    Start();
+    Started();
     NumberEdit* edit = Edit(Param::DistanceToSoma);
     QGuiApplication::clipboard()->setText(QStringLiteral("99"));
     struct Case {
@@ -110,7 +110,7 @@ TEST_F(EditKeys, NavigationTabAndCtrlKeysAreConsumed)
 
 TEST_F(EditKeys, TheSixtyThirdCharacterIsRefusedWhileEditingKeysStillWork)
 {
-    Start();
+    Started();
     NumberEdit* edit = Edit(Param::DistanceToSoma);
     Enter(edit);
     edit->setText(QString(61, '1'));
@@ -135,7 +135,7 @@ TEST_F(EditKeys, TheSixtyThirdCharacterIsRefusedWhileEditingKeysStillWork)
 
 TEST_F(EditKeys, TypedNumbersReadAsTyped)
 {
-    Start();
+    Started();
     NumberEdit* edit = Edit(Param::DistanceToSoma);
     Enter(edit);
     edit->clear();

@@ -18,7 +18,7 @@ struct Expected {
 
 TEST_F(ResetButtons, NeuronSettings)
 {
-    Start();
+    Started();
     Bar(Param::ExponentialDecay)->SetPosition(400);
     Bar(Param::Speed)->SetPosition(20);
     Bar(Param::Period)->SetPosition(5);
@@ -51,7 +51,7 @@ TEST_F(ResetButtons, NeuronSettings)
 
 TEST_F(ResetButtons, StimulusSettings)
 {
-    Start();
+    Started();
     SelectTab(f().StimulusTabSheet);
     f().GratingStimulusRadioButton->setChecked(true);
     f().InvertedStimulusCheckBox->setChecked(true);
@@ -95,7 +95,7 @@ TEST_F(ResetButtons, StimulusSettings)
 
 TEST_F(ResetButtons, PsthSettings)
 {
-    Start();
+    Started();
     Bar(Param::SpontaneousActivity)->SetPosition(70);
     NumberEdit* timeScale = Edit(Param::TimeScale);
     Enter(timeScale);
@@ -121,7 +121,7 @@ TEST_F(ResetButtons, PsthSettings)
 // The bars' maximum becomes the switch-off point; the end follows only when its bar moves.
 TEST_F(ResetButtons, ExperimentRangeWithAnEarlierSwitchOff)
 {
-    Start();
+    Started();
     struct Case {
         int endBarBefore;
         int psthEnd;

@@ -23,7 +23,7 @@ struct Commit {
 
 TEST_F(ReturnKey, TheBarTakesTheNumberAndTheValueFollowsIt)
 {
-    Start();
+    Started();
     const Commit cases[] = {
         {"fraction, bar moves", Param::DistanceToSoma, 18, "12.7", 12, 12, "12"},
         {"fraction, bar already there", Param::DistanceToSoma, 12, "12.7", 12, 12.7, "12.7"},
@@ -65,7 +65,7 @@ TEST_F(ReturnKey, TheBarTakesTheNumberAndTheValueFollowsIt)
 // of the range rebuilds the receptive field.
 TEST_F(ReturnKey, EachGroupRerunsItsComputation)
 {
-    Start();
+    Started();
     f().GratingStimulusRadioButton->setChecked(true);
     struct Case {
         Param param;
@@ -102,7 +102,7 @@ TEST_F(ReturnKey, EachGroupRerunsItsComputation)
 
 TEST_F(ReturnKey, AnOutOfRangeValueIsUsedByTheRebuild)
 {
-    Start();
+    Started();
     Bar(Param::DistanceToSoma)->SetPosition(50);
     NumberEdit* edit = Edit(Param::DistanceToSoma);
     Enter(edit);
@@ -125,7 +125,7 @@ TEST_F(ReturnKey, AnOutOfRangeValueIsUsedByTheRebuild)
 
 TEST_F(ReturnKey, TheRotationSetsItsRadians)
 {
-    Start();
+    Started();
     f().GratingStimulusRadioButton->setChecked(true);
     NumberEdit* edit = Edit(Param::RotationOfStimulus);
     for (auto [text, degrees] : {std::pair{"45", 45.0}, std::pair{"45.5", 45.5}, std::pair{"200", 180.0}}) {
@@ -140,7 +140,7 @@ TEST_F(ReturnKey, TheRotationSetsItsRadians)
 // A text that does not read stops the commit with the conversion error before anything changes.
 TEST_F(ReturnKey, TextThatIsNotANumberReportsTheConversionError)
 {
-    Start();
+    Started();
     struct Case {
         Param param;
         QString text;
@@ -188,7 +188,7 @@ TEST_F(ReturnKey, TextThatIsNotANumberReportsTheConversionError)
 // The end reads its text twice: as a real number for the bar, then as an integer for the value.
 TEST_F(ReturnKey, TheEndWithAPointFailsWhenItsBarDoesNotMove)
 {
-    Start();
+    Started();
     Bar(Param::PSTHend)->SetPosition(12);
     NumberEdit* edit = Edit(Param::PSTHend);
     Enter(edit);
@@ -205,7 +205,7 @@ TEST_F(ReturnKey, TheEndWithAPointFailsWhenItsBarDoesNotMove)
 
 TEST_F(ReturnKey, AFailingFollowUpKeepsWhatTheCommitSet)
 {
-    Start();
+    Started();
     NumberEdit* edit = Edit(Param::Speed);
     Enter(edit);
     edit->setText("0");

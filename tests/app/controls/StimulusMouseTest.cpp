@@ -11,7 +11,7 @@ protected:
     // The window with the "Stimulus" tab selected by the user.
     void StartOnStimulusTab()
     {
-        Start();
+        Started();
         SelectTab(f().StimulusTabSheet);
         ASSERT_EQ(f().m.ShownImage, 2);
     }

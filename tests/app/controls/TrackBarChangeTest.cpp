@@ -56,7 +56,7 @@ QRect HandleRect(TrackBar* bar)
 
 TEST_F(TrackBarChange, ValueAndEditFollowTheBarAndNothingIsComputed)
 {
-    Start();
+    Started();
     f().GratingStimulusRadioButton->setChecked(true);
     struct Case {
         Param param;
@@ -86,7 +86,7 @@ TEST_F(TrackBarChange, ValueAndEditFollowTheBarAndNothingIsComputed)
 
 TEST_F(TrackBarChange, StimulusBarsDrawTheWhiteDiscOverTheReceptiveField)
 {
-    Start();
+    Started();
     const QImage& field = f().ReceptiveFieldBitmap;
     ASSERT_NE(field.pixelColor(250, 220), White);
 
@@ -115,7 +115,7 @@ TEST_F(TrackBarChange, StimulusBarsDrawTheWhiteDiscOverTheReceptiveField)
 
 TEST_F(TrackBarChange, RangeBarsDrawBothMarkersOverThePsth)
 {
-    Start();
+    Started();
     ASSERT_EQ(f().m.PlotLeft, 35);
     const QImage& psth = f().PSTHBitmap;
     Bar(Param::PSTHbegin)->SetPosition(60);
@@ -134,7 +134,7 @@ TEST_F(TrackBarChange, RangeBarsDrawBothMarkersOverThePsth)
 
 TEST_F(TrackBarChange, KeyboardMovesChangeAndDrawButComputeNothing)
 {
-    Start();
+    Started();
     struct Case {
         Param param;
         int key;
@@ -166,7 +166,7 @@ TEST_F(TrackBarChange, KeyboardMovesChangeAndDrawButComputeNothing)
 // A click on a bar's groove moves it and, on the release, runs the group's computation once.
 TEST_F(TrackBarChange, AReleaseOverABarRunsItsFollowUpOnce)
 {
-    Start();
+    Started();
     f().GratingStimulusRadioButton->setChecked(true);
     struct Case {
         Param param;
@@ -198,7 +198,7 @@ TEST_F(TrackBarChange, AReleaseOverABarRunsItsFollowUpOnce)
 
 TEST_F(TrackBarChange, ADragFollowsEveryPositionAndRebuildsOnceOnRelease)
 {
-    Start();
+    Started();
     f().GratingStimulusRadioButton->setChecked(true);
     ShowTabOf(Param::RadiusOfStimulus);
     TrackBar* bar = Bar(Param::RadiusOfStimulus);
@@ -228,7 +228,7 @@ TEST_F(TrackBarChange, ADragFollowsEveryPositionAndRebuildsOnceOnRelease)
 
 TEST_F(TrackBarChange, AReleaseAwayFromTheBarComputesNothing)
 {
-    Start();
+    Started();
     ShowTabOf(Param::DistanceToSoma);
     TrackBar* bar = Bar(Param::DistanceToSoma);
     const QPoint start = HandleRect(bar).center();

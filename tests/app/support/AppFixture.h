@@ -1,6 +1,7 @@
 #pragma once
 // A real main window with scripted dialogs and its own settings file in a fresh temporary folder.
-// Started() runs the start-up step as the timer would, so tests begin where a user begins.
+// Started() runs the start-up step as the timer would and waits for the window to be active, so
+// tests begin where a user begins.
 
 #include "app/MainForm.h"
 #include "support/FileTestSupport.h"
@@ -33,20 +34,26 @@ protected:
     std::string SettingsPath() const { return folder.File("virelon.ini"); }
 
     // Creates the window (reading the settings file, if a test wrote one).
-    TVirelonMainForm& Create()
+    TVirelonMainForm& Create(Dialogs& with, const std::string& settingsPath)
     {
-        form = std::make_unique<TVirelonMainForm>(&dialogs, SettingsPath());
+        form = std::make_unique<TVirelonMainForm>(&with, settingsPath);
         return *form;
     }
-    // Creates, shows and runs the start-up step.
-    TVirelonMainForm& Started()
+    TVirelonMainForm& Create() { return Create(dialogs, SettingsPath()); }
+
+    // Creates, shows and runs the start-up step; the window is active, so focus changes reach
+    // the edits.
+    TVirelonMainForm& Started(Dialogs& with, const std::string& settingsPath)
     {
-        Create();
+        Create(with, settingsPath);
         form->show();
         form->activateWindow();
         form->Timer1Timer();
+        if (!WaitUntilActive(form.get()))
+            ADD_FAILURE() << "the window did not become active";
         return *form;
     }
+    TVirelonMainForm& Started() { return Started(dialogs, SettingsPath()); }
 
     template <class T> T* Find(const char* name) const
     {

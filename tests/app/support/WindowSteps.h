@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -35,6 +36,16 @@ inline void TypeAndCommit(QLineEdit* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Puts `text` into the parameter's edit as a whole, past the key filter (a "-" for instance), and
+// presses Return, as the user commits a value.
+inline void SetTextAndCommit(TVirelonMainForm& f, Param p, const QString& text)
+{
+    NumberEdit* edit = f.Edit(p);
+    edit->setText(text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(edit, &press);
 }
 
 // How often each computation has run so far.
