@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-namespace virelon::exporttest {
+namespace virelon::test {
 
 // A stored-picture-like image: black plane, shaded ON/OFF rings, a blue rim and a bright disc,
 // with red and blue differing everywhere so a swapped channel order shows.
@@ -35,4 +35,4 @@ inline QImage MakeFieldLikePicture()
     return picture;
 }
 
-} // namespace virelon::exporttest
+} // namespace virelon::test

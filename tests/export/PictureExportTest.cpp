@@ -1,9 +1,9 @@
 #include "export/PictureExport.h"
 
 #include "ExportTestSupport.h"
-#include "support/FileTestSupport.h"
 #include "model/Errors.h"
 #include "support/ErrorText.h"
+#include "support/FileTestSupport.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -23,7 +23,7 @@ namespace {
 
 using test::FileSizeLimit;
 using test::FolderNames;
-using exporttest::MakeFieldLikePicture;
+using test::MakeFieldLikePicture;
 using test::ReadFile;
 using test::WriteFile;
 

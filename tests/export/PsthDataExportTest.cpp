@@ -1,7 +1,7 @@
 #include "export/PsthDataExport.h"
 
-#include "support/FileTestSupport.h"
 #include "model/Errors.h"
+#include "support/FileTestSupport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

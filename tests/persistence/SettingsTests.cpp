@@ -2,8 +2,8 @@
 
 #include "model/Errors.h"
 #include "persistence/AtomicFile.h"
-#include "support/FileTestSupport.h"
 #include "support/ErrorText.h"
+#include "support/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 

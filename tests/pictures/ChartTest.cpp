@@ -1,9 +1,9 @@
 #include "PictureTestSupport.h"
 
 #include "model/Errors.h"
-#include "support/ErrorText.h"
 #include "pictures/ChartFrame.h"
 #include "pictures/Pictures.h"
+#include "support/ErrorText.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -15,7 +15,7 @@
 
 using namespace virelon;
 using namespace virelon::pictures;
-using namespace virelon::pictures::testing;
+using namespace virelon::test;
 
 namespace {
 
@@ -185,8 +185,8 @@ TEST(PsthPicture, ExtremeValuesStayDefined)
         Check check; // empty: the drawing must refuse
     };
     const Case cases[] = {
-        {"NaN point", [](Model& m) { m.PSTHOutput[5] = kNaN; }, {}},
-        {"infinite point", [](Model& m) { m.PSTHOutput[5] = kInf; }, {}},
+        {"NaN point", [](Model& m) { m.PSTHOutput[5] = NaN; }, {}},
+        {"infinite point", [](Model& m) { m.PSTHOutput[5] = Inf; }, {}},
         // Flat: baseline 460, every bar runs from it down out of the picture.
         {"huge flat negative", [](Model& m) { m.PSTHOutput.assign(1024, -1e300); },
          [](const QImage& p) {
@@ -220,7 +220,7 @@ TEST(PsthPicture, ExtremeValuesStayDefined)
              EXPECT_EQ(silver, 0);
          }},
         // No point compares as on before a NaN switch-off time: every bar is gray.
-        {"NaN times", [](Model& m) { m.SignalOnDuration = kNaN; m.PSTHDuration = kInf; m.TimeScale = kNaN; },
+        {"NaN times", [](Model& m) { m.SignalOnDuration = NaN; m.PSTHDuration = Inf; m.TimeScale = NaN; },
          [](const QImage& p) {
              EXPECT_EQ(At(p, 35 + 1, 300), kGray);
              EXPECT_EQ(At(p, 35 + 100, 300), kGray);
@@ -279,14 +279,14 @@ TEST(ExperimentPicture, RadiusOfExactly1E5KeepsOneColumnPerRadius)
 TEST(ExperimentPicture, FlatFrameAndExtremeRadii)
 {
     Model m;
-    for (double radius : {0.0, 1e-4, 1e308, kInf, kNaN, -5.0}) {
+    for (double radius : {0.0, 1e-4, 1e308, Inf, NaN, -5.0}) {
         m.RadiusOfReceptiveField = radius;
         m.ExperimentResults[1] = radius == 0 ? 0 : 7;
         QImage p = MakeStoredPicture();
         ASSERT_NO_THROW(DrawExperimentChart(m, p)) << radius;
         EXPECT_EQ(At(p, 300, radius == 0 ? 460 : 465), kBlack) << radius;
     }
-    m.ExperimentResults[3] = kNaN;
+    m.ExperimentResults[3] = NaN;
     QImage p = MakeStoredPicture();
-    EXPECT_EQ(virelon::test::ErrorText([&] { DrawExperimentChart(m, p); }), "Invalid floating point operation");
+    EXPECT_EQ(test::ErrorText([&] { DrawExperimentChart(m, p); }), "Invalid floating point operation");
 }

@@ -14,10 +14,10 @@
 namespace virelon {
 namespace {
 
-using testing::NewModel;
-using testing::PrepareResponse;
-using testing::RunChain;
-using testing::SameBits;
+using test::NewModel;
+using test::PrepareResponse;
+using test::RunChain;
+using test::SameBits;
 
 TEST(Psth, DefaultRunTimeAxisAndOutput)
 {
@@ -56,7 +56,7 @@ TEST(Psth, DelayOrderMatchesTheFullSort)
         m->Speed = f.Speed;
         m->Period = f.Period;
         m->RadiusOfStimulus = f.Stimulus;
-        testing::BuildStimulus(*m);
+        test::BuildStimulus(*m);
         if (changeWeights) {
             // Planes that no longer match the field build: the order must still follow them.
             for (int p = 0; p < PixelCount; p += 97) {
@@ -93,7 +93,7 @@ TEST(Psth, DelayOrderMatchesTheFullSort)
 TEST(Psth, DelayOrderFollowsThePlanesEvenWhenTheyDoNotFitTheField)
 {
     auto m = NewModel();
-    testing::BuildStimulus(*m);
+    test::BuildStimulus(*m);
     m->ArrivalDelay[PixelIndex(0, 0)] = 3.5;            // outside the field, yet delayed
     m->ArrivalDelay[PixelIndex(250, 250)] = 1000;       // the centre arrives last
     sim::OrderByDelay(*m);
@@ -104,7 +104,7 @@ TEST(Psth, DelayOrderFollowsThePlanesEvenWhenTheyDoNotFitTheField)
 TEST(Psth, ValidDelayOrderIsKept)
 {
     auto m = NewModel();
-    testing::BuildStimulus(*m);
+    test::BuildStimulus(*m);
     m->DelayOrderValid = 1;
     const std::vector<double> delays = m->ArrivalDelay;
     sim::OrderByDelay(*m);
@@ -172,7 +172,7 @@ TEST(Psth, RunningSumFallsBackWhenTheDelaysAreNotAscending)
 {
     auto m = NewModel();
     PrepareResponse(*m);
-    m->ArrivalDelay[m->FirstFieldPosition + 10] = testing::NaN;
+    m->ArrivalDelay[m->FirstFieldPosition + 10] = test::NaN;
     std::swap(m->ArrivalDelay[PixelCount - 1], m->ArrivalDelay[PixelCount - 2000]);
     std::fill(m->SortedStimulus.begin(), m->SortedStimulus.end(), 1.0);
     std::vector<double> literal = m->PSTHOutput;
@@ -295,9 +295,9 @@ TEST(Psth, TimeAxisErrors)
         {9.774, -0.0, "Floating point division by zero"},
         {0, 0, "Invalid floating point operation"},
         {9.774, 1e-300, "Invalid floating point operation"}, // beyond the 32-bit point numbers
-        {testing::Inf, 0.3, "Invalid floating point operation"},
-        {testing::NaN, 0.3, "Invalid floating point operation"},
-        {9.774, testing::NaN, "Invalid floating point operation"},
+        {test::Inf, 0.3, "Invalid floating point operation"},
+        {test::NaN, 0.3, "Invalid floating point operation"},
+        {9.774, test::NaN, "Invalid floating point operation"},
     };
     for (const Case& c : cases) {
         auto m = NewModel();

@@ -1,6 +1,7 @@
 #pragma once
-// A started window plus the input the parameter controls and the picture react to: hand-built key
-// events (QTest's carry no native key codes), focus moves, and mouse events on the picture.
+// A started window plus the input the parameter controls react to: hand-built key events
+// (QTest's carry no native key codes), focus moves and tab selection; and the check of the
+// stimulus preview disc on the picture.
 
 #include "support/AppFixture.h"
 #include "support/WindowSteps.h"
