@@ -64,8 +64,12 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     struct Restore {
         TVirelonMainForm* form;
         std::optional<WindowBusyCursor>& busy;
+        double xBefore, yBefore;
+        bool centred = false;
         ~Restore()
         {
+            if (centred)
+                form->RestoreShownOffsets(xBefore, yBefore);
             form->m.PSTHNormalMode = true;
             form->ResetCircularExperimentButton->setEnabled(true);
             form->CircularStimulusOfVariableRadiusExperimentButton->setEnabled(true);
@@ -81,7 +85,7 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
                 QTimer::singleShot(0, form, [f = form] { f->close(); });
             }
         }
-    } restore{this, busy};
+    } restore{this, busy, m.StimulusXOffset, m.StimulusYOffset};
 
     // An empty range, or one reaching past the computed points, has no mean.
     if (m.PSTHend <= m.PSTHbegin || m.PSTHbegin < 0 || m.PSTHend > PSTHPointCount) {
@@ -96,6 +100,7 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     m.ExperimentStep = 0;
     m.StimulusXOffset = 0;
     m.StimulusYOffset = 0;
+    restore.centred = true;
     auto* grid = CircularStimulusOfVariableRadiusExperimentStringGrid;
     grid->BeginUpdate();
     for (int r = 1; r < grid->RowCount(); ++r) {
@@ -114,9 +119,12 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     }
 
     // 4. Steps.
+    bool stopped = false;
     while (radiusBar->Position() < m.RadiusOfReceptiveField) {
-        if (m.ExperimentStopRequested)
+        if (m.ExperimentStopRequested) {
+            stopped = true;
             break;
+        }
         CalculatePeriStimulusTimeHistogramButtonClick();
         ExperimentProgressBar->setValue(static_cast<int>(
             std::clamp(std::floor(radiusBar->Position() * 100 / m.RadiusOfReceptiveField), 0.0, 100.0)));
@@ -127,16 +135,19 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
         if (radiusBar->Position() == before)
             break; // the bar is at its end: the next step would repeat this radius forever
     }
-    EndSweep();
+    EndSweep(stopped);
 }
 
-void TVirelonMainForm::EndSweep()
+void TVirelonMainForm::EndSweep(bool stopped)
 {
     // 5. End of the sweep.
     m.ExperimentStopRequested = false;
     ExperimentProgressBar->setValue(100);
     auto* grid = CircularStimulusOfVariableRadiusExperimentStringGrid;
-    const int lastRow = std::min(FloorToInt32(m.RadiusOfReceptiveField) - 1, ExperimentPointCount - 1);
+    // After a stop, the radii that were never computed have no result: their rows stay empty
+    // and the curve ends at the last computed radius.
+    const int lastComputed = stopped ? m.ExperimentStep - 1 : pictures::LastDrawnRadius;
+    const int lastRow = std::min({FloorToInt32(m.RadiusOfReceptiveField) - 1, ExperimentPointCount - 1, lastComputed});
     grid->BeginUpdate();
     for (int r = 1; r <= lastRow; ++r) {
         grid->SetCell(0, r, QString::number(r));
@@ -144,8 +155,24 @@ void TVirelonMainForm::EndSweep()
     }
     grid->EndUpdate();
     // 6. The picture, shown whatever tab is active.
-    pictures::DrawExperimentChart(m, ExperimentBitmap);
+    pictures::DrawExperimentChart(m, ExperimentBitmap, lastComputed);
     OutputImage->Assign(ExperimentBitmap);
+}
+
+// The sweep centres the stimulus in the model only: afterwards the offsets the controls show are
+// the model's again (the radius stays where the sweep left it); an edit whose text is no number
+// gives back the offset held before the sweep. The stored stimulus and PSTH were built centred,
+// so the next look at their tabs rebuilds them.
+void TVirelonMainForm::RestoreShownOffsets(double xBefore, double yBefore)
+{
+    auto shown = [this](Param p, double before) {
+        const auto v = ReadFloat(Edit(p)->text().toStdString());
+        return v ? *v : before;
+    };
+    m.StimulusXOffset = shown(Param::StimulusXOffset, xBefore);
+    m.StimulusYOffset = shown(Param::StimulusYOffset, yBefore);
+    m.StimulusStale = true;
+    m.PSTHStale = true;
 }
 
 } // namespace virelon

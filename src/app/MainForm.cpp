@@ -217,7 +217,9 @@ void TVirelonMainForm::NeuronPageControlChange()
         else
             OutputImage->Assign(ReceptiveFieldBitmap);
     } else if (page == StimulusTabSheet) {
-        m.PSTHNormalMode = true;
+        // A sweep in progress keeps recording every radius it computes.
+        if (!sweepRunning_)
+            m.PSTHNormalMode = true;
         m.ShownImage = 2;
         if (m.StimulusStale)
             CreateStimulusButtonClick();
@@ -273,6 +275,7 @@ void TVirelonMainForm::FormClose()
             form->picturesReleased_ = true;
         }
     } release{this};
+    Timer1->stop(); // a start-up step after the close would redo everything for nothing
     WriteSettings(m, m.SettingsFileName);
 }
 
@@ -302,9 +305,9 @@ void TVirelonMainForm::ApplyStateToControls()
     for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period,
                     Param::ExponentialDecay})
         Control(p).ShowValue();
-    // 4.
+    // 4. Values inside their bars' ranges stay exact, so a value survives a restart.
     for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period})
-        Control(p).SetPositionFromValue();
+        Control(p).SetPositionKeepingValue();
     // 5.
     m.RotationOfStimulusRadians = m.RotationOfStimulus * std::numbers::pi / 180;
     Control(Param::RotationOfStimulus).ShowValue();
@@ -329,7 +332,7 @@ void TVirelonMainForm::ApplyStateToControls()
     for (Param p : {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
                     Param::RotationOfStimulus, Param::ExponentialDecay, Param::TimeScale,
                     Param::SpontaneousActivity})
-        Control(p).SetPositionFromValue();
+        Control(p).SetPositionKeepingValue();
     // 11. The whole chain, in the mode PSTHNormalMode holds.
     m.PSTHComputing = 0;
     CalculatePeriStimulusTimeHistogramButtonClick();

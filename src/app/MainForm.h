@@ -170,7 +170,8 @@ private:
     void ShowRotationControls(bool visible);
     void CheckStimulusTypeControls();
     void ShowValuesThenPositions(std::initializer_list<Param> group);
-    void EndSweep();
+    void EndSweep(bool stopped);
+    void RestoreShownOffsets(double xBefore, double yBefore);
     void SavePictureCommand(const QImage& picture);
     void CopyPictureCommand(const QImage& picture);
 

@@ -28,6 +28,7 @@ bool QtDialogs::ReportError(const QString& text)
     QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("End program"), QMessageBox::DestructiveRole);
     box.setDefaultButton(goOn);
+    box.setEscapeButton(goOn); // Escape is the safe choice
     box.exec();
     return box.clickedButton() == goOn || box.clickedButton() == nullptr;
 }

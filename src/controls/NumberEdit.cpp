@@ -1,7 +1,10 @@
 #include "controls/NumberEdit.h"
 
 #include <QFocusEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 
 namespace virelon {
 
@@ -48,6 +51,35 @@ NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent)
 {
     // Input methods would insert text without a key event the handler can refuse.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Dropped text, like pasted text, would pass no key rule.
+    setAcceptDrops(false);
+}
+
+QMenu* NumberEdit::CreateContextMenu()
+{
+    auto* menu = new QMenu(this);
+    QAction* copyAction = menu->addAction(QStringLiteral("&Copy"), this, &QLineEdit::copy);
+    copyAction->setEnabled(hasSelectedText() && echoMode() == QLineEdit::Normal);
+    QAction* selectAllAction = menu->addAction(QStringLiteral("Select &All"), this, &QLineEdit::selectAll);
+    selectAllAction->setEnabled(!text().isEmpty());
+    return menu;
+}
+
+void NumberEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = CreateContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void NumberEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // X11 pastes the selection on a middle click; that text would pass no key rule either.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 bool NumberEdit::KeyConsumed(QKeyEvent* event)

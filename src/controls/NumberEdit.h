@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QMenu;
+
 namespace virelon {
 
 // The virtual key code of a key event; 0 for events that carry no key.
@@ -23,11 +25,17 @@ public:
     // Returns true when the edit has taken the focus back and wants its text selected.
     std::function<bool()> OnExit;
 
+    // The right-click menu: only Copy and Select All. Paste, Cut, Undo and the like would change
+    // the text past the key rules.
+    QMenu* CreateContextMenu();
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // Runs the key handler; true when it consumed the key.

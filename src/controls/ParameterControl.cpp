@@ -3,6 +3,8 @@
 #include "controls/ErrorReport.h"
 #include "model/NumberText.h"
 
+#include <QScopedValueRollback>
+
 #include <cmath>
 #include <numbers>
 
@@ -48,6 +50,7 @@ ParameterControl::ParameterControl(const ParameterRow& row, ParameterHost& host,
     edit_->OnKeyDown = [this](int& key, const QString& typed) { Guarded([&] { EditKeyDown(key, typed); }); };
     connect(bar_, &TrackBar::Changed, this, [this] { Guarded([this] { TrackBarChange(); }); });
     connect(bar_, &TrackBar::MouseUp, this, [this] { Guarded([this] { TrackBarMouseUp(); }); });
+    connect(bar_, &TrackBar::MovedByKeyOrWheel, this, [this] { Guarded([this] { TrackBarMovedByKeyOrWheel(); }); });
 }
 
 double ParameterControl::Value() const
@@ -71,10 +74,23 @@ QString ParameterControl::ValueText() const
     return row_.Value ? Q(FloatToText(m.*row_.Value)) : Q(IntToText(m.*row_.IntValue));
 }
 
+void ParameterControl::ShowValue()
+{
+    edit_->setText(ValueText());
+    committedText_ = edit_->text();
+}
+
 void ParameterControl::SetPositionFromValue()
 {
     // The product is formed in double precision first: 0.3 * 1000 gives 300.
     bar_->SetPosition(FloorForPosition(Value() * row_.Scale));
+}
+
+void ParameterControl::SetPositionKeepingValue()
+{
+    const double scaled = Value() * row_.Scale;
+    const QScopedValueRollback keep(keepValue_, scaled >= bar_->Min() && scaled <= bar_->Max()); // false for NaN
+    SetPositionFromValue();
 }
 
 void ParameterControl::UpdateRadians()
@@ -85,6 +101,7 @@ void ParameterControl::UpdateRadians()
 
 void ParameterControl::EditEnter()
 {
+    committedText_ = edit_->text();
     Model& m = host_.model();
     if (row_.Value)
         m.*row_.BeforeEdit = m.*row_.Value;
@@ -138,6 +155,10 @@ bool ParameterControl::EditExit()
     }
     if (row_.Extra == ChangeExtra::Radians)
         UpdateRadians();
+    // A changed number takes effect as Return would make it; text that is no number keeps only
+    // the default value, as before, since a commit could only fail on it.
+    if (isNumber && edit_->text() != committedText_)
+        Commit();
     return false;
 }
 
@@ -205,16 +226,19 @@ void ParameterControl::Commit()
     }
     if (row_.Extra == ChangeExtra::Radians)
         UpdateRadians();
+    committedText_ = edit_->text();
     host_.RunFollowUp(row_.ReturnFollowUp);
 }
 
 void ParameterControl::TrackBarChange()
 {
     Model& m = host_.model();
-    if (row_.Value)
-        m.*row_.Value = row_.Scale == 1 ? bar_->Position() : static_cast<double>(bar_->Position()) / row_.Scale;
-    else
-        m.*row_.IntValue = bar_->Position();
+    if (!keepValue_) {
+        if (row_.Value)
+            m.*row_.Value = row_.Scale == 1 ? bar_->Position() : static_cast<double>(bar_->Position()) / row_.Scale;
+        else
+            m.*row_.IntValue = bar_->Position();
+    }
     ShowValue();
     switch (row_.Extra) {
     case ChangeExtra::StimulusPreview: host_.DrawStimulusPreview(); break;
@@ -225,5 +249,7 @@ void ParameterControl::TrackBarChange()
 }
 
 void ParameterControl::TrackBarMouseUp() { host_.RunFollowUp(row_.ReleaseFollowUp); }
+
+void ParameterControl::TrackBarMovedByKeyOrWheel() { host_.RunFollowUp(row_.ReleaseFollowUp); }
 
 } // namespace virelon

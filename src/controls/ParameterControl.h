@@ -3,6 +3,8 @@
 // with one model value. Every member runs the same handlers; its table row says how it differs.
 // The handlers keep the names of the events they serve: EditEnter, EditExit, EditKeyDown,
 // TrackBarChange and TrackBarMouseUp (for DistanceToSoma: DistanceToSomaEditEnter, ...).
+// A bar moved by the keyboard or the wheel, and an edit left with a changed number, end like a
+// release and a Return, so the pictures always show the values the edits show.
 
 #include "controls/NumberEdit.h"
 #include "controls/ParameterTable.h"
@@ -40,9 +42,12 @@ public:
     void SetValue(double value);
     // The edit text for the current value (number text, or a decimal integer).
     QString ValueText() const;
-    void ShowValue() { edit_->setText(ValueText()); }
+    void ShowValue();
     // Position := Floor(value * scale); may run TrackBarChange.
     void SetPositionFromValue();
+    // The same, for values applied from a file: a value inside the bar's range stays exactly as
+    // it is (the bar shows its floor, the edit the value); one outside is pulled in as usual.
+    void SetPositionKeepingValue();
 
     void EditEnter();
     bool EditExit();
@@ -50,6 +55,7 @@ public:
     void Commit(); // Return in the edit
     void TrackBarChange();
     void TrackBarMouseUp();
+    void TrackBarMovedByKeyOrWheel();
 
 private:
     double ReadTextForExit(bool& isNumber) const;
@@ -60,6 +66,8 @@ private:
     QLabel* label_;
     NumberEdit* edit_;
     TrackBar* bar_;
+    QString committedText_;  // the edit's text as last written, entered or committed
+    bool keepValue_ = false; // the bar follows the value, not the value the bar
 };
 
 } // namespace virelon

@@ -1,6 +1,8 @@
 #include "controls/TrackBar.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QSignalBlocker>
 
 namespace virelon {
@@ -30,6 +32,22 @@ void TrackBar::mouseReleaseEvent(QMouseEvent* event)
     QSlider::mouseReleaseEvent(event);
     if (rect().contains(event->position().toPoint()))
         emit MouseUp();
+}
+
+void TrackBar::keyPressEvent(QKeyEvent* event)
+{
+    const int before = value();
+    QSlider::keyPressEvent(event);
+    if (value() != before)
+        emit MovedByKeyOrWheel();
+}
+
+void TrackBar::wheelEvent(QWheelEvent* event)
+{
+    const int before = value();
+    QSlider::wheelEvent(event);
+    if (value() != before)
+        emit MovedByKeyOrWheel();
 }
 
 } // namespace virelon

@@ -2,7 +2,8 @@
 // A track bar with the semantics the handlers rely on: assigning the position clamps it and
 // reports a change only when the position really changed (also for the program's own
 // assignments); assigning Min or Max clamps silently; a release of any mouse button over the bar
-// is reported, also after a click on the groove.
+// is reported, also after a click on the groove. A move by the keyboard or the mouse wheel is
+// reported on its own, once per key press or wheel step, so that it can end like a release.
 
 #include <QSlider>
 
@@ -24,9 +25,12 @@ public:
 signals:
     void Changed();
     void MouseUp();
+    void MovedByKeyOrWheel();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 } // namespace virelon

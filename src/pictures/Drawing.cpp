@@ -43,10 +43,13 @@ void DrawTextAt(QPainter& painter, double x, double y, const std::string& text)
                      QString::fromStdString(text));
 }
 
-void BeginCanvas(QPainter& painter, QImage& picture)
+bool BeginCanvas(QPainter& painter, QImage& picture)
 {
+    if (picture.isNull())
+        return false;
     painter.begin(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    return true;
 }
 
 } // namespace virelon::pictures

@@ -32,8 +32,9 @@ void DrawLine(QPainter& painter, double x1, double y1, double x2, double y2);
 // (opaque or transparent) is whatever the painter's background mode says.
 void DrawTextAt(QPainter& painter, double x, double y, const std::string& text);
 
-// A painter on a stored picture: no antialiasing, the default font.
-void BeginCanvas(QPainter& painter, QImage& picture);
+// A painter on a stored picture: no antialiasing, the default font. False, with nothing begun,
+// for a released (null) picture: a redraw that arrives after the close draws nothing.
+bool BeginCanvas(QPainter& painter, QImage& picture);
 
 inline const QColor White{255, 255, 255};
 inline const QColor Black{0, 0, 0};

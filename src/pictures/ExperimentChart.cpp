@@ -2,16 +2,13 @@
 #include "pictures/Drawing.h"
 #include "pictures/Pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace virelon::pictures {
 
-namespace {
-constexpr int LastDrawnRadius = 499;
-}
-
-void DrawExperimentChart(const Model& m, QImage& picture)
+void DrawExperimentChart(const Model& m, QImage& picture, int lastComputedRadius)
 {
     const ChartFrame frame = MakeChartFrame(m.ExperimentResults);
     std::array<double, LastDrawnRadius + 1> y{};
@@ -24,12 +21,14 @@ void DrawExperimentChart(const Model& m, QImage& picture)
     const double b = frame.baseline;
 
     QPainter painter;
-    BeginCanvas(painter, picture);
+    if (!BeginCanvas(painter, picture))
+        return;
     painter.fillRect(0, 0, 500, 500, White);
 
     painter.setPen(CanvasPen(Black, 1));
     double previousY = b;
-    for (int k = 1; k <= LastDrawnRadius; ++k) {
+    const int lastRadius = std::min(lastComputedRadius, LastDrawnRadius);
+    for (int k = 1; k <= lastRadius; ++k) {
         const double x = std::floor(k * horizontalScale) + ChartLeft;
         const double yk = y[static_cast<std::size_t>(k)];
         DrawLine(painter, x - stepBack, previousY, x, yk);

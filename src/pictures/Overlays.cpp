@@ -27,7 +27,8 @@ void DrawPreviewDisc(QImage& shown, double x1, double y1, double x2, double y2, 
     const int r = SafeCoordinate(right);
     const int b = SafeCoordinate(bottom);
     QPainter painter;
-    BeginCanvas(painter, shown);
+    if (!BeginCanvas(painter, shown))
+        return;
     painter.setPen(CanvasPen(Black, penWidth));
     painter.setBrush(White);
     painter.drawEllipse(QRect(l, t, r - l, b - t));
@@ -37,7 +38,8 @@ void DrawPreviewDisc(QImage& shown, double x1, double y1, double x2, double y2, 
 void DrawRangeMarkers(QImage& shown, int plotLeft, int begin, int end)
 {
     QPainter painter;
-    BeginCanvas(painter, shown);
+    if (!BeginCanvas(painter, shown))
+        return;
     painter.setPen(CanvasPen(Black, 2));
     for (int point : {begin, end}) {
         const double x = static_cast<double>(std::int64_t{plotLeft} + point);

@@ -23,7 +23,9 @@ void BrightenStimulus(const Model& m, QImage& picture);
 // The PSTH bar chart of PSTHOutput; sets PlotLeft.
 void DrawPsthChart(Model& m, QImage& picture);
 
-// The experiment curve of ExperimentResults against the radius.
-void DrawExperimentChart(const Model& m, QImage& picture);
+// The experiment curve of ExperimentResults against the radius. The curve ends at
+// lastComputedRadius (a stopped sweep); the value range still covers every element.
+inline constexpr int LastDrawnRadius = 499;
+void DrawExperimentChart(const Model& m, QImage& picture, int lastComputedRadius = LastDrawnRadius);
 
 } // namespace virelon::pictures

@@ -25,7 +25,8 @@ void DrawPsthChart(Model& m, QImage& picture)
     const double b = frame.baseline;
 
     QPainter painter;
-    BeginCanvas(painter, picture);
+    if (!BeginCanvas(painter, picture))
+        return;
     painter.fillRect(0, 0, 500, 500, White);
 
     // Bars coloured by signal phase, with the curve over them.

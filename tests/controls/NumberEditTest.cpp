@@ -1,8 +1,11 @@
 #include "controls/NumberEdit.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +98,37 @@ TEST(NumberEdit, AnExitThatTakesTheFocusBackSelectsTheWholeText)
     QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
     QApplication::sendEvent(&edit, &out);
     EXPECT_EQ(edit.selectedText(), "51");
+}
+
+// The right-click menu offers nothing that could put text past the key rules: no Paste, Cut,
+// Undo, Redo or Delete.
+TEST(NumberEdit, TheContextMenuOffersOnlyCopyAndSelectAll)
+{
+    NumberEdit edit;
+    edit.setText("12.5");
+    edit.show();
+    struct Case {
+        bool selected;
+        bool copyEnabled;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        if (c.selected)
+            edit.selectAll();
+        else
+            edit.deselect();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&edit, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu opened";
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            texts << a->text();
+        EXPECT_EQ(texts, (QStringList{"&Copy", "Select &All"}));
+        EXPECT_EQ(menu->actions()[0]->isEnabled(), c.copyEnabled);
+        EXPECT_TRUE(menu->actions()[1]->isEnabled());
+        menu->close();
+    }
+    EXPECT_EQ(edit.text(), "12.5");
 }
 
 } // namespace

@@ -61,18 +61,21 @@ protected:
         return out;
     }
 
-    // The grid lists radii 1 .. R-1 with the recorded averages; rows from R on are empty.
-    void ExpectGridLists(const std::vector<double>& results)
+    // The grid lists radii 1 .. lastListed (R-1 unless given) with the recorded averages; the
+    // rows after it are empty.
+    void ExpectGridLists(const std::vector<double>& results, int lastListed = -1)
     {
+        if (lastListed < 0)
+            lastListed = radii - 1;
         StringGrid* grid = Grid();
         ASSERT_EQ(grid->RowCount(), ExperimentPointCount + 1);
         EXPECT_EQ(grid->Cells(0, 0), "Radius of stimulus");
         EXPECT_EQ(grid->Cells(1, 0), "Average spike frequency");
-        for (int r = 1; r < radii; ++r) {
+        for (int r = 1; r <= lastListed; ++r) {
             EXPECT_EQ(grid->Cells(0, r), QString::number(r)) << "row " << r;
             EXPECT_EQ(grid->Cells(1, r), Q(FloatToText(results[r]))) << "row " << r;
         }
-        for (int r = radii; r < grid->RowCount(); ++r) {
+        for (int r = lastListed + 1; r < grid->RowCount(); ++r) {
             if (!grid->Cells(0, r).isEmpty() || !grid->Cells(1, r).isEmpty()) {
                 ADD_FAILURE() << "row " << r << " is not empty";
                 break;
@@ -154,11 +157,11 @@ TEST_F(Sweep, RecordsListsAndDrawsTheAverageOfEveryRadiusBelowTheFieldRadius)
         EXPECT_EQ(f.ExperimentBitmap.pixelColor(35, 250), QColor(Qt::black)); // the vertical axis
         EXPECT_TRUE(f.m.PSTHNormalMode);
         ExpectIdleAfterSweep();
-        // The radius after the last one stays; the centred offsets only in the model.
+        // The radius after the last one stays; the offsets are those the edits show again.
         EXPECT_EQ(f.m.RadiusOfStimulus, R);
         EXPECT_EQ(f.Bar(Param::RadiusOfStimulus)->Position(), radii);
         EXPECT_EQ(f.m.StimulusXOffset, 0);
-        EXPECT_EQ(f.m.StimulusYOffset, 0);
+        EXPECT_EQ(f.m.StimulusYOffset, 30);
         EXPECT_EQ(Text("StimulusXOffsetEdit"), xText);
         EXPECT_EQ(Text("StimulusYOffsetEdit"), yText);
         EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
@@ -200,8 +203,7 @@ TEST_F(Sweep, StopBeforeTheFirstSweepEndsItBeforeItsFirstRadius)
     RunButton()->click();
     EXPECT_EQ(f.PsthRuns, runsBefore);
     ExpectResults(std::vector<double>(ExperimentPointCount, 0.0));
-    EXPECT_EQ(Grid()->Cells(1, 1), "0");
-    EXPECT_EQ(Grid()->Cells(1, radii - 1), "0");
+    ExpectGridLists({}, 0); // no radius was computed, so none is listed
     EXPECT_EQ(progress, ExpectedProgress(progressBefore, 0));
     EXPECT_EQ(f.OutputImage->Picture(), f.ExperimentBitmap);
     ExpectIdleAfterSweep();
@@ -230,8 +232,30 @@ TEST_F(Sweep, StopDuringTheSweepKeepsTheCurrentRadiusAndNothingAfterIt)
 
     EXPECT_EQ(f.PsthRuns - runsBefore, stopAfter + 1);
     ExpectResults(computed);
-    ExpectGridLists(computed); // rows after the stop read "0"
-    EXPECT_EQ(Grid()->Cells(1, stopAfter + 1), "0");
+    ExpectGridLists(computed, stopAfter); // the radii never computed have no row
+    // The curve ends at the last computed radius instead of falling to 0 after it: right of it
+    // only the axis along the baseline and its labels are black.
+    const QImage& chart = f.ExperimentBitmap;
+    const int lastX = static_cast<int>(std::floor(stopAfter * 500 / R)) + 35;
+    const int baseline = [&] {
+        for (int y = 499; y >= 0; --y)
+            if (chart.pixelColor(300, y) == QColor(Qt::black))
+                return y;
+        return -1;
+    }();
+    ASSERT_GT(baseline, 0);
+    int blackAbove = 0;
+    for (int x = lastX + 1; x < 470; ++x)
+        for (int y = 0; y < baseline - 2; ++y)
+            if (chart.pixelColor(x, y) == QColor(Qt::black))
+                ++blackAbove;
+    EXPECT_EQ(blackAbove, 0);
+    int curve = 0;
+    for (int x = 41; x < lastX; ++x)
+        for (int y = 0; y < baseline - 2; ++y)
+            if (chart.pixelColor(x, y) == QColor(Qt::black))
+                ++curve;
+    EXPECT_GT(curve, 0) << "the computed radii are drawn";
     EXPECT_EQ(progress, ExpectedProgress(progressBefore, stopAfter + 1));
     EXPECT_EQ(f.m.RadiusOfStimulus, stopAfter + 1);
     EXPECT_EQ(f.OutputImage->Picture(), f.ExperimentBitmap);
@@ -265,8 +289,9 @@ TEST_F(Sweep, AnEndBelowTheBeginIsExchangedAndAnEmptyRangeRunsNothing)
     ASSERT_EQ(f.m.PSTHend, 5);
     const int runsBefore = f.PsthRuns;
     const QString listed = Grid()->Cells(1, 1);
+    const qsizetype messagesBefore = dialogs.Messages.size();
     RunButton()->click();
-    EXPECT_EQ(dialogs.Messages.size(), 1);
+    EXPECT_EQ(dialogs.Messages.size(), messagesBefore + 1);
     EXPECT_EQ(f.PsthRuns, runsBefore);
     EXPECT_EQ(f.m.PSTHbegin, 5);
     EXPECT_EQ(f.m.PSTHend, 5);
@@ -337,12 +362,85 @@ TEST_F(Sweep, ClosingTheWindowDuringASweepStopsItThenClosesWithTheSettingsWritte
     EXPECT_TRUE(f.ExperimentBitmap.isNull()); // released by the close
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
 
-    // The model values are stored, the sweep's centred offsets and last radius included.
+    // The model values are stored: the sweep's last radius, and the offsets the edits show.
     const std::string ini = ReadFile(SettingsPath());
     for (const std::string& line :
          {std::string("Parameter1=") + SmallFieldSpeed, std::string("Parameter2=") + SmallFieldPeriod,
-          "RadiusOfStimulus=" + std::to_string(closeAfter + 1), std::string("StimulusYOffset=0")})
+          "RadiusOfStimulus=" + std::to_string(closeAfter + 1)})
         EXPECT_NE(ini.find("\n" + line + "\n"), std::string::npos) << line << " missing in\n" << ini;
+    Started();
+    EXPECT_EQ(form->m.StimulusYOffset, 30); // stored, or left out as the default
+}
+
+// The sweep centres the stimulus in the model only; however it ends, the offsets the edits show
+// are the model's again: the next stimulus build draws there and the close stores them.
+TEST_F(Sweep, TheOffsetsTheEditsShowAreTheModelsAgainAfterTheSweep)
+{
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopped sweep" : "full sweep");
+        TVirelonMainForm& f = StartedSmall();
+        SetTextAndCommit(f, Param::StimulusXOffset, "-5");
+        if (stop)
+            RecordProgress([&](int) {
+                if (!f.m.PSTHNormalMode && f.m.ExperimentStep == 2)
+                    QTimer::singleShot(0, StopButton(), [this] { QTest::mouseClick(StopButton(), Qt::LeftButton); });
+            });
+        QTest::mouseClick(RunButton(), Qt::LeftButton);
+        EXPECT_EQ(f.m.StimulusXOffset, -5);
+        EXPECT_EQ(f.m.StimulusYOffset, 30);
+        EXPECT_EQ(Text("StimulusXOffsetEdit"), "-5");
+        EXPECT_EQ(Text("StimulusYOffsetEdit"), "30");
+
+        // A one-pixel disc lights the pixel the offsets name, not the centre.
+        SetTextAndCommit(f, Param::RadiusOfStimulus, "0");
+        EXPECT_GT(f.m.StimulusMask[static_cast<std::size_t>(245 * ImageHeight + 220)], 0);
+        EXPECT_EQ(f.m.StimulusMask[static_cast<std::size_t>(250 * ImageHeight + 250)], 0);
+
+        f.close();
+        Started();
+        EXPECT_EQ(form->m.StimulusXOffset, -5);
+        EXPECT_EQ(form->m.StimulusYOffset, 30);
+        EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+        form.reset();
+        progress.clear();
+    }
+}
+
+// What runs between two radii may compute the PSTH again, but never stops the sweep recording:
+// every radius it computes is recorded, listed and drawn.
+TEST_F(Sweep, ATabChangeAResetOrACommitDuringTheSweepStillRecordsEveryRadius)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TVirelonMainForm&)> act;
+    };
+    const Case cases[] = {
+        {"the Stimulus tab", [](TVirelonMainForm& f) { f.NeuronPageControl->setCurrentWidget(f.StimulusTabSheet); }},
+        {"the PSTH tab", [](TVirelonMainForm& f) { f.NeuronPageControl->setCurrentWidget(f.PSTHTabSheet); }},
+        {"Reset PSTH settings", [](TVirelonMainForm& f) { QTest::mouseClick(f.ResetPSTHButton, Qt::LeftButton); }},
+        {"a commit of the spontaneous activity", [](TVirelonMainForm& f) { SetTextAndCommit(f, Param::SpontaneousActivity, "30"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TVirelonMainForm& f = StartedSmall();
+        const std::vector<double> expected = IndependentMeans(f.m, radii, f.m.PSTHbegin, f.m.PSTHend);
+        bool acted = false;
+        RecordProgress([&](int) {
+            if (!acted && !f.m.PSTHNormalMode && f.m.ExperimentStep == 2) {
+                acted = true;
+                QTimer::singleShot(0, &f, [&] { c.act(f); });
+            }
+        });
+        QTest::mouseClick(RunButton(), Qt::LeftButton);
+        EXPECT_TRUE(acted);
+        ExpectResults(expected);
+        ExpectGridLists(expected);
+        EXPECT_EQ(Progress()->value(), 100);
+        ExpectIdleAfterSweep();
+        EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+        form.reset();
+        progress.clear();
+    }
 }
 
 } // namespace

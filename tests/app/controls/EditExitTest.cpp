@@ -99,43 +99,72 @@ TEST_F(EditExit, TheRotationInRadiansFollowsTheDegreesWhetherAcceptedOrRejected)
     EXPECT_EQ(f().m.RotationOfStimulusRadians, 45 * std::numbers::pi / 180);
 }
 
-TEST_F(EditExit, AcceptedTextStaysAsTypedAndNothingMoves)
+// Leaving an edit with a changed, accepted number commits it as Return would, in the member's
+// order and with its follow-up; an unchanged text commits nothing.
+TEST_F(EditExit, AChangedAcceptedNumberIsCommittedAsReturnWould)
 {
     Started();
+    SelectTab(f().PSTHTabSheet);
     struct Case {
         Param param;
         QString text;
         double value;
+        QString shown;
+        int position;
+        BuildCounts runs;
     };
+    const BuildCounts field{1, 0, 0}, stimulus{1, 1, 0}, psth{1, 1, 1}, none{0, 0, 0};
     const Case cases[] = {
-        {Param::DistanceToSoma, "0", 0},
-        {Param::DistanceToSoma, "50", 50},
-        {Param::DistanceToSoma, "12.70", 12.7},
-        {Param::DistanceToSoma, ".5", 0.5},
-        {Param::ExponentialDecay, "1", 1},
-        {Param::ExponentialDecay, "0", 0},
-        {Param::TimeScale, "0.001", 0.001},
-        {Param::TimeScale, "1", 1},
-        {Param::StimulusXOffset, "-250", -250},
-        {Param::RadiusOfStimulus, "600", 600},
-        {Param::PSTHbegin, "195", 195},
-        {Param::PSTHend, "0", 0},
+        // Bar first: the bar takes the floor and, when it moves, gives value and text.
+        {Param::DistanceToSoma, "12.70", 12, "12", 12, field},
+        {Param::DistanceToSoma, "12.7", 12.7, "12.7", 12, field}, // the bar stays: the value as typed
+        {Param::DistanceToSoma, "12.7", 12.7, "12.7", 12, none},  // unchanged text
+        {Param::DistanceToSoma, "0", 0, "0", 0, field},
+        {Param::StimulusXOffset, "-12.5", -13, "-13", -13, stimulus},
+        {Param::RadiusOfStimulus, ".5", 0, "0", 0, stimulus},
+        // Value first: the value as typed, then the bar, whose move replaces it.
+        {Param::ExponentialDecay, "0.0519", 0.051, "0.051", 51, field},
+        {Param::TimeScale, "0.25", 0.25, "0.25", 250, psth},
+        {Param::SpontaneousActivity, "30", 30, "30", 30, none}, // unchanged text
+        {Param::SpontaneousActivity, "45.5", 45, "45", 45, psth},
+        {Param::PSTHbegin, "100", 100, "100", 100, none},
+        // The end: the bar from the real number, the value from the integer, then the field.
+        {Param::PSTHend, "150", 150, "150", 150, field},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " in " + RowOf(c.param).EditName);
         NumberEdit* edit = Edit(c.param);
         Enter(edit);
         edit->setText(c.text);
-        const int position = Bar(c.param)->Position();
         const BuildCounts before = Builds(*form);
         Leave();
         EXPECT_EQ(f().Control(c.param).Value(), c.value);
-        EXPECT_EQ(edit->text(), c.text);
-        EXPECT_EQ(Bar(c.param)->Position(), position);
-        EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
+        EXPECT_EQ(edit->text(), c.shown);
+        EXPECT_EQ(Bar(c.param)->Position(), c.position);
+        EXPECT_EQ(Builds(*form) - before, c.runs);
         EXPECT_NE(QApplication::focusWidget(), edit);
     }
     EXPECT_TRUE(dialogs.Messages.isEmpty());
+    EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+}
+
+// The commit on leaving uses what the edit shows: the rebuilt field is the one a Return draws.
+TEST_F(EditExit, LeavingAndReturnLeaveTheSamePicture)
+{
+    Started();
+    NumberEdit* edit = Edit(Param::DistanceToSoma);
+    Enter(edit);
+    edit->setText("23");
+    Return(edit);
+    const QImage byReturn = f().ReceptiveFieldBitmap.copy();
+    edit->setText("18");
+    Leave();
+    ASSERT_NE(f().ReceptiveFieldBitmap, byReturn);
+    Enter(edit);
+    edit->setText("23");
+    Leave();
+    EXPECT_EQ(f().ReceptiveFieldBitmap, byReturn);
+    EXPECT_EQ(f().OutputImage->Picture(), byReturn);
 }
 
 // Text that is not a number takes the default; within the bar's range that passes silently.

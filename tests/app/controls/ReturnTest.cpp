@@ -37,10 +37,12 @@ TEST_F(ReturnKey, TheBarTakesTheNumberAndTheValueFollowsIt)
         {"decay", Param::ExponentialDecay, 50, "0.0625", 62, 0.062, "0.062"},
         {"spontaneous activity", Param::SpontaneousActivity, 30, "12.5", 12, 12, "12"},
         {"radius of stimulus", Param::RadiusOfStimulus, 36, "40.5", 40, 40, "40"},
-        {"offset", Param::StimulusYOffset, 30, "300", 250, 250, "250"},
         {"begin", Param::PSTHbegin, 0, "20", 20, 20, "20"},
         {"end, a real number moves the bar", Param::PSTHend, 30, "12.5", 12, 12, "12"},
         {"end, an integer", Param::PSTHend, 30, "40", 40, 40, "40"},
+        // Last: the stimulus then lies beside the field, and the range markers would draw over a
+        // PSTH computed with it.
+        {"offset", Param::StimulusYOffset, 30, "300", 250, 250, "250"},
     };
     for (const Commit& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <numbers>
@@ -58,6 +59,7 @@ TEST_F(TrackBarChange, ValueAndEditFollowTheBarAndNothingIsComputed)
 {
     Started();
     f().GratingStimulusRadioButton->setChecked(true);
+    SelectTab(f().PSTHTabSheet); // a current PSTH, for the range markers
     struct Case {
         Param param;
         int position;
@@ -132,19 +134,34 @@ TEST_F(TrackBarChange, RangeBarsDrawBothMarkersOverThePsth)
     EXPECT_EQ(f().OutputImage->PenWidth(), 2);
 }
 
-TEST_F(TrackBarChange, KeyboardMovesChangeAndDrawButComputeNothing)
+// A bar moved by the keyboard or the wheel ends like a release: its group's computation runs once
+// per key press or wheel step that moves it, so the picture shows the value the edit shows.
+TEST_F(TrackBarChange, KeysAndWheelRunTheReleaseFollowUpOncePerStep)
 {
     Started();
+    f().GratingStimulusRadioButton->setChecked(true);
+    SelectTab(f().PSTHTabSheet); // the range markers draw over a current PSTH
     struct Case {
         Param param;
-        int key;
+        int key; // 0: one wheel step up
         int position;
+        BuildCounts runs;
     };
+    const BuildCounts field{1, 0, 0}, stimulus{1, 1, 0}, psth{1, 1, 1}, none{0, 0, 0};
     const Case cases[] = {
-        {Param::DistanceToSoma, Qt::Key_Right, 19},
-        {Param::RadiusOfStimulus, Qt::Key_Left, 35},
-        {Param::TimeScale, Qt::Key_Right, 301},
-        {Param::PSTHbegin, Qt::Key_End, 195},
+        {Param::ExponentialDecay, Qt::Key_Right, 51, field},
+        {Param::DistanceToSoma, Qt::Key_Right, 19, field},
+        {Param::Speed, Qt::Key_PageDown, 10, field},
+        {Param::Period, Qt::Key_End, 15, field},
+        {Param::Period, Qt::Key_End, 15, none}, // already there: no move, no computation
+        {Param::RadiusOfStimulus, Qt::Key_Left, 35, stimulus},
+        {Param::StimulusXOffset, 0, 1, stimulus}, // a wheel step moves by at most the page step, 1
+        {Param::StimulusYOffset, Qt::Key_Home, -250, stimulus},
+        {Param::RotationOfStimulus, Qt::Key_Up, 1, stimulus},
+        {Param::SpontaneousActivity, 0, 31, psth},
+        {Param::TimeScale, Qt::Key_Right, 301, psth},
+        {Param::PSTHbegin, Qt::Key_Right, 1, none},
+        {Param::PSTHend, Qt::Key_Left, 29, none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(RowOf(c.param).Name);
@@ -152,15 +169,81 @@ TEST_F(TrackBarChange, KeyboardMovesChangeAndDrawButComputeNothing)
         TrackBar* bar = Bar(c.param);
         bar->setFocus(Qt::TabFocusReason);
         const BuildCounts before = Builds(*form);
-        QTest::keyClick(bar, static_cast<Qt::Key>(c.key));
+        if (c.key != 0) {
+            QTest::keyClick(bar, static_cast<Qt::Key>(c.key));
+        } else {
+            const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+            QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+        }
         EXPECT_EQ(bar->Position(), c.position);
         EXPECT_EQ(Edit(c.param)->text(), f().Control(c.param).ValueText());
-        EXPECT_EQ(f().Control(c.param).Value(), c.param == Param::TimeScale ? 0.301 : c.position);
-        EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
-        if (c.param == Param::RadiusOfStimulus)
-            ExpectPreviewDisc(f().OutputImage->Picture(), f().ReceptiveFieldBitmap, 250, 220, 35);
+        EXPECT_EQ(f().Control(c.param).Value(), c.position / static_cast<double>(RowOf(c.param).Scale));
+        EXPECT_EQ(Builds(*form) - before, c.runs);
     }
-    ExpectRangeMarkers(f().OutputImage->Picture(), f().PSTHBitmap, 35, 195, 30);
+    ExpectRangeMarkers(f().OutputImage->Picture(), f().PSTHBitmap, 35, 1, 29);
+    EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+}
+
+// After keys on a bar the stored pictures are those a fresh start with the shown values draws.
+TEST_F(TrackBarChange, AfterKeysTheStoredPicturesEqualAFreshStart)
+{
+    // A build blanks the PSTH (and a field build leaves the stimulus stale): only the pictures
+    // of the bar's group and those before it are current.
+    struct Case {
+        Param param;
+        int key;
+        int presses;
+        bool stimulusCurrent, psthCurrent;
+    };
+    const Case cases[] = {
+        {Param::DistanceToSoma, Qt::Key_Right, 5, false, false},
+        {Param::StimulusYOffset, Qt::Key_Left, 4, true, false},
+        {Param::TimeScale, Qt::Key_PageUp, 3, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(RowOf(c.param).Name);
+        Started();
+        SelectTab(f().PSTHTabSheet);
+        ShowTabOf(c.param);
+        Bar(c.param)->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < c.presses; ++i)
+            QTest::keyClick(Bar(c.param), static_cast<Qt::Key>(c.key));
+        const QString shown = Edit(c.param)->text();
+        const QImage field = f().ReceptiveFieldBitmap.copy(), stimulus = f().StimulusBitmap.copy(),
+                     psth = f().PSTHBitmap.copy();
+        form->close();
+        Started();
+        ASSERT_EQ(Edit(c.param)->text(), shown);
+        EXPECT_EQ(f().ReceptiveFieldBitmap, field);
+        if (c.stimulusCurrent)
+            EXPECT_EQ(f().StimulusBitmap, stimulus);
+        if (c.psthCurrent)
+            EXPECT_EQ(f().PSTHBitmap, psth);
+        form.reset();
+    }
+}
+
+// Return in "end at" rebuilds the field, which blanks the stored PSTH; moving a range bar after it
+// still shows the markers over the PSTH, the same picture the Return showed.
+TEST_F(TrackBarChange, RangeMarkersAfterTheEndsReturnStillDrawOverThePsth)
+{
+    Started();
+    SelectTab(f().CircularStimulusOfVariableRadiusExperimentTabSheet);
+    const QImage psth = f().PSTHBitmap.copy();
+    NumberEdit* end = Edit(Param::PSTHend);
+    Enter(end);
+    end->setText("40");
+    Return(end);
+    ExpectRangeMarkers(f().OutputImage->Picture(), psth, 35, 0, 40);
+    ASSERT_TRUE(f().m.PSTHStale);
+
+    Bar(Param::PSTHend)->SetPosition(50);
+    ExpectRangeMarkers(f().OutputImage->Picture(), psth, 35, 0, 50);
+    EXPECT_EQ(f().PSTHBitmap, psth);
+    EXPECT_EQ(f().m.ShownImage, 4);
+    EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
 
 // A click on a bar's groove moves it and, on the release, runs the group's computation once.

@@ -6,6 +6,7 @@
 #include "support/WindowSteps.h"
 
 #include "controls/ErrorReport.h"
+#include "model/NumberText.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -93,10 +94,12 @@ TEST_F(StateFromSettings, ANegativeFieldRadiusShowsAsOneWhenTheBuildThatWouldRep
 
 TEST_F(StateFromSettings, ABarPullsAValueIntoItsRangeOnlyWhenItMoves)
 {
+    // Outside its bar's range a value is pulled in; inside it, it stays exact.
     WriteFile(SettingsPath(), "[ReceptiveField]\nDistanceToSoma=70\n[PSTH]\nSpontaneousActivity=12.5\n");
     TVirelonMainForm& f = Started();
-    ExpectValues(f, {{Param::DistanceToSoma, 50, "50"}, {Param::SpontaneousActivity, 12, "12"}});
+    ExpectValues(f, {{Param::DistanceToSoma, 50, "50"}, {Param::SpontaneousActivity, 12.5, "12.5"}});
     EXPECT_EQ(f.Bar(Param::DistanceToSoma)->Position(), 50);
+    EXPECT_EQ(f.Bar(Param::SpontaneousActivity)->Position(), 12);
 
     // Applied again with the bars already where the values floor to: nothing moves them.
     f.m.DistanceToSoma = 70;
@@ -106,6 +109,58 @@ TEST_F(StateFromSettings, ABarPullsAValueIntoItsRangeOnlyWhenItMoves)
     EXPECT_EQ(f.Bar(Param::DistanceToSoma)->Position(), 50);
     EXPECT_EQ(f.m.PSTHOutput[0], 12.5);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
+}
+
+// A value with more decimals than its bar's step is kept exactly, start after start: the bar
+// shows its floor, the edit and the computations the value.
+TEST_F(StateFromSettings, ValuesInsideTheirBarsRangesSurviveRestartsExactly)
+{
+    struct Case {
+        Param param;
+        const char* key;
+        const char* text;
+        int position;
+    };
+    const Case cases[] = {
+        {Param::ExponentialDecay, "ExponentialDecay", "0.0519", 51},
+        {Param::DistanceToSoma, "DistanceToSoma", "18.5", 18},
+        {Param::Speed, "Parameter1", "11.25", 11},
+        {Param::Period, "Parameter2", "12.75", 12},
+        {Param::RadiusOfStimulus, "RadiusOfStimulus", "36.6", 36},
+        {Param::StimulusXOffset, "StimulusXOffset", "-12.5", -13},
+        {Param::StimulusYOffset, "StimulusYOffset", "30.25", 30},
+        {Param::RotationOfStimulus, "StimulusRotationAngle", "45.5", 45},
+        {Param::SpontaneousActivity, "SpontaneousActivity", "30.43", 30},
+        {Param::TimeScale, "TimeScale", "0.3337", 333},
+    };
+    std::string ini = "[ReceptiveField]\n";
+    for (const Case& c : cases) {
+        if (c.param == Param::RadiusOfStimulus)
+            ini += "[Stimulus]\nStimulusType=2\n";
+        if (c.param == Param::SpontaneousActivity)
+            ini += "[PSTH]\n";
+        ini += std::string(c.key) + "=" + c.text + "\n";
+    }
+    WriteFile(SettingsPath(), ini);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        TVirelonMainForm& f = Started();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            EXPECT_EQ(f.Control(c.param).Value(), *ReadFloat(c.text));
+            EXPECT_EQ(f.Edit(c.param)->text(), c.text);
+            EXPECT_EQ(f.Bar(c.param)->Position(), c.position);
+        }
+        EXPECT_EQ(f.m.RotationOfStimulusRadians, 45.5 * std::numbers::pi / 180);
+        EXPECT_EQ(f.m.PSTHOutput[0], 30.43); // the computation used the exact value
+        EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+        f.close();
+        const std::string stored = ReadFile(SettingsPath());
+        for (const Case& c : cases)
+            EXPECT_NE(stored.find(std::string("\n") + c.key + "=" + c.text + "\n"), std::string::npos)
+                << c.key << " in\n" << stored;
+        form.reset();
+    }
 }
 
 TEST_F(StateFromSettings, StimulusTypeSelectsTheRadioButtonAndTheRotationControls)
