@@ -266,6 +266,20 @@ TEST(ExperimentPicture, CurveFrameAndLabels)
     EXPECT_GT(CountOther(p, 5, 20, 29, 34, kWhite), 0);      // "10"
 }
 
+// Each segment starts one column further back than the previous point lies (step back
+// Floor(5) + 1 = 6): a single result 10 at radius 50 (x = 285) rises from (279, 465).
+TEST(ExperimentPicture, SegmentsStartOneColumnBeforeThePreviousPoint)
+{
+    Model m;
+    m.RadiusOfReceptiveField = 100;
+    m.ExperimentResults[50] = 10;
+    QImage p = MakeStoredPicture();
+    DrawExperimentChart(m, p);
+    EXPECT_EQ(At(p, 279, 460), kBlack);
+    EXPECT_EQ(At(p, 278, 460), kWhite);
+    EXPECT_EQ(At(p, 285, 35), kBlack);
+}
+
 // A field radius of exactly 1E-5 is still too small to spread: one column per radius, so the
 // results 10 at radii 1..99 run along y = 35 from x = 36 on.
 TEST(ExperimentPicture, RadiusOfExactly1E5KeepsOneColumnPerRadius)
