@@ -336,6 +336,24 @@ TEST_F(Sweep, ARangeOutsideTheComputedPointsGivesAMessageAndNoSweep)
     }
 }
 
+// The range may end at the point count itself: the mean then takes the last point, 1023, too.
+TEST_F(Sweep, ARangeEndingAtThePointCountRuns)
+{
+    WriteFile(SettingsPath(), std::string("[ReceptiveField]\nParameter1=") + SmallFieldSpeed + "\nParameter2="
+                                  + SmallFieldPeriod + "\n[PSTH]\nTimeScale=0.01\n[CircularStimulusExperiment]\n"
+                                  "begin_PSTH_circular_stimulus_of_variable_radius_experiment=1020\n"
+                                  "end_PSTH_circular_stimulus_of_variable_radius_experiment=1024\n");
+    TVirelonMainForm& f = Started();
+    ASSERT_EQ(f.m.PSTHbegin, 1020);
+    ASSERT_EQ(f.m.PSTHend, PSTHPointCount);
+    radii = static_cast<int>(f.m.RadiusOfReceptiveField);
+    const std::vector<double> expected = IndependentMeans(f.m, radii, 1020, 1024);
+    RunButton()->click();
+    EXPECT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();
+    ExpectResults(expected);
+    EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+}
+
 TEST_F(Sweep, ClosingTheWindowDuringASweepStopsItThenClosesWithTheSettingsWritten)
 {
     TVirelonMainForm& f = StartedSmall();
