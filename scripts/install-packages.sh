@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev            # Qt 6 Core, Gui, Widgets and Test, with the xcb, offscreen and JPEG plugins
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core       # picture labels need a real font, also headless
+  clang libclang-rt-14-dev  # the libFuzzer targets of fuzz/ (scripts/fuzz.sh)
   locales                 # a comma-decimal locale for the number-text test
 )
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace virelon {
@@ -28,6 +30,13 @@ public:
     // Modal open/save dialogs; true when the user confirmed a file. They update `state`.
     virtual bool ExecuteOpen(FileDialogState& state) = 0;
     virtual bool ExecuteSave(FileDialogState& state) = 0;
+    // Asks whether the existing file may be replaced; true for "Yes".
+    virtual bool ConfirmReplace(const QString& fileName) = 0;
+
+    // The save dialog of a command that writes `finalName(state)` (the chosen name with the
+    // extension the command forces). When that file exists the user is asked first; "No" shows
+    // the dialog again. True when a name was confirmed.
+    bool ExecuteSaveAsking(FileDialogState& state, const std::function<QString(const FileDialogState&)>& finalName);
 };
 
 class QtDialogs : public Dialogs {
@@ -37,10 +46,14 @@ public:
     bool ReportError(const QString& text) override;
     bool ExecuteOpen(FileDialogState& state) override;
     bool ExecuteSave(FileDialogState& state) override;
+    bool ConfirmReplace(const QString& fileName) override;
 
 private:
     QWidget* parent_;
 };
+
+// The question ConfirmReplace asks.
+QString ReplaceQuestion(const QString& fileName);
 
 // "PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|" -> {"PNG image (*.png)", "JPG image (*.jpg)"}
 QStringList FilterEntries(const QString& filter);

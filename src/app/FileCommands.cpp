@@ -17,12 +17,18 @@ namespace virelon {
 namespace {
 // Parameter files; the export commands take their filters from the export layer.
 const QString ParameterFileFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
+
+// The name the text saves write: the chosen one with ".txt".
+QString TextFileName(const FileDialogState& s)
+{
+    return QString::fromStdString(ChangeFileExt(s.FileName.toStdString(), ".txt"));
+}
 } // namespace
 
 void TVirelonMainForm::menuSaveNeuronParametersClick()
 {
     FileSaveDialog.Filter = ParameterFileFilter;
-    if (!dialogs_->ExecuteSave(FileSaveDialog))
+    if (!dialogs_->ExecuteSaveAsking(FileSaveDialog, TextFileName))
         return;
     const std::string name = ChangeFileExt(FileSaveDialog.FileName.toStdString(), ".txt");
     auto text = [this](Param p) { return Edit(p)->text().toStdString(); };
@@ -58,7 +64,10 @@ void TVirelonMainForm::menuLoadNeuronParametersClick()
 void TVirelonMainForm::SavePictureCommand(const QImage& picture)
 {
     FileSaveDialog.Filter = QString::fromUtf8(PictureSaveFilter);
-    if (!dialogs_->ExecuteSave(FileSaveDialog))
+    auto pictureName = [](const FileDialogState& s) {
+        return QString::fromStdString(PictureFileName(s.FileName.toStdString(), s.FilterIndex));
+    };
+    if (!dialogs_->ExecuteSaveAsking(FileSaveDialog, pictureName))
         return;
     ApplicationBusyCursor busy;
     SavePicture(picture, FileSaveDialog.FileName.toStdString(), FileSaveDialog.FilterIndex);
@@ -76,7 +85,7 @@ void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(PSTHBitmap)
 void TVirelonMainForm::MenuSavePSTHdataClick()
 {
     FileSaveDialog.Filter = QString::fromUtf8(PsthDataSaveFilter);
-    if (!dialogs_->ExecuteSave(FileSaveDialog))
+    if (!dialogs_->ExecuteSaveAsking(FileSaveDialog, TextFileName))
         return;
     ApplicationBusyCursor busy;
     SavePsthData(m, FileSaveDialog.FileName.toStdString());

@@ -3,6 +3,7 @@
 #include "app/BusyCursor.h"
 #include "controls/ErrorReport.h"
 #include "controls/WrappingTabBar.h"
+#include "model/Errors.h"
 #include "model/NumberText.h"
 #include "persistence/FileNames.h"
 #include "persistence/Settings.h"
@@ -17,13 +18,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
-#include <numbers>
+#include <utility>
 
 namespace virelon {
 
@@ -160,7 +162,11 @@ void TVirelonMainForm::FormCreate()
 
     // 15. The settings file beside the executable.
     m.SettingsFileName = settingsOverride_.empty() ? SettingsPathBesideExecutable() : settingsOverride_;
-    ReadSettings(m, m.SettingsFileName);
+    const SettingsRead read = ReadSettings(m, m.SettingsFileName);
+    // A file that cannot be read is neither trusted nor written over; the start-up step says so.
+    settingsWritable_ = read.Readable;
+    if (!read.Readable)
+        startupMessage_ = QString::fromStdString(UnreadableSettingsText(m.SettingsFileName, read.Reason));
 
     // 16.
     FillAboutMemo();
@@ -201,6 +207,8 @@ void TVirelonMainForm::Timer1Timer()
     if (m.StartupDone != 0)
         return;
     Timer1->stop();
+    if (!startupMessage_.isEmpty())
+        ShowMessage(std::exchange(startupMessage_, QString()));
     ApplyStateToControls();
     m.StartupDone = 1;
     setWindowTitle(QStringLiteral("Virelon"));
@@ -276,7 +284,8 @@ void TVirelonMainForm::FormClose()
         }
     } release{this};
     Timer1->stop(); // a start-up step after the close would redo everything for nothing
-    WriteSettings(m, m.SettingsFileName);
+    if (settingsWritable_)
+        WriteSettings(m, m.SettingsFileName);
 }
 
 void TVirelonMainForm::ShowStoredPicture(int shownImage)
@@ -297,10 +306,9 @@ void TVirelonMainForm::ApplyStateToControls()
     CircularStimulusRadioButtonOnClick = SavedCircularClickHandler;
     GratingStimulusRadioButtonOnClick = SavedGratingClickHandler;
 
-    // 2.
-    for (double* v : {&m.RadiusOfReceptiveField, &m.DistanceToSoma, &m.Speed, &m.Period})
-        if (*v < 0)
-            *v = 1.0;
+    // 2, 5, 6, 8. The values read from the file are clamped first; the steps that show them
+    // follow in their order.
+    ClampValuesReadFromFile(m);
     // 3.
     for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period,
                     Param::ExponentialDecay})
@@ -309,22 +317,12 @@ void TVirelonMainForm::ApplyStateToControls()
     for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period})
         Control(p).SetPositionKeepingValue();
     // 5.
-    m.RotationOfStimulusRadians = m.RotationOfStimulus * std::numbers::pi / 180;
     Control(Param::RotationOfStimulus).ShowValue();
-    // 6.
-    if (m.SpontaneousActivity <= 0)
-        m.SpontaneousActivity = 0;
-    if (m.TimeScale <= 0)
-        m.TimeScale = 1.0;
-    if (m.RadiusOfStimulus < 0)
-        m.RadiusOfStimulus = 0;
     // 7.
     for (Param p : {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
                     Param::SpontaneousActivity, Param::TimeScale})
         Control(p).ShowValue();
     // 8.
-    if (m.StimulusType < 1 || m.StimulusType > 2)
-        m.StimulusType = 1;
     CheckStimulusTypeControls();
     // 9.
     InvertedStimulusCheckBox->setChecked(m.InvertedStimulus != 0);
@@ -333,9 +331,20 @@ void TVirelonMainForm::ApplyStateToControls()
                     Param::RotationOfStimulus, Param::ExponentialDecay, Param::TimeScale,
                     Param::SpontaneousActivity})
         Control(p).SetPositionKeepingValue();
-    // 11. The whole chain, in the mode PSTHNormalMode holds.
+    // 11. The whole chain, in the mode PSTHNormalMode holds. An error in it (a Speed of 0 from a
+    // hand-edited file) is reported and the remaining steps still run, so the start-up or the load
+    // ends with a usable window in which the value can be corrected.
     m.PSTHComputing = 0;
-    CalculatePeriStimulusTimeHistogramButtonClick();
+    bool chainFailed = false;
+    try {
+        CalculatePeriStimulusTimeHistogramButtonClick();
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+        chainFailed = true;
+    }
+    // After a failed chain the range markers of step 12 go on the PSTH as it is, without a second
+    // run of the computation that would report the same error again.
+    const QScopedValueRollback keepPsth(keepStalePsth_, chainFailed);
     // 12.
     Bar(Param::PSTHbegin)->SetMin(0);
     Bar(Param::PSTHend)->SetMin(0);

@@ -181,6 +181,9 @@ private:
     bool sweepRunning_ = false;
     bool closeAfterSweep_ = false;
     bool picturesReleased_ = false;
+    bool settingsWritable_ = true;
+    bool keepStalePsth_ = false; // the range markers do not recompute the PSTH while set
+    QString startupMessage_; // shown once by the start-up step
     std::string settingsOverride_;
     pictures::FieldPictureMemo fieldPictureMemo_;
 };

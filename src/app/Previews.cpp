@@ -23,7 +23,7 @@ void TVirelonMainForm::DrawRangeMarkers()
 {
     // A field or stimulus build blanks the stored PSTH; the markers belong on the PSTH itself, as
     // Return shows them, so a blanked one is computed first (the PSTH tab would do the same).
-    if (m.PSTHStale && !sweepRunning_)
+    if (m.PSTHStale && !sweepRunning_ && !keepStalePsth_)
         CalculatePeriStimulusTimeHistogramButtonClick();
     OutputImage->Assign(PSTHBitmap);
     OutputImage->SetPenWidth(2);

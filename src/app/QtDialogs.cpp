@@ -41,7 +41,8 @@ bool Execute(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mo
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    // The save dialog replaces an existing file without asking.
+    // The commands force their own extensions, so they ask about the name they will write
+    // (Dialogs::ExecuteSaveAsking), not about the typed one.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList entries = FilterEntries(state.Filter);
     dialog.setNameFilters(entries);
@@ -63,5 +64,13 @@ bool Execute(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mo
 bool QtDialogs::ExecuteOpen(FileDialogState& state) { return Execute(parent_, state, QFileDialog::AcceptOpen); }
 
 bool QtDialogs::ExecuteSave(FileDialogState& state) { return Execute(parent_, state, QFileDialog::AcceptSave); }
+
+bool QtDialogs::ConfirmReplace(const QString& fileName)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm replace"), ReplaceQuestion(fileName),
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
 
 } // namespace virelon

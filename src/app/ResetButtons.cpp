@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include <numbers>
 
 namespace virelon {
 
@@ -50,7 +49,7 @@ void TVirelonMainForm::ResetStimulusButtonClick()
     ShowValuesThenPositions({Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset});
     m.RotationOfStimulus = DefaultRotationOfStimulus;
     ShowValuesThenPositions({Param::RotationOfStimulus});
-    m.RotationOfStimulusRadians = m.RotationOfStimulus * std::numbers::pi / 180;
+    m.RotationOfStimulusRadians = RadiansOf(m.RotationOfStimulus);
     CalculatePeriStimulusTimeHistogramButtonClick();
 }
 

@@ -6,7 +6,6 @@
 #include <QScopedValueRollback>
 
 #include <cmath>
-#include <numbers>
 
 namespace virelon {
 
@@ -83,7 +82,7 @@ void ParameterControl::ShowValue()
 void ParameterControl::SetPositionFromValue()
 {
     // The product is formed in double precision first: 0.3 * 1000 gives 300.
-    bar_->SetPosition(FloorForPosition(Value() * row_.Scale));
+    bar_->SetPosition(ScaledPosition(Value(), row_.Scale));
 }
 
 void ParameterControl::SetPositionKeepingValue()
@@ -96,7 +95,7 @@ void ParameterControl::SetPositionKeepingValue()
 void ParameterControl::UpdateRadians()
 {
     Model& m = host_.model();
-    m.RotationOfStimulusRadians = m.RotationOfStimulus * std::numbers::pi / 180;
+    m.RotationOfStimulusRadians = RadiansOf(m.RotationOfStimulus);
 }
 
 void ParameterControl::EditEnter()
@@ -210,7 +209,7 @@ void ParameterControl::Commit()
         if (row_.Value) {
             const double t = TextToFloat(text);
             m.*row_.Value = t;
-            bar_->SetPosition(FloorForPosition(t * row_.Scale));
+            bar_->SetPosition(ScaledPosition(t, row_.Scale));
         } else {
             const std::int32_t t = TextToInt(text);
             m.*row_.IntValue = t;
@@ -235,7 +234,7 @@ void ParameterControl::TrackBarChange()
     Model& m = host_.model();
     if (!keepValue_) {
         if (row_.Value)
-            m.*row_.Value = row_.Scale == 1 ? bar_->Position() : static_cast<double>(bar_->Position()) / row_.Scale;
+            m.*row_.Value = ValueAtPosition(bar_->Position(), row_.Scale);
         else
             m.*row_.IntValue = bar_->Position();
     }

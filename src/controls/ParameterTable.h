@@ -2,29 +2,12 @@
 // The thirteen edited parameters as one table: each row says how its edit, its track bar and its
 // commit behave, so one family of handlers serves them all.
 
-#include "model/Model.h"
+#include "model/ParameterRanges.h"
 
 #include <array>
 #include <cstdint>
 
 namespace virelon {
-
-enum class Param {
-    RadiusOfReceptiveField,
-    ExponentialDecay,
-    DistanceToSoma,
-    Speed,
-    Period,
-    RadiusOfStimulus,
-    StimulusXOffset,
-    StimulusYOffset,
-    RotationOfStimulus,
-    SpontaneousActivity,
-    TimeScale,
-    PSTHbegin,
-    PSTHend,
-};
-inline constexpr int ParamCount = 13;
 
 enum class KeysAccepted { DigitsAndPoint, DigitsOnly };
 // BarFirst: the bar takes the typed value, the value is read back from the edit.
@@ -35,18 +18,14 @@ enum class CommitOrder { BarFirst, ValueFirst, EndBarThenInteger };
 enum class FollowUp { None, Neuron, Stimulus, Psth };
 enum class ChangeExtra { None, StimulusPreview, Radians, RangeMarkers };
 
-struct ParameterRow {
-    Param Id;
-    const char* Name;    // model value; the edit is Name + "Edit" (or "LabeledEdit"), the bar Name + "TrackBar"
+// The model value, default, scale and range come from the Qt-free table; the edit is
+// Name + "Edit" (or "LabeledEdit"), the bar Name + "TrackBar".
+struct ParameterRow : ParameterRange {
+    double Model::*BeforeEdit = nullptr;
+    std::int32_t Model::*IntBeforeEdit = nullptr;
     const char* EditName;
     const char* Caption; // label caption as created
-    double Model::*Value = nullptr;                 // double parameters
-    double Model::*BeforeEdit = nullptr;
-    std::int32_t Model::*IntValue = nullptr;        // integer parameters
-    std::int32_t Model::*IntBeforeEdit = nullptr;
-    double Default;
-    int Scale;
-    int Min, Max, Frequency; // the bar's range as the window creates it
+    int Frequency;
     bool Enabled;
     KeysAccepted Keys;
     CommitOrder Order;

@@ -28,4 +28,19 @@ inline VirelonError UnableToCreateFileError(std::string_view name, std::string_v
     return VirelonError("Unable to create file \"" + std::string(name) + "\": " + std::string(reason));
 }
 
+inline VirelonError UnableToReadFileError(std::string_view name, std::string_view reason)
+{
+    return VirelonError("Unable to read file \"" + std::string(name) + "\": " + std::string(reason));
+}
+inline VirelonError NotAParameterFileError(std::string_view name)
+{
+    return VirelonError("\"" + std::string(name) + "\" holds no neuron parameters; nothing was loaded.");
+}
+// Shown once at start when the settings file exists but cannot be read.
+inline std::string UnreadableSettingsText(std::string_view name, std::string_view reason)
+{
+    return "The settings file \"" + std::string(name) + "\" cannot be read: " + std::string(reason)
+           + ". Virelon starts with its default settings and leaves that file as it is.";
+}
+
 } // namespace virelon

@@ -11,6 +11,11 @@
 
 namespace virelon {
 
+namespace {
+// The largest number of 15 significant digits within the double range.
+constexpr double MaxFifteenDigitValue = 1.79769313486231e308;
+} // namespace
+
 std::string FloatToText(double value)
 {
     if (std::isnan(value))
@@ -23,6 +28,11 @@ std::string FloatToText(double value)
     // Rounding to 15 significant digits first fixes the exponent (9.9999999999999999 -> 1E1).
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    // Near the top of the double range, rounding up would give a text beyond it that reads back as
+    // no number (1.7976931348623157E308 -> 1.79769313486232E308): take the 15 digits towards zero.
+    if (std::abs(value) > MaxFifteenDigitValue)
+        res = std::to_chars(buf, buf + sizeof buf, std::copysign(MaxFifteenDigitValue, value),
+                            std::chars_format::scientific, 14);
     std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
     bool negative = sci.front() == '-';
     if (negative)
@@ -138,8 +148,12 @@ double TextToFloatDef(std::string_view text, double fallback)
 std::optional<std::int32_t> ReadInt(std::string_view text)
 {
     std::string_view t = text;
-    if (!t.empty() && t.front() == '+')
+    // One sign at most: "+-7" is no number, as it is none for ReadFloat.
+    if (!t.empty() && t.front() == '+') {
         t.remove_prefix(1);
+        if (!t.empty() && t.front() == '-')
+            return std::nullopt;
+    }
     if (t.empty() || (t.front() == '-' && t.size() == 1))
         return std::nullopt;
     for (std::size_t i = (t.front() == '-') ? 1 : 0; i < t.size(); ++i)

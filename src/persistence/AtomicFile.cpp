@@ -75,6 +75,10 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
         WriteInPlace(target.string(), bytes);
         return;
     }
+    // The rename would replace a file the user may not write (mode 0444, say): refuse as opening
+    // it for writing would. The effective ids decide, as they do for open.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        Fail(FileWriteError::Stage::Create, errno, path);
 
     std::string tmpl = target.string() + ".XXXXXX";
     int fd = ::mkstemp(tmpl.data());

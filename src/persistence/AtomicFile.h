@@ -1,7 +1,8 @@
 #pragma once
 // Writing a whole file so that a failure never leaves a truncated file nor destroys the previous
 // one: the bytes go to a temporary file in the same folder, which is then renamed over the target.
-// A target that exists but is not a regular file (a device such as /dev/full) is written in place.
+// A target that exists but is not a regular file (a device such as /dev/full) is written in place;
+// an existing file the user may not write is left as it is and reported.
 
 #include "model/Errors.h"
 

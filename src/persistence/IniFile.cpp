@@ -4,8 +4,10 @@
 #include "persistence/AtomicFile.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace virelon {
 
@@ -24,28 +26,61 @@ void Trim(const std::string& text, std::size_t& begin, std::size_t& end)
         --end;
 }
 
-std::string ReadWholeFile(const std::string& path)
+// The whole file, or the reason it cannot be read. An absent file reads as empty without a
+// reason; so does anything but a regular file, as a FIFO or a device such as /dev/zero could block
+// or never end.
+struct FileBytes {
+    std::string bytes;
+    bool exists = false;
+    int readErrno = 0;
+};
+
+FileBytes ReadWholeFile(const std::string& path)
 {
-    // Only regular files: a FIFO or a device such as /dev/zero could block or never end.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return {};
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return {};
-    const std::streamoff size = in.tellg();
-    if (size <= 0)
-        return {};
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), size);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    FileBytes file;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            file.readErrno = errno;
+        file.exists = file.readErrno != 0;
+        return file;
+    }
+    file.exists = true;
+    if (!S_ISREG(st.st_mode))
+        return file;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        file.readErrno = errno;
+        return file;
+    }
+    // Read to the end whatever the size said: a part of the file is never taken for all of it.
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            file.readErrno = errno;
+            file.bytes.clear();
+            break;
+        }
+        file.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return file;
 }
 
 } // namespace
 
-IniFile::IniFile(std::string path) : path_(std::move(path)) { Parse(ReadWholeFile(path_)); }
+IniFile::IniFile(std::string path) : path_(std::move(path))
+{
+    FileBytes file = ReadWholeFile(path_);
+    exists_ = file.exists;
+    readErrno_ = file.readErrno;
+    Parse(file.bytes);
+}
 
 IniFile IniFile::FromText(std::string path, std::string_view text)
 {
@@ -61,24 +96,33 @@ void IniFile::Parse(std::string_view text)
     bool endSeen = false;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t nl = text.find('\n', pos);
-        std::string_view body = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        // "\r\n", "\n" and a lone "\r" each end a line, so a line means the same on every read.
+        const std::size_t stop = text.find_first_of("\r\n", pos);
+        std::string_view body = text.substr(pos, stop == std::string_view::npos ? std::string_view::npos : stop - pos);
         End end = End::None;
-        if (nl != std::string_view::npos) {
-            end = End::LF;
-            if (!body.empty() && body.back() == '\r') {
-                body.remove_suffix(1);
+        std::size_t next = text.size();
+        if (stop != std::string_view::npos) {
+            if (text[stop] == '\n') {
+                end = End::LF;
+                next = stop + 1;
+            } else if (stop + 1 < text.size() && text[stop + 1] == '\n') {
                 end = End::CRLF;
+                next = stop + 2;
+            } else {
+                end = End::CR;
+                next = stop + 1;
             }
             if (!endSeen) {
-                newLine_ = end;
+                // A new line never ends in a lone CR: an empty line after it would join its CR
+                // into one CR LF, and a line would be lost.
+                newLine_ = end == End::CR ? End::CRLF : end;
                 endSeen = true;
             }
         }
         // A UTF-8 byte-order mark before the first line is kept but not part of a name.
         std::size_t skip = (lines_.empty() && body.substr(0, 3) == "\xEF\xBB\xBF") ? 3 : 0;
         lines_.push_back(MakeLine(std::string(body), end, skip));
-        pos = nl == std::string_view::npos ? text.size() : nl + 1;
+        pos = next;
     }
 }
 
@@ -233,10 +277,18 @@ std::string IniFile::Text() const
             out += '\n';
         else if (line.end == End::CRLF)
             out += "\r\n";
+        else if (line.end == End::CR)
+            out += '\r';
     }
     return out;
 }
 
-void IniFile::Save() const { WriteFileAtomically(path_, Text()); }
+void IniFile::Save() const
+{
+    // What could not be read would be lost: such a file is never written over.
+    if (readErrno_ != 0)
+        throw FileWriteError(FileWriteError::Stage::Create, readErrno_, path_);
+    WriteFileAtomically(path_, Text());
+}
 
 } // namespace virelon

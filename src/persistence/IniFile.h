@@ -1,8 +1,9 @@
 #pragma once
 // A small INI file model for the settings and parameter files.
 //
-// The whole file is loaded at construction; an absent, unreadable or non-regular file reads as
-// empty, and reading never creates a file. Every line the program does not understand (unknown
+// The whole file is loaded at construction; an absent or non-regular file reads as empty, and
+// reading never creates a file. A file that exists but cannot be read whole reads as empty too,
+// says so (ReadErrno), and is never written over. Every line the program does not understand (unknown
 // sections and keys, comments, blank lines, junk) is kept verbatim and in place, so hand edits
 // survive a write. Rules:
 // - "[Name]" opens a section; "name=value" inside a section is a key. Names are trimmed of
@@ -12,9 +13,10 @@
 //   one updated.
 // - A new key goes right after the last key line of its section (its first block), a new
 //   section at the end of the file, after a blank line.
-// - Line ends: every existing line keeps its own ("\n" or "\r\n", or none on an unterminated last
-//   line); new lines take the file's first line end, "\n" for a file without one. A line that
-//   gets a new line after it is terminated the same way.
+// - Line ends: "\r\n", "\n" and a lone "\r" each end a line. Every existing line keeps its own
+//   (or none on an unterminated last line); new lines take the file's first line end ("\r\n"
+//   where that is a lone "\r"), "\n" for a file without one. A line that gets a new line after it
+//   is terminated the same way.
 // Writes change only the model; Save() writes the whole file at once, atomically.
 
 #include <cstdint>
@@ -32,6 +34,10 @@ public:
     static IniFile FromText(std::string path, std::string_view text);
 
     const std::string& Path() const { return path_; }
+    // Whether something is at Path(); false for a model made from text.
+    bool Exists() const { return exists_; }
+    // 0, or the system's error number when the file exists but could not be read whole.
+    int ReadErrno() const { return readErrno_; }
 
     bool HasKey(std::string_view section, std::string_view key) const;
     // The trimmed value, or `fallback` when the key is absent (an empty value stays empty).
@@ -51,12 +57,13 @@ public:
     // True once a write has changed the text.
     bool Modified() const { return modified_; }
     std::string Text() const;
-    // Writes Text() to Path() atomically; throws FileWriteError.
+    // Writes Text() to Path() atomically; throws FileWriteError, also when the file could not be
+    // read (`Unable to create file "<name>": <reason>`), so its content is not lost.
     void Save() const;
 
 private:
     enum class Kind : std::uint8_t { Other, Section, Key };
-    enum class End : std::uint8_t { None, LF, CRLF };
+    enum class End : std::uint8_t { None, LF, CRLF, CR };
     struct Line {
         std::string text;
         End end = End::None;
@@ -77,6 +84,8 @@ private:
     std::vector<Line> lines_;
     End newLine_ = End::LF;
     bool modified_ = false;
+    bool exists_ = false;
+    int readErrno_ = 0;
 };
 
 } // namespace virelon

@@ -4,8 +4,11 @@
 #include "model/NumberText.h"
 #include "persistence/IniFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace virelon {
@@ -64,6 +67,8 @@ constexpr std::array<Setting, 17> Settings{{
             DefaultPSTHend),
 }};
 constexpr std::size_t ActivePageRow = 11;
+// Keys a saved parameter file holds beyond those of the settings file, all in Stimulus.
+constexpr std::array<const char*, 3> SavedOnlyKeys{"RotationOfStimulus", "CircularStimulus", "GratingStimulus"};
 
 void Read(Model& m, const IniFile& ini, const Setting& s)
 {
@@ -89,12 +94,18 @@ void WriteIfChanged(const Model& m, IniFile& ini, const Setting& s)
 
 } // namespace
 
-void ReadSettings(Model& m, const std::string& path)
+SettingsRead ReadSettings(Model& m, const std::string& path)
 {
     IniFile ini(path);
+    SettingsRead result;
+    if (ini.ReadErrno() != 0) {
+        result.Readable = false;
+        result.Reason = std::strerror(ini.ReadErrno());
+    }
     m.GraphicsEngine = ini.ReadInteger("LinuxGraphicsEngine", "linux_graphics_engine", DefaultGraphicsEngine);
     for (const Setting& s : Settings)
         Read(m, ini, s);
+    return result;
 }
 
 void WriteSettings(const Model& m, const std::string& path)
@@ -138,6 +149,14 @@ void SaveParameterFile(const std::string& path, const ParameterTexts& t)
 void LoadParameterFile(Model& m, const std::string& path)
 {
     IniFile ini(path);
+    if (ini.ReadErrno() != 0 || !ini.Exists())
+        throw UnableToReadFileError(path, std::strerror(ini.Exists() ? ini.ReadErrno() : ENOENT));
+    const bool holdsAParameter =
+        std::any_of(Settings.begin(), Settings.end(), [&](const Setting& s) { return ini.HasKey(s.section, s.key); })
+        || std::any_of(SavedOnlyKeys.begin(), SavedOnlyKeys.end(),
+                       [&](const char* key) { return ini.HasKey(Stimulus, key); });
+    if (!holdsAParameter)
+        throw NotAParameterFileError(path);
     for (const Setting& s : Settings)
         Read(m, ini, s);
     // A saved parameter file names the rotation and the stimulus type its own way.

@@ -8,13 +8,22 @@
 
 namespace virelon {
 
+// What reading the settings file found: Readable is false when the file exists but cannot be read
+// whole, Reason then holds the system's text. Such a file must not be written at close.
+struct SettingsRead {
+    bool Readable = true;
+    std::string Reason;
+};
+
 // Sets GraphicsEngine and every persisted model value from the file, each key's start-up default
-// standing in for an absent or unreadable value. Nothing is validated here.
-void ReadSettings(Model& m, const std::string& path);
+// standing in for an absent or unreadable value (all of them when the file cannot be read).
+// Nothing is validated here.
+SettingsRead ReadSettings(Model& m, const std::string& path);
 
 // Writes each persisted value whose model value differs from what ReadSettings would give for
 // it, so that the next start restores exactly these values. Everything else in the file stays;
-// the file is written once, and only when its text changes. Throws FileWriteError.
+// the file is written once, and only when its text changes. Throws FileWriteError, also when the
+// file exists but cannot be read (it is then left as it is).
 void WriteSettings(const Model& m, const std::string& path);
 
 // The neuron parameters as their edits and buttons show them.
@@ -32,7 +41,9 @@ struct ParameterTexts {
 void SaveParameterFile(const std::string& path, const ParameterTexts& texts);
 
 // Sets the persisted model values (not GraphicsEngine) from a parameter file or a copy of the
-// settings file, with the start-up defaults for absent keys. The file is not written.
+// settings file, with the start-up defaults for absent keys. The file is not written. A file that
+// cannot be read (`Unable to read file "<name>": <reason>`) or in which no section of the program
+// holds any of its keys (a PSTH data file, a note) throws, and the model is left unchanged.
 void LoadParameterFile(Model& m, const std::string& path);
 
 } // namespace virelon

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Unprivileged.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -251,23 +253,32 @@ TEST_F(SavePictureTest, FailedWriteKeepsThePreviousFileAndLeavesNoPart)
     EXPECT_EQ(FolderNames(dir_.Path()), (std::vector<std::string>{"field.png"}));
 }
 
-TEST_F(SavePictureTest, ReadOnlyFolderIsReported)
+TEST_F(SavePictureTest, ReadOnlyFolderOrFileIsReported)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
     namespace fs = std::filesystem;
     fs::create_directory(dir_.File("locked"));
+    fs::create_directory(dir_.File("open"));
     WriteFile(dir_.File("locked/shot.png"), "kept");
-    fs::permissions(dir_.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
-    std::string error;
-    try {
-        SavePicture(picture_, dir_.File("locked/shot"), PictureFilterPng);
-    } catch (const VirelonError& e) {
-        error = e.what();
-    }
-    fs::permissions(dir_.File("locked"), fs::perms::owner_all);
-    EXPECT_EQ(error, "Unable to create file \"" + dir_.File("locked/shot.png") + "\": Permission denied");
+    WriteFile(dir_.File("open/shot.png"), "kept");
+    test::GiveToUnprivileged(dir_.Path());
+    ::chmod(dir_.File("locked").c_str(), 0555);
+    ::chmod(dir_.File("open/shot.png").c_str(), 0444);
+    auto error = [&](const std::string& name) {
+        try {
+            SavePicture(picture_, name, PictureFilterPng);
+        } catch (const VirelonError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    const test::ChildRun run =
+        test::RunUnprivileged([&] { return error(dir_.File("locked/shot")) + "|" + error(dir_.File("open/shot")); });
+    ::chmod(dir_.File("locked").c_str(), 0755);
+    SKIP_UNLESS_RAN(run);
+    EXPECT_EQ(run.Result, "Unable to create file \"" + dir_.File("locked/shot.png") + "\": Permission denied|"
+                              + "Unable to create file \"" + dir_.File("open/shot.png") + "\": Permission denied");
     EXPECT_EQ(ReadFile(dir_.File("locked/shot.png")), "kept");
+    EXPECT_EQ(ReadFile(dir_.File("open/shot.png")), "kept");
 }
 
 TEST(CopyPictureToClipboard, ClipboardHoldsThePicture)

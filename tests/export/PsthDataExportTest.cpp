@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Unprivileged.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
@@ -161,18 +163,23 @@ TEST_F(SavePsthDataTest, FailedWriteKeepsThePreviousFileAndLeavesNoPart)
     EXPECT_EQ(FolderNames(dir_.Path()), (std::vector<std::string>{"psth.txt"}));
 }
 
-TEST_F(SavePsthDataTest, ReadOnlyFolderIsAccessDenied)
+TEST_F(SavePsthDataTest, ReadOnlyFolderOrFileIsAccessDenied)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
     namespace fs = std::filesystem;
     fs::create_directory(dir_.File("locked"));
+    fs::create_directory(dir_.File("open"));
     WriteFile(dir_.File("locked/psth.txt"), "kept");
-    fs::permissions(dir_.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string error = SaveError(dir_.File("locked/psth"));
-    fs::permissions(dir_.File("locked"), fs::perms::owner_all);
-    EXPECT_EQ(error, "Access denied");
+    WriteFile(dir_.File("open/psth.txt"), "kept");
+    test::GiveToUnprivileged(dir_.Path());
+    ::chmod(dir_.File("locked").c_str(), 0555);
+    ::chmod(dir_.File("open/psth.txt").c_str(), 0444);
+    const test::ChildRun run =
+        test::RunUnprivileged([&] { return SaveError(dir_.File("locked/psth")) + "|" + SaveError(dir_.File("open/psth")); });
+    ::chmod(dir_.File("locked").c_str(), 0755);
+    SKIP_UNLESS_RAN(run);
+    EXPECT_EQ(run.Result, "Access denied|Access denied");
     EXPECT_EQ(ReadFile(dir_.File("locked/psth.txt")), "kept");
+    EXPECT_EQ(ReadFile(dir_.File("open/psth.txt")), "kept");
 }
 
 } // namespace

@@ -45,6 +45,28 @@ TEST(NumberText, WritesTheGeneralFifteenDigitForm)
         EXPECT_EQ(FloatToText(value), text) << value;
 }
 
+// Every finite value is written as a text that reads back, as the nearest 15-digit number that
+// lies within the double range.
+TEST(NumberText, WrittenNumbersReadBack)
+{
+    const double max = std::numeric_limits<double>::max();
+    const std::pair<double, const char*> cases[] = {
+        {max, "1.79769313486231E308"},
+        {-max, "-1.79769313486231E308"},
+        {std::nextafter(1.79769313486231e308, max), "1.79769313486231E308"},
+        {1.79769313486231e308, "1.79769313486231E308"},
+        {1.7976931348623e308, "1.7976931348623E308"},
+        {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+        {std::numeric_limits<double>::min(), "2.2250738585072E-308"},
+    };
+    for (auto [value, text] : cases) {
+        EXPECT_EQ(FloatToText(value), text) << value;
+        auto back = ReadFloat(FloatToText(value));
+        ASSERT_TRUE(back.has_value()) << text;
+        EXPECT_EQ(FloatToText(*back), text) << "stable after one round";
+    }
+}
+
 TEST(NumberText, NonFiniteValuesHaveAText)
 {
     EXPECT_EQ(FloatToText(std::nan("")), "Nan");
@@ -64,7 +86,7 @@ TEST(NumberText, ReadsDecimalNumbersWithAPointOnly)
         EXPECT_EQ(*v, value) << text;
     }
     const char* bad[] = {"1,5", "", "1.2.3", ".", "-", "e5", "1e", "abc", "nan", "inf", "1e400", "-1e400",
-                         " 1", "1 ", "0x10", "1_000", "12a"};
+                         " 1", "1 ", "0x10", "1_000", "12a", "+-7", "-+7", "++7", "--7"};
     for (const char* text : bad)
         EXPECT_FALSE(ReadFloat(text).has_value()) << text;
 }
@@ -95,7 +117,7 @@ TEST(NumberText, ReadsIntegersWithinThe32BitRange)
     EXPECT_EQ(ReadInt("2147483647"), 2147483647);
     EXPECT_FALSE(ReadInt("2147483648"));
     EXPECT_FALSE(ReadInt("99999999999999999999"));
-    for (const char* text : {"", "-", "+", "1.0", "1e3", " 5", "5 ", "0x1"})
+    for (const char* text : {"", "-", "+", "1.0", "1e3", " 5", "5 ", "0x1", "+-7", "-+7", "++7", "--7"})
         EXPECT_FALSE(ReadInt(text)) << text;
 }
 

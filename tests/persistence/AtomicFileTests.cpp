@@ -1,10 +1,14 @@
 #include "persistence/AtomicFile.h"
 
 #include "support/FileTestSupport.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,28 +64,117 @@ TEST(AtomicFile, WritesThroughASymbolicLink)
     EXPECT_EQ(ReadFile(target), "new");
 }
 
-TEST(AtomicFile, FailuresNameTheFileOrTheReason)
+// How a fault case makes the write fail: in this process, under a file-size limit (which binds
+// root too), in a child that has dropped to an unprivileged user (permissions do not bind root),
+// or on a tiny tmpfs that is really full.
+enum class Mechanism { InProcess, FileSizeLimit, Unprivileged, FullTmpfs };
+
+struct WriteFault {
+    const char* name;
+    Mechanism how;
+    // Prepares the fault in `dir` and gives the path to write.
+    std::function<std::string(TempFolder& dir)> prepare;
+    std::function<std::string(const std::string& path)> expected; // the error text
+    FileWriteError::Stage stage;
+    const char* kept; // the previous content that must survive, or nullptr
+};
+
+std::string Quoted(const std::string& path, const char* reason)
 {
-    TempFolder dir;
-    FileWriteError::Stage stage{};
-
-    const std::string missing = dir.File("missing/a.ini");
-    EXPECT_EQ(WriteErrorText(missing, "x", &stage), "Unable to create file \"" + missing + "\": No such file or directory");
-    EXPECT_EQ(stage, FileWriteError::Stage::Create);
-
-    EXPECT_EQ(WriteErrorText("/dev/full", "x", &stage), "Disk Full");
-    EXPECT_EQ(stage, FileWriteError::Stage::Write);
-
-    const std::string folder = dir.File("folder");
-    std::filesystem::create_directory(folder);
-    EXPECT_EQ(WriteErrorText(folder, "x", &stage), "Unable to create file \"" + folder + "\": Is a directory");
-    EXPECT_TRUE(std::filesystem::is_directory(folder));
-
-    // A FIFO nobody reads from must not hang the writer.
-    const std::string fifo = dir.File("fifo");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(WriteErrorText(fifo, "x", &stage), "Unable to create file \"" + fifo + "\": No such device or address");
+    return "Unable to create file \"" + path + "\": " + reason;
 }
+
+const WriteFault WriteFaults[] = {
+    {"MissingFolder", Mechanism::InProcess, [](TempFolder& d) { return d.File("missing/a.ini"); },
+     [](const std::string& p) { return Quoted(p, "No such file or directory"); }, FileWriteError::Stage::Create, nullptr},
+    {"DevFull", Mechanism::InProcess, [](TempFolder&) { return std::string("/dev/full"); },
+     [](const std::string&) { return std::string("Disk Full"); }, FileWriteError::Stage::Write, nullptr},
+    {"Folder", Mechanism::InProcess,
+     [](TempFolder& d) {
+         std::filesystem::create_directory(d.File("folder"));
+         return d.File("folder");
+     },
+     [](const std::string& p) { return Quoted(p, "Is a directory"); }, FileWriteError::Stage::Create, nullptr},
+    {"FileSizeLimit", Mechanism::FileSizeLimit,
+     [](TempFolder& d) {
+         WriteFile(d.File("a.ini"), "previous");
+         return d.File("a.ini");
+     },
+     [](const std::string&) { return std::string("File too large"); }, FileWriteError::Stage::Write, "previous"},
+    {"ReadOnlyFolder", Mechanism::Unprivileged,
+     [](TempFolder& d) {
+         WriteFile(d.File("a.ini"), "previous");
+         test::GiveToUnprivileged(d.Path());
+         ::chmod(d.Path().c_str(), 0555);
+         return d.File("a.ini");
+     },
+     [](const std::string& p) { return Quoted(p, "Permission denied"); }, FileWriteError::Stage::Create, "previous"},
+    {"ReadOnlyFile", Mechanism::Unprivileged,
+     [](TempFolder& d) {
+         WriteFile(d.File("a.ini"), "previous");
+         test::GiveToUnprivileged(d.Path());
+         ::chmod((d.File("a.ini")).c_str(), 0444);
+         return d.File("a.ini");
+     },
+     [](const std::string& p) { return Quoted(p, "Permission denied"); }, FileWriteError::Stage::Create, "previous"},
+    {"FullTmpfs", Mechanism::FullTmpfs,
+     [](TempFolder& d) {
+         WriteFile(d.File("a.ini"), "previous");
+         // Fill what is left, so the new text finds no room.
+         std::ofstream filler(d.File("filler"), std::ios::binary);
+         const std::string block(4096, 'f');
+         while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+         }
+         return d.File("a.ini");
+     },
+     [](const std::string&) { return std::string("Disk Full"); }, FileWriteError::Stage::Write, "previous"},
+};
+
+void PrintTo(const WriteFault& c, std::ostream* os) { *os << c.name; }
+
+class AtomicFileFault : public ::testing::TestWithParam<WriteFault> {};
+
+TEST_P(AtomicFileFault, IsReportedAndLeavesThePreviousFileAndNoTemporary)
+{
+    const WriteFault& c = GetParam();
+    TempFolder dir;
+    std::unique_ptr<test::SmallTmpfs> tmpfs;
+    if (c.how == Mechanism::FullTmpfs) {
+        tmpfs = std::make_unique<test::SmallTmpfs>(dir.Path(), 64 * 1024);
+        if (!tmpfs->Mounted())
+            GTEST_SKIP() << tmpfs->WhyNot();
+    }
+    const std::string path = c.prepare(dir);
+    const std::size_t entries = dir.EntryCount();
+    const std::string bytes(16 * 1024, 'x');
+    FileWriteError::Stage stage{};
+    std::string error;
+    if (c.how == Mechanism::Unprivileged) {
+        const test::ChildRun run = test::RunUnprivileged([&] {
+            FileWriteError::Stage childStage{};
+            std::string text = WriteErrorText(path, bytes, &childStage);
+            return std::to_string(static_cast<int>(childStage)) + text;
+        });
+        ::chmod(dir.Path().c_str(), 0700);
+        SKIP_UNLESS_RAN(run);
+        stage = static_cast<FileWriteError::Stage>(run.Result.at(0) - '0');
+        error = run.Result.substr(1);
+    } else if (c.how == Mechanism::FileSizeLimit) {
+        test::FileSizeLimit limit(16);
+        error = WriteErrorText(path, bytes, &stage);
+    } else {
+        error = WriteErrorText(path, bytes, &stage);
+    }
+    EXPECT_EQ(error, c.expected(path));
+    EXPECT_EQ(stage, c.stage);
+    if (c.kept) {
+        EXPECT_EQ(ReadFile(path), c.kept);
+        EXPECT_EQ(dir.EntryCount(), entries) << "no temporary file left behind";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, AtomicFileFault, ::testing::ValuesIn(WriteFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The texts follow the error number alone, whoever runs the tests (root is refused less).
 TEST(AtomicFile, ErrorTextsFollowTheErrorNumber)
@@ -102,28 +195,24 @@ TEST(AtomicFile, ErrorTextsFollowTheErrorNumber)
     }
 }
 
-TEST(AtomicFile, FailedWriteLeavesPreviousFileAndNoTemporary)
+TEST(AtomicFile, AFifoWithoutReaderFailsInsteadOfHanging)
 {
     TempFolder dir;
-    const std::string path = dir.File("a.ini");
-    WriteFile(path, "previous");
-    FileWriteError::Stage stage{};
-    std::string text;
-    {
-        test::FileSizeLimit limit(16);
-        text = WriteErrorText(path, std::string(4096, 'x'), &stage);
-    }
-    EXPECT_EQ(text, "File too large");
-    EXPECT_EQ(stage, FileWriteError::Stage::Write);
-    EXPECT_EQ(ReadFile(path), "previous");
-    EXPECT_EQ(dir.EntryCount(), 1u);
+    const std::string fifo = dir.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(WriteErrorText(fifo, "x"), "Unable to create file \"" + fifo + "\": No such device or address");
+}
 
-    if (::geteuid() != 0) { // root may write anywhere
-        std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        EXPECT_EQ(WriteErrorText(path, "new"), "Unable to create file \"" + path + "\": Permission denied");
-        std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
-        EXPECT_EQ(ReadFile(path), "previous");
-    }
+TEST(AtomicFile, RootStillReplacesAReadOnlyFile)
+{
+    // The effective user decides: what root may write is written.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    TempFolder dir;
+    WriteFile(dir.File("a.ini"), "previous");
+    ::chmod((dir.File("a.ini")).c_str(), 0444);
+    WriteFileAtomically(dir.File("a.ini"), "new");
+    EXPECT_EQ(ReadFile(dir.File("a.ini")), "new");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -77,6 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "[A]\nx=3\n;x=1\n# x=2\n"},
         EditCase{"KeysBeforeAnySectionBelongToNone", "x=1\n[A]\n", {{"A", "x", "2"}}, "x=1\n[A]\nx=2\n"},
         EditCase{"JunkAndNulBytesKeptVerbatim", Junk, {{"A", "x", "1"}}, Junk + "\n[A]\nx=1\n"},
+        // A lone CR ends a line on every read, and every line keeps its own end on write.
+        EditCase{"LoneCrEndsTheLastLine", "[PSTH]\nTimeScale=0.5\r", {{"PSTH", "TimeScale", "0.5"}, {"PSTH", "x", "1"}},
+                 "[PSTH]\nTimeScale=0.5\rx=1\n"},
+        EditCase{"LoneCrBetweenKeysIsALineEnd", "[A]\rx=1\ry=2\n", {{"A", "y", "3"}, {"B", "z", "4"}},
+                 "[A]\rx=1\ry=3\n\r\n[B]\r\nz=4\r\n"},
+        // A new line before an empty line: a lone CR would join that line's LF.
+        EditCase{"NewLineInALoneCrFileBeforeAnEmptyLine", "; c\r[A]\r\n\n[B]\n", {{"A", "x", "1"}},
+                 "; c\r[A]\r\nx=1\r\n\n[B]\n"},
+        EditCase{"CrCrLfIsALoneCrThenCrLf", "[A]\r\r\nx=1", {{"A", "x", "2"}}, "[A]\r\r\nx=2"},
         EditCase{"ByteOrderMarkBeforeFirstSection", "\xEF\xBB\xBF[A]\nx=1\n", {{"A", "x", "2"}},
                  "\xEF\xBB\xBF[A]\nx=2\n"}),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
@@ -186,6 +196,41 @@ TEST(IniFile, LoadingNeverCreatesAndNonFilesReadEmpty)
     // A folder, a device that never ends and one that is always empty.
     for (const std::string& path : {dir.Path().string(), std::string("/dev/zero"), std::string("/dev/null")})
         EXPECT_EQ(IniFile(path).Text(), "") << path;
+}
+
+TEST(IniFile, LoneCrGivesTheSameValuesBeforeAndAfterASave)
+{
+    TempFolder dir;
+    const std::string path = dir.File("a.ini");
+    WriteFile(path, "[PSTH]\nTimeScale=0.5\r");
+    IniFile first(path);
+    EXPECT_EQ(first.ReadFloat("PSTH", "TimeScale", 0.3), 0.5);
+    first.WriteInteger("PSTH", "x", 1);
+    first.Save();
+    EXPECT_EQ(IniFile(path).ReadFloat("PSTH", "TimeScale", 0.3), 0.5);
+    EXPECT_EQ(IniFile(path).ReadInteger("PSTH", "x", 0), 1);
+}
+
+TEST(IniFile, AFileThatCannotBeReadIsNeverWrittenOver)
+{
+    // /proc/self/mem is a regular file whose first bytes give a read error, also for root.
+    TempFolder dir;
+    const std::string path = dir.File("a.ini");
+    std::filesystem::create_symlink("/proc/self/mem", path);
+    IniFile ini(path);
+    EXPECT_TRUE(ini.Exists());
+    EXPECT_EQ(ini.ReadErrno(), EIO);
+    EXPECT_EQ(ini.Text(), "");
+    ini.WriteInteger("A", "x", 1);
+    try {
+        ini.Save();
+        FAIL() << "no error";
+    } catch (const FileWriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + path + "\": Input/output error");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(IniFile(dir.File("absent.ini")).ReadErrno(), 0);
+    EXPECT_FALSE(IniFile(dir.File("absent.ini")).Exists());
 }
 
 TEST(IniFile, SaveWritesWholeTextOnce)

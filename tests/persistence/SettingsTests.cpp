@@ -4,6 +4,7 @@
 #include "persistence/AtomicFile.h"
 #include "support/ErrorText.h"
 #include "support/FileTestSupport.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -316,13 +317,6 @@ TEST(Settings, WriteFailuresThrowAndKeepThePreviousFile)
     EXPECT_EQ(ReadFile(path), previous);
     EXPECT_EQ(dir.EntryCount(), 1u) << "no temporary file left behind";
 
-    if (::geteuid() != 0) { // root may write anywhere
-        std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        EXPECT_EQ(test::ErrorText([&] { WriteSettings(m, path); }),
-                  "Unable to create file \"" + path + "\": Permission denied");
-        std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
-        EXPECT_EQ(ReadFile(path), previous);
-    }
 }
 
 ParameterTexts GratingTexts()
@@ -484,17 +478,86 @@ TEST(ParameterFile, LoadingACopyOfTheSettingsRestoresEverything)
     EXPECT_EQ(ReadFile(copy), ReadFile(settings)) << "loading does not write";
 }
 
-TEST(ParameterFile, LoadingAFileWithoutKeysGivesDefaults)
+TEST(ParameterFile, AFileWithoutParametersOrThatCannotBeReadIsRefusedAndChangesNothing)
 {
     TempFolder dir;
-    const std::string path = dir.File("letter.txt");
-    WriteFile(path, "Dear reader,\nthis is no parameter file.\n");
-    Model m = Changed();
-    LoadParameterFile(m, path);
-    ExpectSamePersisted(m, Model());
-    LoadParameterFile(m, dir.File("absent.txt"));
-    ExpectSamePersisted(m, Model());
+    struct Case {
+        const char* name;
+        std::string text; // written to the file; nullptr-like "absent" cases below
+        std::function<std::string(const std::string&)> error;
+    };
+    auto notParameters = [](const std::string& p) { return "\"" + p + "\" holds no neuron parameters; nothing was loaded."; };
+    const Case cases[] = {
+        {"letter.txt", "Dear reader,\nthis is no parameter file.\n", notParameters},
+        {"psth.txt", "0, 30\r\n1, 30\r\n2, 31.5\r\n", notParameters},
+        {"engine.txt", "[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n", notParameters},
+        {"elsewhere.txt", "[Other]\nTimeScale=0.5\n", notParameters},
+        {"empty.txt", "", notParameters},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.File(c.name);
+        WriteFile(path, c.text);
+        Model m = Changed();
+        try {
+            LoadParameterFile(m, path);
+            ADD_FAILURE() << c.name << " was loaded";
+        } catch (const VirelonError& e) {
+            EXPECT_EQ(std::string(e.what()), c.error(path)) << c.name;
+        }
+        ExpectSamePersisted(m, Changed(), c.name);
+    }
+
+    // Files that are not there or cannot be read.
+    std::filesystem::create_symlink("/proc/self/mem", dir.File("unreadable.txt"));
+    const std::pair<std::string, const char*> unreadable[] = {
+        {dir.File("absent.txt"), "No such file or directory"},
+        {dir.File("unreadable.txt"), "Input/output error"},
+    };
+    for (const auto& [path, reason] : unreadable) {
+        Model m = Changed();
+        try {
+            LoadParameterFile(m, path);
+            ADD_FAILURE() << path << " was loaded";
+        } catch (const VirelonError& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to read file \"" + path + "\": " + reason);
+        }
+        ExpectSamePersisted(m, Changed(), path);
+    }
     EXPECT_FALSE(std::filesystem::exists(dir.File("absent.txt")));
+
+    // One key of the program in one of its sections is enough.
+    WriteFile(dir.File("one.txt"), "[psth]\ntimescale=0.5\n");
+    Model m = Changed();
+    LoadParameterFile(m, dir.File("one.txt"));
+    EXPECT_EQ(m.TimeScale, 0.5);
+    EXPECT_EQ(m.Speed, DefaultSpeed);
+}
+
+TEST(Settings, AnUnreadableFileGivesDefaultsAndIsLeftAsItIs)
+{
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
+    const std::string text = "; my notes\n[Mine]\nkeep=this\n[PSTH]\nTimeScale=0.5\n";
+    WriteFile(path, text);
+    test::GiveToUnprivileged(dir.Path());
+    ::chmod(path.c_str(), 0);
+    const test::ChildRun run = test::RunUnprivileged([&] {
+        Model m;
+        m.TimeScale = 7;
+        const SettingsRead read = ReadSettings(m, path);
+        std::string out = (read.Readable ? "readable " : "unreadable ") + read.Reason + " " + std::to_string(m.TimeScale);
+        m.Speed = 2;
+        try {
+            WriteSettings(m, path);
+        } catch (const VirelonError& e) {
+            out += std::string(" | ") + e.what();
+        }
+        return out;
+    });
+    ::chmod(path.c_str(), 0600);
+    SKIP_UNLESS_RAN(run);
+    EXPECT_EQ(run.Result, "unreadable Permission denied 0.300000 | Unable to create file \"" + path + "\": Permission denied");
+    EXPECT_EQ(ReadFile(path), text);
 }
 
 } // namespace

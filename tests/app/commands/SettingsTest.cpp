@@ -3,6 +3,9 @@
 
 #include "CommandsSupport.h"
 #include "support/FileTestSupport.h"
+#include "support/Unprivileged.h"
+
+#include "persistence/Settings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -10,6 +13,7 @@
 #include <QTabWidget>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace virelon::test {
 namespace {
@@ -297,6 +301,126 @@ TEST_F(Settings, AFailedWriteAtCloseKeepsThePreviousSettingsFile)
     EXPECT_EQ(dialogs.Errors.front(), "File too large");
     EXPECT_EQ(ReadFile(SettingsPath()), previous);
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"virelon.ini"}); // no half-written file left
+}
+
+TEST_F(Settings, TheSaveDialogsAskBeforeReplacingAFileAndNoReturnsToTheDialog)
+{
+    TVirelonMainForm& f = Started();
+    struct Case {
+        const char* action;
+        const char* existing; // the file the typed name "taken" ends up as
+    };
+    const Case cases[] = {
+        {"menuSaveNeuronParameters", "taken.txt"},
+        {"MenuSavePSTHdata", "taken.txt"},
+        {"MenuSaveNeuronReceptiveFieldImage", "taken.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        WriteFile(folder.File(c.existing), "precious");
+        dialogs.ReplaceQuestions.clear();
+        dialogs.NextSaveFilterIndex = 1;
+        // The typed name has no extension: the question is about the file that would be written.
+        dialogs.SaveAnswers = {Q(folder.File("taken")), Q(folder.File("fresh"))};
+        dialogs.ReplaceAnswers = {false};
+        Trigger(f, c.action);
+        EXPECT_EQ(dialogs.ReplaceQuestions, QStringList{Q(folder.File(c.existing))});
+        EXPECT_EQ(ReadFile(folder.File(c.existing)), "precious");
+        const std::string fresh = folder.File(std::string("fresh") + fs::path(c.existing).extension().string());
+        EXPECT_TRUE(fs::exists(fresh)) << "No showed the dialog again";
+        fs::remove(fresh);
+
+        // "Yes" replaces; a cancelled dialog after "No" writes nothing.
+        dialogs.SaveAnswers = {Q(folder.File("taken"))};
+        dialogs.ReplaceAnswers = {true};
+        Trigger(f, c.action);
+        EXPECT_NE(ReadFile(folder.File(c.existing)), "precious");
+        WriteFile(folder.File(c.existing), "precious");
+        dialogs.SaveAnswers = {Q(folder.File("taken")), std::nullopt};
+        dialogs.ReplaceAnswers = {false};
+        Trigger(f, c.action);
+        EXPECT_EQ(ReadFile(folder.File(c.existing)), "precious");
+        fs::remove(folder.File(c.existing));
+    }
+    EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+}
+
+TEST_F(Settings, LoadingAFileThatHoldsNoParametersIsRefusedAndChangesNothing)
+{
+    TVirelonMainForm& f = Started();
+    SetTextAndCommit(f, Param::Speed, "9");
+    dialogs.SaveAnswers = {Q(folder.File("psth"))};
+    Trigger(f, "MenuSavePSTHdata");
+    const std::string shown = Shown(f);
+    const std::string psth = folder.File("psth.txt");
+    const std::string missing = folder.File("gone.txt");
+    const std::pair<std::string, QString> cases[] = {
+        {psth, Q("\"" + psth + "\" holds no neuron parameters; nothing was loaded.")},
+        {missing, Q("Unable to read file \"" + missing + "\": No such file or directory")},
+    };
+    for (const auto& [path, error] : cases) {
+        dialogs.Errors.clear();
+        dialogs.OpenAnswers = {Q(path)};
+        Trigger(f, "menuLoadNeuronParameters");
+        EXPECT_EQ(dialogs.Errors, QStringList{error});
+        EXPECT_EQ(Shown(f), shown);
+        EXPECT_EQ(f.windowTitle(), "Virelon");
+    }
+}
+
+TEST_F(Settings, ALoadedFileWhoseBuildFailsIsReportedAndTheLoadStillFinishes)
+{
+    TVirelonMainForm& f = Started();
+    WriteFile(folder.File("zero.txt"), "[ReceptiveField]\nParameter1=0\n[VirelonDemo]\nActivePage=3\n");
+    dialogs.OpenAnswers = {Q(folder.File("zero.txt"))};
+    Trigger(f, "menuLoadNeuronParameters");
+    EXPECT_EQ(dialogs.Errors, QStringList{"Floating point division by zero"});
+    EXPECT_EQ(f.windowTitle(), "Virelon");
+    EXPECT_EQ(f.Edit(Param::Speed)->text(), "0");
+    EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.PSTHTabSheet);
+}
+
+TEST_F(Settings, ALineEndingInALoneCrMeansTheSameAfterEveryClose)
+{
+    WriteFile(SettingsPath(), "[PSTH]\nTimeScale=0.5\r");
+    std::vector<std::string> stored;
+    for (int run = 0; run < 2; ++run) {
+        TVirelonMainForm& f = Started();
+        EXPECT_EQ(f.m.TimeScale, 0.5) << "start " << run + 1;
+        f.close();
+        form.reset();
+        Model m;
+        ReadSettings(m, SettingsPath());
+        stored.push_back(FloatToText(m.TimeScale) + " " + FloatToText(m.Speed) + " " + FloatToText(m.RadiusOfReceptiveField));
+    }
+    EXPECT_EQ(stored[0], stored[1]);
+    EXPECT_EQ(stored[0].substr(0, 4), "0.5 ");
+    EXPECT_NE(ReadFile(SettingsPath()).find("TimeScale=0.5\r"), std::string::npos);
+}
+
+TEST_F(Settings, AnUnreadableSettingsFileIsNamedOnceAtStartAndLeftAsItIs)
+{
+    const std::string text = "; my notes\n[Mine]\nkeep=this\n[ReceptiveField]\nParameter1=9\n";
+    WriteFile(SettingsPath(), text);
+    GiveToUnprivileged(folder.Path());
+    ::chmod(SettingsPath().c_str(), 0);
+    const ChildRun run = RunUnprivileged([&] {
+        TVirelonMainForm& f = Started();
+        const std::string speedAtStart = FloatToText(f.m.Speed);
+        SetTextAndCommit(f, Param::Speed, "7");
+        f.close();
+        const std::string out = dialogs.Messages.join('|').toStdString() + "#" + dialogs.Errors.join('|').toStdString()
+                                + "#" + f.windowTitle().toStdString() + "#" + speedAtStart;
+        form.reset();
+        return out;
+    });
+    ::chmod(SettingsPath().c_str(), 0600);
+    SKIP_UNLESS_RAN(run);
+    EXPECT_EQ(run.Result, "The settings file \"" + SettingsPath()
+                              + "\" cannot be read: Permission denied. Virelon starts with its default settings and "
+                                "leaves that file as it is.##Virelon#11");
+    EXPECT_EQ(ReadFile(SettingsPath()), text);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"virelon.ini"});
 }
 
 } // namespace

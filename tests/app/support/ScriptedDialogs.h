@@ -22,6 +22,9 @@ public:
     int NextSaveFilterIndex = 0;
     QStringList SaveFilters;  // the filter each save dialog was shown with
     QStringList OpenFilters;
+    // Answers to "replace the existing file?", in order; an empty queue answers "Yes".
+    std::deque<bool> ReplaceAnswers;
+    QStringList ReplaceQuestions; // the file name of every such question
 
     void ShowMessage(const QString& text) override { Messages << text; }
     bool ReportError(const QString& text) override
@@ -42,6 +45,16 @@ public:
             NextSaveFilterIndex = 0;
         }
         return Answer(SaveAnswers, state);
+    }
+
+    bool ConfirmReplace(const QString& fileName) override
+    {
+        ReplaceQuestions << fileName;
+        if (ReplaceAnswers.empty())
+            return true;
+        const bool yes = ReplaceAnswers.front();
+        ReplaceAnswers.pop_front();
+        return yes;
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "model/NumberText.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -71,7 +72,7 @@ TEST_F(StateFromSettings, OutOfRangeValuesAreClampedOrLeftAsTheyAre)
     EXPECT_EQ(f.Edit(Param::RadiusOfReceptiveField)->text(), "2");
 }
 
-TEST_F(StateFromSettings, ANegativeFieldRadiusShowsAsOneWhenTheBuildThatWouldReplaceItFails)
+TEST_F(StateFromSettings, AFailedBuildIsReportedAndTheStartUpStillFinishes)
 {
     WriteFile(SettingsPath(), "[ReceptiveField]\nRadiusOfReceptiveField=-5\nParameter1=0\n"
                              "[VirelonDemo]\nActivePage=2\n"
@@ -79,17 +80,23 @@ TEST_F(StateFromSettings, ANegativeFieldRadiusShowsAsOneWhenTheBuildThatWouldRep
                              "begin_PSTH_circular_stimulus_of_variable_radius_experiment=5\n");
     TVirelonMainForm& f = Create();
     f.show();
-    // The real timer: the error ends the start-up step inside its own event.
+    // The real timer: the error is reported inside the start-up step, which then goes on.
     ASSERT_TRUE(WaitUntil([&] { return !dialogs.Errors.isEmpty(); }));
     EXPECT_EQ(dialogs.Errors, QStringList{"Floating point division by zero"});
     EXPECT_FALSE(f.Timer1->isActive());
-    EXPECT_EQ(f.m.StartupDone, 0);
-    EXPECT_EQ(f.windowTitle(), "Loading... Virelon");
+    EXPECT_EQ(f.m.StartupDone, 1);
+    EXPECT_EQ(f.windowTitle(), "Virelon");
     ExpectValues(f, {{Param::RadiusOfReceptiveField, 1, "1"}, {Param::Speed, 0, "0"}});
-    // What comes after the computation was not carried out.
+    // The steps after the computation ran: the range edits and the stored page.
     EXPECT_EQ(f.m.PSTHComputing, 1);
-    EXPECT_EQ(f.Edit(Param::PSTHbegin)->text(), "");
-    EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.PSTHTabSheet);
+    EXPECT_EQ(f.Edit(Param::PSTHbegin)->text(), "5");
+    EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.StimulusTabSheet);
+    // The window is usable: a valid speed builds the field.
+    f.Edit(Param::Speed)->setText("11");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(f.Edit(Param::Speed), &press);
+    EXPECT_EQ(dialogs.Errors.size(), 1) << dialogs.Errors.join('\n').toStdString();
+    EXPECT_GT(f.m.RadiusOfReceptiveField, 1);
 }
 
 TEST_F(StateFromSettings, ABarPullsAValueIntoItsRangeOnlyWhenItMoves)
@@ -314,7 +321,8 @@ TEST_F(StateFromSettings, ExtremeNumbersEndInAResultOrAClearError)
         Guarded([&] { f.Timer1Timer(); });
         if (c.error) {
             EXPECT_EQ(dialogs.Errors, QStringList{c.error});
-            EXPECT_EQ(f.m.StartupDone, 0);
+            EXPECT_EQ(f.m.StartupDone, 1);
+            EXPECT_EQ(f.windowTitle(), "Virelon");
         } else {
             EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
             EXPECT_EQ(f.windowTitle(), "Virelon");
