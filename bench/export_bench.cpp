@@ -3,7 +3,7 @@
 // the allocator.
 
 #include "export/PictureExport.h"
-#include "export/PsthDataExport.h"
+#include "export/DataExport.h"
 
 #include "pictures/Pictures.h"
 #include "simulation/ReceptiveField.h"

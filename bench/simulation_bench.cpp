@@ -9,21 +9,29 @@
 //       pictures and the 1023 grid texts
 //   (c) the same at the default values
 //   (d) the radius sweep over the largest field, radii 0..248, the mean of points 0..29 recorded
-//       per radius; numbers only, and with the field and stimulus pictures each build draws
+//       per radius; numbers only, with the field and stimulus pictures each build draws, and a
+//       grating (radii 1..248) that takes the general path
 //   (e) the receptive-field build (radius, planes, picture) with both pixel-access paths
+//   (f) the radius sweep through the window (offscreen) over the largest field: from the click on
+//       "Run experiment" to the experiment picture shown
 //   stage/*: the steps of one run in the middle of a sweep, each on its own
 
+#include "app/Dialogs.h"
+#include "app/MainForm.h"
 #include "model/Model.h"
 #include "model/NumberText.h"
 #include "pictures/FieldPictureMemo.h"
 #include "pictures/Pictures.h"
 #include "simulation/Literal.h"
 #include "simulation/Psth.h"
+#include "simulation/RadiusSweep.h"
 #include "simulation/ReceptiveField.h"
 #include "simulation/Stimulus.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -31,12 +39,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <numbers>
 #include <numeric>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -50,11 +62,13 @@ struct Params {
     double Period = DefaultPeriod;
     double RadiusOfStimulus = DefaultRadiusOfStimulus;
     double StimulusYOffset = DefaultStimulusYOffset;
+    int StimulusType = DefaultStimulusType;
 };
 
 // Speed 26, Period 13 and the soma 50 pixels down give the largest field, radius 249; the
 // stimulus covers all of it.
 const Params Largest{50, 26, 13, 249, 0};
+const Params LargestGrating{50, 26, 13, 249, 0, 2};
 const Params Defaults{};
 
 std::unique_ptr<Model> MakeModel(const Params& p)
@@ -65,6 +79,7 @@ std::unique_ptr<Model> MakeModel(const Params& p)
     m->Period = p.Period;
     m->RadiusOfStimulus = p.RadiusOfStimulus;
     m->StimulusYOffset = p.StimulusYOffset;
+    m->StimulusType = p.StimulusType;
     return m;
 }
 
@@ -135,7 +150,8 @@ void ComputePsth(Model& m, Way way, Pictures* pictures)
     }
 }
 
-// Radius 0 .. field radius - 1 of a centred disc, recording the mean of points 0..29.
+// Radius 0 .. field radius - 1 of a centred stimulus (a grating from 1, as the window does),
+// recording the mean of points 0..29.
 void Sweep(Model& m, Way way, Pictures* pictures)
 {
     m.PSTHNormalMode = false;
@@ -146,11 +162,19 @@ void Sweep(Model& m, Way way, Pictures* pictures)
     m.RadiusOfStimulus = 0;
     BuildField(m, way, nullptr);
     const int radius = static_cast<int>(m.RadiusOfReceptiveField);
-    for (int r = 0; r < radius; ++r) {
+    // The fast way takes the running sums wherever they apply (a disc, numbers only) and leaves
+    // the PSTH of the last radius behind, as the whole computation does.
+    sim::DiscSweep sums;
+    bool fromSums = false;
+    for (int r = m.StimulusType == 2 ? 1 : 0; r < radius; ++r) {
         m.RadiusOfStimulus = r;
         m.ExperimentStep = r;
-        ComputePsth(m, way, pictures);
+        fromSums = way == Way::Fast && !pictures && sums.RecordRadius(m);
+        if (!fromSums)
+            ComputePsth(m, way, pictures);
     }
+    if (fromSums)
+        sums.FillPsth(m);
     m.PSTHNormalMode = true;
 }
 
@@ -209,6 +233,64 @@ void BM_Sweep(benchmark::State& state, Params p, Way way, bool withPictures)
         Sweep(*m, way, withPictures ? &pictures : nullptr);
         benchmark::DoNotOptimize(m->ExperimentResults.data());
     }
+}
+
+// ---- The window ----
+
+// Boxes are counted, never shown, so nothing waits for a click.
+class CountingDialogs : public Dialogs {
+public:
+    int Messages = 0;
+    int Errors = 0;
+    void ShowMessage(const QString&) override { ++Messages; }
+    bool ReportError(const QString&) override { return ++Errors, true; }
+    bool ExecuteOpen(FileDialogState&) override { return false; }
+    bool ExecuteSave(FileDialogState&) override { return false; }
+    bool ConfirmReplace(const QString&) override { return false; }
+};
+
+// A started window on the largest field, its settings file in a folder of its own, showing the
+// experiment tab as a user who clicks "Run experiment" sees it.
+class BenchWindow {
+public:
+    BenchWindow()
+    {
+        folder_ = std::filesystem::temp_directory_path() / ("virelon-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        const std::string settings = (folder_ / "virelon.ini").string();
+        std::ofstream(settings) << "[ReceptiveField]\nDistanceToSoma=" << Largest.DistanceToSoma
+                                << "\nParameter1=" << Largest.Speed << "\nParameter2=" << Largest.Period << "\n";
+        form = std::make_unique<TVirelonMainForm>(&dialogs, settings);
+        form->show();
+        form->activateWindow();
+        form->Timer1Timer();
+        form->NeuronPageControl->setCurrentWidget(form->CircularStimulusOfVariableRadiusExperimentTabSheet);
+        QCoreApplication::processEvents();
+    }
+    ~BenchWindow()
+    {
+        form.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    CountingDialogs dialogs;
+    std::unique_ptr<TVirelonMainForm> form;
+
+private:
+    std::filesystem::path folder_;
+};
+
+void BM_WindowSweep(benchmark::State& state)
+{
+    BenchWindow window;
+    TVirelonMainForm& f = *window.form;
+    for (auto _ : state) {
+        f.CircularStimulusOfVariableRadiusExperimentButton->click();
+        QCoreApplication::processEvents(); // the picture reaches the screen
+        benchmark::DoNotOptimize(f.ExperimentBitmap.constBits());
+    }
+    if (f.m.RadiusOfReceptiveField != 249 || window.dialogs.Errors != 0 || f.m.ExperimentResults[200] == 0)
+        state.SkipWithError("the window did not sweep the largest field");
 }
 
 // The field build: radius, planes and picture. "Cold" changes the attenuation by one step every
@@ -287,6 +369,11 @@ void Register()
     RegisterBenchmark("d/sweep/largest/literal", BM_Sweep, Largest, Way::Literal, true)->Unit(ms)->Iterations(1);
     RegisterBenchmark("d/sweep-numbers/largest/fast", BM_Sweep, Largest, Way::Fast, false)->Unit(ms)->Iterations(3);
     RegisterBenchmark("d/sweep-numbers/largest/literal", BM_Sweep, Largest, Way::Literal, false)->Unit(ms)->Iterations(1);
+    RegisterBenchmark("d/sweep-grating/largest/fast", BM_Sweep, LargestGrating, Way::Fast, false)->Unit(ms)->Iterations(3);
+    RegisterBenchmark("d/sweep-grating/largest/literal", BM_Sweep, LargestGrating, Way::Literal, false)
+        ->Unit(ms)
+        ->Iterations(1);
+    RegisterBenchmark("f/window-sweep/largest", BM_WindowSweep)->Unit(ms)->Iterations(5);
     int stage = 0;
     for (const char* name : {"field-planes", "stimulus-mask", "coverage", "delay-order", "time-axis-and-response"})
         RegisterBenchmark((std::string("stage/") + name).c_str(), BM_Stage, stage++)->Unit(benchmark::kMicrosecond);
@@ -319,20 +406,26 @@ bool CheckAgreement()
         ok &= SameBits(fast->PSTHOutput, literal->PSTHOutput);
         ok &= SameBits(fast->FieldWeight, literal->FieldWeight);
     }
-    auto fast = MakeModel(Largest);
-    auto literal = MakeModel(Largest);
-    Sweep(*fast, Way::Fast, nullptr);
-    // A partial literal sweep (every 16th radius) keeps the check short.
-    literal->PSTHNormalMode = false;
-    literal->PSTHbegin = 0;
-    literal->PSTHend = 30;
-    literal->StimulusYOffset = 0;
-    for (int r = 0; r < 249; r += 16) {
-        literal->RadiusOfStimulus = r;
-        literal->ExperimentStep = r;
-        ComputePsth(*literal, Way::Literal, nullptr);
-        ok &= std::memcmp(&literal->ExperimentResults[r], &fast->ExperimentResults[r], sizeof(double)) == 0;
+    for (const Params& p : {Largest, LargestGrating}) {
+        auto fast = MakeModel(p);
+        auto literal = MakeModel(p);
+        Sweep(*fast, Way::Fast, nullptr);
+        // A partial literal sweep (every 16th radius) keeps the check short; the last radius also
+        // checks the PSTH the sweep leaves behind.
+        literal->PSTHNormalMode = false;
+        literal->PSTHbegin = 0;
+        literal->PSTHend = 30;
+        literal->StimulusYOffset = 0;
+        for (int r = 1; r < 249; r += r == 241 ? 7 : 16) {
+            literal->RadiusOfStimulus = r;
+            literal->ExperimentStep = r;
+            ComputePsth(*literal, Way::Literal, nullptr);
+            ok &= std::memcmp(&literal->ExperimentResults[r], &fast->ExperimentResults[r], sizeof(double)) == 0;
+        }
+        ok &= SameBits(literal->PSTHOutput, fast->PSTHOutput);
     }
+    auto fast = MakeModel(Largest);
+    BuildField(*fast, Way::Fast, nullptr);
     std::printf("Field radius of the largest field: %g\n", fast->RadiusOfReceptiveField);
     std::printf("Fast and literal results bit-identical: %s\n", ok ? "yes" : "NO");
     return ok;
@@ -379,7 +472,7 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv); // the PSTH chart draws text
+    QApplication app(qtArgc, argv); // the charts draw text; (f) runs the window
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -398,9 +491,11 @@ int main(int argc, char** argv)
     PrintRatio(reporter, "(c) whole run with pictures and grid, defaults", "c/run/defaults/fast",
                "c/run/defaults/literal", 0);
     PrintRatio(reporter, "(d) radius sweep, numbers", "d/sweep-numbers/largest/fast", "d/sweep-numbers/largest/literal",
-               50);
+               1000);
     PrintRatio(reporter, "    radius sweep with field and stimulus pictures", "d/sweep/largest/fast",
                "d/sweep/largest/literal", 0);
+    PrintRatio(reporter, "(d) radius sweep, grating", "d/sweep-grating/largest/fast", "d/sweep-grating/largest/literal",
+               150);
     for (const char* e : {"engine1", "engine2"}) {
         const std::string base = std::string("e/field/") + e;
         PrintRatio(reporter, ("(e) field build, planes + picture, " + std::string(e)).c_str(), base + "/fast",
@@ -408,6 +503,9 @@ int main(int argc, char** argv)
         PrintRatio(reporter, ("    the same with fresh parameters, " + std::string(e)).c_str(), base + "/fast-cold",
                    base + "/literal", 0);
     }
+    if (auto f = reporter.Seconds.find("f/window-sweep/largest"); f != reporter.Seconds.end())
+        std::printf("%-58s %10.3f ms  (target < 50 ms)\n", "(f) radius sweep through the window, largest field",
+                    f->second * 1e3);
     benchmark::Shutdown();
     return agree ? 0 : 1;
 }

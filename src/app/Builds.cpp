@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QPushButton>
 
+#include <bit>
 #include <cmath>
 
 namespace virelon {
@@ -27,6 +28,7 @@ void TVirelonMainForm::CreateNeuronButtonClick()
 {
     ++NeuronBuilds;
     CreateNeuronButton->setEnabled(false);
+    fieldBuilt_ = false;
     m.DelayOrderValid = 0;
     // The edit texts win over the stored values.
     m.DistanceToSoma = TextToFloat(Edit(Param::DistanceToSoma)->text().toStdString());
@@ -58,6 +60,8 @@ void TVirelonMainForm::CreateNeuronButtonClick()
     m.ReceptiveFieldStale = false;
     m.StimulusStale = true;
     m.PSTHStale = true;
+    builtField_ = FieldValuesNow();
+    fieldBuilt_ = true;
     CreateNeuronButton->setEnabled(true);
 }
 
@@ -108,12 +112,7 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
     }
     sim::OrderByDelay(m);
     sim::ComputeTimeAxis(m);
-    TrackBar* begin = Bar(Param::PSTHbegin);
-    TrackBar* end = Bar(Param::PSTHend);
-    begin->SetMin(0);
-    end->SetMin(0);
-    begin->SetMax(m.TurnOffSignalPSTHResponse);
-    end->SetMax(m.TurnOffSignalPSTHResponse);
+    SetRangeBarLimits();
     sim::ComputeResponse(m);
     sim::AddSpontaneousActivity(m);
 
@@ -134,6 +133,24 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
     m.PSTHComputing = 0;
     m.PSTHStale = false;
     CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
+}
+
+// Both range bars reach from 0 to the last signal-on point: both minimums, then both maximums.
+void TVirelonMainForm::SetRangeBarLimits()
+{
+    TrackBar* begin = Bar(Param::PSTHbegin);
+    TrackBar* end = Bar(Param::PSTHend);
+    begin->SetMin(0);
+    end->SetMin(0);
+    begin->SetMax(m.TurnOffSignalPSTHResponse);
+    end->SetMax(m.TurnOffSignalPSTHResponse);
+}
+
+std::array<std::uint64_t, 5> TVirelonMainForm::FieldValuesNow() const
+{
+    return {std::bit_cast<std::uint64_t>(m.DistanceToSoma), std::bit_cast<std::uint64_t>(m.Speed),
+            std::bit_cast<std::uint64_t>(m.Period), std::bit_cast<std::uint64_t>(m.ExponentialDecay),
+            std::bit_cast<std::uint64_t>(m.RadiusOfReceptiveField)};
 }
 
 // Rotation controls for the grating only, then the matching radio button; checking a button that

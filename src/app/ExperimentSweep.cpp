@@ -117,23 +117,39 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
         radiusBar->SetPosition(1);
         m.ExperimentStep = radiusBar->Position();
     }
+    m.ExperimentFirstRadius = m.ExperimentStep;
+    m.ExperimentRadiiComputed = 0;
 
-    // 4. Steps.
+    // 4. Steps. The radius moves on in the model; the bar, its edit, the preview disc and the
+    // progress bar follow whenever the sweep catches up (SweepStep.cpp).
+    sweepRadius_ = radiusBar->Position();
+    sweepRadiusBehind_ = false;
+    sweepPending_ = false;
+    computedStep_ = -1;
+    frameClock_.invalidate();
     bool stopped = false;
-    while (radiusBar->Position() < m.RadiusOfReceptiveField) {
-        if (m.ExperimentStopRequested) {
-            stopped = true;
-            break;
+    {
+        struct ProgressShown {
+            QProgressBar* bar;
+            ~ProgressShown() { bar->setUpdatesEnabled(true); }
+        } progressShown{ExperimentProgressBar};
+        while (sweepRadius_ < m.RadiusOfReceptiveField) {
+            if (m.ExperimentStopRequested) {
+                stopped = true;
+                break;
+            }
+            SweepStep();
+            ++m.ExperimentRadiiComputed;
+            ExperimentProgressBar->setValue(static_cast<int>(
+                std::clamp(std::floor(sweepRadius_ * 100 / m.RadiusOfReceptiveField), 0.0, 100.0)));
+            HandOverAfterRadius(sweepRadius_ + 1 >= m.RadiusOfReceptiveField);
+            const int before = sweepRadius_;
+            AdvanceSweepRadius(before + 1);
+            ++m.ExperimentStep;
+            if (sweepRadius_ == before)
+                break; // the bar is at its end: the next step would repeat this radius forever
         }
-        CalculatePeriStimulusTimeHistogramButtonClick();
-        ExperimentProgressBar->setValue(static_cast<int>(
-            std::clamp(std::floor(radiusBar->Position() * 100 / m.RadiusOfReceptiveField), 0.0, 100.0)));
-        QCoreApplication::processEvents();
-        const int before = radiusBar->Position();
-        radiusBar->SetPosition(before + 1);
-        ++m.ExperimentStep;
-        if (radiusBar->Position() == before)
-            break; // the bar is at its end: the next step would repeat this radius forever
+        CatchUpSweep(true);
     }
     EndSweep(stopped);
 }

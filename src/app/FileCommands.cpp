@@ -1,11 +1,12 @@
 // The "File" and "Edit" menu commands that read or write files and the clipboard. The three
-// picture saves share one path, as do the three picture copies.
+// picture saves share one path, as do the three picture copies and the two data saves.
 
 #include "app/MainForm.h"
 
 #include "app/BusyCursor.h"
 #include "export/PictureExport.h"
-#include "export/PsthDataExport.h"
+#include "export/DataExport.h"
+#include "persistence/DataText.h"
 #include "persistence/FileNames.h"
 #include "persistence/Settings.h"
 
@@ -82,15 +83,37 @@ void TVirelonMainForm::MenuCopyNeuronFieldImageClick() { CopyPictureCommand(Rece
 void TVirelonMainForm::MenuCopyStimulusImageClick() { CopyPictureCommand(StimulusBitmap); }
 void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(PSTHBitmap); }
 
-void TVirelonMainForm::MenuSavePSTHdataClick()
+void TVirelonMainForm::SaveDataCommand(void (*save)(const Model&, const std::string&))
 {
-    FileSaveDialog.Filter = QString::fromUtf8(PsthDataSaveFilter);
+    FileSaveDialog.Filter = QString::fromUtf8(DataSaveFilter);
     if (!dialogs_->ExecuteSaveAsking(FileSaveDialog, TextFileName))
         return;
     ApplicationBusyCursor busy;
-    SavePsthData(m, FileSaveDialog.FileName.toStdString());
+    save(m, FileSaveDialog.FileName.toStdString());
 }
 
+bool TVirelonMainForm::HaveExperimentDataOrSay()
+{
+    if (HasExperimentData(m))
+        return true;
+    ShowMessage(QStringLiteral("There is no experiment data yet. Run the experiment first."));
+    return false;
+}
+
+void TVirelonMainForm::MenuSavePSTHdataClick() { SaveDataCommand(&SavePsthData); }
+
 void TVirelonMainForm::MenuCopyPSTHDataClick() { CopyPsthDataToClipboard(m); }
+
+void TVirelonMainForm::MenuSaveExperimentDataClick()
+{
+    if (HaveExperimentDataOrSay())
+        SaveDataCommand(&SaveExperimentData);
+}
+
+void TVirelonMainForm::MenuCopyExperimentDataClick()
+{
+    if (HaveExperimentDataOrSay())
+        CopyExperimentDataToClipboard(m);
+}
 
 } // namespace virelon

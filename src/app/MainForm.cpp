@@ -91,6 +91,8 @@ void TVirelonMainForm::FormCreate()
     NeuronPageControl->setCurrentWidget(PSTHTabSheet); // the page active when the window is made
     BuildLegend(client);
     BuildMenus();
+    BuildTabKeys();
+    ApplyTooltips();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -10,11 +10,14 @@
 #include "controls/StringGrid.h"
 #include "model/Model.h"
 #include "pictures/FieldPictureMemo.h"
+#include "simulation/RadiusSweep.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -88,6 +91,8 @@ public:
     void MenuCopyStimulusImageClick();
     void MenuCopyPSTHImageClick();
     void MenuCopyPSTHDataClick();
+    void MenuSaveExperimentDataClick();
+    void MenuCopyExperimentDataClick();
 
     // The model, the stored pictures and the dialogs' state.
     Model m;
@@ -154,6 +159,8 @@ private:
     void FormClose();
 
     void BuildMenus();
+    void BuildTabKeys();
+    void ApplyTooltips();
     void BuildLegend(QWidget* client);
     void BuildReceptiveFieldTab();
     void BuildStimulusTab();
@@ -167,13 +174,30 @@ private:
     // Shared steps of the handlers.
     void ShowStoredPicture(int shownImage);
     void DiscardPsth();
+    void SetRangeBarLimits();
     void ShowRotationControls(bool visible);
     void CheckStimulusTypeControls();
     void ShowValuesThenPositions(std::initializer_list<Param> group);
     void EndSweep(bool stopped);
     void RestoreShownOffsets(double xBefore, double yBefore);
+    // One radius of the sweep (SweepStep.cpp): from the running sums where they stand for the whole
+    // computation, else the whole computation. The sums leave the planes, pictures and PSTH of
+    // the radius to CatchUpSweep, which runs before anything can look at them.
+    void SweepStep();
+    bool RecordRadiusFromSums();
+    // `wholeState`: also the planes, pictures and PSTH; else only what is shown.
+    void CatchUpSweep(bool wholeState);
+    // Moves the radius to `position` as the track bar would; its handler (edit, preview disc)
+    // runs at the next catch-up.
+    void AdvanceSweepRadius(int position);
+    // The pass through the event loop after a radius; what a user sees is brought up to date
+    // every 16 ms and after the last radius, and whenever an event arrives.
+    void HandOverAfterRadius(bool lastRadius);
     void SavePictureCommand(const QImage& picture);
     void CopyPictureCommand(const QImage& picture);
+    void SaveDataCommand(void (*save)(const Model&, const std::string&));
+    // The experiment data commands first check that a sweep has computed something.
+    bool HaveExperimentDataOrSay();
 
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_ = nullptr;
@@ -186,6 +210,20 @@ private:
     QString startupMessage_; // shown once by the start-up step
     std::string settingsOverride_;
     pictures::FieldPictureMemo fieldPictureMemo_;
+
+    // The field values the last completed field build used (DistanceToSoma, Speed, Period,
+    // ExponentialDecay, RadiusOfReceptiveField), for the sweep's running sums.
+    std::array<std::uint64_t, 5> FieldValuesNow() const;
+    std::array<std::uint64_t, 5> builtField_{};
+    bool fieldBuilt_ = false;
+    sim::DiscSweep discSweep_;
+    bool sweepPending_ = false;     // the last radius came from the sums and is not caught up
+    bool sweepRadiusBehind_ = false; // the radius track bar still shows an earlier radius
+    int sweepRadius_ = 0;           // the radius the sweep is at
+    int pendingRadius_ = 0;         // the radius the sums recorded last
+    int computedStep_ = -1;         // the step of the radius computed last
+    bool catchingUp_ = false;
+    QElapsedTimer frameClock_;
 };
 
 // The window the handlers address when they change the caption.

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPalette>
+#include <QToolTip>
 
 namespace virelon {
 
@@ -94,6 +96,16 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+}
+
+bool StringGrid::viewportEvent(QEvent* event)
+{
+    // The cells carry no tooltips of their own: over them the grid's tooltip is shown.
+    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), toolTip(), viewport());
+        return true;
+    }
+    return QTableView::viewportEvent(event);
 }
 
 } // namespace virelon

@@ -49,6 +49,9 @@ public:
     void BeginUpdate() { model_.BeginUpdate(); }
     void EndUpdate() { model_.EndUpdate(); }
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
     StringGridModel model_;
 };

@@ -100,6 +100,11 @@ struct Model {
     bool ExperimentStopRequested = false;
     int StartupDone = 0;
     int ExperimentStep = 0;
+    // The radii the last sweep computed, first to last: ExperimentResults[r] for
+    // ExperimentFirstRadius <= r < ExperimentFirstRadius + ExperimentRadiiComputed. A count of 0
+    // means no sweep has computed a radius yet. The exported experiment data reads only these.
+    int ExperimentFirstRadius = 0;
+    int ExperimentRadiiComputed = 0;
 
     // Mouse interaction on the picture.
     bool MoveStimulusMode = false;

@@ -31,9 +31,14 @@ QPen CanvasPen(const QColor& colour, int width)
     return pen;
 }
 
+QLine SafeLine(double x1, double y1, double x2, double y2)
+{
+    return {SafeCoordinate(x1), SafeCoordinate(y1), SafeCoordinate(x2), SafeCoordinate(y2)};
+}
+
 void DrawLine(QPainter& painter, double x1, double y1, double x2, double y2)
 {
-    painter.drawLine(SafeCoordinate(x1), SafeCoordinate(y1), SafeCoordinate(x2), SafeCoordinate(y2));
+    painter.drawLine(SafeLine(x1, y1, x2, y2));
 }
 
 void DrawTextAt(QPainter& painter, double x, double y, const std::string& text)

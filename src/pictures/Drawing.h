@@ -27,6 +27,8 @@ QPen CanvasPen(const QColor& colour, int width);
 
 // A line from (x1, y1) to (x2, y2) with the painter's pen, coordinates clamped.
 void DrawLine(QPainter& painter, double x1, double y1, double x2, double y2);
+// The same line, clamped, for drawing many at once.
+QLine SafeLine(double x1, double y1, double x2, double y2);
 
 // Text with its top-left corner at (x, y), in the painter's font and pen colour; the background
 // (opaque or transparent) is whatever the painter's background mode says.

@@ -1,10 +1,15 @@
 #include "pictures/Pictures.h"
 
+#include "simulation/FieldGeometry.h"
+
 #include <QColor>
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace virelon::pictures {
 
@@ -79,18 +84,39 @@ void DrawReceptiveField(const Model& m, QImage& picture)
             }
         return;
     }
-    const int bytesPerPixel = picture.depth() / 8;
-    for (int y = 0; y < ImageHeight; ++y) {
-        uchar* pixel = picture.scanLine(y);
-        for (int x = 0; x < ImageWidth; ++x, pixel += bytesPerPixel) {
-            const Rgb c = FieldPixelColour(m, x, y);
-            pixel[0] = static_cast<uchar>(c.blue);
-            pixel[1] = static_cast<uchar>(c.green);
-            pixel[2] = static_cast<uchar>(c.red);
-            if (bytesPerPixel == 4)
-                pixel[3] = 0xFF;
+    // Both the rim and the colour depend on a pixel only through its distance from the centre
+    // and its weight, and the pixels at one distance share their weight after a field build: the
+    // colour is worked out once per distance and weight, and the planes are read in memory order.
+    const sim::FieldGeometry& g = sim::Geometry();
+    const std::size_t ids = g.DistinctSquares.size();
+    thread_local std::vector<std::uint8_t> rim;
+    thread_local std::vector<std::uint64_t> known; // the weight's bits the colour was worked out for
+    thread_local std::vector<QRgb> colour;
+    rim.resize(ids);
+    known.assign(ids, 0);
+    colour.assign(ids, 0); // 0 (no alpha) is never a stored colour: nothing worked out yet
+    for (std::size_t id = 0; id < ids; ++id)
+        rim[id] = std::fabs(std::sqrt(static_cast<double>(g.DistinctSquares[id])) - m.RadiusOfReceptiveField) <= 1;
+    const QRgb blue = qRgb(0, 0, 255);
+    uchar* bits = picture.bits();
+    const qsizetype bytesPerLine = picture.bytesPerLine();
+    for (int x = 0; x < ImageWidth; ++x)
+        for (int y = 0; y < ImageHeight; ++y) {
+            const int p = PixelIndex(x, y);
+            const std::size_t id = static_cast<std::size_t>(g.DistanceId[static_cast<std::size_t>(p)]);
+            QRgb c = blue;
+            if (!rim[id]) {
+                const double weight = m.FieldWeight[static_cast<std::size_t>(p)];
+                const std::uint64_t w = std::bit_cast<std::uint64_t>(weight);
+                if (colour[id] == 0 || known[id] != w) {
+                    const Rgb rgb = WeightColour(weight);
+                    known[id] = w;
+                    colour[id] = qRgb(rgb.red, rgb.green, rgb.blue);
+                }
+                c = colour[id];
+            }
+            std::memcpy(bits + y * bytesPerLine + x * 4, &c, sizeof c);
         }
-    }
 }
 
 void BrightenStimulus(const Model& m, QImage& picture)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace virelon::pictures {
 
@@ -29,20 +30,30 @@ void DrawPsthChart(Model& m, QImage& picture)
         return;
     painter.fillRect(0, 0, 500, 500, White);
 
-    // Bars coloured by signal phase, with the curve over them.
-    const QPen onPen = CanvasPen(Yellow, 1);
-    const QPen offPen = CanvasPen(Gray, 1);
-    const QPen curvePen = CanvasPen(Black, 1);
+    // Bars coloured by signal phase, with the curve over them. Each curve segment reaches back
+    // one column only, to bars drawn before it, so drawing all bars and then the curve gives the
+    // same pixels as drawing them point by point. The bars go in one call per colour; the curve's
+    // segments each in their own, since a line drawn in the same call as the one before it would
+    // leave out the pixel they share.
+    std::vector<QLine> onBars, offBars, curve;
+    onBars.reserve(LastDrawnPoint);
+    offBars.reserve(LastDrawnPoint);
+    curve.reserve(LastDrawnPoint);
     double previousY = b;
     for (int i = 1; i <= LastDrawnPoint; ++i) {
         const double x = left + i;
         const double yi = y[static_cast<std::size_t>(i)];
-        painter.setPen(i * m.TimeScale <= m.SignalOnDuration ? onPen : offPen);
-        DrawLine(painter, x, b, x, yi);
-        painter.setPen(curvePen);
-        DrawLine(painter, x - 1, previousY, x, yi);
+        (i * m.TimeScale <= m.SignalOnDuration ? onBars : offBars).push_back(SafeLine(x, b, x, yi));
+        curve.push_back(SafeLine(x - 1, previousY, x, yi));
         previousY = yi;
     }
+    painter.setPen(CanvasPen(Yellow, 1));
+    painter.drawLines(onBars.data(), static_cast<int>(onBars.size()));
+    painter.setPen(CanvasPen(Gray, 1));
+    painter.drawLines(offBars.data(), static_cast<int>(offBars.size()));
+    painter.setPen(CanvasPen(Black, 1));
+    for (const QLine& segment : curve)
+        painter.drawLine(segment);
 
     // Switch-off and end of the run, labelled with their times.
     painter.setBackgroundMode(Qt::TransparentMode);

@@ -20,4 +20,8 @@ struct FieldPoint {
 // otherwise. Whether the planes still hold these values is for the caller to check.
 const std::vector<FieldPoint>* CachedFieldTable(const Model& m);
 
+// The table for those values, computed unless it is the cached one. Throws "Floating point
+// division by zero" when Speed * Period is 0.
+const std::vector<FieldPoint>& FieldTableFor(const Model& m);
+
 } // namespace virelon::sim

@@ -285,6 +285,23 @@ void OrderByDelay(Model& m)
 void ComputeTimeAxis(Model& m)
 {
     std::fill(m.PSTHOutput.begin(), m.PSTHOutput.end(), 0.0);
+    SetTimeAxis(m);
+}
+
+bool TimeAxisDefined(const Model& m)
+{
+    const double signalOn = m.MaxArrivalDelay * 6;
+    const auto fits = [](double v) {
+        const double f = std::floor(v);
+        return f >= static_cast<double>(std::numeric_limits<std::int32_t>::min())
+               && f <= static_cast<double>(std::numeric_limits<std::int32_t>::max());
+    };
+    return m.TimeScale > 0 && std::isfinite(m.TimeScale) && fits(signalOn / m.TimeScale)
+           && fits(signalOn * 2 / m.TimeScale);
+}
+
+void SetTimeAxis(Model& m)
+{
     m.SignalOnDuration = m.MaxArrivalDelay * 6;
     m.PSTHDuration = m.SignalOnDuration * 2;
     if (m.TimeScale == 0) {
@@ -397,6 +414,21 @@ void AddSpontaneousActivity(Model& m)
         v += m.SpontaneousActivity;
 }
 
+bool RecordingRangeValid(const Model& m)
+{
+    return m.PSTHbegin >= 0 && m.PSTHbegin < m.PSTHend && m.PSTHend <= PSTHPointCount && m.ExperimentStep >= 0
+           && m.ExperimentStep < ExperimentPointCount;
+}
+
+double RangeMean(const Model& m, const double* values)
+{
+    double sum = 0;
+    for (std::int32_t k = m.PSTHbegin; k < m.PSTHend; ++k)
+        sum += values[k];
+    const std::int32_t n = m.PSTHend - m.PSTHbegin;
+    return sum / n;
+}
+
 void RecordExperimentStep(Model& m)
 {
     if (!(m.PSTHbegin >= 0 && m.PSTHbegin < m.PSTHend && m.PSTHend <= PSTHPointCount))
@@ -404,11 +436,7 @@ void RecordExperimentStep(Model& m)
                            "between 0 and 1023.");
     if (m.ExperimentStep < 0 || m.ExperimentStep >= ExperimentPointCount)
         throw VirelonError("The experiment records at most 1024 radii.");
-    double sum = 0;
-    for (std::int32_t k = m.PSTHbegin; k < m.PSTHend; ++k)
-        sum += m.PSTHOutput[k];
-    const std::int32_t n = m.PSTHend - m.PSTHbegin;
-    m.ExperimentResults[m.ExperimentStep] = sum / n;
+    m.ExperimentResults[m.ExperimentStep] = RangeMean(m, m.PSTHOutput.data());
 }
 
 } // namespace virelon::sim

@@ -27,6 +27,11 @@ void OrderByDelay(Model& m);
 // PSTHEndPoint. Throws "Floating point division by zero" for a TimeScale of 0 and
 // "Invalid floating point operation" when a point count leaves the 32-bit range.
 void ComputeTimeAxis(Model& m);
+// The same without touching PSTHOutput.
+void SetTimeAxis(Model& m);
+// Whether SetTimeAxis gives a time axis with growing times rather than an error: a TimeScale above
+// 0 and point counts within the 32-bit range.
+bool TimeAxisDefined(const Model& m);
 
 // Points 1 .. PSTHEndPoint-1 from the delay-ordered planes, walking the order once while t grows.
 // Expects the points zeroed by ComputeTimeAxis; gives the same bits as ComputeResponseLiteral.
@@ -40,5 +45,9 @@ void AddSpontaneousActivity(Model& m);
 // ExperimentResults[ExperimentStep]. Throws when that range is empty or leaves 0..1023, or when
 // ExperimentStep leaves 0..1023.
 void RecordExperimentStep(Model& m);
+// Whether RecordExperimentStep accepts the model's range and step.
+bool RecordingRangeValid(const Model& m);
+// The mean RecordExperimentStep records, of values[PSTHbegin .. PSTHend - 1] summed in ascending order.
+double RangeMean(const Model& m, const double* values);
 
 } // namespace virelon::sim

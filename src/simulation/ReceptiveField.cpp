@@ -86,6 +86,8 @@ const std::vector<FieldPoint>* CachedFieldTable(const Model& m)
     return LastTable.Valid && LastTable.Key == KeyOf(m) ? &LastTable.Points : nullptr;
 }
 
+const std::vector<FieldPoint>& FieldTableFor(const Model& m) { return TableFor(m, WaveNumber(m)); }
+
 double DeriveFieldRadius(Model& m)
 {
     const double k = WaveNumber(m);
@@ -116,8 +118,7 @@ double DeriveFieldRadius(Model& m)
 
 void FillFieldPlanes(Model& m)
 {
-    const double k = WaveNumber(m);
-    const std::vector<FieldPoint>& table = TableFor(m, k);
+    const std::vector<FieldPoint>& table = FieldTableFor(m);
     const std::int32_t* id = Geometry().DistanceId.data();
     double* pathLength = m.PathLength.data();
     double* arrivalDelay = m.ArrivalDelay.data();

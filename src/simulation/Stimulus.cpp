@@ -9,11 +9,8 @@
 
 namespace virelon::sim {
 
-namespace {
-
-// The largest s >= 0 with sqrt(s) <= radius (minus infinity when there is none). The square root
-// never decreases, so sqrt(s) <= radius exactly when s <= this bound, which spares the disc a
-// square root per pixel without changing a single pixel.
+// The square root never decreases, so sqrt(s) <= radius exactly when s <= this bound, which
+// spares the disc a square root per pixel without changing a single pixel.
 double LargestSquareWithin(double radius)
 {
     if (!(std::sqrt(0.0) <= radius))
@@ -33,8 +30,6 @@ double LargestSquareWithin(double radius)
     }
     return std::bit_cast<double>(yes);
 }
-
-} // namespace
 
 double StimulusCentreX(const Model& m) { return ImageWidth / 2 + std::floor(m.StimulusXOffset); }
 

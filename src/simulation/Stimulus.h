@@ -10,6 +10,11 @@ namespace virelon::sim {
 double StimulusCentreX(const Model& m);
 double StimulusCentreY(const Model& m);
 
+// The largest s >= 0 with sqrt(s) <= radius (minus infinity when there is none, infinity when
+// every s qualifies): a pixel at squared distance s from the centre lies in the disc of that
+// radius exactly when s is at most this bound.
+double LargestSquareWithin(double radius);
+
 // Writes every element of StimulusMask from StimulusType, RadiusOfStimulus, the offsets,
 // RotationOfStimulusRadians, InvertedStimulus and GratingBarWidth. A grating whose bar width is 0
 // throws "Floating point division by zero" ("Invalid floating point operation" when the first

@@ -18,20 +18,22 @@ namespace virelon::test {
 
 inline std::unique_ptr<Model> NewModel() { return std::make_unique<Model>(); }
 
-// Radius, extent and planes of the receptive field.
-inline void BuildField(Model& m)
+using PlaneFiller = void (*)(Model&);
+
+// Radius, extent and planes of the receptive field; the planes by the fast builder unless told.
+inline void BuildField(Model& m, PlaneFiller fillPlanes = sim::FillFieldPlanes)
 {
     m.DelayOrderValid = 0;
     const double radius = sim::DeriveFieldRadius(m);
     m.RadiusOfReceptiveField = radius;
     m.MaxPathLength = std::sqrt(radius * radius + m.DistanceToSoma * m.DistanceToSoma);
     m.MaxArrivalDelay = m.MaxPathLength / m.Speed;
-    sim::FillFieldPlanes(m);
+    fillPlanes(m);
 }
 
-inline void BuildStimulus(Model& m)
+inline void BuildStimulus(Model& m, PlaneFiller fillPlanes = sim::FillFieldPlanes)
 {
-    BuildField(m);
+    BuildField(m, fillPlanes);
     m.DelayOrderValid = 0;
     m.StimulusBrightening = 200;
     m.GratingBarWidth = m.RadiusOfStimulus * 2;

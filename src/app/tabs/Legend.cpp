@@ -33,28 +33,34 @@ private:
 void TVirelonMainForm::BuildLegend(QWidget* client)
 {
     struct Entry {
+        const char* name;
         const char* text;
         int x, y;
         int squareX, squareY; // -1: no square
         QColor fill, outline;
     };
     const Entry entries[] = {
-        {"Color markings and their meanings", 8, 525, -1, -1, {}, {}},
-        {"Stimulus signal field (white)", 304, 520, 280, 520, Qt::white, Qt::white},
-        {"Peri-stimulus-time-histogram (PSTH):", 10, 560, -1, -1, {}, {}},
-        {"signal ON (yellow)", 32, 584, 8, 584, QColor(255, 255, 0), Qt::black},
-        {"signal OFF (gray)", 32, 608, 8, 608, QColor(192, 192, 192), Qt::black},
-        {"Receptive field of the neuron:", 280, 544, -1, -1, {}, {}},
-        {"ON field (green)", 304, 569, 280, 568, QColor(0, 128, 0), Qt::black},
-        {"OFF field (red)", 304, 594, 280, 593, QColor(255, 0, 0), Qt::black},
-        {"end of field (blue)", 304, 616, 280, 616, QColor(0, 0, 255), Qt::black},
+        {"ColourLegendLabel", "Color markings and their meanings", 8, 525, -1, -1, {}, {}},
+        {"StimulusLegend", "Stimulus signal field (white)", 304, 520, 280, 520, Qt::white, Qt::white},
+        {"PsthLegendLabel", "Peri-stimulus-time-histogram (PSTH):", 10, 560, -1, -1, {}, {}},
+        {"SignalOnLegend", "signal ON (yellow)", 32, 584, 8, 584, QColor(255, 255, 0), Qt::black},
+        {"SignalOffLegend", "signal OFF (gray)", 32, 608, 8, 608, QColor(192, 192, 192), Qt::black},
+        {"FieldLegendLabel", "Receptive field of the neuron:", 280, 544, -1, -1, {}, {}},
+        {"OnFieldLegend", "ON field (green)", 304, 569, 280, 568, QColor(0, 128, 0), Qt::black},
+        {"OffFieldLegend", "OFF field (red)", 304, 594, 280, 593, QColor(255, 0, 0), Qt::black},
+        {"FieldEndLegend", "end of field (blue)", 304, 616, 280, 616, QColor(0, 0, 255), Qt::black},
     };
+    // The names let the tooltips find the entries; a square is named after its label.
     for (const Entry& e : entries) {
         auto* label = new QLabel(QString::fromUtf8(e.text), client);
+        label->setObjectName(QString::fromUtf8(e.name));
         label->move(e.x, e.y);
         label->adjustSize();
-        if (e.squareX >= 0)
-            (new ColourSquare(client, e.fill, e.outline))->move(e.squareX, e.squareY);
+        if (e.squareX >= 0) {
+            auto* square = new ColourSquare(client, e.fill, e.outline);
+            square->setObjectName(QString::fromUtf8(e.name) + "Square");
+            square->move(e.squareX, e.squareY);
+        }
     }
 }
 

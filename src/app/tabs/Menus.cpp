@@ -1,8 +1,11 @@
 #include "app/MainForm.h"
 #include "controls/ErrorReport.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
+#include <QTabWidget>
 
 namespace virelon {
 
@@ -18,33 +21,63 @@ void TVirelonMainForm::BuildMenus()
         const char* name;
         const char* caption;
         Handler handler;
+        QKeySequence keys = {};
     };
+    // The "&" marks the mnemonic (Alt+F, Alt+E, Alt+H); the caption shown stays the same.
     auto addMenu = [&](const char* name, const char* caption, std::initializer_list<Item> items) {
-        QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+        QMenu* menu = bar->addMenu(QLatin1Char('&') + QString::fromUtf8(caption));
         menu->setObjectName(QString::fromUtf8(name));
         for (const Item& item : items) {
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromUtf8(item.name));
+            // A shortcut is no typed key: the edits never see it, so it works while one has the focus.
+            action->setShortcut(item.keys);
             const Handler handler = item.handler;
             connect(action, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
         }
     };
     addMenu("MenuFile", "File",
-            {{"menuLoadNeuronParameters", "Load neuron parameters", &TVirelonMainForm::menuLoadNeuronParametersClick},
-             {"menuSaveNeuronParameters", "Save neuron parameters", &TVirelonMainForm::menuSaveNeuronParametersClick},
+            {{"menuLoadNeuronParameters", "Load neuron parameters", &TVirelonMainForm::menuLoadNeuronParametersClick,
+              QKeySequence::Open},
+             {"menuSaveNeuronParameters", "Save neuron parameters", &TVirelonMainForm::menuSaveNeuronParametersClick,
+              QKeySequence::Save},
              {"MenuSaveNeuronReceptiveFieldImage", "Save neuron receptive field image",
               &TVirelonMainForm::MenuSaveNeuronReceptiveFieldImageClick},
              {"MenuSaveStimulusImage", "Save stimulus image", &TVirelonMainForm::MenuSaveStimulusImageClick},
              {"MenuSavePSTHimage", "Save PSTH image", &TVirelonMainForm::MenuSavePSTHimageClick},
              {"MenuSavePSTHdata", "Save PSTH data", &TVirelonMainForm::MenuSavePSTHdataClick},
-             {"menuExit", "Exit", &TVirelonMainForm::menuExitClick}});
+             {"MenuSaveExperimentData", "Save experiment data", &TVirelonMainForm::MenuSaveExperimentDataClick},
+             {"menuExit", "Exit", &TVirelonMainForm::menuExitClick,
+              // The desktops' quit key; not every platform theme names a standard one.
+              QKeySequence(Qt::CTRL | Qt::Key_Q)}});
     addMenu("MenuEdit", "Edit",
             {{"MenuCopyNeuronFieldImage", "Copy neuron receptive field image to clipboard",
               &TVirelonMainForm::MenuCopyNeuronFieldImageClick},
              {"MenuCopyStimulusImage", "Copy stimulus image to clipboard", &TVirelonMainForm::MenuCopyStimulusImageClick},
              {"MenuCopyPSTHImage", "Copy PSTH image to clipboard", &TVirelonMainForm::MenuCopyPSTHImageClick},
-             {"MenuCopyPSTHData", "Copy PSTH data to clipboard", &TVirelonMainForm::MenuCopyPSTHDataClick}});
-    addMenu("MenuHelp", "Help", {{"MenuAbout", "About", &TVirelonMainForm::MenuAboutClick}});
+             {"MenuCopyPSTHData", "Copy PSTH data to clipboard", &TVirelonMainForm::MenuCopyPSTHDataClick,
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+             {"MenuCopyExperimentData", "Copy experiment data to clipboard",
+              &TVirelonMainForm::MenuCopyExperimentDataClick}});
+    addMenu("MenuHelp", "Help", {{"MenuAbout", "About", &TVirelonMainForm::MenuAboutClick, QKeySequence(Qt::Key_F1)}});
+}
+
+void TVirelonMainForm::BuildTabKeys()
+{
+    // Ctrl+Tab and Ctrl+Shift+Tab change the tab from anywhere in the window, also from an edit,
+    // whose key handler would otherwise take the key. The change is the user's, as a click is.
+    auto addStep = [this](std::initializer_list<QKeySequence> keys, int step) {
+        for (const QKeySequence& k : keys) {
+            auto* shortcut = new QShortcut(k, this);
+            connect(shortcut, &QShortcut::activated, this, [this, step] {
+                const int count = NeuronPageControl->count();
+                NeuronPageControl->setCurrentIndex((NeuronPageControl->currentIndex() + step + count) % count);
+            });
+        }
+    };
+    addStep({QKeySequence(Qt::CTRL | Qt::Key_Tab)}, 1);
+    // Shift turns Tab into Backtab on some keyboards: both forms go back.
+    addStep({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}, -1);
 }
 
 } // namespace virelon

@@ -3,6 +3,8 @@
 
 #include "CommandsSupport.h"
 
+#include "pictures/Pictures.h"
+
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -168,6 +170,57 @@ TEST_F(Sweep, RecordsListsAndDrawsTheAverageOfEveryRadiusBelowTheFieldRadius)
         form.reset();
         progress.clear();
     }
+}
+
+TEST_F(Sweep, LeavesThePlanesPicturesAndPsthOfTheLastRadiusBehind)
+{
+    TVirelonMainForm& f = StartedSmall();
+    f.NeuronPageControl->setCurrentWidget(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    RunButton()->click();
+    ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+
+    // The whole computation of the last radius, on its own, with the sweep's centred stimulus.
+    auto last = std::make_unique<Model>(f.m);
+    last->RadiusOfStimulus = radii - 1;
+    last->StimulusXOffset = 0;
+    last->StimulusYOffset = 0;
+    last->PSTHNormalMode = true;
+    RunChain(*last);
+    EXPECT_TRUE(test::SameBits(f.m.PSTHOutput, last->PSTHOutput));
+    EXPECT_TRUE(test::SameBits(f.m.StimulusMask, last->StimulusMask));
+    EXPECT_TRUE(test::SameBits(f.m.SortedOnContribution, last->SortedOnContribution));
+    EXPECT_TRUE(SameBits(f.m.LastOnResponse, last->LastOnResponse));
+    EXPECT_EQ(f.m.DelayOrderValid, 1);
+    QImage stimulus = pictures::MakeStoredPicture();
+    pictures::DrawReceptiveField(*last, stimulus);
+    pictures::BrightenStimulus(*last, stimulus);
+    EXPECT_EQ(f.StimulusBitmap, stimulus);
+    // The bar and its edit show the radius after the last one.
+    EXPECT_EQ(f.Bar(Param::RadiusOfStimulus)->Position(), radii);
+    EXPECT_EQ(Text("RadiusOfStimulusEdit"), QString::number(radii));
+}
+
+TEST_F(Sweep, AFieldChangedBetweenTwoRadiiCountsFromTheNextRadiusOn)
+{
+    TVirelonMainForm& f = StartedSmall();
+    const int changeAfter = 3;
+    ASSERT_GT(radii, changeAfter + 2);
+    std::vector<double> expected = IndependentMeans(f.m, changeAfter + 1, f.m.PSTHbegin, f.m.PSTHend);
+    auto changed = std::make_unique<Model>(f.m);
+    changed->ExponentialDecay = 0.03; // the field radius stays
+    const std::vector<double> after = IndependentMeans(*changed, radii, f.m.PSTHbegin, f.m.PSTHend, changeAfter + 1);
+    std::copy(after.begin() + changeAfter + 1, after.end(), expected.begin() + changeAfter + 1);
+
+    // The edit is committed in the sweep's pass through the event loop after radius `changeAfter`.
+    RecordProgress([&](int) {
+        if (!f.m.PSTHNormalMode && f.m.ExperimentStep == changeAfter)
+            QTimer::singleShot(0, &f, [&] { SetTextAndCommit(f, Param::ExponentialDecay, "0.03"); });
+    });
+    RunButton()->click();
+    EXPECT_EQ(f.m.ExponentialDecay, 0.03);
+    EXPECT_EQ(f.m.RadiusOfReceptiveField, R);
+    ExpectResults(expected);
+    EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
 }
 
 TEST_F(Sweep, AGratingSweepsItsBarWidthFromRadiusOne)

@@ -1,6 +1,7 @@
-#include "export/PsthDataExport.h"
+#include "export/DataExport.h"
 
 #include "model/Errors.h"
+#include "persistence/DataText.h"
 #include "support/FileTestSupport.h"
 
 #include <QClipboard>
@@ -10,7 +11,6 @@
 
 #include "support/Unprivileged.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <string_view>
 #include <unistd.h>
@@ -32,45 +32,13 @@ std::string AllZeroFileText()
     return text;
 }
 
+// Values the file must carry through; their text is tested with the data texts.
 Model ModelWithValues()
 {
     Model m;
-    m.PSTHOutput[0] = 30;
-    m.PSTHOutput[1] = 1e-6;
-    m.PSTHOutput[2] = 12.5;
-    m.PSTHOutput[3] = 2;
-    m.PSTHOutput[4] = -0.25;
-    m.PSTHOutput[5] = 1.0 / 3.0;
+    m.PSTHOutput[1] = 12.5;
     m.PSTHOutput[1023] = 30;
     return m;
-}
-
-// The lines of ModelWithValues() written out by hand.
-std::string ValuesText(const std::string& separator)
-{
-    std::string text = "0" + separator + "30\r\n" + "1" + separator + "1E-6\r\n" + "2" + separator + "12.5\r\n" + "3" +
-                       separator + "2\r\n" + "4" + separator + "-0.25\r\n" + "5" + separator + "0.333333333333333\r\n";
-    for (int i = 6; i < 1023; ++i)
-        text += std::to_string(i) + separator + "0\r\n";
-    return text + "1023" + separator + "30\r\n";
-}
-
-TEST(PsthDataFileText, AllZeroModelGivesZeroLinesWithoutHeader)
-{
-    const std::string text = PsthDataFileText(Model{});
-    EXPECT_EQ(text, AllZeroFileText());
-    EXPECT_TRUE(text.starts_with("0, 0\r\n1, 0\r\n"));
-    EXPECT_TRUE(text.ends_with("\r\n1022, 0\r\n1023, 0\r\n"));
-}
-
-TEST(PsthDataFileText, ValuesUseTheNumberText)
-{
-    EXPECT_EQ(PsthDataFileText(ModelWithValues()), ValuesText(", "));
-}
-
-TEST(PsthDataClipboardText, TabAndSpaceSeparatorAndThreeTrailingNuls)
-{
-    EXPECT_EQ(PsthDataClipboardText(ModelWithValues()), ValuesText("\t ") + "\0\0\0"s);
 }
 
 TEST(CopyPsthDataToClipboard, ClipboardTextKeepsTheNuls)
@@ -82,26 +50,6 @@ TEST(CopyPsthDataToClipboard, ClipboardTextKeepsTheNuls)
     EXPECT_EQ(got.right(3), QString(3, QChar(0)));
     EXPECT_TRUE(got.startsWith(QStringLiteral("0\t 0\r\n1\t 0\r\n")));
     EXPECT_TRUE(got.endsWith(QStringLiteral("1023\t 0\r\n") + QString(3, QChar(0))));
-}
-
-// The texts follow the error number alone, whoever runs the tests (root is refused less).
-TEST(PsthFileErrorText, FollowsTheErrorNumber)
-{
-    using Stage = FileWriteError::Stage;
-    const test::FileErrorCase cases[] = {
-        {Stage::Create, EACCES, "Access denied"},
-        {Stage::Create, EPERM, "Access denied"},
-        {Stage::Create, EROFS, "Access denied"},
-        {Stage::Create, ENOENT, "File not found"},
-        {Stage::Create, ENOTDIR, "File not found"},
-        {Stage::Create, EISDIR, "Is a directory"},
-        {Stage::Create, ENOSPC, "No space left on device"},
-        {Stage::Write, ENOSPC, "Disk Full"},
-        {Stage::Write, EFBIG, "File too large"},
-        {Stage::Write, EACCES, "Permission denied"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PsthFileErrorText(FileWriteError(c.stage, c.errnum, "/data/psth.txt")), c.text) << c;
 }
 
 class SavePsthDataTest : public ::testing::Test {
@@ -126,7 +74,7 @@ TEST_F(SavePsthDataTest, CsvNameBecomesTxtAndAnExistingFileIsReplaced)
 {
     WriteFile(dir_.File("psth.txt"), std::string(100'000, 'x'));
     EXPECT_EQ(SaveError(dir_.File("psth.csv")), "");
-    EXPECT_EQ(ReadFile(dir_.File("psth.txt")), ValuesText(", "));
+    EXPECT_EQ(ReadFile(dir_.File("psth.txt")), PsthDataFileText(model_));
     EXPECT_EQ(FolderNames(dir_.Path()), (std::vector<std::string>{"psth.txt"}));
 }
 

@@ -1,0 +1,176 @@
+// One radius of the variable-radius experiment and the pass through the event loop after it.
+// A centred disc is recorded from running sums in microseconds (simulation/RadiusSweep.h); the
+// planes, pictures and PSTH of that radius, and the radius track bar with its preview disc, are
+// brought up to date only when something can look at them: before any event is handled, every
+// 16 ms for what the user sees, and after the last radius.
+
+#include "app/MainForm.h"
+
+#include "model/NumberText.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <utility>
+
+namespace virelon {
+
+namespace {
+
+// A user's frame: what the sweep shows is brought up to date at least this often.
+constexpr qint64 FrameMilliseconds = 16;
+
+// Runs `before` ahead of every event the application handles while it lives, except those that
+// only lay out and paint the widgets: those read the widgets' own state, never the model.
+class BeforeEachEvent : public QObject {
+public:
+    explicit BeforeEachEvent(std::function<void()> before) : before_(std::move(before))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~BeforeEachEvent() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+        case QEvent::LayoutRequest:
+        case QEvent::Expose: break;
+        default: before_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> before_;
+};
+
+} // namespace
+
+void TVirelonMainForm::SweepStep()
+{
+    computedStep_ = m.ExperimentStep;
+    if (RecordRadiusFromSums())
+        return;
+    sweepPending_ = false; // the whole computation brings everything to this radius
+    CalculatePeriStimulusTimeHistogramButtonClick();
+}
+
+bool TVirelonMainForm::RecordRadiusFromSums()
+{
+    // The whole computation builds the field from three edits: the sums stand for it only while
+    // those give the values the last field build used.
+    if (!fieldBuilt_ || FieldValuesNow() != builtField_)
+        return false;
+    for (const auto& [p, value] : {std::pair{Param::DistanceToSoma, m.DistanceToSoma},
+                                   std::pair{Param::Speed, m.Speed}, std::pair{Param::Period, m.Period}}) {
+        const auto read = ReadFloat(Edit(p)->text().toStdString()); // none: the whole computation reports it
+        if (!read || std::bit_cast<std::uint64_t>(*read) != std::bit_cast<std::uint64_t>(value))
+            return false;
+    }
+    if (!discSweep_.RecordRadius(m))
+        return false;
+
+    // What the whole computation leaves in the counters, flags, buttons and range bars.
+    ++NeuronBuilds;
+    ++StimulusBuilds;
+    ++PsthRuns;
+    m.ReceptiveFieldStale = false;
+    m.StimulusStale = false;
+    m.PSTHStale = false;
+    m.PSTHComputing = 0;
+    for (QPushButton* b : {CreateNeuronButton, CreateStimulusButton, CalculatePeriStimulusTimeHistogramButton})
+        b->setEnabled(true);
+    SetRangeBarLimits();
+    sweepPending_ = true;
+    pendingRadius_ = sweepRadius_;
+    return true;
+}
+
+void TVirelonMainForm::AdvanceSweepRadius(int position)
+{
+    TrackBar* bar = Bar(Param::RadiusOfStimulus);
+    const int next = std::clamp(position, bar->Min(), bar->Max());
+    if (next == sweepRadius_)
+        return;
+    sweepRadius_ = next;
+    m.RadiusOfStimulus = next; // what the bar's change handler sets first
+    sweepRadiusBehind_ = true;
+}
+
+void TVirelonMainForm::CatchUpSweep(bool wholeState)
+{
+    if (catchingUp_ || (!sweepPending_ && !sweepRadiusBehind_))
+        return;
+    catchingUp_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{catchingUp_};
+
+    const auto moveBar = [this] {
+        sweepRadiusBehind_ = false;
+        Bar(Param::RadiusOfStimulus)->SetPosition(sweepRadius_);
+    };
+    // While the sweep is still at the computed radius, the bar reached it before the computation;
+    // once the sweep has moved on, the bar moves after it.
+    const bool atComputedRadius = m.ExperimentStep == computedStep_;
+    const bool barFirst = sweepRadiusBehind_ && atComputedRadius;
+    if (barFirst)
+        moveBar();
+    if (sweepPending_ && (wholeState || m.ShownImage == 2)) {
+        // The whole computation of the recorded radius gives the same mean again; it is not one
+        // more run, and it records nothing new.
+        sweepPending_ = false;
+        const double radius = std::exchange(m.RadiusOfStimulus, static_cast<double>(pendingRadius_));
+        const int step = std::exchange(m.ExperimentStep, computedStep_);
+        const std::vector<double> results = m.ExperimentResults;
+        const int neuron = NeuronBuilds, stimulus = StimulusBuilds, runs = PsthRuns;
+        CalculatePeriStimulusTimeHistogramButtonClick();
+        NeuronBuilds = neuron;
+        StimulusBuilds = stimulus;
+        PsthRuns = runs;
+        std::copy(results.begin(), results.end(), m.ExperimentResults.begin());
+        m.ExperimentStep = step;
+        m.RadiusOfStimulus = radius;
+    } else if (barFirst && m.ShownImage == 1) {
+        // The computation shows the field after the disc; the field is the same for every radius.
+        ShowStoredPicture(1);
+    }
+    if (sweepRadiusBehind_)
+        moveBar();
+}
+
+void TVirelonMainForm::HandOverAfterRadius(bool lastRadius)
+{
+    // What the user sees; the planes, the pictures that are not shown and the PSTH wait for an
+    // event that could read them, or for the end.
+    // The progress bar would repaint at once for every new value; it shows the latest with the
+    // frame.
+    const bool frame = lastRadius || !frameClock_.isValid() || frameClock_.elapsed() >= FrameMilliseconds;
+    if (frame) {
+        CatchUpSweep(lastRadius);
+        ExperimentProgressBar->setUpdatesEnabled(true);
+        frameClock_.start();
+    }
+    if (sweepPending_ || sweepRadiusBehind_) {
+        BeforeEachEvent catchUp([this] { CatchUpSweep(true); });
+        QCoreApplication::processEvents();
+    } else {
+        QCoreApplication::processEvents();
+    }
+    ExperimentProgressBar->setUpdatesEnabled(lastRadius);
+    // A handler may have moved the bar.
+    if (!sweepRadiusBehind_)
+        sweepRadius_ = Bar(Param::RadiusOfStimulus)->Position();
+}
+
+} // namespace virelon

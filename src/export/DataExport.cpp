@@ -1,0 +1,38 @@
+#include "export/DataExport.h"
+
+#include "persistence/DataText.h"
+#include "persistence/FileNames.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QString>
+
+namespace virelon {
+
+namespace {
+
+void SaveDataText(const std::string& dialogName, const std::string& text)
+{
+    WriteDataFile(ChangeFileExt(dialogName, ".txt"), text);
+}
+
+void CopyDataText(const std::string& text)
+{
+    // fromLatin1 with an explicit length keeps NULs; fromUtf8 of a C string would stop at them.
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+} // namespace
+
+void SavePsthData(const Model& m, const std::string& dialogName) { SaveDataText(dialogName, PsthDataFileText(m)); }
+
+void SaveExperimentData(const Model& m, const std::string& dialogName)
+{
+    SaveDataText(dialogName, ExperimentDataFileText(m));
+}
+
+void CopyPsthDataToClipboard(const Model& m) { CopyDataText(PsthDataClipboardText(m)); }
+
+void CopyExperimentDataToClipboard(const Model& m) { CopyDataText(ExperimentDataClipboardText(m)); }
+
+} // namespace virelon

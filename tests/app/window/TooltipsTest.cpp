@@ -1,0 +1,75 @@
+// Tooltips: every control a user can reach explains itself, and the picture's tooltip follows the
+// picture it shows.
+
+#include "support/AppFixture.h"
+#include "support/WindowSteps.h"
+
+#include <QHelpEvent>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolTip>
+
+#include <set>
+
+namespace virelon::test {
+namespace {
+
+using Tooltips = AppFixture;
+
+// What a pointer resting on `w` would show.
+QString ShownTip(QWidget* w, QPoint at)
+{
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(Tooltips, EveryNamedWidgetTheUserCanReachHasOne)
+{
+    TVirelonMainForm& f = Started();
+    // The grating shows the rotation controls; each page in turn shows its own widgets.
+    ClickRadio(Find<QRadioButton>("GratingStimulusRadioButton"));
+    std::set<QString> checked;
+    for (int page = 0; page < f.NeuronPageControl->count(); ++page) {
+        ClickTab(f, f.NeuronPageControl->widget(page));
+        for (QWidget* w : f.findChildren<QWidget*>()) {
+            const QString name = w->objectName();
+            if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) || !w->isVisibleTo(&f))
+                continue;
+            checked.insert(name);
+            EXPECT_FALSE(w->toolTip().trimmed().isEmpty()) << name.toStdString();
+        }
+        EXPECT_FALSE(f.NeuronPageControl->tabToolTip(page).isEmpty()) << page;
+    }
+    // The loop did reach the controls of every page and the legend.
+    for (const char* name : {"RotationOfStimulusEdit", "PSTHendTrackBar", "SpeedEdit_Label", "PSTHStringGrid",
+                             "AboutMemo", "SignalOffLegendSquare", "OutputImage", "MainMenu1"})
+        EXPECT_TRUE(checked.count(QString::fromUtf8(name))) << name;
+    EXPECT_FALSE(checked.count(QStringLiteral("CreateNeuronButton"))); // never shown
+}
+
+TEST_F(Tooltips, ThePictureAndTheGridsShowWhatTheyHold)
+{
+    TVirelonMainForm& f = Started();
+    std::set<QString> pictureTips;
+    for (QWidget* page : {f.ReceptiveFieldTabSheet, f.StimulusTabSheet, f.PSTHTabSheet,
+                          f.CircularStimulusOfVariableRadiusExperimentTabSheet}) {
+        ClickTab(f, page);
+        const QString tip = ShownTip(f.OutputImage, QPoint(250, 250));
+        EXPECT_FALSE(tip.isEmpty()) << page->objectName().toStdString();
+        pictureTips.insert(tip);
+        if (page == f.StimulusTabSheet) {
+            EXPECT_TRUE(tip.contains(QStringLiteral("Drag"))) << tip.toStdString();
+        }
+    }
+    EXPECT_EQ(pictureTips.size(), 4u);
+
+    // Over a cell, the grid's own tooltip says what a row is.
+    ClickTab(f, f.PSTHTabSheet);
+    EXPECT_EQ(ShownTip(f.PSTHStringGrid->viewport(), QPoint(30, 30)), f.PSTHStringGrid->toolTip());
+    QToolTip::hideText();
+}
+
+} // namespace
+} // namespace virelon::test
