@@ -11,6 +11,10 @@ packages=(
   clang libclang-rt-14-dev  # the libFuzzer targets of fuzz/ (scripts/fuzz.sh)
   locales                 # a comma-decimal locale for the number-text test
 )
+# Building and checking the Debian package (scripts/build-package.sh, CI) needs Debian's tools.
+if [ "${1:-}" = "--packaging" ]; then
+  packages+=(dpkg-dev lintian desktop-file-utils appstream)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
