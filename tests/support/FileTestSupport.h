@@ -29,6 +29,10 @@ public:
         if (!::mkdtemp(name.data()))
             throw std::runtime_error("no temporary folder");
         path_ = name;
+        // Readable by other users, as an ordinary folder is: some tests look in as one.
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read
+                                                | std::filesystem::perms::group_exec | std::filesystem::perms::others_read
+                                                | std::filesystem::perms::others_exec);
     }
     ~TempFolder()
     {
