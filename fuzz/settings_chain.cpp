@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadSettings(m, path);
     ClampValuesReadFromFile(m);
     try {
-        virelon::testing::RunChain(m);
+        virelon::test::RunChain(m);
     } catch (const VirelonError&) {
     }
     return 0;

@@ -43,7 +43,8 @@ RadiusRange ComputedRadii(const Model& m)
     return {first, std::min(first + count, ExperimentPointCount)};
 }
 
-// The texts the data commands have always shown for a file they cannot open or write.
+} // namespace
+
 std::string DataFileErrorText(const FileWriteError& e)
 {
     const int errnum = e.errnum();
@@ -58,8 +59,6 @@ std::string DataFileErrorText(const FileWriteError& e)
         return "Disk Full";
     return std::strerror(errnum);
 }
-
-} // namespace
 
 std::string PsthDataFileText(const Model& m) { return NumberLines(m.PSTHOutput, 0, PSTHPointCount, ", "); }
 

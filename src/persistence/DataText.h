@@ -4,6 +4,7 @@
 // console companion both use these.
 
 #include "model/Model.h"
+#include "persistence/AtomicFile.h"
 
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ std::string ExperimentDataFileText(const Model& m);
 // The same lines as "radius<TAB>value", with nothing after the last line end, so the text pastes
 // into a spreadsheet as two columns.
 std::string ExperimentDataClipboardText(const Model& m);
+
+// The texts the data commands have always shown for a file they cannot open or write:
+// "Access denied", "File not found", "Disk Full" or the system's reason.
+std::string DataFileErrorText(const FileWriteError& e);
 
 // Writes `text` atomically to `path`. A failure throws VirelonError with the texts the data
 // commands show ("Access denied", "File not found", "Disk Full" or the system's reason) and leaves

@@ -1,8 +1,8 @@
 #include "export/DataExport.h"
 
-#include "ExportTestSupport.h"
 #include "model/Errors.h"
 #include "persistence/DataText.h"
+#include "support/FileTestSupport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,10 +19,10 @@ namespace virelon {
 namespace {
 
 using namespace std::string_literals;
-using exporttest::FileSizeLimit;
-using exporttest::FolderEntries;
-using exporttest::ReadFileBytes;
-using exporttest::WriteFileBytes;
+using test::FileSizeLimit;
+using test::FolderNames;
+using test::ReadFile;
+using test::WriteFile;
 
 std::string AllZeroFileText()
 {
@@ -54,9 +54,6 @@ TEST(CopyPsthDataToClipboard, ClipboardTextKeepsTheNuls)
 
 class SavePsthDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    std::string Path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
-    std::string Folder() const { return dir_.path().toStdString(); }
 
     // The text of the error the save throws, or "" when it succeeds.
     std::string SaveError(const std::string& dialogName)
@@ -69,23 +66,23 @@ protected:
         return "";
     }
 
-    QTemporaryDir dir_;
+    test::TempFolder dir_;
     Model model_ = ModelWithValues();
 };
 
 TEST_F(SavePsthDataTest, CsvNameBecomesTxtAndAnExistingFileIsReplaced)
 {
-    WriteFileBytes(Path("psth.txt"), std::string(100'000, 'x'));
-    EXPECT_EQ(SaveError(Path("psth.csv")), "");
-    EXPECT_EQ(ReadFileBytes(Path("psth.txt")), PsthDataFileText(model_));
-    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"psth.txt"});
+    WriteFile(dir_.File("psth.txt"), std::string(100'000, 'x'));
+    EXPECT_EQ(SaveError(dir_.File("psth.csv")), "");
+    EXPECT_EQ(ReadFile(dir_.File("psth.txt")), PsthDataFileText(model_));
+    EXPECT_EQ(FolderNames(dir_.Path()), (std::vector<std::string>{"psth.txt"}));
 }
 
 TEST_F(SavePsthDataTest, FailuresCarryTheTextsOfThisCommand)
 {
-    WriteFileBytes(Path("plain"), "not a folder");
-    std::filesystem::create_symlink("/dev/full", Path("full.txt"));
-    std::filesystem::create_directory(Path("folder.txt"));
+    WriteFile(dir_.File("plain"), "not a folder");
+    std::filesystem::create_symlink("/dev/full", dir_.File("full.txt"));
+    std::filesystem::create_directory(dir_.File("folder.txt"));
     const struct {
         const char* dialogName;
         const char* text;
@@ -96,41 +93,41 @@ TEST_F(SavePsthDataTest, FailuresCarryTheTextsOfThisCommand)
         {"folder.csv", "Is a directory"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SaveError(Path(c.dialogName)), c.text) << c.dialogName;
-    EXPECT_EQ(FolderEntries(Folder()), (std::set<std::string>{"plain", "full.txt", "folder.txt"}));
+        EXPECT_EQ(SaveError(dir_.File(c.dialogName)), c.text) << c.dialogName;
+    EXPECT_EQ(FolderNames(dir_.Path()), (std::vector<std::string>{"folder.txt", "full.txt", "plain"}));
 }
 
 TEST_F(SavePsthDataTest, FailedWriteKeepsThePreviousFileAndLeavesNoPart)
 {
     const std::string previous = "0, 1\r\n";
-    WriteFileBytes(Path("psth.txt"), previous);
+    WriteFile(dir_.File("psth.txt"), previous);
     std::string error;
     {
         FileSizeLimit limit(1000); // a few lines in, as a disk filling up would
-        error = SaveError(Path("psth.txt"));
+        error = SaveError(dir_.File("psth.txt"));
     }
     EXPECT_EQ(error, "File too large");
-    EXPECT_EQ(ReadFileBytes(Path("psth.txt")), previous);
-    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"psth.txt"});
+    EXPECT_EQ(ReadFile(dir_.File("psth.txt")), previous);
+    EXPECT_EQ(FolderNames(dir_.Path()), (std::vector<std::string>{"psth.txt"}));
 }
 
 TEST_F(SavePsthDataTest, ReadOnlyFolderOrFileIsAccessDenied)
 {
     namespace fs = std::filesystem;
-    fs::create_directory(Path("locked"));
-    fs::create_directory(Path("open"));
-    WriteFileBytes(Path("locked/psth.txt"), "kept");
-    WriteFileBytes(Path("open/psth.txt"), "kept");
-    test::GiveToUnprivileged(Folder());
-    ::chmod(Path("locked").c_str(), 0555);
-    ::chmod(Path("open/psth.txt").c_str(), 0444);
+    fs::create_directory(dir_.File("locked"));
+    fs::create_directory(dir_.File("open"));
+    WriteFile(dir_.File("locked/psth.txt"), "kept");
+    WriteFile(dir_.File("open/psth.txt"), "kept");
+    test::GiveToUnprivileged(dir_.Path());
+    ::chmod(dir_.File("locked").c_str(), 0555);
+    ::chmod(dir_.File("open/psth.txt").c_str(), 0444);
     const test::ChildRun run =
-        test::RunUnprivileged([&] { return SaveError(Path("locked/psth")) + "|" + SaveError(Path("open/psth")); });
-    ::chmod(Path("locked").c_str(), 0755);
+        test::RunUnprivileged([&] { return SaveError(dir_.File("locked/psth")) + "|" + SaveError(dir_.File("open/psth")); });
+    ::chmod(dir_.File("locked").c_str(), 0755);
     SKIP_UNLESS_RAN(run);
     EXPECT_EQ(run.Result, "Access denied|Access denied");
-    EXPECT_EQ(ReadFileBytes(Path("locked/psth.txt")), "kept");
-    EXPECT_EQ(ReadFileBytes(Path("open/psth.txt")), "kept");
+    EXPECT_EQ(ReadFile(dir_.File("locked/psth.txt")), "kept");
+    EXPECT_EQ(ReadFile(dir_.File("open/psth.txt")), "kept");
 }
 
 } // namespace

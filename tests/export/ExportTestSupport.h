@@ -1,35 +1,11 @@
 #pragma once
-// Small helpers shared by the export tests: a scratch folder, whole-file reads and a way to make
-// writes to regular files fail part-way.
+// A picture for the export tests that shows a swapped channel order or a lossy encoder.
 
-#include "support/FileTestSupport.h"
-
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
-#include <csignal>
-#include <fstream>
-#include <iterator>
-#include <set>
-#include <string>
-#include <sys/resource.h>
-
-namespace virelon::exporttest {
-
-using test::FileSizeLimit;
-inline std::string ReadFileBytes(const std::string& path) { return test::ReadFile(path); }
-inline void WriteFileBytes(const std::string& path, const std::string& bytes) { test::WriteFile(path, bytes); }
-
-inline std::set<std::string> FolderEntries(const std::string& folder)
-{
-    const std::vector<std::string> names = test::FolderNames(folder);
-    return {names.begin(), names.end()};
-}
+namespace virelon::test {
 
 // A stored-picture-like image: black plane, shaded ON/OFF rings, a blue rim and a bright disc,
 // with red and blue differing everywhere so a swapped channel order shows.
@@ -59,4 +35,4 @@ inline QImage MakeFieldLikePicture()
     return picture;
 }
 
-} // namespace virelon::exporttest
+} // namespace virelon::test

@@ -2,6 +2,8 @@
 
 #include "ExportTestSupport.h"
 #include "model/Errors.h"
+#include "support/ErrorText.h"
+#include "support/FileTestSupport.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -21,11 +23,11 @@
 namespace virelon {
 namespace {
 
-using exporttest::FileSizeLimit;
-using exporttest::FolderEntries;
-using exporttest::MakeFieldLikePicture;
-using exporttest::ReadFileBytes;
-using exporttest::WriteFileBytes;
+using test::FileSizeLimit;
+using test::FolderNames;
+using test::MakeFieldLikePicture;
+using test::ReadFile;
+using test::WriteFile;
 
 struct NameCase {
     const char* dialogName;
@@ -185,24 +187,21 @@ TEST(EncodePicture, JpegIsWrittenAtQuality75)
 
 TEST(EncodePicture, NullPictureIsRefusedWithAnError)
 {
-    EXPECT_THROW(EncodePicture(QImage(), PictureFilterPng), VirelonError);
+    EXPECT_EQ(test::ErrorText([] { EncodePicture(QImage(), PictureFilterPng); }), "Image is empty");
 }
 
 class SavePictureTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    std::string Path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
-    std::string Folder() const { return dir_.path().toStdString(); }
 
-    QTemporaryDir dir_;
+    test::TempFolder dir_;
     QImage picture_ = MakeFieldLikePicture();
 };
 
 TEST_F(SavePictureTest, WritesTheChosenFormatUnderTheForcedExtension)
 {
-    SavePicture(picture_, Path("field.bmp"), PictureFilterPng);
-    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"field.png"});
-    const std::string bytes = ReadFileBytes(Path("field.png"));
+    SavePicture(picture_, dir_.File("field.bmp"), PictureFilterPng);
+    EXPECT_EQ(FolderNames(dir_.Path()), (std::vector<std::string>{"field.png"}));
+    const std::string bytes = ReadFile(dir_.File("field.png"));
     QByteArray sniffed;
     EXPECT_EQ(Decode(QByteArray::fromStdString(bytes), &sniffed), picture_);
     EXPECT_EQ(sniffed, "png");
@@ -210,60 +209,60 @@ TEST_F(SavePictureTest, WritesTheChosenFormatUnderTheForcedExtension)
 
 TEST_F(SavePictureTest, ReplacesAnExistingFileWhole)
 {
-    WriteFileBytes(Path("shot.jpg"), std::string(2'000'000, 'x'));
-    SavePicture(picture_, Path("shot"), PictureFilterJpeg);
+    WriteFile(dir_.File("shot.jpg"), std::string(2'000'000, 'x'));
+    SavePicture(picture_, dir_.File("shot"), PictureFilterJpeg);
     const QByteArray expected = EncodePicture(picture_, PictureFilterJpeg);
-    EXPECT_EQ(ReadFileBytes(Path("shot.jpg")), expected.toStdString());
-    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"shot.jpg"});
+    EXPECT_EQ(ReadFile(dir_.File("shot.jpg")), expected.toStdString());
+    EXPECT_EQ(FolderNames(dir_.Path()), (std::vector<std::string>{"shot.jpg"}));
 }
 
 TEST_F(SavePictureTest, MissingFolderNamesTheFileAndTheReason)
 {
-    const std::string name = Path("missing/shot.png");
+    const std::string name = dir_.File("missing/shot.png");
     try {
-        SavePicture(picture_, Path("missing/shot.bmp"), PictureFilterPng);
+        SavePicture(picture_, dir_.File("missing/shot.bmp"), PictureFilterPng);
         FAIL() << "no error";
     } catch (const VirelonError& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + name + "\": No such file or directory");
     }
-    EXPECT_TRUE(FolderEntries(Folder()).empty());
+    EXPECT_TRUE(FolderNames(dir_.Path()).empty());
 }
 
 TEST_F(SavePictureTest, FullDeviceReportsDiskFull)
 {
-    std::filesystem::create_symlink("/dev/full", Path("full.bmp"));
+    std::filesystem::create_symlink("/dev/full", dir_.File("full.bmp"));
     try {
-        SavePicture(picture_, Path("full"), PictureFilterBmp);
+        SavePicture(picture_, dir_.File("full"), PictureFilterBmp);
         FAIL() << "no error";
     } catch (const VirelonError& e) {
         EXPECT_EQ(std::string(e.what()), "Disk Full");
     }
-    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"full.bmp"});
+    EXPECT_EQ(FolderNames(dir_.Path()), (std::vector<std::string>{"full.bmp"}));
 }
 
 TEST_F(SavePictureTest, FailedWriteKeepsThePreviousFileAndLeavesNoPart)
 {
     const std::string previous = "previous picture bytes";
-    WriteFileBytes(Path("field.png"), previous);
+    WriteFile(dir_.File("field.png"), previous);
     {
         FileSizeLimit limit(4096); // far below the encoded picture
-        EXPECT_THROW(SavePicture(picture_, Path("field.png"), PictureFilterBmp), VirelonError);
-        EXPECT_THROW(SavePicture(picture_, Path("field.png"), PictureFilterPng), VirelonError);
+        for (int filter : {PictureFilterBmp, PictureFilterPng})
+            EXPECT_EQ(test::ErrorText([&] { SavePicture(picture_, dir_.File("field.png"), filter); }), "File too large");
     }
-    EXPECT_EQ(ReadFileBytes(Path("field.png")), previous);
-    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"field.png"});
+    EXPECT_EQ(ReadFile(dir_.File("field.png")), previous);
+    EXPECT_EQ(FolderNames(dir_.Path()), (std::vector<std::string>{"field.png"}));
 }
 
 TEST_F(SavePictureTest, ReadOnlyFolderOrFileIsReported)
 {
     namespace fs = std::filesystem;
-    fs::create_directory(Path("locked"));
-    fs::create_directory(Path("open"));
-    WriteFileBytes(Path("locked/shot.png"), "kept");
-    WriteFileBytes(Path("open/shot.png"), "kept");
-    test::GiveToUnprivileged(Folder());
-    ::chmod(Path("locked").c_str(), 0555);
-    ::chmod(Path("open/shot.png").c_str(), 0444);
+    fs::create_directory(dir_.File("locked"));
+    fs::create_directory(dir_.File("open"));
+    WriteFile(dir_.File("locked/shot.png"), "kept");
+    WriteFile(dir_.File("open/shot.png"), "kept");
+    test::GiveToUnprivileged(dir_.Path());
+    ::chmod(dir_.File("locked").c_str(), 0555);
+    ::chmod(dir_.File("open/shot.png").c_str(), 0444);
     auto error = [&](const std::string& name) {
         try {
             SavePicture(picture_, name, PictureFilterPng);
@@ -273,13 +272,13 @@ TEST_F(SavePictureTest, ReadOnlyFolderOrFileIsReported)
         return std::string();
     };
     const test::ChildRun run =
-        test::RunUnprivileged([&] { return error(Path("locked/shot")) + "|" + error(Path("open/shot")); });
-    ::chmod(Path("locked").c_str(), 0755);
+        test::RunUnprivileged([&] { return error(dir_.File("locked/shot")) + "|" + error(dir_.File("open/shot")); });
+    ::chmod(dir_.File("locked").c_str(), 0755);
     SKIP_UNLESS_RAN(run);
-    EXPECT_EQ(run.Result, "Unable to create file \"" + Path("locked/shot.png") + "\": Permission denied|"
-                              + "Unable to create file \"" + Path("open/shot.png") + "\": Permission denied");
-    EXPECT_EQ(ReadFileBytes(Path("locked/shot.png")), "kept");
-    EXPECT_EQ(ReadFileBytes(Path("open/shot.png")), "kept");
+    EXPECT_EQ(run.Result, "Unable to create file \"" + dir_.File("locked/shot.png") + "\": Permission denied|"
+                              + "Unable to create file \"" + dir_.File("open/shot.png") + "\": Permission denied");
+    EXPECT_EQ(ReadFile(dir_.File("locked/shot.png")), "kept");
+    EXPECT_EQ(ReadFile(dir_.File("open/shot.png")), "kept");
 }
 
 TEST(CopyPictureToClipboard, ClipboardHoldsThePicture)

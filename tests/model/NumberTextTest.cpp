@@ -1,5 +1,6 @@
 #include "model/Errors.h"
 #include "model/NumberText.h"
+#include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,10 @@ TEST(NumberText, WritesTheGeneralFifteenDigitForm)
         {999999999999999, "999999999999999"},        // exponent 14: still fixed
         {1e15, "1E15"},
         {0.1 + 0.2, "0.3"},                          // rounded to 15 significant digits
-        {9.9999999999999999, "10"},                  // rounding moves the exponent
+        {std::nextafter(10.0, 0.0), "10"},           // rounding moves the exponent
+        {-std::nextafter(10.0, 0.0), "-10"},
+        {std::nextafter(1e15, 0.0), "1E15"},         // ... and with it the notation
+        {std::nextafter(1e-5, 0.0), "0.00001"},
         {-1.25e-7, "-1.25E-7"},
         {123456.789, "123456.789"},
         {58.646, "58.646"},
@@ -123,21 +127,34 @@ struct CommaDecimal : std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
-TEST(NumberText, IgnoresTheUsersLocale)
+// A German user has "," as the decimal separator; the number text must not change.
+void ExpectTheNumberTextUnchanged()
 {
-    // A German user has "," as the decimal separator; the number text must not change. The C
-    // locale is switched when one is installed, the C++ global locale always.
-    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
-        if (std::setlocale(LC_ALL, name))
-            break;
     EXPECT_EQ(FloatToText(0.05), "0.05");
     EXPECT_EQ(FloatToText(1234567.5), "1234567.5");
     EXPECT_EQ(ReadFloat("0.05"), 0.05);
     EXPECT_EQ(ReadFloat("1e-400"), 0.0);
     EXPECT_FALSE(ReadFloat("0,05"));
-    std::setlocale(LC_ALL, "C");
+}
+
+TEST(NumberText, IgnoresTheCppGlobalLocale)
+{
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    ExpectTheNumberTextUnchanged();
     std::locale::global(before);
+}
+
+TEST(NumberText, IgnoresTheCLocale)
+{
+    const char* chosen = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
+        if ((chosen = std::setlocale(LC_ALL, name)))
+            break;
+    if (!chosen)
+        GTEST_SKIP() << "no comma-decimal locale installed (scripts/install-packages.sh generates de_DE.UTF-8)";
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    ExpectTheNumberTextUnchanged();
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST(NumberText, LabelRoundingGoesHalfToEven)
@@ -153,12 +170,13 @@ TEST(NumberText, FloorsNeverConvertOutOfRange)
 {
     EXPECT_EQ(FloorToInt32(-10.5), -11);
     EXPECT_EQ(FloorToInt32(2147483647.9), 2147483647);
+    EXPECT_EQ(FloorToInt32(-2147483647.5), -2147483647 - 1);
     for (double v : {2147483648.0, -2147483649.0, 1e308, HUGE_VAL, -HUGE_VAL, std::nan("")})
-        EXPECT_THROW(FloorToInt32(v), VirelonError) << v;
+        EXPECT_EQ(test::ErrorText([&] { FloorToInt32(v); }), "Invalid floating point operation") << v;
     EXPECT_EQ(FloorForPosition(1e308), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(FloorForPosition(-1e308), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(FloorForPosition(300.0), 300);
-    EXPECT_THROW(FloorForPosition(std::nan("")), VirelonError);
+    EXPECT_EQ(test::ErrorText([] { FloorForPosition(std::nan("")); }), "Invalid floating point operation");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "persistence/AtomicFile.h"
 
-#include "persistence/TempDir.h"
+#include "support/FileTestSupport.h"
 #include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +18,10 @@ namespace {
 
 using test::ReadFile;
 using test::StatOf;
-using test::TempDir;
+using test::TempFolder;
 using test::WriteFile;
 
-std::string ErrorText(const std::string& path, const std::string& bytes, FileWriteError::Stage* stage = nullptr)
+std::string WriteErrorText(const std::string& path, const std::string& bytes, FileWriteError::Stage* stage = nullptr)
 {
     try {
         WriteFileAtomically(path, bytes);
@@ -35,8 +35,8 @@ std::string ErrorText(const std::string& path, const std::string& bytes, FileWri
 
 TEST(AtomicFile, CreatesWithUsualModeAndReplacesKeepingMode)
 {
-    TempDir dir;
-    const std::string path = dir / "a.ini";
+    TempFolder dir;
+    const std::string path = dir.File("a.ini");
     const mode_t mask = ::umask(022);
     WriteFileAtomically(path, std::string("one\0two", 7));
     EXPECT_EQ(ReadFile(path), std::string("one\0two", 7));
@@ -54,9 +54,9 @@ TEST(AtomicFile, CreatesWithUsualModeAndReplacesKeepingMode)
 
 TEST(AtomicFile, WritesThroughASymbolicLink)
 {
-    TempDir dir;
-    const std::string target = dir / "real.ini";
-    const std::string link = dir / "link.ini";
+    TempFolder dir;
+    const std::string target = dir.File("real.ini");
+    const std::string link = dir.File("link.ini");
     WriteFile(target, "old");
     std::filesystem::create_symlink("real.ini", link);
     WriteFileAtomically(link, "new");
@@ -73,7 +73,7 @@ struct WriteFault {
     const char* name;
     Mechanism how;
     // Prepares the fault in `dir` and gives the path to write.
-    std::function<std::string(TempDir& dir)> prepare;
+    std::function<std::string(TempFolder& dir)> prepare;
     std::function<std::string(const std::string& path)> expected; // the error text
     FileWriteError::Stage stage;
     const char* kept; // the previous content that must survive, or nullptr
@@ -85,47 +85,47 @@ std::string Quoted(const std::string& path, const char* reason)
 }
 
 const WriteFault WriteFaults[] = {
-    {"MissingFolder", Mechanism::InProcess, [](TempDir& d) { return d / "missing/a.ini"; },
+    {"MissingFolder", Mechanism::InProcess, [](TempFolder& d) { return d.File("missing/a.ini"); },
      [](const std::string& p) { return Quoted(p, "No such file or directory"); }, FileWriteError::Stage::Create, nullptr},
-    {"DevFull", Mechanism::InProcess, [](TempDir&) { return std::string("/dev/full"); },
+    {"DevFull", Mechanism::InProcess, [](TempFolder&) { return std::string("/dev/full"); },
      [](const std::string&) { return std::string("Disk Full"); }, FileWriteError::Stage::Write, nullptr},
     {"Folder", Mechanism::InProcess,
-     [](TempDir& d) {
-         std::filesystem::create_directory(d / "folder");
-         return d / "folder";
+     [](TempFolder& d) {
+         std::filesystem::create_directory(d.File("folder"));
+         return d.File("folder");
      },
      [](const std::string& p) { return Quoted(p, "Is a directory"); }, FileWriteError::Stage::Create, nullptr},
     {"FileSizeLimit", Mechanism::FileSizeLimit,
-     [](TempDir& d) {
-         WriteFile(d / "a.ini", "previous");
-         return d / "a.ini";
+     [](TempFolder& d) {
+         WriteFile(d.File("a.ini"), "previous");
+         return d.File("a.ini");
      },
      [](const std::string&) { return std::string("File too large"); }, FileWriteError::Stage::Write, "previous"},
     {"ReadOnlyFolder", Mechanism::Unprivileged,
-     [](TempDir& d) {
-         WriteFile(d / "a.ini", "previous");
-         test::GiveToUnprivileged(d.path());
-         ::chmod(d.path().c_str(), 0555);
-         return d / "a.ini";
+     [](TempFolder& d) {
+         WriteFile(d.File("a.ini"), "previous");
+         test::GiveToUnprivileged(d.Path());
+         ::chmod(d.Path().c_str(), 0555);
+         return d.File("a.ini");
      },
      [](const std::string& p) { return Quoted(p, "Permission denied"); }, FileWriteError::Stage::Create, "previous"},
     {"ReadOnlyFile", Mechanism::Unprivileged,
-     [](TempDir& d) {
-         WriteFile(d / "a.ini", "previous");
-         test::GiveToUnprivileged(d.path());
-         ::chmod((d / "a.ini").c_str(), 0444);
-         return d / "a.ini";
+     [](TempFolder& d) {
+         WriteFile(d.File("a.ini"), "previous");
+         test::GiveToUnprivileged(d.Path());
+         ::chmod((d.File("a.ini")).c_str(), 0444);
+         return d.File("a.ini");
      },
      [](const std::string& p) { return Quoted(p, "Permission denied"); }, FileWriteError::Stage::Create, "previous"},
     {"FullTmpfs", Mechanism::FullTmpfs,
-     [](TempDir& d) {
-         WriteFile(d / "a.ini", "previous");
+     [](TempFolder& d) {
+         WriteFile(d.File("a.ini"), "previous");
          // Fill what is left, so the new text finds no room.
-         std::ofstream filler(d / "filler", std::ios::binary);
+         std::ofstream filler(d.File("filler"), std::ios::binary);
          const std::string block(4096, 'f');
          while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
          }
-         return d / "a.ini";
+         return d.File("a.ini");
      },
      [](const std::string&) { return std::string("Disk Full"); }, FileWriteError::Stage::Write, "previous"},
 };
@@ -137,10 +137,10 @@ class AtomicFileFault : public ::testing::TestWithParam<WriteFault> {};
 TEST_P(AtomicFileFault, IsReportedAndLeavesThePreviousFileAndNoTemporary)
 {
     const WriteFault& c = GetParam();
-    TempDir dir;
+    TempFolder dir;
     std::unique_ptr<test::SmallTmpfs> tmpfs;
     if (c.how == Mechanism::FullTmpfs) {
-        tmpfs = std::make_unique<test::SmallTmpfs>(dir.path(), 64 * 1024);
+        tmpfs = std::make_unique<test::SmallTmpfs>(dir.Path(), 64 * 1024);
         if (!tmpfs->Mounted())
             GTEST_SKIP() << tmpfs->WhyNot();
     }
@@ -152,18 +152,18 @@ TEST_P(AtomicFileFault, IsReportedAndLeavesThePreviousFileAndNoTemporary)
     if (c.how == Mechanism::Unprivileged) {
         const test::ChildRun run = test::RunUnprivileged([&] {
             FileWriteError::Stage childStage{};
-            std::string text = ErrorText(path, bytes, &childStage);
+            std::string text = WriteErrorText(path, bytes, &childStage);
             return std::to_string(static_cast<int>(childStage)) + text;
         });
-        ::chmod(dir.path().c_str(), 0700);
+        ::chmod(dir.Path().c_str(), 0700);
         SKIP_UNLESS_RAN(run);
         stage = static_cast<FileWriteError::Stage>(run.Result.at(0) - '0');
         error = run.Result.substr(1);
     } else if (c.how == Mechanism::FileSizeLimit) {
         test::FileSizeLimit limit(16);
-        error = ErrorText(path, bytes, &stage);
+        error = WriteErrorText(path, bytes, &stage);
     } else {
-        error = ErrorText(path, bytes, &stage);
+        error = WriteErrorText(path, bytes, &stage);
     }
     EXPECT_EQ(error, c.expected(path));
     EXPECT_EQ(stage, c.stage);
@@ -176,12 +176,31 @@ TEST_P(AtomicFileFault, IsReportedAndLeavesThePreviousFileAndNoTemporary)
 INSTANTIATE_TEST_SUITE_P(Faults, AtomicFileFault, ::testing::ValuesIn(WriteFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The texts follow the error number alone, whoever runs the tests (root is refused less).
+TEST(AtomicFile, ErrorTextsFollowTheErrorNumber)
+{
+    using Stage = FileWriteError::Stage;
+    const test::FileErrorCase cases[] = {
+        {Stage::Create, EACCES, "Unable to create file \"/data/a.ini\": Permission denied"},
+        {Stage::Create, EROFS, "Unable to create file \"/data/a.ini\": Read-only file system"},
+        {Stage::Create, ENOSPC, "Unable to create file \"/data/a.ini\": No space left on device"},
+        {Stage::Write, ENOSPC, "Disk Full"},
+        {Stage::Write, EFBIG, "File too large"},
+        {Stage::Write, EIO, "Input/output error"},
+    };
+    for (const auto& c : cases) {
+        const FileWriteError e(c.stage, c.errnum, "/data/a.ini");
+        EXPECT_STREQ(e.what(), c.text) << c;
+        EXPECT_EQ(e.errnum(), c.errnum);
+    }
+}
+
 TEST(AtomicFile, AFifoWithoutReaderFailsInsteadOfHanging)
 {
-    TempDir dir;
-    const std::string fifo = dir / "fifo";
+    TempFolder dir;
+    const std::string fifo = dir.File("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_NE(ErrorText(fifo, "x"), "");
+    EXPECT_EQ(WriteErrorText(fifo, "x"), "Unable to create file \"" + fifo + "\": No such device or address");
 }
 
 TEST(AtomicFile, RootStillReplacesAReadOnlyFile)
@@ -189,11 +208,11 @@ TEST(AtomicFile, RootStillReplacesAReadOnlyFile)
     // The effective user decides: what root may write is written.
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root";
-    TempDir dir;
-    WriteFile(dir / "a.ini", "previous");
-    ::chmod((dir / "a.ini").c_str(), 0444);
-    WriteFileAtomically(dir / "a.ini", "new");
-    EXPECT_EQ(ReadFile(dir / "a.ini"), "new");
+    TempFolder dir;
+    WriteFile(dir.File("a.ini"), "previous");
+    ::chmod((dir.File("a.ini")).c_str(), 0444);
+    WriteFileAtomically(dir.File("a.ini"), "new");
+    EXPECT_EQ(ReadFile(dir.File("a.ini")), "new");
 }
 
 } // namespace

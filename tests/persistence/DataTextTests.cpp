@@ -1,7 +1,11 @@
 #include "persistence/DataText.h"
 
+#include "persistence/AtomicFile.h"
+#include "support/FileTestSupport.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,26 +37,44 @@ TEST(PsthDataFileText, AllZeroModelGivesZeroLinesWithoutHeader)
     EXPECT_EQ(text, expected);
 }
 
+// The lines of ModelWithPsthValues() written out by hand.
+std::string ValuesText(const std::string& separator)
+{
+    std::string text = "0" + separator + "30\r\n" + "1" + separator + "1E-6\r\n" + "2" + separator + "12.5\r\n" + "3" +
+                       separator + "2\r\n" + "4" + separator + "-0.25\r\n" + "5" + separator + "0.333333333333333\r\n";
+    for (int i = 6; i < 1023; ++i)
+        text += std::to_string(i) + separator + "0\r\n";
+    return text + "1023" + separator + "30\r\n";
+}
+
 TEST(PsthDataFileText, ValuesUseTheNumberText)
 {
-    const std::string text = PsthDataFileText(ModelWithPsthValues());
-    EXPECT_TRUE(text.starts_with("0, 30\r\n1, 1E-6\r\n2, 12.5\r\n3, 2\r\n4, -0.25\r\n5, 0.333333333333333\r\n6, 0\r\n"))
-        << text.substr(0, 120);
-    EXPECT_TRUE(text.ends_with("\r\n1022, 0\r\n1023, 30\r\n"));
+    EXPECT_EQ(PsthDataFileText(ModelWithPsthValues()), ValuesText(", "));
 }
 
 TEST(PsthDataClipboardText, TabAndSpaceSeparatorAndThreeTrailingNuls)
 {
-    const Model m = ModelWithPsthValues();
-    const std::string text = PsthDataClipboardText(m);
-    EXPECT_TRUE(text.starts_with("0\t 30\r\n1\t 1E-6\r\n2\t 12.5\r\n3\t 2\r\n"));
-    EXPECT_TRUE(text.ends_with("1023\t 30\r\n\0\0\0"s));
+    EXPECT_EQ(PsthDataClipboardText(ModelWithPsthValues()), ValuesText("\t ") + "\0\0\0"s);
+}
 
-    // Apart from the separator and the NULs it is the file text.
-    std::string asFile = text.substr(0, text.size() - 3);
-    for (std::size_t p = 0; (p = asFile.find("\t ", p)) != std::string::npos; p += 2)
-        asFile.replace(p, 2, ", ");
-    EXPECT_EQ(asFile, PsthDataFileText(m));
+// The texts follow the error number alone, whoever runs the tests (root is refused less).
+TEST(DataFileErrorText, FollowsTheErrorNumber)
+{
+    using Stage = FileWriteError::Stage;
+    const test::FileErrorCase cases[] = {
+        {Stage::Create, EACCES, "Access denied"},
+        {Stage::Create, EPERM, "Access denied"},
+        {Stage::Create, EROFS, "Access denied"},
+        {Stage::Create, ENOENT, "File not found"},
+        {Stage::Create, ENOTDIR, "File not found"},
+        {Stage::Create, EISDIR, "Is a directory"},
+        {Stage::Create, ENOSPC, "No space left on device"},
+        {Stage::Write, ENOSPC, "Disk Full"},
+        {Stage::Write, EFBIG, "File too large"},
+        {Stage::Write, EACCES, "Permission denied"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DataFileErrorText(FileWriteError(c.stage, c.errnum, "/data/psth.txt")), c.text) << c;
 }
 
 // Results for every radius, so a text that reads past the computed radii shows.

@@ -2,7 +2,7 @@
 
 #include "model/Errors.h"
 #include "persistence/AtomicFile.h"
-#include "persistence/TempDir.h"
+#include "support/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace virelon {
 namespace {
 
 using test::ReadFile;
-using test::TempDir;
+using test::TempFolder;
 using test::WriteFile;
 
 struct Write {
@@ -101,6 +101,11 @@ TEST(IniFile, ReadsFirstOfDuplicatesAndTrimmedValues)
     EXPECT_EQ(ini.ReadString("A", "", "d"), "d");
     EXPECT_EQ(ini.ReadString("B", "x", "d"), "d");
     EXPECT_EQ(ini.ReadString("C", "x", "d"), "d");
+
+    // "[]" is the shortest section header: its keys do not fall into the section before it.
+    ini = IniFile::FromText("x.ini", "[A]\n[]\nw=3\n");
+    EXPECT_EQ(ini.ReadString("", "w", "d"), "3");
+    EXPECT_FALSE(ini.HasKey("A", "w"));
 }
 
 TEST(IniFile, SameValueLeavesFileUnmodified)
@@ -182,21 +187,21 @@ TEST(IniFile, WritesNumberText)
 
 TEST(IniFile, LoadingNeverCreatesAndNonFilesReadEmpty)
 {
-    TempDir dir;
-    IniFile absent(dir / "none.ini");
+    TempFolder dir;
+    IniFile absent(dir.File("none.ini"));
     EXPECT_EQ(absent.Text(), "");
     EXPECT_EQ(absent.ReadInteger("A", "x", 3), 3);
-    EXPECT_FALSE(std::filesystem::exists(dir / "none.ini"));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("none.ini")));
 
     // A folder, a device that never ends and one that is always empty.
-    for (const std::string& path : {dir.path().string(), std::string("/dev/zero"), std::string("/dev/null")})
+    for (const std::string& path : {dir.Path().string(), std::string("/dev/zero"), std::string("/dev/null")})
         EXPECT_EQ(IniFile(path).Text(), "") << path;
 }
 
 TEST(IniFile, LoneCrGivesTheSameValuesBeforeAndAfterASave)
 {
-    TempDir dir;
-    const std::string path = dir / "a.ini";
+    TempFolder dir;
+    const std::string path = dir.File("a.ini");
     WriteFile(path, "[PSTH]\nTimeScale=0.5\r");
     IniFile first(path);
     EXPECT_EQ(first.ReadFloat("PSTH", "TimeScale", 0.3), 0.5);
@@ -209,8 +214,8 @@ TEST(IniFile, LoneCrGivesTheSameValuesBeforeAndAfterASave)
 TEST(IniFile, AFileThatCannotBeReadIsNeverWrittenOver)
 {
     // /proc/self/mem is a regular file whose first bytes give a read error, also for root.
-    TempDir dir;
-    const std::string path = dir / "a.ini";
+    TempFolder dir;
+    const std::string path = dir.File("a.ini");
     std::filesystem::create_symlink("/proc/self/mem", path);
     IniFile ini(path);
     EXPECT_TRUE(ini.Exists());
@@ -224,14 +229,14 @@ TEST(IniFile, AFileThatCannotBeReadIsNeverWrittenOver)
         EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + path + "\": Input/output error");
     }
     EXPECT_TRUE(std::filesystem::is_symlink(path));
-    EXPECT_EQ(IniFile(dir / "absent.ini").ReadErrno(), 0);
-    EXPECT_FALSE(IniFile(dir / "absent.ini").Exists());
+    EXPECT_EQ(IniFile(dir.File("absent.ini")).ReadErrno(), 0);
+    EXPECT_FALSE(IniFile(dir.File("absent.ini")).Exists());
 }
 
 TEST(IniFile, SaveWritesWholeTextOnce)
 {
-    TempDir dir;
-    const std::string path = dir / "a.ini";
+    TempFolder dir;
+    const std::string path = dir.File("a.ini");
     WriteFile(path, "; mine\r\n[A]\r\nx=1");
     IniFile ini(path);
     ini.WriteFloat("A", "y", 0.5);
@@ -243,22 +248,22 @@ TEST(IniFile, SaveWritesWholeTextOnce)
 
 TEST(IniFile, SaveFailureThrowsFileWriteError)
 {
-    TempDir dir;
-    IniFile ini(dir / "missing/a.ini");
+    TempFolder dir;
+    IniFile ini(dir.File("missing/a.ini"));
     ini.WriteInteger("A", "x", 1);
     try {
         ini.Save();
         FAIL() << "no error";
     } catch (const FileWriteError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Unable to create file \"" + (dir / "missing/a.ini") + "\": No such file or directory");
+                  "Unable to create file \"" + (dir.File("missing/a.ini")) + "\": No such file or directory");
     }
 }
 
 TEST(IniFile, HugeLineAndBinaryJunkAreJustLines)
 {
-    TempDir dir;
-    const std::string path = dir / "junk.ini";
+    TempFolder dir;
+    const std::string path = dir.File("junk.ini");
     std::string content = "[A]\nx=1\n[Junk]\n";
     content += std::string(10 * 1024 * 1024, 'q') + "=" + std::string(1000, '\0') + "\n"; // 10 MB key
     content += std::string(5 * 1024 * 1024, 'z') + "\n";                                    // 5 MB non-key

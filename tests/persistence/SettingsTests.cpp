@@ -2,8 +2,8 @@
 
 #include "model/Errors.h"
 #include "persistence/AtomicFile.h"
-#include "persistence/IniFile.h"
-#include "persistence/TempDir.h"
+#include "support/ErrorText.h"
+#include "support/FileTestSupport.h"
 #include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ namespace {
 
 using test::ReadFile;
 using test::StatOf;
-using test::TempDir;
+using test::TempFolder;
 using test::WriteFile;
 
 // Every value that the settings file carries, NaN equal to NaN.
@@ -74,18 +74,18 @@ Model Changed()
 
 TEST(Settings, FirstStartReadsDefaultsAndCreatesNothing)
 {
-    TempDir dir;
+    TempFolder dir;
     Model m = Changed();
     m.GraphicsEngine = 9;
-    ReadSettings(m, dir / "virelon.ini");
+    ReadSettings(m, dir.File("virelon.ini"));
     ExpectSamePersisted(m, Model());
     EXPECT_EQ(dir.EntryCount(), 0u);
 }
 
 TEST(Settings, FirstCloseWritesOnlyWhatDiffersFromStartupDefaults)
 {
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     Model m;
     ReadSettings(m, path);
     // As the builds leave it: the field radius found equals its default, the PSTH sets its switch-off.
@@ -101,15 +101,15 @@ TEST(Settings, FirstCloseWritesOnlyWhatDiffersFromStartupDefaults)
 
 TEST(Settings, CloseWithAllDefaultsCreatesNoFile)
 {
-    TempDir dir;
-    WriteSettings(Model(), dir / "virelon.ini");
+    TempFolder dir;
+    WriteSettings(Model(), dir.File("virelon.ini"));
     EXPECT_EQ(dir.EntryCount(), 0u);
 }
 
 TEST(Settings, CloseWritesKeysInOrderUnderTheirSections)
 {
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     Model m = Changed();
     m.ShownImage = 1;
     WriteSettings(m, path);
@@ -132,8 +132,8 @@ TEST(Settings, CloseWritesKeysInOrderUnderTheirSections)
 
 TEST(Settings, EveryCloseIsRestoredByTheNextStart)
 {
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     // A run of sessions, each changing values, some back to their defaults.
     std::vector<std::function<void(Model&)>> sessions = {
         [](Model& m) { m.DistanceToSoma = 1; },
@@ -158,8 +158,8 @@ TEST(Settings, EveryCloseIsRestoredByTheNextStart)
 
 TEST(Settings, DistanceToSomaOfOneSurvivesRestart)
 {
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     Model m;
     m.DistanceToSoma = 1;
     WriteSettings(m, path);
@@ -170,8 +170,8 @@ TEST(Settings, DistanceToSomaOfOneSurvivesRestart)
 
 TEST(Settings, SecondCloseWithoutChangesRewritesNothing)
 {
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     WriteFile(path, "[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n");
     Model m = Changed();
     m.DistanceToSoma = std::numeric_limits<double>::quiet_NaN();
@@ -198,8 +198,8 @@ TEST(Settings, SecondCloseWithoutChangesRewritesNothing)
 
 TEST(Settings, GraphicsEngineIsReadAndSurvivesEveryWrite)
 {
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     WriteFile(path, "; my machine\n[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n[Other]\nkeep=me\n");
     for (int session = 0; session < 3; ++session) {
         Model m;
@@ -219,6 +219,7 @@ struct MalformedCase {
     const char* name;
     std::string content;
     std::function<void(Model&)> expected; // applied to the defaults
+    std::string afterClose;               // the file once a close has changed Parameter2 to 9
 };
 
 TEST(Settings, MalformedFilesGiveDefaultsOrTheirValues)
@@ -227,32 +228,44 @@ TEST(Settings, MalformedFilesGiveDefaultsOrTheirValues)
     std::string binary;
     for (int i = 0; i < 2048; ++i)
         binary += static_cast<char>((i * 37 + 11) % 256);
+    // Files without the key get its section at the end, after an empty line.
+    const std::string added = "\n[ReceptiveField]\nParameter2=9\n";
+    const std::string beyondRange = "[PSTH]\nTimeScale=1e400\nSpontaneousActivity=-1e999\n";
+    const std::string hugeButFinite = "[Stimulus]\nRadiusOfStimulus=1e308\nStimulusXOffset=-1.7976931348623157e308\n";
+    const std::string integers = "[Stimulus]\nStimulusType=99999999999\nInvertedStimulus=1.0\n[VirelonDemo]\nActivePage=2e0\n"
+                                 "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=-2147483649\n"
+                                 "begin_PSTH_circular_stimulus_of_variable_radius_experiment=2147483647\n"
+                                 "end_PSTH_circular_stimulus_of_variable_radius_experiment=-2147483648\n";
+    const std::string notValidated = "[VirelonDemo]\nActivePage=7\n[Stimulus]\nStimulusType=-1\n[PSTH]\nTimeScale=-3\n";
+    const std::string bigLines = "[PSTH]\n" + bigLine + "TimeScale=0.7\n" + bigLine;
+    const std::string junk = binary + "\n[PSTH]\nTimeScale=0.7\n" + binary;
     const MalformedCase cases[] = {
         {"nan and infinities", "[ReceptiveField]\nDistanceToSoma=NaN\nParameter1=inf\nParameter2=-Infinity\n",
-         [](Model&) {}},
-        {"beyond the double range", "[PSTH]\nTimeScale=1e400\nSpontaneousActivity=-1e999\n", [](Model&) {}},
-        {"huge but finite", "[Stimulus]\nRadiusOfStimulus=1e308\nStimulusXOffset=-1.7976931348623157e308\n",
-         [](Model& m) { m.RadiusOfStimulus = 1e308; m.StimulusXOffset = -1.7976931348623157e308; }},
-        {"integers out of range or not integers",
-         "[Stimulus]\nStimulusType=99999999999\nInvertedStimulus=1.0\n[VirelonDemo]\nActivePage=2e0\n"
-         "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=-2147483649\n"
-         "begin_PSTH_circular_stimulus_of_variable_radius_experiment=2147483647\n"
-         "end_PSTH_circular_stimulus_of_variable_radius_experiment=-2147483648\n",
-         [](Model& m) { m.PSTHbegin = 2147483647; m.PSTHend = -2147483647 - 1; }},
-        {"values not validated here", "[VirelonDemo]\nActivePage=7\n[Stimulus]\nStimulusType=-1\n[PSTH]\nTimeScale=-3\n",
-         [](Model& m) { m.ShownImage = 7; m.StimulusType = -1; m.TimeScale = -3; }},
+         [](Model&) {}, "[ReceptiveField]\nDistanceToSoma=NaN\nParameter1=inf\nParameter2=9\n"},
+        {"beyond the double range", beyondRange, [](Model&) {}, beyondRange + added},
+        {"huge but finite", hugeButFinite,
+         [](Model& m) { m.RadiusOfStimulus = 1e308; m.StimulusXOffset = -1.7976931348623157e308; },
+         hugeButFinite + added},
+        {"integers out of range or not integers", integers,
+         [](Model& m) { m.PSTHbegin = 2147483647; m.PSTHend = -2147483647 - 1; }, integers + added},
+        {"values not validated here", notValidated,
+         [](Model& m) { m.ShownImage = 7; m.StimulusType = -1; m.TimeScale = -3; }, notValidated + added},
         {"comma, empty and text", "[ReceptiveField]\nDistanceToSoma=1,5\nParameter1=\nParameter2=fast\n",
-         [](Model&) {}},
+         [](Model&) {}, "[ReceptiveField]\nDistanceToSoma=1,5\nParameter1=\nParameter2=9\n"},
         {"duplicate keys: first counts", "[ReceptiveField]\nDistanceToSoma=5\nDistanceToSoma=7\n[receptivefield]\nParameter1=3\n",
-         [](Model& m) { m.DistanceToSoma = 5; m.Speed = 3; }},
-        {"10 MB line", "[PSTH]\n" + bigLine + "TimeScale=0.7\n" + bigLine, [](Model& m) { m.TimeScale = 0.7; }},
-        {"binary junk", binary + "\n[PSTH]\nTimeScale=0.7\n" + binary, [](Model& m) { m.TimeScale = 0.7; }},
-        {"missing final newline", "[ReceptiveField]\nDistanceToSoma=4", [](Model& m) { m.DistanceToSoma = 4; }},
+         [](Model& m) { m.DistanceToSoma = 5; m.Speed = 3; },
+         "[ReceptiveField]\nDistanceToSoma=5\nDistanceToSoma=7\nParameter2=9\n[receptivefield]\nParameter1=3\n"},
+        {"10 MB line", bigLines, [](Model& m) { m.TimeScale = 0.7; }, bigLines + added},
+        // The junk ends without a line end; the file gets one before the new section.
+        {"binary junk", junk, [](Model& m) { m.TimeScale = 0.7; }, junk + "\n" + added},
+        {"missing final newline", "[ReceptiveField]\nDistanceToSoma=4", [](Model& m) { m.DistanceToSoma = 4; },
+         "[ReceptiveField]\nDistanceToSoma=4\nParameter2=9\n"},
         {"CR LF", "[ReceptiveField]\r\nDistanceToSoma=4\r\n[LinuxGraphicsEngine]\r\nlinux_graphics_engine=2\r\n",
-         [](Model& m) { m.DistanceToSoma = 4; m.GraphicsEngine = 2; }},
+         [](Model& m) { m.DistanceToSoma = 4; m.GraphicsEngine = 2; },
+         "[ReceptiveField]\r\nDistanceToSoma=4\r\nParameter2=9\r\n[LinuxGraphicsEngine]\r\nlinux_graphics_engine=2\r\n"},
     };
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     for (const MalformedCase& c : cases) {
         WriteFile(path, c.content);
         Model expected;
@@ -268,9 +281,7 @@ TEST(Settings, MalformedFilesGiveDefaultsOrTheirValues)
         // A close changes only the changed key, keeps the junk, and the next start agrees.
         m.Period = 9;
         WriteSettings(m, path);
-        IniFile edited = IniFile::FromText(path, c.content);
-        edited.WriteFloat("ReceptiveField", "Parameter2", 9);
-        EXPECT_TRUE(ReadFile(path) == edited.Text()) << c.name;
+        EXPECT_TRUE(ReadFile(path) == c.afterClose) << c.name; // not EXPECT_EQ: 20 MB would be printed
         Model next;
         ReadSettings(next, path);
         ExpectSamePersisted(next, m, std::string(c.name) + " (restart)");
@@ -279,9 +290,9 @@ TEST(Settings, MalformedFilesGiveDefaultsOrTheirValues)
 
 TEST(Settings, WriteFailuresThrowAndKeepThePreviousFile)
 {
-    TempDir dir;
+    TempFolder dir;
     Model m = Changed();
-    const std::string missing = dir / "no-such-folder/virelon.ini";
+    const std::string missing = dir.File("no-such-folder/virelon.ini");
     try {
         WriteSettings(m, missing);
         FAIL() << "no error";
@@ -296,12 +307,12 @@ TEST(Settings, WriteFailuresThrowAndKeepThePreviousFile)
         EXPECT_EQ(std::string(e.what()), "Disk Full");
     }
 
-    const std::string path = dir / "virelon.ini";
+    const std::string path = dir.File("virelon.ini");
     const std::string previous = "[ReceptiveField]\nDistanceToSoma=3\n";
     WriteFile(path, previous);
     {
         test::FileSizeLimit limit(previous.size() + 10);
-        EXPECT_THROW(WriteSettings(m, path), FileWriteError);
+        EXPECT_EQ(test::ErrorText([&] { WriteSettings(m, path); }), "File too large");
     }
     EXPECT_EQ(ReadFile(path), previous);
     EXPECT_EQ(dir.EntryCount(), 1u) << "no temporary file left behind";
@@ -330,8 +341,8 @@ ParameterTexts GratingTexts()
 
 TEST(ParameterFile, SaveWritesEveryParameterInOrder)
 {
-    TempDir dir;
-    const std::string path = dir / "run.txt";
+    TempFolder dir;
+    const std::string path = dir.File("run.txt");
     SaveParameterFile(path, GratingTexts());
     EXPECT_EQ(ReadFile(path),
               "[ReceptiveField]\nRadiusOfReceptiveField=98\nExponentialDecay=0.075\nDistanceToSoma=1\n"
@@ -343,14 +354,14 @@ TEST(ParameterFile, SaveWritesEveryParameterInOrder)
 
 TEST(ParameterFile, SaveThenLoadRestoresEveryNeuronParameter)
 {
-    TempDir dir;
+    TempFolder dir;
     ParameterTexts circular = GratingTexts();
     circular.CircularStimulus = true;
     circular.GratingStimulus = false;
     circular.InvertedStimulus = false;
     circular.RotationOfStimulus = "0";
     for (const ParameterTexts& t : {GratingTexts(), circular}) {
-        const std::string path = dir / "run.txt";
+        const std::string path = dir.File("run.txt");
         std::filesystem::remove(path);
         SaveParameterFile(path, t);
         Model m = Changed();
@@ -380,8 +391,8 @@ TEST(ParameterFile, SaveThenLoadRestoresEveryNeuronParameter)
 
 TEST(ParameterFile, SettingsKeysTakePrecedenceOverParameterKeys)
 {
-    TempDir dir;
-    const std::string path = dir / "mixed.txt";
+    TempFolder dir;
+    const std::string path = dir.File("mixed.txt");
     WriteFile(path, "[Stimulus]\nStimulusType=1\nGratingStimulus=1\nStimulusRotationAngle=10\nRotationOfStimulus=20\n");
     Model m;
     LoadParameterFile(m, path);
@@ -401,8 +412,8 @@ TEST(ParameterFile, SettingsKeysTakePrecedenceOverParameterKeys)
 
 TEST(ParameterFile, SaveKeepsOtherContentOfAnExistingFile)
 {
-    TempDir dir;
-    const std::string path = dir / "run.txt";
+    TempFolder dir;
+    const std::string path = dir.File("run.txt");
     WriteFile(path, "; notes\r\n[ReceptiveField]\r\nDistanceToSoma=40\r\nComment=mine\r\n[CircularStimulusExperiment]\r\n"
                     "turn_off_signal_PSTH_response=300\r\n");
     SaveParameterFile(path, GratingTexts());
@@ -418,8 +429,8 @@ TEST(ParameterFile, SaveKeepsOtherContentOfAnExistingFile)
 
 TEST(ParameterFile, BadTextStopsAtItsKeyAfterSavingThoseBefore)
 {
-    TempDir dir;
-    const std::string path = dir / "run.txt";
+    TempFolder dir;
+    const std::string path = dir.File("run.txt");
     ParameterTexts t = GratingTexts();
     t.StimulusXOffset = "1,5";
     try {
@@ -434,16 +445,16 @@ TEST(ParameterFile, BadTextStopsAtItsKeyAfterSavingThoseBefore)
               "[Stimulus]\nCircularStimulus=0\nGratingStimulus=1\nRadiusOfStimulus=36.5\n");
 
     // A bad first text writes nothing, so no file appears.
-    const std::string untouched = dir / "new.txt";
+    const std::string untouched = dir.File("new.txt");
     t.RadiusOfReceptiveField = "";
-    EXPECT_THROW(SaveParameterFile(untouched, t), VirelonError);
+    EXPECT_EQ(test::ErrorText([&] { SaveParameterFile(untouched, t); }), "\"\" is an invalid float");
     EXPECT_FALSE(std::filesystem::exists(untouched));
 }
 
 TEST(ParameterFile, SaveToMissingFolderThrows)
 {
-    TempDir dir;
-    const std::string path = dir / "gone/run.txt";
+    TempFolder dir;
+    const std::string path = dir.File("gone/run.txt");
     try {
         SaveParameterFile(path, GratingTexts());
         FAIL() << "no error";
@@ -454,9 +465,9 @@ TEST(ParameterFile, SaveToMissingFolderThrows)
 
 TEST(ParameterFile, LoadingACopyOfTheSettingsRestoresEverything)
 {
-    TempDir dir;
-    const std::string settings = dir / "virelon.ini";
-    const std::string copy = dir / "copy.txt";
+    TempFolder dir;
+    const std::string settings = dir.File("virelon.ini");
+    const std::string copy = dir.File("copy.txt");
     Model saved = Changed();
     WriteSettings(saved, settings);
     std::filesystem::copy_file(settings, copy);
@@ -469,7 +480,7 @@ TEST(ParameterFile, LoadingACopyOfTheSettingsRestoresEverything)
 
 TEST(ParameterFile, AFileWithoutParametersOrThatCannotBeReadIsRefusedAndChangesNothing)
 {
-    TempDir dir;
+    TempFolder dir;
     struct Case {
         const char* name;
         std::string text; // written to the file; nullptr-like "absent" cases below
@@ -484,7 +495,7 @@ TEST(ParameterFile, AFileWithoutParametersOrThatCannotBeReadIsRefusedAndChangesN
         {"empty.txt", "", notParameters},
     };
     for (const Case& c : cases) {
-        const std::string path = dir / c.name;
+        const std::string path = dir.File(c.name);
         WriteFile(path, c.text);
         Model m = Changed();
         try {
@@ -497,10 +508,10 @@ TEST(ParameterFile, AFileWithoutParametersOrThatCannotBeReadIsRefusedAndChangesN
     }
 
     // Files that are not there or cannot be read.
-    std::filesystem::create_symlink("/proc/self/mem", dir / "unreadable.txt");
+    std::filesystem::create_symlink("/proc/self/mem", dir.File("unreadable.txt"));
     const std::pair<std::string, const char*> unreadable[] = {
-        {dir / "absent.txt", "No such file or directory"},
-        {dir / "unreadable.txt", "Input/output error"},
+        {dir.File("absent.txt"), "No such file or directory"},
+        {dir.File("unreadable.txt"), "Input/output error"},
     };
     for (const auto& [path, reason] : unreadable) {
         Model m = Changed();
@@ -512,23 +523,23 @@ TEST(ParameterFile, AFileWithoutParametersOrThatCannotBeReadIsRefusedAndChangesN
         }
         ExpectSamePersisted(m, Changed(), path);
     }
-    EXPECT_FALSE(std::filesystem::exists(dir / "absent.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("absent.txt")));
 
     // One key of the program in one of its sections is enough.
-    WriteFile(dir / "one.txt", "[psth]\ntimescale=0.5\n");
+    WriteFile(dir.File("one.txt"), "[psth]\ntimescale=0.5\n");
     Model m = Changed();
-    LoadParameterFile(m, dir / "one.txt");
+    LoadParameterFile(m, dir.File("one.txt"));
     EXPECT_EQ(m.TimeScale, 0.5);
     EXPECT_EQ(m.Speed, DefaultSpeed);
 }
 
 TEST(Settings, AnUnreadableFileGivesDefaultsAndIsLeftAsItIs)
 {
-    TempDir dir;
-    const std::string path = dir / "virelon.ini";
+    TempFolder dir;
+    const std::string path = dir.File("virelon.ini");
     const std::string text = "; my notes\n[Mine]\nkeep=this\n[PSTH]\nTimeScale=0.5\n";
     WriteFile(path, text);
-    test::GiveToUnprivileged(dir.path());
+    test::GiveToUnprivileged(dir.Path());
     ::chmod(path.c_str(), 0);
     const test::ChildRun run = test::RunUnprivileged([&] {
         Model m;

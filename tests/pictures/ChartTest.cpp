@@ -3,6 +3,7 @@
 #include "model/Errors.h"
 #include "pictures/ChartFrame.h"
 #include "pictures/Pictures.h"
+#include "support/ErrorText.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -14,7 +15,7 @@
 
 using namespace virelon;
 using namespace virelon::pictures;
-using namespace virelon::pictures::testing;
+using namespace virelon::test;
 
 namespace {
 
@@ -37,6 +38,18 @@ QImage DrawnPsth(Model& m)
 {
     QImage picture = MakeStoredPicture();
     DrawPsthChart(m, picture);
+    return picture;
+}
+
+// The experiment picture of results 10 at radii 1..99 and 0 elsewhere.
+QImage DrawnPlateau(double fieldRadius)
+{
+    Model m;
+    m.RadiusOfReceptiveField = fieldRadius;
+    for (int k = 1; k < 100; ++k)
+        m.ExperimentResults[static_cast<std::size_t>(k)] = 10;
+    QImage picture = MakeStoredPicture();
+    DrawExperimentChart(m, picture);
     return picture;
 }
 
@@ -63,6 +76,15 @@ TEST(ChartFrame, RangeScaleAndBaseline)
     EXPECT_EQ(f.scale, 1);
     EXPECT_EQ(f.baseline, 460);
     EXPECT_EQ(f.yMaximum, 462);
+
+    values.assign(1024, 0.0);
+    values[7] = 1e-10; // a range of exactly 1E-10 still counts as flat
+    f = MakeChartFrame(values);
+    EXPECT_EQ(f.scale, 1);
+    EXPECT_EQ(f.baseline, 460);
+    values[7] = 2e-10;
+    f = MakeChartFrame(values);
+    EXPECT_EQ(f.scale, 430 / 2e-10);
 
     values.assign(1024, 0.0);
     values[0] = -10; // negative values lie below the baseline
@@ -111,6 +133,23 @@ TEST(PsthPicture, BarsPhaseLinesAxesAndBackground)
     EXPECT_EQ(At(p, 450, 20), kWhite);
 }
 
+// 124 * 0.3 is the switch-off time itself, so point 124 is a signal-on point; dividing that time
+// by 0.3 gives just under 124, which puts the phase line one column to the left and leaves the
+// bar at the switch-off in view.
+TEST(PsthPicture, BarExactlyAtTheSwitchOffIsYellow)
+{
+    Model m;
+    FillSyntheticPsth(m);
+    m.SignalOnDuration = 124 * 0.3;
+    m.PSTHDuration = 2 * m.SignalOnDuration;
+    m.TurnOffSignalPSTHResponse = 123;
+    m.PSTHEndPoint = 248;
+    const QImage p = DrawnPsth(m);
+    EXPECT_EQ(At(p, 35 + 123, 300), kSilver);
+    EXPECT_EQ(At(p, 35 + 124, 300), kYellow);
+    EXPECT_EQ(At(p, 35 + 125, 300), kGray);
+}
+
 TEST(PsthPicture, FlatOutputHasBaseline460AndScale1)
 {
     Model m;
@@ -135,37 +174,76 @@ TEST(PsthPicture, DefaultFontResolvesAndDrawsText)
     EXPECT_GT(dark, 20);
 }
 
+// Values a hand-edited file or a broken build can bring: NaN and infinity refuse to draw and
+// leave the picture alone; everything else draws the picture its numbers give.
 TEST(PsthPicture, ExtremeValuesStayDefined)
 {
+    using Check = std::function<void(const QImage&)>;
     struct Case {
         const char* name;
         std::function<void(Model&)> change;
-        bool throws;
+        Check check; // empty: the drawing must refuse
     };
     const Case cases[] = {
-        {"NaN point", [](Model& m) { m.PSTHOutput[5] = kNaN; }, true},
-        {"infinite point", [](Model& m) { m.PSTHOutput[5] = kInf; }, true},
-        {"huge flat negative", [](Model& m) { m.PSTHOutput.assign(1024, -1e300); }, false},
-        {"huge range", [](Model& m) { m.PSTHOutput[5] = 1e308; m.PSTHOutput[6] = -1e308; }, false},
-        {"tiny range", [](Model& m) { m.PSTHOutput[5] = 1e-300; }, false},
-        {"phase lines far away", [](Model& m) { m.TurnOffSignalPSTHResponse = INT_MAX; m.PSTHEndPoint = INT_MIN; }, false},
-        {"NaN times", [](Model& m) { m.SignalOnDuration = kNaN; m.PSTHDuration = kInf; m.TimeScale = kNaN; }, false},
+        {"NaN point", [](Model& m) { m.PSTHOutput[5] = NaN; }, {}},
+        {"infinite point", [](Model& m) { m.PSTHOutput[5] = Inf; }, {}},
+        // Flat: baseline 460, every bar runs from it down out of the picture.
+        {"huge flat negative", [](Model& m) { m.PSTHOutput.assign(1024, -1e300); },
+         [](const QImage& p) {
+             EXPECT_EQ(At(p, 300, 460), kBlack);
+             EXPECT_EQ(At(p, 35 + 100, 480), kYellow);
+             EXPECT_EQ(At(p, 35 + 300, 480), kGray);
+             EXPECT_EQ(At(p, 35 + 300, 300), kWhite);
+         }},
+        // The range overflows to infinity, so the scale is 0: every value lies on the baseline at 35.
+        {"huge range", [](Model& m) { m.PSTHOutput[5] = 1e308; m.PSTHOutput[6] = -1e308; },
+         [](const QImage& p) {
+             EXPECT_EQ(At(p, 300, 35), kBlack);
+             EXPECT_EQ(CountOther(p, 240, 100, 410, 440, kWhite), 0);
+         }},
+        // A value of 1e-300 among values up to 43 has no height: its column stays empty.
+        {"tiny value", [](Model& m) { m.PSTHOutput[5] = 1e-300; },
+         [](const QImage& p) {
+             int yellow = 0;
+             for (int y = 0; y < 500; ++y)
+                 yellow += At(p, 35 + 5, y) == kYellow ? 1 : 0;
+             EXPECT_EQ(yellow, 0);
+             EXPECT_EQ(At(p, 35 + 6, 300), kYellow);
+         }},
+        {"phase lines far away", [](Model& m) { m.TurnOffSignalPSTHResponse = INT_MAX; m.PSTHEndPoint = INT_MIN; },
+         [](const QImage& p) {
+             EXPECT_EQ(At(p, 230, 300), kYellow);
+             EXPECT_EQ(At(p, 425, 300), kGray);
+             int silver = 0;
+             for (int x = 0; x < 500; ++x)
+                 silver += At(p, x, 10) == kSilver ? 1 : 0;
+             EXPECT_EQ(silver, 0);
+         }},
+        // No point compares as on before a NaN switch-off time: every bar is gray.
+        {"NaN times", [](Model& m) { m.SignalOnDuration = NaN; m.PSTHDuration = Inf; m.TimeScale = NaN; },
+         [](const QImage& p) {
+             EXPECT_EQ(At(p, 35 + 1, 300), kGray);
+             EXPECT_EQ(At(p, 35 + 100, 300), kGray);
+             EXPECT_EQ(At(p, 230, 10), kSilver);
+         }},
     };
     Model m;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         FillSyntheticPsth(m);
         c.change(m);
         QImage p = MakeStoredPicture();
-        if (c.throws) {
+        if (!c.check) {
             try {
                 DrawPsthChart(m, p);
-                ADD_FAILURE() << c.name << ": no error";
+                ADD_FAILURE() << "no error";
             } catch (const VirelonError& e) {
-                EXPECT_STREQ(e.what(), "Invalid floating point operation") << c.name;
+                EXPECT_STREQ(e.what(), "Invalid floating point operation");
             }
-            EXPECT_EQ(CountOther(p, 0, 0, 499, 499, kBlack), 0) << c.name << ": picture changed";
+            EXPECT_EQ(CountOther(p, 0, 0, 499, 499, kBlack), 0) << "picture changed";
         } else {
-            EXPECT_NO_THROW(DrawPsthChart(m, p)) << c.name;
+            ASSERT_NO_THROW(DrawPsthChart(m, p));
+            c.check(p);
         }
     }
 }
@@ -174,12 +252,7 @@ TEST(ExperimentPicture, CurveFrameAndLabels)
 {
     // Radius 100: horizontal scale 5, step back 6; results 10 for radii 1..99, so scale 43 and
     // baseline 465, and the curve runs along y = 35 from x = 39 on.
-    Model m;
-    m.RadiusOfReceptiveField = 100;
-    for (int k = 1; k < 100; ++k)
-        m.ExperimentResults[static_cast<std::size_t>(k)] = 10;
-    QImage p = MakeStoredPicture();
-    DrawExperimentChart(m, p);
+    const QImage p = DrawnPlateau(100);
 
     for (int x : {60, 300, 499})
         EXPECT_EQ(At(p, x, 35), kBlack) << x;
@@ -193,17 +266,41 @@ TEST(ExperimentPicture, CurveFrameAndLabels)
     EXPECT_GT(CountOther(p, 5, 20, 29, 34, kWhite), 0);      // "10"
 }
 
+// Each segment starts one column further back than the previous point lies (step back
+// Floor(5) + 1 = 6): a single result 10 at radius 50 (x = 285) rises from (279, 465).
+TEST(ExperimentPicture, SegmentsStartOneColumnBeforeThePreviousPoint)
+{
+    Model m;
+    m.RadiusOfReceptiveField = 100;
+    m.ExperimentResults[50] = 10;
+    QImage p = MakeStoredPicture();
+    DrawExperimentChart(m, p);
+    EXPECT_EQ(At(p, 279, 460), kBlack);
+    EXPECT_EQ(At(p, 278, 460), kWhite);
+    EXPECT_EQ(At(p, 285, 35), kBlack);
+}
+
+// A field radius of exactly 1E-5 is still too small to spread: one column per radius, so the
+// results 10 at radii 1..99 run along y = 35 from x = 36 on.
+TEST(ExperimentPicture, RadiusOfExactly1E5KeepsOneColumnPerRadius)
+{
+    const QImage p = DrawnPlateau(1e-5);
+    for (int x : {40, 100, 130})
+        EXPECT_EQ(At(p, x, 35), kBlack) << x;
+    EXPECT_EQ(At(p, 200, 35), kWhite);
+}
+
 TEST(ExperimentPicture, FlatFrameAndExtremeRadii)
 {
     Model m;
-    for (double radius : {0.0, 1e-4, 1e308, kInf, kNaN, -5.0}) {
+    for (double radius : {0.0, 1e-4, 1e308, Inf, NaN, -5.0}) {
         m.RadiusOfReceptiveField = radius;
         m.ExperimentResults[1] = radius == 0 ? 0 : 7;
         QImage p = MakeStoredPicture();
         ASSERT_NO_THROW(DrawExperimentChart(m, p)) << radius;
         EXPECT_EQ(At(p, 300, radius == 0 ? 460 : 465), kBlack) << radius;
     }
-    m.ExperimentResults[3] = kNaN;
+    m.ExperimentResults[3] = NaN;
     QImage p = MakeStoredPicture();
-    EXPECT_THROW(DrawExperimentChart(m, p), VirelonError);
+    EXPECT_EQ(test::ErrorText([&] { DrawExperimentChart(m, p); }), "Invalid floating point operation");
 }

@@ -8,7 +8,7 @@
 
 using namespace virelon;
 using namespace virelon::pictures;
-using namespace virelon::pictures::testing;
+using namespace virelon::test;
 
 // The default neuron and stimulus through the simulation, drawn on both access paths.
 TEST(DefaultNeuronPicture, CentreGreenRimBlueStimulusBrightened)

@@ -9,7 +9,7 @@
 
 using namespace virelon;
 using namespace virelon::pictures;
-using namespace virelon::pictures::testing;
+using namespace virelon::test;
 
 namespace {
 
@@ -33,9 +33,9 @@ void PlaceProbeWeights(Model& m)
 {
     SetWeight(m, 260, 250, 0.05);
     SetWeight(m, 240, 250, -0.05);
-    SetWeight(m, 250, 260, kNaN);
+    SetWeight(m, 250, 260, NaN);
     SetWeight(m, 250, 240, 1e308);
-    SetWeight(m, 245, 245, -kInf);
+    SetWeight(m, 245, 245, -Inf);
     SetWeight(m, 255, 255, -0.0);
     SetWeight(m, 255, 245, 0.1);
     SetWeight(m, 245, 255, -0.1);
@@ -101,7 +101,7 @@ TEST(ReceptiveFieldPicture, ColoursRimAndOutsideOnBothAccessPaths)
 TEST(ReceptiveFieldPicture, BothAccessPathsGiveIdenticalPictures)
 {
     Model m;
-    for (double radius : {106.0, 0.0, 2.0, 249.0, kNaN}) {
+    for (double radius : {106.0, 0.0, 2.0, 249.0, NaN}) {
         FillFixtureField(m, std::isnan(radius) ? 50 : radius);
         m.RadiusOfReceptiveField = radius;
         PlaceProbeWeights(m);
@@ -163,7 +163,7 @@ TEST(StimulusPicture, LitPixelsBrightenedCappedAndUnlitUnchanged)
         }
         m.StimulusMask[static_cast<std::size_t>(PixelIndex(20, 20))] = 0.5;   // any value above 0 lights
         m.StimulusMask[static_cast<std::size_t>(PixelIndex(21, 20))] = -1.0;
-        m.StimulusMask[static_cast<std::size_t>(PixelIndex(22, 20))] = kNaN;
+        m.StimulusMask[static_cast<std::size_t>(PixelIndex(22, 20))] = NaN;
 
         BrightenStimulus(m, picture);
         for (const LitPixel& p : kLitPixels)

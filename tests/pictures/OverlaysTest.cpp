@@ -10,7 +10,7 @@
 
 using namespace virelon;
 using namespace virelon::pictures;
-using namespace virelon::pictures::testing;
+using namespace virelon::test;
 
 namespace {
 
@@ -43,10 +43,10 @@ TEST(PreviewDisc, ExtremeBoxesAreSafe)
     QImage p = GreenPicture();
     DrawPreviewDisc(p, 1e9, 1e9, 1e9 + 20, 1e9 + 20, 1);   // wholly outside
     DrawPreviewDisc(p, -1e300, 600, -1e299, 700, 1);
-    DrawPreviewDisc(p, kNaN, 0, 10, 10, 1);
+    DrawPreviewDisc(p, NaN, 0, 10, 10, 1);
     EXPECT_EQ(CountOther(p, 0, 0, 499, 499, kGreen), 0);
 
-    DrawPreviewDisc(p, -kInf, -1e300, 1e300, kInf, 2);      // covers the whole picture
+    DrawPreviewDisc(p, -Inf, -1e300, 1e300, Inf, 2);      // covers the whole picture
     EXPECT_EQ(CountOther(p, 0, 0, 499, 499, kWhite), 0);
 }
 

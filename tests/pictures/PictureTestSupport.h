@@ -1,14 +1,14 @@
 #pragma once
+// Pixel checks for the picture tests: colours by name, the colour at a pixel, and the pixels that
+// differ from a background.
+
+#include "support/NonFinite.h"
 
 #include <QImage>
 
 #include <ostream>
-#include <limits>
 
-namespace virelon::pictures::testing {
-
-inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-inline constexpr double kInf = std::numeric_limits<double>::infinity();
+namespace virelon::test {
 
 struct Rgb {
     int red, green, blue;
@@ -45,4 +45,4 @@ inline int CountOther(const QImage& picture, int x0, int y0, int x1, int y1, Rgb
     return n;
 }
 
-} // namespace virelon::pictures::testing
+} // namespace virelon::test

@@ -1,6 +1,7 @@
 #include "SimulationChain.h"
 
 #include "model/Errors.h"
+#include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,10 @@
 namespace virelon {
 namespace {
 
-using testing::NewModel;
-using testing::PrepareResponse;
-using testing::RunChain;
-using testing::SameBits;
+using test::NewModel;
+using test::PrepareResponse;
+using test::RunChain;
+using test::SameBits;
 
 TEST(Psth, DefaultRunTimeAxisAndOutput)
 {
@@ -55,7 +56,7 @@ TEST(Psth, DelayOrderMatchesTheFullSort)
         m->Speed = f.Speed;
         m->Period = f.Period;
         m->RadiusOfStimulus = f.Stimulus;
-        testing::BuildStimulus(*m);
+        test::BuildStimulus(*m);
         if (changeWeights) {
             // Planes that no longer match the field build: the order must still follow them.
             for (int p = 0; p < PixelCount; p += 97) {
@@ -92,7 +93,7 @@ TEST(Psth, DelayOrderMatchesTheFullSort)
 TEST(Psth, DelayOrderFollowsThePlanesEvenWhenTheyDoNotFitTheField)
 {
     auto m = NewModel();
-    testing::BuildStimulus(*m);
+    test::BuildStimulus(*m);
     m->ArrivalDelay[PixelIndex(0, 0)] = 3.5;            // outside the field, yet delayed
     m->ArrivalDelay[PixelIndex(250, 250)] = 1000;       // the centre arrives last
     sim::OrderByDelay(*m);
@@ -103,7 +104,7 @@ TEST(Psth, DelayOrderFollowsThePlanesEvenWhenTheyDoNotFitTheField)
 TEST(Psth, ValidDelayOrderIsKept)
 {
     auto m = NewModel();
-    testing::BuildStimulus(*m);
+    test::BuildStimulus(*m);
     m->DelayOrderValid = 1;
     const std::vector<double> delays = m->ArrivalDelay;
     sim::OrderByDelay(*m);
@@ -171,7 +172,7 @@ TEST(Psth, RunningSumFallsBackWhenTheDelaysAreNotAscending)
 {
     auto m = NewModel();
     PrepareResponse(*m);
-    m->ArrivalDelay[m->FirstFieldPosition + 10] = testing::NaN;
+    m->ArrivalDelay[m->FirstFieldPosition + 10] = test::NaN;
     std::swap(m->ArrivalDelay[PixelCount - 1], m->ArrivalDelay[PixelCount - 2000]);
     std::fill(m->SortedStimulus.begin(), m->SortedStimulus.end(), 1.0);
     std::vector<double> literal = m->PSTHOutput;
@@ -200,6 +201,48 @@ TEST(Psth, ArrivalAtExactlyTheTimeOfAPointCounts)
             all += m->SortedOnContribution[j];
     EXPECT_EQ(m->PSTHOutput[5], all);
     EXPECT_NE(m->PSTHOutput[4], all);
+}
+
+// Points that land exactly on a boundary of the time axis, against values worked out by hand.
+// No soma distance, speed 1 and period 8 give a field of radius 7 (the profile cos(2 pi h / 8)
+// is back at its centre's sign at h = 7), so the longest delay is 7 and the signal stays on for
+// exactly 42. A disc of radius 1 on the centre covers the centre, whose delay 0 never counts,
+// and its four neighbours: delay 1 and weight e^-0.05 * cos(pi / 4) each.
+TEST(Psth, PointsExactlyOnTheBoundariesOfTheTimeAxis)
+{
+    const double four = 4 * std::exp(-0.05) * std::sqrt(0.5);
+    struct Case {
+        const char* what;
+        double TimeScale;
+        int TurnOff, EndPoint, Point;
+        double Expected;
+    };
+    const Case cases[] = {
+        {"before the first arrival", 0.5, 84, 168, 1, 0},
+        {"an arrival exactly at the point's time counts", 0.5, 84, 168, 2, four},
+        {"the last point before the switch-off", 1, 42, 84, 41, four},
+        {"a point exactly at the switch-off is still on", 1, 42, 84, 42, four},
+        {"the first point is the switch-off itself", 42, 1, 2, 1, four},
+        {"a withdrawal exactly one delay after the switch-off counts", 1, 42, 84, 43, 0},
+        {"a withdrawal half a delay after the switch-off has not arrived", 0.5, 84, 168, 85, four},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto m = NewModel();
+        m->DistanceToSoma = 0;
+        m->Speed = 1;
+        m->Period = 8;
+        m->TimeScale = c.TimeScale;
+        m->RadiusOfStimulus = 1;
+        m->StimulusYOffset = 0;
+        m->SpontaneousActivity = 0;
+        ASSERT_TRUE(RunChain(*m));
+        ASSERT_EQ(m->RadiusOfReceptiveField, 7);
+        EXPECT_EQ(m->SignalOnDuration, 42);
+        EXPECT_EQ(m->TurnOffSignalPSTHResponse, c.TurnOff);
+        EXPECT_EQ(m->PSTHEndPoint, c.EndPoint);
+        EXPECT_NEAR(m->PSTHOutput[c.Point], c.Expected, 1e-12);
+    }
 }
 
 TEST(Psth, EndPointIsCappedAtThePointCount)
@@ -252,9 +295,9 @@ TEST(Psth, TimeAxisErrors)
         {9.774, -0.0, "Floating point division by zero"},
         {0, 0, "Invalid floating point operation"},
         {9.774, 1e-300, "Invalid floating point operation"}, // beyond the 32-bit point numbers
-        {testing::Inf, 0.3, "Invalid floating point operation"},
-        {testing::NaN, 0.3, "Invalid floating point operation"},
-        {9.774, testing::NaN, "Invalid floating point operation"},
+        {test::Inf, 0.3, "Invalid floating point operation"},
+        {test::NaN, 0.3, "Invalid floating point operation"},
+        {9.774, test::NaN, "Invalid floating point operation"},
     };
     for (const Case& c : cases) {
         auto m = NewModel();
@@ -304,6 +347,13 @@ TEST(Psth, RecordingTakesTheMeanOverTheRange)
     m->ExperimentStep = 1023;
     sim::RecordExperimentStep(*m);
     EXPECT_EQ(m->ExperimentResults[1023], 1021.5);
+
+    // Both ends of the output: point 0 and step 0 count.
+    m->PSTHbegin = 0;
+    m->PSTHend = 2;
+    m->ExperimentStep = 0;
+    sim::RecordExperimentStep(*m);
+    EXPECT_EQ(m->ExperimentResults[0], 0.5);
 }
 
 TEST(Psth, RecordingRefusesRangesOutsideTheOutput)
@@ -311,13 +361,17 @@ TEST(Psth, RecordingRefusesRangesOutsideTheOutput)
     struct Case {
         int Begin, End, Step;
     };
+    const std::string range = "The PSTH range for the average spike frequency must hold at least one point between 0 "
+                              "and 1023.";
+    const std::string steps = "The experiment records at most 1024 radii.";
     for (const Case c : {Case{5, 5, 0}, Case{6, 5, 0}, Case{-1, 5, 0}, Case{0, 1025, 0}, Case{0, 30, 1024},
                          Case{0, 30, -1}}) {
         auto m = NewModel();
         m->PSTHbegin = c.Begin;
         m->PSTHend = c.End;
         m->ExperimentStep = c.Step;
-        EXPECT_THROW(sim::RecordExperimentStep(*m), VirelonError) << c.Begin << ".." << c.End << " at " << c.Step;
+        EXPECT_EQ(test::ErrorText([&] { sim::RecordExperimentStep(*m); }), c.Step == 0 ? range : steps)
+            << c.Begin << ".." << c.End << " at " << c.Step;
         EXPECT_EQ(std::count(m->ExperimentResults.begin(), m->ExperimentResults.end(), 0.0), ExperimentPointCount);
     }
 }

@@ -15,13 +15,13 @@
 namespace virelon {
 namespace {
 
-using testing::SameBits;
+using test::SameBits;
 
 // One experiment-mode run the literal way: the field pixel by pixel, the full sort, a fresh walk
 // of the sorted positions for every point.
 void LiteralRun(Model& m)
 {
-    testing::BuildStimulus(m, sim::FillFieldPlanesLiteral);
+    test::BuildStimulus(m, sim::FillFieldPlanesLiteral);
     sim::CoverageTest(m);
     sim::OrderByDelayLiteral(m);
     sim::ComputeTimeAxis(m);
@@ -36,7 +36,7 @@ bool SweepRun(Model& m, sim::DiscSweep& sums)
 {
     if (sums.RecordRadius(m))
         return true;
-    testing::RunChain(m);
+    test::RunChain(m);
     sim::RecordExperimentStep(m);
     return false;
 }
@@ -83,12 +83,12 @@ TEST(RadiusSweep, RecordsAndLeavesBehindTheBitsOfTheLiteralComputation)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto fast = testing::NewModel();
+        auto fast = test::NewModel();
         fast->PSTHNormalMode = false;
         fast->StimulusYOffset = 0;
         c.setUp(*fast);
         auto literal = std::make_unique<Model>(*fast);
-        testing::BuildField(*fast); // the sweep starts on a built field
+        test::BuildField(*fast); // the sweep starts on a built field
 
         sim::DiscSweep sums;
         int fromSums = 0;
@@ -105,7 +105,7 @@ TEST(RadiusSweep, RecordsAndLeavesBehindTheBitsOfTheLiteralComputation)
                 // A committed edit between two radii rebuilds the field.
                 c.change(*fast);
                 c.change(*literal);
-                testing::BuildField(*fast);
+                test::BuildField(*fast);
             }
         }
         if (lastFromSums)

@@ -1,6 +1,7 @@
 #include "SimulationChain.h"
 
 #include "model/Errors.h"
+#include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,9 @@
 namespace virelon {
 namespace {
 
-using testing::BuildField;
-using testing::NewModel;
-using testing::SameBits;
+using test::BuildField;
+using test::NewModel;
+using test::SameBits;
 
 struct RadiusCase {
     double DistanceToSoma;
@@ -94,7 +95,7 @@ TEST(ReceptiveField, ZeroWavelengthIsRefusedBeforeAnythingIsWritten)
         } catch (const VirelonError& e) {
             EXPECT_STREQ(e.what(), "Floating point division by zero");
         }
-        EXPECT_THROW(sim::FillFieldPlanes(*m), VirelonError);
+        EXPECT_EQ(test::ErrorText([&] { sim::FillFieldPlanes(*m); }), "Floating point division by zero");
         EXPECT_EQ(std::count(m->RadialProfile.begin(), m->RadialProfile.end(), 7.0), ImageWidth);
         EXPECT_EQ(std::count(m->PathLength.begin(), m->PathLength.end(), 7.0), PixelCount);
         EXPECT_EQ(std::count(m->FieldWeight.begin(), m->FieldWeight.end(), 7.0), PixelCount);
@@ -131,7 +132,7 @@ TEST(ReceptiveField, PlanesMatchThePerPixelFormulaBitForBit)
     const std::vector<Params> params{
         {106, 18, 11, 13, 0.05},   {249, 50, 26, 13, 0.05}, {108, 0, 11, 13, 0.05},
         {0, 18, 26, 15, 0.05},     {106, 18, -11, 13, 0.05}, {200, 7.25, 3.5, 40, 5},
-        {1e308, 18, 11, 13, 0.05}, {106, 18, 11, 13, 0.05}, {testing::NaN, 18, 11, 13, 0.05},
+        {1e308, 18, 11, 13, 0.05}, {106, 18, 11, 13, 0.05}, {test::NaN, 18, 11, 13, 0.05},
         {106, 1e200, 11, 13, -3}};
     // One model for the builder throughout, so each build starts from the previous planes.
     auto fast = NewModel();
@@ -157,7 +158,7 @@ TEST(ReceptiveField, PlanesMatchThePerPixelFormulaBitForBit)
 
 TEST(ReceptiveField, OddValuesGiveADefinedRadius)
 {
-    for (double speed : {testing::NaN, testing::Inf, 1e-300, 1e308}) {
+    for (double speed : {test::NaN, test::Inf, 1e-300, 1e308}) {
         auto m = NewModel();
         m->Speed = speed;
         const double radius = sim::DeriveFieldRadius(*m);

@@ -1,23 +1,20 @@
 #pragma once
-// Test helpers: the whole computation in the order the window runs it, and the per-pixel field
-// formula written out pixel by pixel as the reference for the faster builder.
+// The whole computation in the order the window runs it, step by step or at once, and a
+// bit-for-bit comparison of planes.
 
 #include "model/Model.h"
 #include "simulation/Literal.h"
 #include "simulation/Psth.h"
 #include "simulation/ReceptiveField.h"
 #include "simulation/Stimulus.h"
+#include "support/NonFinite.h"
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <numbers>
 
-namespace virelon::testing {
-
-inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-inline constexpr double Inf = std::numeric_limits<double>::infinity();
+namespace virelon::test {
 
 inline std::unique_ptr<Model> NewModel() { return std::make_unique<Model>(); }
 
@@ -62,11 +59,10 @@ inline bool RunChain(Model& m)
     return covered;
 }
 
-
 template <class Vector>
 bool SameBits(const Vector& a, const Vector& b)
 {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), sizeof(a[0]) * a.size()) == 0;
 }
 
-} // namespace virelon::testing
+} // namespace virelon::test

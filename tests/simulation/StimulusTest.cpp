@@ -11,7 +11,7 @@
 namespace virelon {
 namespace {
 
-using testing::NewModel;
+using test::NewModel;
 
 std::unique_ptr<Model> Stimulus(int type, double radius, double xOffset, double yOffset, double degrees = 0,
                                 int inverted = 0)
@@ -97,7 +97,7 @@ TEST(Stimulus, DiscFollowsTheDistanceRuleForAnyRadius)
 {
     const double radii[] = {0, -0.0, -1, 0.5, 1, std::sqrt(2.0), std::nextafter(std::sqrt(2.0), 0.0), 5,
                             std::nextafter(5.0, 0.0), 36.5, 1e-320, 353.5533905932738, 1e6, 1e308,
-                            testing::Inf, testing::NaN};
+                            test::Inf, test::NaN};
     auto m = Stimulus(1, 0, 0, 30);
     for (double radius : radii) {
         for (double xOffset : {0.0, 117.0, -250.0}) {
@@ -182,9 +182,9 @@ TEST(Stimulus, HugeAndUndefinedValuesGiveADefinedMask)
     };
     const Case cases[] = {
         {1, 36, 1e308, 0, 0, 0},          {1, 36, -1e308, 1e308, 0, 0}, {1, 1e308, 0, 0, 0, PixelCount},
-        {1, testing::Inf, 0, 0, 0, PixelCount}, {1, testing::NaN, 0, 0, 0, 0}, {1, 36, testing::NaN, 0, 0, 0},
+        {1, test::Inf, 0, 0, 0, PixelCount}, {1, test::NaN, 0, 0, 0, 0}, {1, 36, test::NaN, 0, 0, 0},
         {2, 1e308, 0, 0, 30, -1},         {2, 36, 1e308, -1e308, 30, -1}, {2, 36, 0, 0, 1e308, -1},
-        {2, testing::NaN, 0, 0, 0, 0},    {2, 36, 0, 0, testing::NaN, 0}, {2, 1e-310, 3, 0, 0, -1},
+        {2, test::NaN, 0, 0, 0, 0},    {2, 36, 0, 0, test::NaN, 0}, {2, 1e-310, 3, 0, 0, -1},
     };
     for (const Case& c : cases) {
         auto m = Stimulus(c.Type, c.Radius, c.XOffset, c.YOffset, c.Degrees);

@@ -1,47 +1,23 @@
 #pragma once
-// Shared steps of the command tests: typing a value into a parameter edit and pressing Return,
-// a small receptive field so that a radius sweep stays short, and an independent computation of
-// the sweep's averages from the simulation functions.
+// Shared steps of the command tests: a small receptive field so that a radius sweep stays short,
+// and an independent computation of the sweep's averages from the simulation functions.
 
 #include "support/AppFixture.h"
+#include "support/WindowSteps.h"
 
 #include "model/NumberText.h"
 #include "simulation/SimulationChain.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <chrono>
 #include <cmath>
-#include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace virelon::test {
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// Types `text` into the parameter's edit and presses Return, as the user commits a value.
-inline void Enter(TVirelonMainForm& f, Param p, const QString& text)
-{
-    NumberEdit* edit = f.Edit(p);
-    edit->setText(text);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(edit, &press);
-}
-
-// Runs the event loop until `done` holds or about five seconds have passed.
-inline bool SpinUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 500 && !done(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
 
 // Speed 2 and period 3 with the default distance give a field of 13 or so pixels.
 inline constexpr const char* SmallFieldSpeed = "2";
@@ -57,7 +33,7 @@ inline std::vector<double> IndependentMeans(const Model& shown, int radii, int b
     std::vector<double> means(ExperimentPointCount, 0.0);
     for (int r = firstRadius; r < radii; ++r) {
         m->RadiusOfStimulus = r;
-        virelon::testing::RunChain(*m);
+        RunChain(*m);
         double sum = 0;
         for (int k = begin; k < end; ++k)
             sum += m->PSTHOutput[k];

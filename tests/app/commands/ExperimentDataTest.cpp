@@ -23,8 +23,8 @@ protected:
     TVirelonMainForm& StartedSmall()
     {
         Started();
-        Enter(*form, Param::Speed, SmallFieldSpeed);
-        Enter(*form, Param::Period, SmallFieldPeriod);
+        SetTextAndCommit(*form, Param::Speed, SmallFieldSpeed);
+        SetTextAndCommit(*form, Param::Period, SmallFieldPeriod);
         radii = static_cast<int>(form->m.RadiusOfReceptiveField);
         EXPECT_GE(radii, 6);
         return *form;
@@ -110,7 +110,7 @@ TEST_F(ExperimentData, FileAndClipboardHoldTheComputedRadiiAsTheGridListsThem)
         dialogs.SaveAnswers.push_back(Q(folder.File("experiment.csv")));
         Trigger("MenuSaveExperimentData");
         EXPECT_EQ(dialogs.SaveFilters.last(), TxtFilter);
-        EXPECT_EQ(ReadAll(folder.File("experiment.txt")), ExpectedLines(first, end, independent, ", "));
+        EXPECT_EQ(ReadFile(folder.File("experiment.txt")), ExpectedLines(first, end, independent, ", "));
 
         Trigger("MenuCopyExperimentData");
         const QString clipboard = QGuiApplication::clipboard()->text();
@@ -127,14 +127,14 @@ TEST_F(ExperimentData, AFailedWriteIsReportedAndKeepsThePreviousFile)
     StartedSmall();
     RunSweep(2);
     const std::string path = folder.File("experiment.txt");
-    WriteAll(path, "0, 1\r\n");
+    WriteFile(path, "0, 1\r\n");
     dialogs.SaveAnswers.push_back(Q(path));
     {
         FileSizeLimit limit(20); // the text is longer: the write fails part-way, as on a full disk
         Trigger("MenuSaveExperimentData");
     }
     EXPECT_EQ(dialogs.Errors, QStringList{QStringLiteral("File too large")});
-    EXPECT_EQ(ReadAll(path), "0, 1\r\n");
+    EXPECT_EQ(ReadFile(path), "0, 1\r\n");
     EXPECT_EQ(test::FolderNames(folder.Path()), std::vector<std::string>{"experiment.txt"});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

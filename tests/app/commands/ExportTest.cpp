@@ -52,15 +52,6 @@ class Export : public AppFixture {
 protected:
     RecordingDialogs recording;
 
-    TVirelonMainForm& StartedRecording()
-    {
-        form = std::make_unique<TVirelonMainForm>(&recording, SettingsPath());
-        form->show();
-        form->activateWindow();
-        form->Timer1Timer();
-        return *form;
-    }
-
     void Trigger(const char* actionName)
     {
         QAction* action = form->findChild<QAction*>(QString::fromUtf8(actionName));
@@ -82,7 +73,7 @@ protected:
 
 TEST_F(Export, EachPictureCommandWritesItsStoredPictureInTheChosenFormatWithItsExtension)
 {
-    TVirelonMainForm& f = StartedRecording();
+    TVirelonMainForm& f = Started(recording, SettingsPath());
     struct Command {
         const char* action;
         const char* base;
@@ -148,7 +139,7 @@ TEST_F(Export, EachPictureCommandWritesItsStoredPictureInTheChosenFormatWithItsE
 
 TEST_F(Export, TheSaveDialogKeepsItsNameAndFilterEntryBetweenCommands)
 {
-    TVirelonMainForm& f = StartedRecording();
+    TVirelonMainForm& f = Started(recording, SettingsPath());
     const QString name = Q(folder.File("picture.jpg"));
     recording.NextSaveFilterIndex = 2;
     recording.SaveAnswers.push_back(name);
@@ -177,7 +168,7 @@ TEST_F(Export, TheSaveDialogKeepsItsNameAndFilterEntryBetweenCommands)
 
 TEST_F(Export, SavePsthDataWritesEveryPointAsALineAndCancelWritesNothing)
 {
-    TVirelonMainForm& f = StartedRecording();
+    TVirelonMainForm& f = Started(recording, SettingsPath());
     recording.SaveAnswers.push_back(std::nullopt);
     Trigger("MenuSavePSTHdata");
     EXPECT_EQ(recording.SaveFilters, QStringList{TxtFilter});
@@ -186,7 +177,7 @@ TEST_F(Export, SavePsthDataWritesEveryPointAsALineAndCancelWritesNothing)
     recording.SaveAnswers.push_back(Q(folder.File("psth.csv")));
     Trigger("MenuSavePSTHdata");
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"psth.txt"});
-    const std::string text = ReadAll(folder.File("psth.txt"));
+    const std::string text = ReadFile(folder.File("psth.txt"));
     EXPECT_EQ(text, PsthLines(", "));
     // After the start-up run the first point and the points after the PSTH hold the spontaneous
     // activity alone.
@@ -204,7 +195,7 @@ TEST_F(Export, SavePsthDataWritesEveryPointAsALineAndCancelWritesNothing)
 
 TEST_F(Export, ATargetThatCannotBeWrittenIsReportedAndTheWindowGoesOn)
 {
-    TVirelonMainForm& f = StartedRecording();
+    TVirelonMainForm& f = Started(recording, SettingsPath());
     fs::create_symlink("/dev/full", folder.File("full.png"));
     fs::create_symlink("/dev/full", folder.File("full.txt"));
     const std::string missingPicture = folder.File("missing/field.png");
@@ -238,7 +229,7 @@ TEST_F(Export, ATargetThatCannotBeWrittenIsReportedAndTheWindowGoesOn)
 
 TEST_F(Export, CopyCommandsPutTheStoredPicturesAndThePsthTextOnTheClipboard)
 {
-    TVirelonMainForm& f = StartedRecording();
+    TVirelonMainForm& f = Started(recording, SettingsPath());
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("probe"));
     if (clipboard->text() != QStringLiteral("probe"))

@@ -7,8 +7,6 @@
 
 #include "persistence/Settings.h"
 
-#include "export/ExportTestSupport.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -89,7 +87,7 @@ TEST_F(Settings, FirstCloseWritesOnlyWhatTheNextStartWouldNotReadAnywayAndASecon
     const std::string first = Shown(f);
     CloseWindow();
     // Every other value equals its start-up default; the switch-off point is computed.
-    EXPECT_EQ(ReadAll(SettingsPath()), "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=195\n");
+    EXPECT_EQ(ReadFile(SettingsPath()), "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=195\n");
 
     Age(SettingsPath());
     const auto stamp = fs::last_write_time(SettingsPath());
@@ -105,13 +103,13 @@ TEST_F(Settings, FirstCloseWritesOnlyWhatTheNextStartWouldNotReadAnywayAndASecon
 TEST_F(Settings, ChangesInEverySectionAreWrittenInOrderAndRestoredByARestartAndByLoadingACopy)
 {
     TVirelonMainForm& f = Started();
-    Enter(f, Param::DistanceToSoma, "1"); // equal to the old comparison value, still stored
-    Enter(f, Param::RadiusOfStimulus, "40");
+    SetTextAndCommit(f, Param::DistanceToSoma, "1"); // equal to the old comparison value, still stored
+    SetTextAndCommit(f, Param::RadiusOfStimulus, "40");
     Find<QRadioButton>("GratingStimulusRadioButton")->click();
     Find<QCheckBox>("InvertedStimulusCheckBox")->click();
-    Enter(f, Param::SpontaneousActivity, "12");
-    Enter(f, Param::PSTHbegin, "5");
-    Enter(f, Param::PSTHend, "50");
+    SetTextAndCommit(f, Param::SpontaneousActivity, "12");
+    SetTextAndCommit(f, Param::PSTHbegin, "5");
+    SetTextAndCommit(f, Param::PSTHend, "50");
     f.NeuronPageControl->setCurrentWidget(f.PSTHTabSheet); // as the user selects it
     ASSERT_EQ(f.m.ShownImage, 3);
     ASSERT_EQ(f.m.DistanceToSoma, 1);
@@ -123,7 +121,7 @@ TEST_F(Settings, ChangesInEverySectionAreWrittenInOrderAndRestoredByARestartAndB
     CloseWindow();
 
     // The shown tab is stored first, so in a new file its section leads.
-    EXPECT_EQ(ReadAll(SettingsPath()),
+    EXPECT_EQ(ReadFile(SettingsPath()),
               "[VirelonDemo]\nActivePage=3\n\n"
               "[ReceptiveField]\nRadiusOfReceptiveField=" + FloatToText(radius) + "\nDistanceToSoma=1\n\n"
               "[Stimulus]\nRadiusOfStimulus=40\nStimulusType=2\nInvertedStimulus=1\n\n"
@@ -131,7 +129,7 @@ TEST_F(Settings, ChangesInEverySectionAreWrittenInOrderAndRestoredByARestartAndB
               "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=" + IntToText(f.m.TurnOffSignalPSTHResponse)
                   + "\nbegin_PSTH_circular_stimulus_of_variable_radius_experiment=5"
                     "\nend_PSTH_circular_stimulus_of_variable_radius_experiment=50\n");
-    const std::string stored = ReadAll(SettingsPath());
+    const std::string stored = ReadFile(SettingsPath());
     fs::copy_file(SettingsPath(), folder.File("copy.ini"));
 
     // A restart shows the same, and its close changes nothing.
@@ -159,21 +157,21 @@ TEST_F(Settings, ChangesInEverySectionAreWrittenInOrderAndRestoredByARestartAndB
     EXPECT_EQ(h.OutputImage->Picture(), shownBefore);
     EXPECT_EQ(captions, (QStringList{"Loading... Virelon", "Virelon"}));
     EXPECT_EQ(h.windowTitle(), "Virelon");
-    EXPECT_EQ(ReadAll(folder.File("copy.ini")), stored); // only read
+    EXPECT_EQ(ReadFile(folder.File("copy.ini")), stored); // only read
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
 }
 
 TEST_F(Settings, TheHandAddedDrawingPathSurvivesEveryWrite)
 {
     const std::string handWritten = "[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n";
-    WriteAll(SettingsPath(), handWritten);
+    WriteFile(SettingsPath(), handWritten);
     for (const char* speed : {"12", "9"}) {
         SCOPED_TRACE(speed);
         TVirelonMainForm& f = Started();
         EXPECT_EQ(f.m.GraphicsEngine, 2); // the canvas path
-        Enter(f, Param::Speed, speed);
+        SetTextAndCommit(f, Param::Speed, speed);
         CloseWindow();
-        const std::string text = ReadAll(SettingsPath());
+        const std::string text = ReadFile(SettingsPath());
         EXPECT_EQ(text.substr(0, handWritten.size()), handWritten);
         EXPECT_NE(text.find(std::string("\nParameter1=") + speed + "\n"), std::string::npos) << text;
         form.reset();
@@ -185,18 +183,18 @@ TEST_F(Settings, TheHandAddedDrawingPathSurvivesEveryWrite)
 TEST_F(Settings, SavedNeuronParametersLoadBackThroughTheFileMenu)
 {
     TVirelonMainForm& f = Started();
-    Enter(f, Param::ExponentialDecay, "0.08");
-    Enter(f, Param::DistanceToSoma, "10");
-    Enter(f, Param::Speed, "9");
-    Enter(f, Param::Period, "12");
+    SetTextAndCommit(f, Param::ExponentialDecay, "0.08");
+    SetTextAndCommit(f, Param::DistanceToSoma, "10");
+    SetTextAndCommit(f, Param::Speed, "9");
+    SetTextAndCommit(f, Param::Period, "12");
     Find<QRadioButton>("GratingStimulusRadioButton")->click();
-    Enter(f, Param::RotationOfStimulus, "30");
+    SetTextAndCommit(f, Param::RotationOfStimulus, "30");
     Find<QCheckBox>("InvertedStimulusCheckBox")->click();
-    Enter(f, Param::RadiusOfStimulus, "20");
-    Enter(f, Param::StimulusXOffset, "-40");
-    Enter(f, Param::StimulusYOffset, "25");
-    Enter(f, Param::SpontaneousActivity, "12");
-    Enter(f, Param::TimeScale, "0.5");
+    SetTextAndCommit(f, Param::RadiusOfStimulus, "20");
+    SetTextAndCommit(f, Param::StimulusXOffset, "-40");
+    SetTextAndCommit(f, Param::StimulusYOffset, "25");
+    SetTextAndCommit(f, Param::SpontaneousActivity, "12");
+    SetTextAndCommit(f, Param::TimeScale, "0.5");
     const std::string saved = Shown(f);
     const QImage shown = f.OutputImage->Picture();
 
@@ -208,7 +206,7 @@ TEST_F(Settings, SavedNeuronParametersLoadBackThroughTheFileMenu)
         EXPECT_FALSE(fs::exists(folder.File(typed))) << typed;
     }
     EXPECT_EQ(dialogs.SaveFilters, QStringList(2, "TXT file (*.txt)|*.txt|"));
-    const std::string file = ReadAll(folder.File("params.txt"));
+    const std::string file = ReadFile(folder.File("params.txt"));
     for (const char* line : {"\nCircularStimulus=0\n", "\nGratingStimulus=1\n", "\nRotationOfStimulus=30\n",
                              "\nInvertedStimulus=1\n", "\nStimulusXOffset=-40\n", "\nExponentialDecay=0.08\n"})
         EXPECT_NE(file.find(line), std::string::npos) << line << " missing in\n" << file;
@@ -247,7 +245,7 @@ TEST_F(Settings, AParameterFileThatCannotBeWrittenIsReportedAndNothingIsLost)
         {full, "Disk Full"},
     };
     TVirelonMainForm& f = Started();
-    Enter(f, Param::Speed, "9");
+    SetTextAndCommit(f, Param::Speed, "9");
     const std::string shown = Shown(f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -266,7 +264,7 @@ TEST_F(Settings, AParameterFileThatCannotBeWrittenIsReportedAndNothingIsLost)
     dialogs.SaveAnswers.push_back(Q(folder.File("good.txt")));
     Trigger(f, "menuSaveNeuronParameters");
     EXPECT_TRUE(dialogs.Errors.isEmpty());
-    EXPECT_NE(ReadAll(folder.File("good.txt")).find("\nParameter1=9\n"), std::string::npos);
+    EXPECT_NE(ReadFile(folder.File("good.txt")).find("\nParameter1=9\n"), std::string::npos);
 }
 
 TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses)
@@ -279,10 +277,8 @@ TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillClos
     for (const auto& [path, error] : cases) {
         SCOPED_TRACE(path);
         dialogs.Errors.clear();
-        form = std::make_unique<TVirelonMainForm>(&dialogs, path);
-        form->show();
-        form->Timer1Timer();
-        Enter(*form, Param::Speed, "9");
+        Started(dialogs, path);
+        SetTextAndCommit(*form, Param::Speed, "9");
         CloseWindow();
         EXPECT_EQ(dialogs.Errors, QStringList{Q(error)});
         EXPECT_TRUE(form->ReceptiveFieldBitmap.isNull()); // the close went on
@@ -294,16 +290,16 @@ TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillClos
 TEST_F(Settings, AFailedWriteAtCloseKeepsThePreviousSettingsFile)
 {
     const std::string previous = "; kept by hand\n[ReceptiveField]\nParameter1=12\n";
-    WriteAll(SettingsPath(), previous);
+    WriteFile(SettingsPath(), previous);
     TVirelonMainForm& f = Started();
-    Enter(f, Param::Speed, "9");
+    SetTextAndCommit(f, Param::Speed, "9");
     {
-        exporttest::FileSizeLimit limit(8); // the new text does not fit
+        FileSizeLimit limit(8); // the new text does not fit
         CloseWindow();
     }
     ASSERT_EQ(dialogs.Errors.size(), 1);
     EXPECT_EQ(dialogs.Errors.front(), "File too large");
-    EXPECT_EQ(ReadAll(SettingsPath()), previous);
+    EXPECT_EQ(ReadFile(SettingsPath()), previous);
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"virelon.ini"}); // no half-written file left
 }
 
@@ -321,7 +317,7 @@ TEST_F(Settings, TheSaveDialogsAskBeforeReplacingAFileAndNoReturnsToTheDialog)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        WriteAll(folder.File(c.existing), "precious");
+        WriteFile(folder.File(c.existing), "precious");
         dialogs.ReplaceQuestions.clear();
         dialogs.NextSaveFilterIndex = 1;
         // The typed name has no extension: the question is about the file that would be written.
@@ -329,7 +325,7 @@ TEST_F(Settings, TheSaveDialogsAskBeforeReplacingAFileAndNoReturnsToTheDialog)
         dialogs.ReplaceAnswers = {false};
         Trigger(f, c.action);
         EXPECT_EQ(dialogs.ReplaceQuestions, QStringList{Q(folder.File(c.existing))});
-        EXPECT_EQ(ReadAll(folder.File(c.existing)), "precious");
+        EXPECT_EQ(ReadFile(folder.File(c.existing)), "precious");
         const std::string fresh = folder.File(std::string("fresh") + fs::path(c.existing).extension().string());
         EXPECT_TRUE(fs::exists(fresh)) << "No showed the dialog again";
         fs::remove(fresh);
@@ -338,12 +334,12 @@ TEST_F(Settings, TheSaveDialogsAskBeforeReplacingAFileAndNoReturnsToTheDialog)
         dialogs.SaveAnswers = {Q(folder.File("taken"))};
         dialogs.ReplaceAnswers = {true};
         Trigger(f, c.action);
-        EXPECT_NE(ReadAll(folder.File(c.existing)), "precious");
-        WriteAll(folder.File(c.existing), "precious");
+        EXPECT_NE(ReadFile(folder.File(c.existing)), "precious");
+        WriteFile(folder.File(c.existing), "precious");
         dialogs.SaveAnswers = {Q(folder.File("taken")), std::nullopt};
         dialogs.ReplaceAnswers = {false};
         Trigger(f, c.action);
-        EXPECT_EQ(ReadAll(folder.File(c.existing)), "precious");
+        EXPECT_EQ(ReadFile(folder.File(c.existing)), "precious");
         fs::remove(folder.File(c.existing));
     }
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
@@ -352,7 +348,7 @@ TEST_F(Settings, TheSaveDialogsAskBeforeReplacingAFileAndNoReturnsToTheDialog)
 TEST_F(Settings, LoadingAFileThatHoldsNoParametersIsRefusedAndChangesNothing)
 {
     TVirelonMainForm& f = Started();
-    Enter(f, Param::Speed, "9");
+    SetTextAndCommit(f, Param::Speed, "9");
     dialogs.SaveAnswers = {Q(folder.File("psth"))};
     Trigger(f, "MenuSavePSTHdata");
     const std::string shown = Shown(f);
@@ -375,7 +371,7 @@ TEST_F(Settings, LoadingAFileThatHoldsNoParametersIsRefusedAndChangesNothing)
 TEST_F(Settings, ALoadedFileWhoseBuildFailsIsReportedAndTheLoadStillFinishes)
 {
     TVirelonMainForm& f = Started();
-    WriteAll(folder.File("zero.txt"), "[ReceptiveField]\nParameter1=0\n[VirelonDemo]\nActivePage=3\n");
+    WriteFile(folder.File("zero.txt"), "[ReceptiveField]\nParameter1=0\n[VirelonDemo]\nActivePage=3\n");
     dialogs.OpenAnswers = {Q(folder.File("zero.txt"))};
     Trigger(f, "menuLoadNeuronParameters");
     EXPECT_EQ(dialogs.Errors, QStringList{"Floating point division by zero"});
@@ -386,7 +382,7 @@ TEST_F(Settings, ALoadedFileWhoseBuildFailsIsReportedAndTheLoadStillFinishes)
 
 TEST_F(Settings, ALineEndingInALoneCrMeansTheSameAfterEveryClose)
 {
-    WriteAll(SettingsPath(), "[PSTH]\nTimeScale=0.5\r");
+    WriteFile(SettingsPath(), "[PSTH]\nTimeScale=0.5\r");
     std::vector<std::string> stored;
     for (int run = 0; run < 2; ++run) {
         TVirelonMainForm& f = Started();
@@ -399,19 +395,19 @@ TEST_F(Settings, ALineEndingInALoneCrMeansTheSameAfterEveryClose)
     }
     EXPECT_EQ(stored[0], stored[1]);
     EXPECT_EQ(stored[0].substr(0, 4), "0.5 ");
-    EXPECT_NE(ReadAll(SettingsPath()).find("TimeScale=0.5\r"), std::string::npos);
+    EXPECT_NE(ReadFile(SettingsPath()).find("TimeScale=0.5\r"), std::string::npos);
 }
 
 TEST_F(Settings, AnUnreadableSettingsFileIsNamedOnceAtStartAndLeftAsItIs)
 {
     const std::string text = "; my notes\n[Mine]\nkeep=this\n[ReceptiveField]\nParameter1=9\n";
-    WriteAll(SettingsPath(), text);
+    WriteFile(SettingsPath(), text);
     GiveToUnprivileged(folder.Path());
     ::chmod(SettingsPath().c_str(), 0);
     const ChildRun run = RunUnprivileged([&] {
         TVirelonMainForm& f = Started();
         const std::string speedAtStart = FloatToText(f.m.Speed);
-        Enter(f, Param::Speed, "7");
+        SetTextAndCommit(f, Param::Speed, "7");
         f.close();
         const std::string out = dialogs.Messages.join('|').toStdString() + "#" + dialogs.Errors.join('|').toStdString()
                                 + "#" + f.windowTitle().toStdString() + "#" + speedAtStart;
@@ -423,7 +419,7 @@ TEST_F(Settings, AnUnreadableSettingsFileIsNamedOnceAtStartAndLeftAsItIs)
     EXPECT_EQ(run.Result, "The settings file \"" + SettingsPath()
                               + "\" cannot be read: Permission denied. Virelon starts with its default settings and "
                                 "leaves that file as it is.##Virelon#11");
-    EXPECT_EQ(ReadAll(SettingsPath()), text);
+    EXPECT_EQ(ReadFile(SettingsPath()), text);
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"virelon.ini"});
 }
 

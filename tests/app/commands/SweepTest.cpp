@@ -21,8 +21,8 @@ protected:
     TVirelonMainForm& StartedSmall()
     {
         Started();
-        Enter(*form, Param::Speed, SmallFieldSpeed);
-        Enter(*form, Param::Period, SmallFieldPeriod);
+        SetTextAndCommit(*form, Param::Speed, SmallFieldSpeed);
+        SetTextAndCommit(*form, Param::Period, SmallFieldPeriod);
         R = form->m.RadiusOfReceptiveField;
         EXPECT_GE(R, 5);
         EXPECT_LE(R, 30);
@@ -185,10 +185,10 @@ TEST_F(Sweep, LeavesThePlanesPicturesAndPsthOfTheLastRadiusBehind)
     last->StimulusXOffset = 0;
     last->StimulusYOffset = 0;
     last->PSTHNormalMode = true;
-    virelon::testing::RunChain(*last);
-    EXPECT_TRUE(virelon::testing::SameBits(f.m.PSTHOutput, last->PSTHOutput));
-    EXPECT_TRUE(virelon::testing::SameBits(f.m.StimulusMask, last->StimulusMask));
-    EXPECT_TRUE(virelon::testing::SameBits(f.m.SortedOnContribution, last->SortedOnContribution));
+    RunChain(*last);
+    EXPECT_TRUE(test::SameBits(f.m.PSTHOutput, last->PSTHOutput));
+    EXPECT_TRUE(test::SameBits(f.m.StimulusMask, last->StimulusMask));
+    EXPECT_TRUE(test::SameBits(f.m.SortedOnContribution, last->SortedOnContribution));
     EXPECT_TRUE(SameBits(f.m.LastOnResponse, last->LastOnResponse));
     EXPECT_EQ(f.m.DelayOrderValid, 1);
     QImage stimulus = pictures::MakeStoredPicture();
@@ -214,7 +214,7 @@ TEST_F(Sweep, AFieldChangedBetweenTwoRadiiCountsFromTheNextRadiusOn)
     // The edit is committed in the sweep's pass through the event loop after radius `changeAfter`.
     RecordProgress([&](int) {
         if (!f.m.PSTHNormalMode && f.m.ExperimentStep == changeAfter)
-            QTimer::singleShot(0, &f, [&] { Enter(f, Param::ExponentialDecay, "0.03"); });
+            QTimer::singleShot(0, &f, [&] { SetTextAndCommit(f, Param::ExponentialDecay, "0.03"); });
     });
     RunButton()->click();
     EXPECT_EQ(f.m.ExponentialDecay, 0.03);
@@ -229,7 +229,7 @@ TEST_F(Sweep, AGratingSweepsItsBarWidthFromRadiusOne)
     // instead of ending with a division by zero before anything is recorded.
     TVirelonMainForm& f = StartedSmall();
     Find<QRadioButton>("GratingStimulusRadioButton")->click();
-    Enter(f, Param::RotationOfStimulus, "30");
+    SetTextAndCommit(f, Param::RotationOfStimulus, "30");
     ASSERT_EQ(f.m.StimulusType, 2);
     ASSERT_TRUE(dialogs.Errors.isEmpty());
     std::vector<double> expected = IndependentMeans(f.m, radii, f.m.PSTHbegin, f.m.PSTHend, 1);
@@ -370,7 +370,7 @@ TEST_F(Sweep, ARangeOutsideTheComputedPointsGivesAMessageAndNoSweep)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteAll(SettingsPath(), std::string("[ReceptiveField]\nParameter1=") + SmallFieldSpeed + "\nParameter2="
+        WriteFile(SettingsPath(), std::string("[ReceptiveField]\nParameter1=") + SmallFieldSpeed + "\nParameter2="
                                      + SmallFieldPeriod + "\n[PSTH]\nTimeScale=0.01\n[CircularStimulusExperiment]\n"
                                      + c.range);
         TVirelonMainForm& f = Started();
@@ -387,6 +387,24 @@ TEST_F(Sweep, ARangeOutsideTheComputedPointsGivesAMessageAndNoSweep)
         form.reset();
         dialogs.Messages.clear();
     }
+}
+
+// The range may end at the point count itself: the mean then takes the last point, 1023, too.
+TEST_F(Sweep, ARangeEndingAtThePointCountRuns)
+{
+    WriteFile(SettingsPath(), std::string("[ReceptiveField]\nParameter1=") + SmallFieldSpeed + "\nParameter2="
+                                  + SmallFieldPeriod + "\n[PSTH]\nTimeScale=0.01\n[CircularStimulusExperiment]\n"
+                                  "begin_PSTH_circular_stimulus_of_variable_radius_experiment=1020\n"
+                                  "end_PSTH_circular_stimulus_of_variable_radius_experiment=1024\n");
+    TVirelonMainForm& f = Started();
+    ASSERT_EQ(f.m.PSTHbegin, 1020);
+    ASSERT_EQ(f.m.PSTHend, PSTHPointCount);
+    radii = static_cast<int>(f.m.RadiusOfReceptiveField);
+    const std::vector<double> expected = IndependentMeans(f.m, radii, 1020, 1024);
+    RunButton()->click();
+    EXPECT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();
+    ExpectResults(expected);
+    EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
 }
 
 TEST_F(Sweep, ClosingTheWindowDuringASweepStopsItThenClosesWithTheSettingsWritten)
@@ -410,13 +428,13 @@ TEST_F(Sweep, ClosingTheWindowDuringASweepStopsItThenClosesWithTheSettingsWritte
     EXPECT_EQ(f.PsthRuns, runsAtClose);
     ExpectResults(computed);
     EXPECT_EQ(progress.back(), 100);
-    ASSERT_TRUE(SpinUntil([&] { return !f.isVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !f.isVisible(); }));
     EXPECT_EQ(f.PsthRuns, runsAtClose);
     EXPECT_TRUE(f.ExperimentBitmap.isNull()); // released by the close
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
 
     // The model values are stored: the sweep's last radius, and the offsets the edits show.
-    const std::string ini = ReadAll(SettingsPath());
+    const std::string ini = ReadFile(SettingsPath());
     for (const std::string& line :
          {std::string("Parameter1=") + SmallFieldSpeed, std::string("Parameter2=") + SmallFieldPeriod,
           "RadiusOfStimulus=" + std::to_string(closeAfter + 1)})
@@ -432,7 +450,7 @@ TEST_F(Sweep, TheOffsetsTheEditsShowAreTheModelsAgainAfterTheSweep)
     for (const bool stop : {false, true}) {
         SCOPED_TRACE(stop ? "stopped sweep" : "full sweep");
         TVirelonMainForm& f = StartedSmall();
-        Enter(f, Param::StimulusXOffset, "-5");
+        SetTextAndCommit(f, Param::StimulusXOffset, "-5");
         if (stop)
             RecordProgress([&](int) {
                 if (!f.m.PSTHNormalMode && f.m.ExperimentStep == 2)
@@ -445,7 +463,7 @@ TEST_F(Sweep, TheOffsetsTheEditsShowAreTheModelsAgainAfterTheSweep)
         EXPECT_EQ(Text("StimulusYOffsetEdit"), "30");
 
         // A one-pixel disc lights the pixel the offsets name, not the centre.
-        Enter(f, Param::RadiusOfStimulus, "0");
+        SetTextAndCommit(f, Param::RadiusOfStimulus, "0");
         EXPECT_GT(f.m.StimulusMask[static_cast<std::size_t>(245 * ImageHeight + 220)], 0);
         EXPECT_EQ(f.m.StimulusMask[static_cast<std::size_t>(250 * ImageHeight + 250)], 0);
 
@@ -471,7 +489,7 @@ TEST_F(Sweep, ATabChangeAResetOrACommitDuringTheSweepStillRecordsEveryRadius)
         {"the Stimulus tab", [](TVirelonMainForm& f) { f.NeuronPageControl->setCurrentWidget(f.StimulusTabSheet); }},
         {"the PSTH tab", [](TVirelonMainForm& f) { f.NeuronPageControl->setCurrentWidget(f.PSTHTabSheet); }},
         {"Reset PSTH settings", [](TVirelonMainForm& f) { QTest::mouseClick(f.ResetPSTHButton, Qt::LeftButton); }},
-        {"a commit of the spontaneous activity", [](TVirelonMainForm& f) { Enter(f, Param::SpontaneousActivity, "30"); }},
+        {"a commit of the spontaneous activity", [](TVirelonMainForm& f) { SetTextAndCommit(f, Param::SpontaneousActivity, "30"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,8 +1,10 @@
 #pragma once
-// A started window plus the input the parameter controls and the picture react to: hand-built key
-// events (QTest's carry no native key codes), focus moves, and mouse events on the picture.
+// A started window plus the input the parameter controls react to: hand-built key events
+// (QTest's carry no native key codes), focus moves and tab selection; and the check of the
+// stimulus preview disc on the picture.
 
 #include "support/AppFixture.h"
+#include "support/WindowSteps.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -16,14 +18,6 @@ namespace virelon::test {
 
 class ControlsWindow : public AppFixture {
 protected:
-    // The started window, active, so that focus changes reach the edits.
-    TVirelonMainForm& Start()
-    {
-        Started();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            ADD_FAILURE() << "the window did not become active";
-        return *form;
-    }
     TVirelonMainForm& f() { return *form; }
     NumberEdit* Edit(Param p) { return form->Edit(p); }
     TrackBar* Bar(Param p) { return form->Bar(p); }
@@ -80,22 +74,6 @@ protected:
                 return static_cast<Param>(i);
         ADD_FAILURE() << "not a parameter edit";
         return Param::DistanceToSoma;
-    }
-
-    // Build counters, to tell which computation a control started.
-    struct Counts {
-        int neuron, stimulus, psth;
-        bool operator==(const Counts&) const = default;
-        friend void PrintTo(const Counts& c, std::ostream* os)
-        {
-            *os << "{neuron " << c.neuron << ", stimulus " << c.stimulus << ", psth " << c.psth << "}";
-        }
-    };
-    Counts Builds() const { return {form->NeuronBuilds, form->StimulusBuilds, form->PsthRuns}; }
-    Counts Since(const Counts& before) const
-    {
-        return {form->NeuronBuilds - before.neuron, form->StimulusBuilds - before.stimulus,
-                form->PsthRuns - before.psth};
     }
 };
 

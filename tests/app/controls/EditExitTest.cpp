@@ -34,7 +34,7 @@ double StartValue(Param p)
 
 TEST_F(EditExit, RejectedTextShowsTheRangeAndPutsTheCopyBack)
 {
-    Start();
+    Started();
     // The rotation's controls are shown for the grating only.
     f().GratingStimulusRadioButton->setChecked(true);
     const QString from = QStringLiteral("Please enter value from ");
@@ -64,7 +64,7 @@ TEST_F(EditExit, RejectedTextShowsTheRangeAndPutsTheCopyBack)
         Enter(edit);
         control.SetValue(3); // what a Return would have left; the copy is older
         edit->setText(c.text);
-        const Counts before = Builds();
+        const BuildCounts before = Builds(*form);
         const qsizetype messages = dialogs.Messages.size();
         Leave();
         ASSERT_EQ(dialogs.Messages.size(), messages + 1);
@@ -74,14 +74,14 @@ TEST_F(EditExit, RejectedTextShowsTheRangeAndPutsTheCopyBack)
         EXPECT_EQ(edit->text(), control.ValueText());
         EXPECT_EQ(QApplication::focusWidget(), edit);
         EXPECT_EQ(edit->selectedText(), edit->text());
-        EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+        EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
     }
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
 
 TEST_F(EditExit, TheRotationInRadiansFollowsTheDegreesWhetherAcceptedOrRejected)
 {
-    Start();
+    Started();
     f().GratingStimulusRadioButton->setChecked(true);
     NumberEdit* edit = Edit(Param::RotationOfStimulus);
     f().m.RotationOfStimulus = 30;
@@ -103,7 +103,7 @@ TEST_F(EditExit, TheRotationInRadiansFollowsTheDegreesWhetherAcceptedOrRejected)
 // order and with its follow-up; an unchanged text commits nothing.
 TEST_F(EditExit, AChangedAcceptedNumberIsCommittedAsReturnWould)
 {
-    Start();
+    Started();
     SelectTab(f().PSTHTabSheet);
     struct Case {
         Param param;
@@ -111,9 +111,9 @@ TEST_F(EditExit, AChangedAcceptedNumberIsCommittedAsReturnWould)
         double value;
         QString shown;
         int position;
-        Counts runs;
+        BuildCounts runs;
     };
-    const Counts field{1, 0, 0}, stimulus{1, 1, 0}, psth{1, 1, 1}, none{0, 0, 0};
+    const BuildCounts field{1, 0, 0}, stimulus{1, 1, 0}, psth{1, 1, 1}, none{0, 0, 0};
     const Case cases[] = {
         // Bar first: the bar takes the floor and, when it moves, gives value and text.
         {Param::DistanceToSoma, "12.70", 12, "12", 12, field},
@@ -136,12 +136,12 @@ TEST_F(EditExit, AChangedAcceptedNumberIsCommittedAsReturnWould)
         NumberEdit* edit = Edit(c.param);
         Enter(edit);
         edit->setText(c.text);
-        const Counts before = Builds();
+        const BuildCounts before = Builds(*form);
         Leave();
         EXPECT_EQ(f().Control(c.param).Value(), c.value);
         EXPECT_EQ(edit->text(), c.shown);
         EXPECT_EQ(Bar(c.param)->Position(), c.position);
-        EXPECT_EQ(Since(before), c.runs);
+        EXPECT_EQ(Builds(*form) - before, c.runs);
         EXPECT_NE(QApplication::focusWidget(), edit);
     }
     EXPECT_TRUE(dialogs.Messages.isEmpty());
@@ -151,7 +151,7 @@ TEST_F(EditExit, AChangedAcceptedNumberIsCommittedAsReturnWould)
 // The commit on leaving uses what the edit shows: the rebuilt field is the one a Return draws.
 TEST_F(EditExit, LeavingAndReturnLeaveTheSamePicture)
 {
-    Start();
+    Started();
     NumberEdit* edit = Edit(Param::DistanceToSoma);
     Enter(edit);
     edit->setText("23");
@@ -170,7 +170,7 @@ TEST_F(EditExit, LeavingAndReturnLeaveTheSamePicture)
 // Text that is not a number takes the default; within the bar's range that passes silently.
 TEST_F(EditExit, TextThatIsNotANumberTakesTheDefault)
 {
-    Start();
+    Started();
     struct Case {
         Param param;
         QString text;
@@ -208,7 +208,7 @@ TEST_F(EditExit, TextThatIsNotANumberTakesTheDefault)
 
 TEST_F(EditExit, TheEndDefaultBeyondASmallerRangeIsRejected)
 {
-    Start();
+    Started();
     Bar(Param::PSTHend)->SetMax(20);
     f().m.PSTHend = 12;
     NumberEdit* edit = Edit(Param::PSTHend);
@@ -225,7 +225,7 @@ TEST_F(EditExit, TheEndDefaultBeyondASmallerRangeIsRejected)
 // focus again while the first takes it back, and must not ask a second time.
 TEST_F(EditExit, OneMessagePerRejectionWhenTheFocusMovesToAnotherInvalidEdit)
 {
-    Start();
+    Started();
     NumberEdit* distance = Edit(Param::DistanceToSoma);
     NumberEdit* speed = Edit(Param::Speed);
     speed->setText("99");
@@ -253,7 +253,7 @@ TEST_F(EditExit, OneMessagePerRejectionWhenTheFocusMovesToAnotherInvalidEdit)
 // Another window taking the activation for a while ends no edit session.
 TEST_F(EditExit, SwitchingToAnotherWindowAndBackIsNoLeaving)
 {
-    Start();
+    Started();
     NumberEdit* distance = Edit(Param::DistanceToSoma);
     Enter(distance);
     distance->setText("51");
@@ -261,11 +261,11 @@ TEST_F(EditExit, SwitchingToAnotherWindowAndBackIsNoLeaving)
         QWidget other;
         other.show();
         other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_TRUE(WaitUntilActive(&other));
         EXPECT_TRUE(dialogs.Messages.isEmpty());
     }
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(WaitUntilActive(form.get()));
     EXPECT_EQ(QApplication::focusWidget(), distance);
     EXPECT_EQ(distance->text(), "51");
     EXPECT_TRUE(dialogs.Messages.isEmpty());
@@ -283,8 +283,9 @@ public:
         ScriptedDialogs::ShowMessage(text);
         QDialog box;
         box.setModal(true);
-        QTimer::singleShot(150, &box, [&box, this] {
-            BoxWasActive = QApplication::activeWindow() == &box;
+        // Answered as soon as it has the activation, as a user can only answer it then.
+        QTimer::singleShot(0, &box, [&box, this] {
+            BoxWasActive = WaitUntilActive(&box);
             box.accept();
         });
         box.exec();
@@ -295,11 +296,7 @@ public:
 TEST_F(EditExit, AModalBoxTakingTheActivationAsksOnlyOnce)
 {
     ModalBoxDialogs boxes;
-    form = std::make_unique<TVirelonMainForm>(&boxes, SettingsPath());
-    form->show();
-    form->activateWindow();
-    form->Timer1Timer();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Started(boxes, SettingsPath());
 
     NumberEdit* distance = Edit(Param::DistanceToSoma);
     NumberEdit* speed = Edit(Param::Speed);
@@ -309,10 +306,12 @@ TEST_F(EditExit, AModalBoxTakingTheActivationAsksOnlyOnce)
     EXPECT_TRUE(boxes.BoxWasActive);
     EXPECT_EQ(boxes.Messages.size(), 1);
     EXPECT_EQ(distance->text(), "18");
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(WaitUntilActive(form.get()));
     EXPECT_EQ(QApplication::focusWidget(), distance);
     EXPECT_EQ(distance->selectedText(), "18");
-    QTest::qWait(50);
+    // Whatever the re-activation still has queued runs now: it must not ask again.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes.Messages.size(), 1);
     EXPECT_EQ(f().m.DistanceToSomaBeforeEdit, 18);
     form.reset();

@@ -20,12 +20,16 @@ struct KeyCase {
 // Each case starts from `before` with the cursor at the end; the key goes to the focused edit.
 TEST_F(EditKeys, OnlyDigitsAndOnePointPass)
 {
-    Start();
+    Started();
     const auto D = Param::DistanceToSoma;
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     const KeyCase cases[] = {
         {"digit", D, "1", Qt::Key_7, none, "7", "17"},
+        {"lowest digit key", D, "1", Qt::Key_0, none, "0", "10"},
+        {"highest digit key", D, "1", Qt::Key_9, none, "9", "19"},
         {"keypad digit", D, "1", Qt::Key_7, Qt::KeypadModifier, "7", "17"},
+        {"lowest keypad digit", D, "1", Qt::Key_0, Qt::KeypadModifier, "0", "10"},
+        {"highest keypad digit", D, "1", Qt::Key_9, Qt::KeypadModifier, "9", "19"},
         {"first point", D, "1", Qt::Key_Period, none, ".", "1."},
         {"second point", D, "1.5", Qt::Key_Period, none, ".", "1.5"},
         {"leading point", D, "", Qt::Key_Period, none, ".", "."},
@@ -46,6 +50,8 @@ TEST_F(EditKeys, OnlyDigitsAndOnePointPass)
         {"begin: point refused", Param::PSTHbegin, "1", Qt::Key_Period, none, ".", "1"},
         {"begin: comma refused", Param::PSTHbegin, "1", Qt::Key_Comma, none, ",", "1"},
         {"begin: digit", Param::PSTHbegin, "1", Qt::Key_2, none, "2", "12"},
+        {"begin: lowest digit key", Param::PSTHbegin, "1", Qt::Key_0, none, "0", "10"},
+        {"begin: highest keypad digit", Param::PSTHbegin, "1", Qt::Key_9, Qt::KeypadModifier, "9", "19"},
         {"end: one point", Param::PSTHend, "1", Qt::Key_Period, none, ".", "1."},
         {"end: second point", Param::PSTHend, "1.", Qt::Key_Period, none, ".", "1."},
         {"end: comma", Param::PSTHend, "1", Qt::Key_Comma, none, ",", "1"},
@@ -65,7 +71,7 @@ TEST_F(EditKeys, OnlyDigitsAndOnePointPass)
 // Keys that would move the cursor, the focus or paste do nothing at all.
 TEST_F(EditKeys, NavigationTabAndCtrlKeysAreConsumed)
 {
-    Start();
+    Started();
     NumberEdit* edit = Edit(Param::DistanceToSoma);
     QGuiApplication::clipboard()->setText(QStringLiteral("99"));
     struct Case {
@@ -104,7 +110,7 @@ TEST_F(EditKeys, NavigationTabAndCtrlKeysAreConsumed)
 
 TEST_F(EditKeys, TheSixtyThirdCharacterIsRefusedWhileEditingKeysStillWork)
 {
-    Start();
+    Started();
     NumberEdit* edit = Edit(Param::DistanceToSoma);
     Enter(edit);
     edit->setText(QString(61, '1'));
@@ -129,7 +135,7 @@ TEST_F(EditKeys, TheSixtyThirdCharacterIsRefusedWhileEditingKeysStillWork)
 
 TEST_F(EditKeys, TypedNumbersReadAsTyped)
 {
-    Start();
+    Started();
     NumberEdit* edit = Edit(Param::DistanceToSoma);
     Enter(edit);
     edit->clear();

@@ -18,7 +18,7 @@ struct Expected {
 
 TEST_F(ResetButtons, NeuronSettings)
 {
-    Start();
+    Started();
     Bar(Param::ExponentialDecay)->SetPosition(400);
     Bar(Param::Speed)->SetPosition(20);
     Bar(Param::Period)->SetPosition(5);
@@ -30,7 +30,7 @@ TEST_F(ResetButtons, NeuronSettings)
     ASSERT_EQ(f().m.DistanceToSoma, 18.5);
     Leave();
 
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     f().ResetNeuronButton->click();
     const Expected expected[] = {
         {Param::ExponentialDecay, 0.05, "0.05", 50},
@@ -43,7 +43,7 @@ TEST_F(ResetButtons, NeuronSettings)
         EXPECT_EQ(Edit(e.param)->text(), e.text) << RowOf(e.param).Name;
         EXPECT_EQ(Bar(e.param)->Position(), e.bar) << RowOf(e.param).Name;
     }
-    EXPECT_EQ(Since(before), (Counts{1, 1, 1}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 1}));
     EXPECT_EQ(Edit(Param::RadiusOfReceptiveField)->text(), "106");
     EXPECT_EQ(f().m.PSTHStale, false);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
@@ -51,7 +51,7 @@ TEST_F(ResetButtons, NeuronSettings)
 
 TEST_F(ResetButtons, StimulusSettings)
 {
-    Start();
+    Started();
     SelectTab(f().StimulusTabSheet);
     f().GratingStimulusRadioButton->setChecked(true);
     f().InvertedStimulusCheckBox->setChecked(true);
@@ -62,7 +62,7 @@ TEST_F(ResetButtons, StimulusSettings)
     ASSERT_EQ(f().m.StimulusType, 2);
     ASSERT_EQ(f().m.InvertedStimulus, 1);
 
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     f().ResetStimulusButton->click();
     const Expected expected[] = {
         {Param::RadiusOfStimulus, 36, "36", 36},
@@ -84,7 +84,7 @@ TEST_F(ResetButtons, StimulusSettings)
     EXPECT_FALSE(Bar(Param::RotationOfStimulus)->isVisible());
     EXPECT_FALSE(f().Control(Param::RotationOfStimulus).Label()->isVisible());
     // The radio button and the check box rebuild the stimulus as they change; the PSTH runs once.
-    const Counts runs = Since(before);
+    const BuildCounts runs = Builds(*form) - before;
     EXPECT_EQ(runs.psth, 1);
     EXPECT_EQ(runs.stimulus, 3);
     EXPECT_EQ(f().m.PSTHStale, false);
@@ -95,7 +95,7 @@ TEST_F(ResetButtons, StimulusSettings)
 
 TEST_F(ResetButtons, PsthSettings)
 {
-    Start();
+    Started();
     Bar(Param::SpontaneousActivity)->SetPosition(70);
     NumberEdit* timeScale = Edit(Param::TimeScale);
     Enter(timeScale);
@@ -104,7 +104,7 @@ TEST_F(ResetButtons, PsthSettings)
     ASSERT_EQ(f().m.TimeScale, 0.3004);
     Leave();
 
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     f().ResetPSTHButton->click();
     const Expected expected[] = {
         {Param::SpontaneousActivity, 30, "30", 30},
@@ -115,13 +115,13 @@ TEST_F(ResetButtons, PsthSettings)
         EXPECT_EQ(Edit(e.param)->text(), e.text) << RowOf(e.param).Name;
         EXPECT_EQ(Bar(e.param)->Position(), e.bar) << RowOf(e.param).Name;
     }
-    EXPECT_EQ(Since(before), (Counts{1, 1, 1}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 1}));
 }
 
 // The bars' maximum becomes the switch-off point; the end follows only when its bar moves.
 TEST_F(ResetButtons, ExperimentRangeWithAnEarlierSwitchOff)
 {
-    Start();
+    Started();
     struct Case {
         int endBarBefore;
         int psthEnd;
@@ -140,7 +140,7 @@ TEST_F(ResetButtons, ExperimentRangeWithAnEarlierSwitchOff)
         Bar(Param::PSTHend)->SetPosition(c.endBarBefore);
         f().m.TurnOffSignalPSTHResponse = 20;
         f().OutputImage->Assign(f().ReceptiveFieldBitmap);
-        const Counts before = Builds();
+        const BuildCounts before = Builds(*form);
         f().ResetCircularExperimentButton->click();
         EXPECT_EQ(Bar(Param::PSTHbegin)->Max(), 20);
         EXPECT_EQ(Bar(Param::PSTHend)->Max(), 20);
@@ -150,7 +150,7 @@ TEST_F(ResetButtons, ExperimentRangeWithAnEarlierSwitchOff)
         EXPECT_EQ(f().m.PSTHend, c.psthEnd);
         EXPECT_EQ(Edit(Param::PSTHbegin)->text(), "0");
         EXPECT_EQ(Edit(Param::PSTHend)->text(), c.endText);
-        EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+        EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
         // A moved bar drew the markers over the PSTH picture, at the values it saw.
         EXPECT_NE(f().OutputImage->Picture(), f().ReceptiveFieldBitmap);
         ASSERT_NE(f().PSTHBitmap.pixelColor(35 + c.psthEnd, 250), QColor(0, 0, 0));

@@ -23,7 +23,7 @@ struct Commit {
 
 TEST_F(ReturnKey, TheBarTakesTheNumberAndTheValueFollowsIt)
 {
-    Start();
+    Started();
     const Commit cases[] = {
         {"fraction, bar moves", Param::DistanceToSoma, 18, "12.7", 12, 12, "12"},
         {"fraction, bar already there", Param::DistanceToSoma, 12, "12.7", 12, 12.7, "12.7"},
@@ -67,12 +67,12 @@ TEST_F(ReturnKey, TheBarTakesTheNumberAndTheValueFollowsIt)
 // of the range rebuilds the receptive field.
 TEST_F(ReturnKey, EachGroupRerunsItsComputation)
 {
-    Start();
+    Started();
     f().GratingStimulusRadioButton->setChecked(true);
     struct Case {
         Param param;
         QString text;
-        Counts runs;
+        BuildCounts runs;
     };
     const Case cases[] = {
         {Param::ExponentialDecay, "0.06", {1, 0, 0}},  {Param::DistanceToSoma, "17", {1, 0, 0}},
@@ -87,24 +87,24 @@ TEST_F(ReturnKey, EachGroupRerunsItsComputation)
         NumberEdit* edit = Edit(c.param);
         Enter(edit);
         edit->setText(c.text);
-        const Counts before = Builds();
+        const BuildCounts before = Builds(*form);
         Return(edit);
-        EXPECT_EQ(Since(before), c.runs);
+        EXPECT_EQ(Builds(*form) - before, c.runs);
     }
     // The keypad's Enter commits too.
     NumberEdit* distance = Edit(Param::DistanceToSoma);
     Enter(distance);
     distance->setText("16");
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     Key(distance, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
-    EXPECT_EQ(Since(before), (Counts{1, 0, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 0, 0}));
     EXPECT_EQ(Bar(Param::DistanceToSoma)->Position(), 16);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
 
 TEST_F(ReturnKey, AnOutOfRangeValueIsUsedByTheRebuild)
 {
-    Start();
+    Started();
     Bar(Param::DistanceToSoma)->SetPosition(50);
     NumberEdit* edit = Edit(Param::DistanceToSoma);
     Enter(edit);
@@ -116,18 +116,18 @@ TEST_F(ReturnKey, AnOutOfRangeValueIsUsedByTheRebuild)
 
     // Leaving then rejects the text and puts back the value the edit had when it got the focus,
     // without computing again.
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     Leave();
     ASSERT_EQ(dialogs.Messages.size(), 1);
     EXPECT_EQ(dialogs.Messages[0], "Please enter value from 0 to 50");
     EXPECT_EQ(f().m.DistanceToSoma, 50);
     EXPECT_EQ(edit->text(), "50");
-    EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
 }
 
 TEST_F(ReturnKey, TheRotationSetsItsRadians)
 {
-    Start();
+    Started();
     f().GratingStimulusRadioButton->setChecked(true);
     NumberEdit* edit = Edit(Param::RotationOfStimulus);
     for (auto [text, degrees] : {std::pair{"45", 45.0}, std::pair{"45.5", 45.5}, std::pair{"200", 180.0}}) {
@@ -142,7 +142,7 @@ TEST_F(ReturnKey, TheRotationSetsItsRadians)
 // A text that does not read stops the commit with the conversion error before anything changes.
 TEST_F(ReturnKey, TextThatIsNotANumberReportsTheConversionError)
 {
-    Start();
+    Started();
     struct Case {
         Param param;
         QString text;
@@ -166,7 +166,7 @@ TEST_F(ReturnKey, TextThatIsNotANumberReportsTheConversionError)
         const int position = Bar(c.param)->Position();
         Enter(edit);
         edit->setText(c.text);
-        const Counts before = Builds();
+        const BuildCounts before = Builds(*form);
         const qsizetype errors = dialogs.Errors.size();
         Return(edit);
         ASSERT_EQ(dialogs.Errors.size(), errors + 1);
@@ -174,39 +174,40 @@ TEST_F(ReturnKey, TextThatIsNotANumberReportsTheConversionError)
         EXPECT_EQ(f().Control(c.param).Value(), value);
         EXPECT_EQ(Bar(c.param)->Position(), position);
         EXPECT_EQ(edit->text(), c.text);
-        EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+        EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
         edit->setText(f().Control(c.param).ValueText());
     }
     // A 10 000-character text neither reads nor crashes.
     NumberEdit* distance = Edit(Param::DistanceToSoma);
     Enter(distance);
     distance->setText(QString(10000, '9'));
+    const qsizetype errors = dialogs.Errors.size();
     Return(distance);
-    ASSERT_FALSE(dialogs.Errors.isEmpty());
-    EXPECT_TRUE(dialogs.Errors.back().endsWith("\" is an invalid float"));
+    ASSERT_EQ(dialogs.Errors.size(), errors + 1);
+    EXPECT_EQ(dialogs.Errors.back(), "\"" + QString(10000, '9') + "\" is an invalid float");
 }
 
 // The end reads its text twice: as a real number for the bar, then as an integer for the value.
 TEST_F(ReturnKey, TheEndWithAPointFailsWhenItsBarDoesNotMove)
 {
-    Start();
+    Started();
     Bar(Param::PSTHend)->SetPosition(12);
     NumberEdit* edit = Edit(Param::PSTHend);
     Enter(edit);
     f().m.PSTHend = 25;
     edit->setText("12.5");
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     Return(edit);
     ASSERT_EQ(dialogs.Errors.size(), 1);
     EXPECT_EQ(dialogs.Errors[0], "\"12.5\" is an invalid integer");
     EXPECT_EQ(f().m.PSTHend, 25);
     EXPECT_EQ(edit->text(), "12.5");
-    EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
 }
 
 TEST_F(ReturnKey, AFailingFollowUpKeepsWhatTheCommitSet)
 {
-    Start();
+    Started();
     NumberEdit* edit = Edit(Param::Speed);
     Enter(edit);
     edit->setText("0");

@@ -18,7 +18,7 @@ using Shortcuts = ControlsWindow;
 
 TEST_F(Shortcuts, EachRunsItsCommandFromAnEditWithoutTypingIntoIt)
 {
-    TVirelonMainForm& fm = Start();
+    TVirelonMainForm& fm = Started();
     struct Case {
         const char* what;
         Qt::Key key;
@@ -56,7 +56,7 @@ TEST_F(Shortcuts, EachRunsItsCommandFromAnEditWithoutTypingIntoIt)
 
 TEST_F(Shortcuts, CtrlTabAndCtrlShiftTabStepThroughTheTabsFromAnEdit)
 {
-    TVirelonMainForm& fm = Start();
+    TVirelonMainForm& fm = Started();
     QTabWidget* tabs = fm.NeuronPageControl;
     const int count = tabs->count();
     struct Step {
@@ -90,7 +90,7 @@ TEST_F(Shortcuts, CtrlTabAndCtrlShiftTabStepThroughTheTabsFromAnEdit)
 
 TEST_F(Shortcuts, AltLetterOpensItsMenu)
 {
-    TVirelonMainForm& fm = Start();
+    TVirelonMainForm& fm = Started();
     const std::pair<Qt::Key, const char*> menus[] = {{Qt::Key_F, "MenuFile"}, {Qt::Key_E, "MenuEdit"}, {Qt::Key_H, "MenuHelp"}};
     for (auto [key, name] : menus) {
         SCOPED_TRACE(name);

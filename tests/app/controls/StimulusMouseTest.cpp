@@ -11,7 +11,7 @@ protected:
     // The window with the "Stimulus" tab selected by the user.
     void StartOnStimulusTab()
     {
-        Start();
+        Started();
         SelectTab(f().StimulusTabSheet);
         ASSERT_EQ(f().m.ShownImage, 2);
     }
@@ -95,7 +95,7 @@ TEST_F(StimulusMouse, TheCursorTellsWhatADragWouldDo)
 TEST_F(StimulusMouse, DraggingTheInnerDiscMovesTheStimulus)
 {
     StartOnStimulusTab();
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     Hover({250, 220});
     QTest::mousePress(image(), Qt::LeftButton, {}, {250, 220});
     for (int i = 1; i <= 10; ++i) {
@@ -105,7 +105,7 @@ TEST_F(StimulusMouse, DraggingTheInnerDiscMovesTheStimulus)
     }
     // The preview: a white disc of the stimulus radius on the pointer, over the receptive field.
     ExpectPreviewDisc(image()->Picture(), f().ReceptiveFieldBitmap, 300, 300, 36);
-    EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
     EXPECT_EQ(f().m.StimulusXOffset, 0);
     EXPECT_EQ(f().m.StimulusYOffset, 30);
 
@@ -116,7 +116,7 @@ TEST_F(StimulusMouse, DraggingTheInnerDiscMovesTheStimulus)
     EXPECT_EQ(Bar(Param::StimulusYOffset)->Position(), -50);
     EXPECT_EQ(Edit(Param::StimulusXOffset)->text(), "50");
     EXPECT_EQ(Edit(Param::StimulusYOffset)->text(), "-50");
-    EXPECT_EQ(Since(before), (Counts{1, 1, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
     EXPECT_EQ(image()->Picture(), f().StimulusBitmap);
     ExpectIdle();
     EXPECT_TRUE(dialogs.Errors.isEmpty());
@@ -139,14 +139,14 @@ TEST_F(StimulusMouse, DraggingTheRimSetsTheRadiusFromTheLastMove)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Bar(Param::RadiusOfStimulus)->SetPosition(36);
-        const Counts before = Builds();
+        const BuildCounts before = Builds(*form);
         Drag({280, 220}, {{282, 220}, {300, 230}, c.lastMove}, c.release);
         EXPECT_EQ(f().m.RadiusOfStimulus, c.radius);
         EXPECT_EQ(Bar(Param::RadiusOfStimulus)->Position(), c.radius);
         EXPECT_EQ(Edit(Param::RadiusOfStimulus)->text(), QString::number(c.radius));
         EXPECT_EQ(f().m.StimulusXOffset, 0);
         EXPECT_EQ(f().m.StimulusYOffset, 30);
-        EXPECT_EQ(Since(before), (Counts{1, 1, 0}));
+        EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
         ExpectIdle();
     }
     // The resize preview: a disc around the stimulus centre through the pointer.
@@ -191,11 +191,11 @@ TEST_F(StimulusMouse, AClickAfterHoveringCommitsTheArmedMode)
     EXPECT_EQ(f().m.StimulusXOffset, 150);
 
     // Idle: a click only rebuilds.
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     QTest::mouseClick(image(), Qt::LeftButton, {}, {10, 10});
     EXPECT_EQ(f().m.RadiusOfStimulus, 400);
     EXPECT_EQ(f().m.StimulusXOffset, 150);
-    EXPECT_EQ(Since(before), (Counts{1, 1, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
 }
 
 TEST_F(StimulusMouse, OnOtherTabsTheCursorStaysButAReleaseStillRebuilds)
@@ -208,11 +208,11 @@ TEST_F(StimulusMouse, OnOtherTabsTheCursorStaysButAReleaseStillRebuilds)
     EXPECT_EQ(Cursor(), Qt::SizeAllCursor);
     EXPECT_TRUE(f().m.MoveStimulusMode);
     // The move armed on the stimulus tab is committed by the release here.
-    Counts before = Builds();
+    BuildCounts before = Builds(*form);
     QTest::mouseClick(image(), Qt::LeftButton, {}, {300, 300});
     EXPECT_EQ(f().m.StimulusXOffset, 50);
     EXPECT_EQ(f().m.StimulusYOffset, -50);
-    EXPECT_EQ(Since(before), (Counts{1, 1, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
     EXPECT_EQ(f().m.ShownImage, 1);
     EXPECT_EQ(image()->Picture(), f().ReceptiveFieldBitmap);
     ExpectIdle();
@@ -221,9 +221,9 @@ TEST_F(StimulusMouse, OnOtherTabsTheCursorStaysButAReleaseStillRebuilds)
     QTest::mousePress(image(), Qt::LeftButton, {}, {250, 250});
     QTest::mouseMove(image(), {260, 260});
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);
-    before = Builds();
+    before = Builds(*form);
     QTest::mouseRelease(image(), Qt::LeftButton, {}, {260, 260});
-    EXPECT_EQ(Since(before), (Counts{1, 1, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
     EXPECT_EQ(f().m.StimulusXOffset, 50);
     EXPECT_EQ(f().m.StimulusStale, false);
     EXPECT_EQ(f().m.PSTHStale, true);
@@ -264,11 +264,11 @@ TEST_F(StimulusMouse, AFailingRebuildKeepsTheArmedMode)
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);
 
     Edit(Param::Speed)->setText("11");
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     QTest::mouseClick(image(), Qt::LeftButton, {}, {200, 250});
     EXPECT_EQ(f().m.StimulusXOffset, -50);
     EXPECT_EQ(f().m.StimulusYOffset, 0);
-    EXPECT_EQ(Since(before), (Counts{1, 1, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
     ExpectIdle();
 }
 
@@ -278,12 +278,12 @@ TEST_F(StimulusMouse, TheGratingIsMovedTheSameWay)
     f().GratingStimulusRadioButton->setChecked(true);
     Hover({250, 220});
     EXPECT_EQ(Cursor(), Qt::SizeAllCursor);
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     Drag({250, 220}, {{200, 200}}, {200, 200});
     EXPECT_EQ(f().m.StimulusXOffset, -50);
     EXPECT_EQ(f().m.StimulusYOffset, 50);
     EXPECT_EQ(f().m.StimulusType, 2);
-    EXPECT_EQ(Since(before), (Counts{1, 1, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
     EXPECT_EQ(image()->Picture(), f().StimulusBitmap);
 }
 

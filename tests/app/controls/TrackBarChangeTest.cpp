@@ -57,7 +57,7 @@ QRect HandleRect(TrackBar* bar)
 
 TEST_F(TrackBarChange, ValueAndEditFollowTheBarAndNothingIsComputed)
 {
-    Start();
+    Started();
     f().GratingStimulusRadioButton->setChecked(true);
     SelectTab(f().PSTHTabSheet); // a current PSTH, for the range markers
     struct Case {
@@ -75,7 +75,7 @@ TEST_F(TrackBarChange, ValueAndEditFollowTheBarAndNothingIsComputed)
         {Param::TimeScale, 1, 0.001, "0.001"},         {Param::TimeScale, 333, 0.333, "0.333"},
         {Param::PSTHbegin, 150, 150, "150"},           {Param::PSTHend, 10, 10, "10"},
     };
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     for (const Case& c : cases) {
         SCOPED_TRACE(RowOf(c.param).Name);
         Bar(c.param)->SetPosition(c.position);
@@ -83,12 +83,12 @@ TEST_F(TrackBarChange, ValueAndEditFollowTheBarAndNothingIsComputed)
         EXPECT_EQ(Edit(c.param)->text(), c.text);
     }
     EXPECT_EQ(f().m.RotationOfStimulusRadians, 90 * std::numbers::pi / 180);
-    EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
 }
 
 TEST_F(TrackBarChange, StimulusBarsDrawTheWhiteDiscOverTheReceptiveField)
 {
-    Start();
+    Started();
     const QImage& field = f().ReceptiveFieldBitmap;
     ASSERT_NE(field.pixelColor(250, 220), White);
 
@@ -117,7 +117,7 @@ TEST_F(TrackBarChange, StimulusBarsDrawTheWhiteDiscOverTheReceptiveField)
 
 TEST_F(TrackBarChange, RangeBarsDrawBothMarkersOverThePsth)
 {
-    Start();
+    Started();
     ASSERT_EQ(f().m.PlotLeft, 35);
     const QImage& psth = f().PSTHBitmap;
     Bar(Param::PSTHbegin)->SetPosition(60);
@@ -138,16 +138,16 @@ TEST_F(TrackBarChange, RangeBarsDrawBothMarkersOverThePsth)
 // per key press or wheel step that moves it, so the picture shows the value the edit shows.
 TEST_F(TrackBarChange, KeysAndWheelRunTheReleaseFollowUpOncePerStep)
 {
-    Start();
+    Started();
     f().GratingStimulusRadioButton->setChecked(true);
     SelectTab(f().PSTHTabSheet); // the range markers draw over a current PSTH
     struct Case {
         Param param;
         int key; // 0: one wheel step up
         int position;
-        Counts runs;
+        BuildCounts runs;
     };
-    const Counts field{1, 0, 0}, stimulus{1, 1, 0}, psth{1, 1, 1}, none{0, 0, 0};
+    const BuildCounts field{1, 0, 0}, stimulus{1, 1, 0}, psth{1, 1, 1}, none{0, 0, 0};
     const Case cases[] = {
         {Param::ExponentialDecay, Qt::Key_Right, 51, field},
         {Param::DistanceToSoma, Qt::Key_Right, 19, field},
@@ -168,7 +168,7 @@ TEST_F(TrackBarChange, KeysAndWheelRunTheReleaseFollowUpOncePerStep)
         ShowTabOf(c.param);
         TrackBar* bar = Bar(c.param);
         bar->setFocus(Qt::TabFocusReason);
-        const Counts before = Builds();
+        const BuildCounts before = Builds(*form);
         if (c.key != 0) {
             QTest::keyClick(bar, static_cast<Qt::Key>(c.key));
         } else {
@@ -180,7 +180,7 @@ TEST_F(TrackBarChange, KeysAndWheelRunTheReleaseFollowUpOncePerStep)
         EXPECT_EQ(bar->Position(), c.position);
         EXPECT_EQ(Edit(c.param)->text(), f().Control(c.param).ValueText());
         EXPECT_EQ(f().Control(c.param).Value(), c.position / static_cast<double>(RowOf(c.param).Scale));
-        EXPECT_EQ(Since(before), c.runs);
+        EXPECT_EQ(Builds(*form) - before, c.runs);
     }
     ExpectRangeMarkers(f().OutputImage->Picture(), f().PSTHBitmap, 35, 1, 29);
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
@@ -204,7 +204,7 @@ TEST_F(TrackBarChange, AfterKeysTheStoredPicturesEqualAFreshStart)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(RowOf(c.param).Name);
-        Start();
+        Started();
         SelectTab(f().PSTHTabSheet);
         ShowTabOf(c.param);
         Bar(c.param)->setFocus(Qt::TabFocusReason);
@@ -214,7 +214,7 @@ TEST_F(TrackBarChange, AfterKeysTheStoredPicturesEqualAFreshStart)
         const QImage field = f().ReceptiveFieldBitmap.copy(), stimulus = f().StimulusBitmap.copy(),
                      psth = f().PSTHBitmap.copy();
         form->close();
-        Start();
+        Started();
         ASSERT_EQ(Edit(c.param)->text(), shown);
         EXPECT_EQ(f().ReceptiveFieldBitmap, field);
         if (c.stimulusCurrent) {
@@ -231,7 +231,7 @@ TEST_F(TrackBarChange, AfterKeysTheStoredPicturesEqualAFreshStart)
 // still shows the markers over the PSTH, the same picture the Return showed.
 TEST_F(TrackBarChange, RangeMarkersAfterTheEndsReturnStillDrawOverThePsth)
 {
-    Start();
+    Started();
     SelectTab(f().CircularStimulusOfVariableRadiusExperimentTabSheet);
     const QImage psth = f().PSTHBitmap.copy();
     NumberEdit* end = Edit(Param::PSTHend);
@@ -251,11 +251,11 @@ TEST_F(TrackBarChange, RangeMarkersAfterTheEndsReturnStillDrawOverThePsth)
 // A click on a bar's groove moves it and, on the release, runs the group's computation once.
 TEST_F(TrackBarChange, AReleaseOverABarRunsItsFollowUpOnce)
 {
-    Start();
+    Started();
     f().GratingStimulusRadioButton->setChecked(true);
     struct Case {
         Param param;
-        Counts runs;
+        BuildCounts runs;
     };
     const Case cases[] = {
         {Param::ExponentialDecay, {1, 0, 0}},    {Param::DistanceToSoma, {1, 0, 0}},
@@ -273,23 +273,23 @@ TEST_F(TrackBarChange, AReleaseOverABarRunsItsFollowUpOnce)
         const QRect handle = HandleRect(bar);
         // On the groove, to the right of the handle.
         const QPoint groove(std::min(handle.right() + 30, bar->width() - 5), handle.center().y());
-        const Counts before = Builds();
+        const BuildCounts before = Builds(*form);
         QTest::mouseClick(bar, Qt::LeftButton, {}, groove);
         EXPECT_GT(bar->Position(), position);
-        EXPECT_EQ(Since(before), c.runs);
+        EXPECT_EQ(Builds(*form) - before, c.runs);
     }
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
 
 TEST_F(TrackBarChange, ADragFollowsEveryPositionAndRebuildsOnceOnRelease)
 {
-    Start();
+    Started();
     f().GratingStimulusRadioButton->setChecked(true);
     ShowTabOf(Param::RadiusOfStimulus);
     TrackBar* bar = Bar(Param::RadiusOfStimulus);
     NumberEdit* edit = Edit(Param::RadiusOfStimulus);
     const QPoint start = HandleRect(bar).center();
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     QTest::mousePress(bar, Qt::LeftButton, {}, start);
     int last = bar->Position();
     int moved = 0;
@@ -304,26 +304,26 @@ TEST_F(TrackBarChange, ADragFollowsEveryPositionAndRebuildsOnceOnRelease)
         }
     }
     EXPECT_GE(moved, 6);
-    EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(8 * 12, 0));
-    EXPECT_EQ(Since(before), (Counts{1, 1, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
     EXPECT_EQ(f().m.RadiusOfStimulus, last);
     EXPECT_EQ(f().m.StimulusStale, false);
 }
 
 TEST_F(TrackBarChange, AReleaseAwayFromTheBarComputesNothing)
 {
-    Start();
+    Started();
     ShowTabOf(Param::DistanceToSoma);
     TrackBar* bar = Bar(Param::DistanceToSoma);
     const QPoint start = HandleRect(bar).center();
-    const Counts before = Builds();
+    const BuildCounts before = Builds(*form);
     QTest::mousePress(bar, Qt::LeftButton, {}, start);
     QTest::mouseMove(bar, start + QPoint(60, 0));
     QTest::mouseMove(bar, start + QPoint(60, 80));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(60, 80));
     EXPECT_NE(f().m.DistanceToSoma, 18);
-    EXPECT_EQ(Since(before), (Counts{0, 0, 0}));
+    EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
 }
 
 } // namespace virelon::test

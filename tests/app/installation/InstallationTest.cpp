@@ -70,7 +70,7 @@ TEST(SettingsFile, InTheConfigurationFolderWhenTheProgramsFolderIsReadOnly)
     const fs::path binWithFile = folder.Path() / "bin-with-file";
     fs::create_directories(bin);
     fs::create_directories(binWithFile);
-    WriteAll((binWithFile / "virelon.ini").string(), "[Stimulus]\nRadiusOfStimulus=40\n");
+    WriteFile((binWithFile / "virelon.ini").string(), "[Stimulus]\nRadiusOfStimulus=40\n");
     struct Case {
         fs::path executable;
         std::string xdgConfigHome, home, expected;
@@ -178,7 +178,7 @@ TEST_F(InstalledWindow, FirstCloseCreatesTheSettingsInTheConfigurationFolder)
     ASSERT_FALSE(fs::exists(installation.SettingsFileName));
     form->close();
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
-    const std::string text = ReadAll(installation.SettingsFileName);
+    const std::string text = ReadFile(installation.SettingsFileName);
     EXPECT_NE(text.find("DistanceToSoma=20"), std::string::npos) << text;
 }
 

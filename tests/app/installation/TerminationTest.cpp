@@ -24,7 +24,7 @@ TEST_F(Termination, SigtermClosesTheWindowAndWritesTheSettings)
     ASSERT_EQ(std::raise(SIGTERM), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!f.isVisible(), 5000);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
-    EXPECT_NE(ReadAll(SettingsPath()).find("DistanceToSoma=20"), std::string::npos);
+    EXPECT_NE(ReadFile(SettingsPath()).find("DistanceToSoma=20"), std::string::npos);
 }
 
 TEST_F(Termination, AnOpenDialogIsCancelledFirst)
@@ -38,7 +38,7 @@ TEST_F(Termination, AnOpenDialogIsCancelledFirst)
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_TRUE(f.isVisible()); // the window waits until the dialog's caller has gone on
     QTRY_VERIFY_WITH_TIMEOUT(!f.isVisible(), 5000);
-    EXPECT_NE(ReadAll(SettingsPath()).find("DistanceToSoma=20"), std::string::npos);
+    EXPECT_NE(ReadFile(SettingsPath()).find("DistanceToSoma=20"), std::string::npos);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #pragma once
 // A real main window with scripted dialogs and its own settings file in a fresh temporary folder.
-// Started() runs the start-up step as the timer would, so tests begin where a user begins.
+// Started() runs the start-up step as the timer would and waits for the window to be active, so
+// tests begin where a user begins.
 
 #include "app/MainForm.h"
+#include "support/FileTestSupport.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -11,47 +13,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
-#include <random>
-#include <sstream>
 #include <string>
 
 namespace virelon::test {
 
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("virelon-app-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-inline void WriteAll(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+// Waits run the event loop until their condition holds and return at once when it does; the
+// bound only ends a wait that would otherwise never end, and is generous for the sanitizer builds.
+inline constexpr int WaitBoundMs = 60000;
+inline bool WaitUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, WaitBoundMs); }
+inline bool WaitUntilActive(QWidget* window) { return QTest::qWaitForWindowActive(window, WaitBoundMs); }
 
 class AppFixture : public ::testing::Test {
 protected:
@@ -62,20 +34,26 @@ protected:
     std::string SettingsPath() const { return folder.File("virelon.ini"); }
 
     // Creates the window (reading the settings file, if a test wrote one).
-    TVirelonMainForm& Create()
+    TVirelonMainForm& Create(Dialogs& with, const std::string& settingsPath)
     {
-        form = std::make_unique<TVirelonMainForm>(&dialogs, SettingsPath());
+        form = std::make_unique<TVirelonMainForm>(&with, settingsPath);
         return *form;
     }
-    // Creates, shows and runs the start-up step.
-    TVirelonMainForm& Started()
+    TVirelonMainForm& Create() { return Create(dialogs, SettingsPath()); }
+
+    // Creates, shows and runs the start-up step; the window is active, so focus changes reach
+    // the edits.
+    TVirelonMainForm& Started(Dialogs& with, const std::string& settingsPath)
     {
-        Create();
+        Create(with, settingsPath);
         form->show();
         form->activateWindow();
         form->Timer1Timer();
+        if (!WaitUntilActive(form.get()))
+            ADD_FAILURE() << "the window did not become active";
         return *form;
     }
+    TVirelonMainForm& Started() { return Started(dialogs, SettingsPath()); }
 
     template <class T> T* Find(const char* name) const
     {

@@ -2,7 +2,7 @@
 // one the close interrupted, draws nothing: no painter ever opens on a released picture.
 
 #include "support/AppFixture.h"
-#include "WindowSteps.h"
+#include "support/WindowSteps.h"
 
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -81,7 +81,7 @@ TEST_F(CloseDuringRedraw, ARedrawAfterTheCloseDrawsNothing)
 // A close while the PSTH computation shows its message: the computation goes on to its picture.
 TEST_F(CloseDuringRedraw, ACloseInsideTheComputationsMessage)
 {
-    WriteAll(SettingsPath(), "[Stimulus]\nStimulusXOffset=250\nRadiusOfStimulus=5\n");
+    WriteFile(SettingsPath(), "[Stimulus]\nStimulusXOffset=250\nRadiusOfStimulus=5\n");
     ClosingDialogs closing;
     painterWarnings.clear();
     TVirelonMainForm f(&closing, SettingsPath());
@@ -103,7 +103,9 @@ TEST_F(CloseDuringRedraw, ACloseBeforeTheStartupStep)
     ASSERT_TRUE(f.Timer1->isActive());
     f.close();
     EXPECT_FALSE(f.Timer1->isActive());
-    QTest::qWait(250);
+    // A stopped timer has nothing queued; whatever else is pending runs now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(f.m.StartupDone, 0);
     EXPECT_TRUE(painterWarnings.isEmpty()) << painterWarnings.join('\n').toStdString();
 }

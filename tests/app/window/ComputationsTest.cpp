@@ -2,7 +2,7 @@
 // what each shows, what each discards, and what is left when one is refused.
 
 #include "support/AppFixture.h"
-#include "WindowSteps.h"
+#include "support/WindowSteps.h"
 
 #include "model/NumberText.h"
 

@@ -1,5 +1,5 @@
 #include "support/AppFixture.h"
-#include "WindowSteps.h"
+#include "support/WindowSteps.h"
 
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -19,7 +19,7 @@ TEST_F(Startup, FirstStartShowsTheReceptiveFieldWithDefaultsInEveryEdit)
     // Showing the window starts the timer whose first tick is the start-up step.
     EXPECT_TRUE(f.Timer1->isActive());
     EXPECT_EQ(f.windowTitle(), "Loading... Virelon");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.m.StartupDone == 1; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return f.m.StartupDone == 1; }));
     EXPECT_EQ(f.windowTitle(), "Virelon");
     EXPECT_FALSE(f.Timer1->isActive());
     const std::pair<const char*, const char*> edits[] = {
@@ -39,11 +39,11 @@ TEST_F(Startup, FirstStartShowsTheReceptiveFieldWithDefaultsInEveryEdit)
     EXPECT_EQ(f.m.PSTHEndPoint, 390);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
     EXPECT_TRUE(dialogs.Messages.isEmpty());
-    EXPECT_EQ(Counts(f), (BuildCounts{1, 1, 1}));
+    EXPECT_EQ(Builds(f), (BuildCounts{1, 1, 1}));
 
     // A late tick, queued before the first one stopped the timer, does nothing.
     f.Timer1Timer();
-    EXPECT_EQ(Counts(f), (BuildCounts{1, 1, 1}));
+    EXPECT_EQ(Builds(f), (BuildCounts{1, 1, 1}));
     EXPECT_EQ(f.windowTitle(), "Virelon");
 }
 
@@ -74,7 +74,7 @@ TEST_F(Startup, BeforeTheStartupStepTabsAndStimulusTypeChangeOnlyTheControls)
     EXPECT_EQ(f.m.StimulusType, 1);
     EXPECT_EQ(f.Edit(Param::RotationOfStimulus)->isHidden(), rotationHidden);
 
-    EXPECT_EQ(Counts(f), (BuildCounts{0, 0, 0}));
+    EXPECT_EQ(Builds(f), (BuildCounts{0, 0, 0}));
     EXPECT_EQ(f.m.StartupDone, 0);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 

@@ -3,7 +3,7 @@
 // selected, and that extreme numbers end in a clear error or a defined picture, never a crash.
 
 #include "support/AppFixture.h"
-#include "WindowSteps.h"
+#include "support/WindowSteps.h"
 
 #include "controls/ErrorReport.h"
 #include "model/NumberText.h"
@@ -38,7 +38,7 @@ void ExpectValues(TVirelonMainForm& f, std::initializer_list<Expected> expected)
 TEST_F(StateFromSettings, OutOfRangeValuesAreClampedOrLeftAsTheyAre)
 {
     // A tiny field (radius 2) with a one-pixel disc on its centre, so the chain completes.
-    WriteAll(SettingsPath(), "[ReceptiveField]\r\n"
+    WriteFile(SettingsPath(), "[ReceptiveField]\r\n"
                              "DistanceToSoma=-3\r\n"
                              "Parameter1=-2\r\n"
                              "Parameter2=-7\r\n"
@@ -74,14 +74,14 @@ TEST_F(StateFromSettings, OutOfRangeValuesAreClampedOrLeftAsTheyAre)
 
 TEST_F(StateFromSettings, AFailedBuildIsReportedAndTheStartUpStillFinishes)
 {
-    WriteAll(SettingsPath(), "[ReceptiveField]\nRadiusOfReceptiveField=-5\nParameter1=0\n"
+    WriteFile(SettingsPath(), "[ReceptiveField]\nRadiusOfReceptiveField=-5\nParameter1=0\n"
                              "[VirelonDemo]\nActivePage=2\n"
                              "[CircularStimulusExperiment]\n"
                              "begin_PSTH_circular_stimulus_of_variable_radius_experiment=5\n");
     TVirelonMainForm& f = Create();
     f.show();
     // The real timer: the error is reported inside the start-up step, which then goes on.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.Errors.isEmpty(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return !dialogs.Errors.isEmpty(); }));
     EXPECT_EQ(dialogs.Errors, QStringList{"Floating point division by zero"});
     EXPECT_FALSE(f.Timer1->isActive());
     EXPECT_EQ(f.m.StartupDone, 1);
@@ -102,7 +102,7 @@ TEST_F(StateFromSettings, AFailedBuildIsReportedAndTheStartUpStillFinishes)
 TEST_F(StateFromSettings, ABarPullsAValueIntoItsRangeOnlyWhenItMoves)
 {
     // Outside its bar's range a value is pulled in; inside it, it stays exact.
-    WriteAll(SettingsPath(), "[ReceptiveField]\nDistanceToSoma=70\n[PSTH]\nSpontaneousActivity=12.5\n");
+    WriteFile(SettingsPath(), "[ReceptiveField]\nDistanceToSoma=70\n[PSTH]\nSpontaneousActivity=12.5\n");
     TVirelonMainForm& f = Started();
     ExpectValues(f, {{Param::DistanceToSoma, 50, "50"}, {Param::SpontaneousActivity, 12.5, "12.5"}});
     EXPECT_EQ(f.Bar(Param::DistanceToSoma)->Position(), 50);
@@ -148,7 +148,7 @@ TEST_F(StateFromSettings, ValuesInsideTheirBarsRangesSurviveRestartsExactly)
             ini += "[PSTH]\n";
         ini += std::string(c.key) + "=" + c.text + "\n";
     }
-    WriteAll(SettingsPath(), ini);
+    WriteFile(SettingsPath(), ini);
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
         TVirelonMainForm& f = Started();
@@ -162,7 +162,7 @@ TEST_F(StateFromSettings, ValuesInsideTheirBarsRangesSurviveRestartsExactly)
         EXPECT_EQ(f.m.PSTHOutput[0], 30.43); // the computation used the exact value
         EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
         f.close();
-        const std::string stored = ReadAll(SettingsPath());
+        const std::string stored = ReadFile(SettingsPath());
         for (const Case& c : cases)
             EXPECT_NE(stored.find(std::string("\n") + c.key + "=" + c.text + "\n"), std::string::npos)
                 << c.key << " in\n" << stored;
@@ -180,7 +180,7 @@ TEST_F(StateFromSettings, StimulusTypeSelectsTheRadioButtonAndTheRotationControl
     const Case cases[] = {{"0", 1, 1}, {"3", 1, 1}, {"-1", 1, 1}, {"2", 2, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        WriteAll(SettingsPath(), std::string("[Stimulus]\nStimulusType=") + c.stored + "\n");
+        WriteFile(SettingsPath(), std::string("[Stimulus]\nStimulusType=") + c.stored + "\n");
         TVirelonMainForm& f = Started();
         EXPECT_EQ(f.m.StimulusType, c.type);
         EXPECT_EQ(f.CircularStimulusRadioButton->isChecked(), c.type == 1);
@@ -197,7 +197,7 @@ TEST_F(StateFromSettings, StimulusTypeSelectsTheRadioButtonAndTheRotationControl
 
 TEST_F(StateFromSettings, AnInvertedStimulusChecksTheBoxWhichRebuildsTheStimulus)
 {
-    WriteAll(SettingsPath(), "[Stimulus]\nInvertedStimulus=7\n");
+    WriteFile(SettingsPath(), "[Stimulus]\nInvertedStimulus=7\n");
     TVirelonMainForm& f = Started();
     EXPECT_TRUE(f.InvertedStimulusCheckBox->isChecked());
     EXPECT_EQ(f.m.InvertedStimulus, 1);
@@ -211,7 +211,7 @@ TEST_F(StateFromSettings, AShownImageOutsideOneToFourSelectsNothingAndIsWrittenB
 {
     for (const char* stored : {"0", "5"}) {
         SCOPED_TRACE(stored);
-        WriteAll(SettingsPath(), std::string("[VirelonDemo]\r\nActivePage=") + stored + "\r\n");
+        WriteFile(SettingsPath(), std::string("[VirelonDemo]\r\nActivePage=") + stored + "\r\n");
         TVirelonMainForm& f = Started();
         EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.PSTHTabSheet); // as the window was made
         // The image area keeps what the range bars drew when they moved to their positions: the
@@ -228,8 +228,8 @@ TEST_F(StateFromSettings, AShownImageOutsideOneToFourSelectsNothingAndIsWrittenB
         EXPECT_EQ(f.m.ShownImage, std::stoi(stored));
         f.close();
         form.reset();
-        EXPECT_NE(ReadAll(SettingsPath()).find(std::string("ActivePage=") + stored + "\r\n"), std::string::npos)
-            << ReadAll(SettingsPath());
+        EXPECT_NE(ReadFile(SettingsPath()).find(std::string("ActivePage=") + stored + "\r\n"), std::string::npos)
+            << ReadFile(SettingsPath());
     }
 }
 
@@ -315,7 +315,7 @@ TEST_F(StateFromSettings, ExtremeNumbersEndInAResultOrAClearError)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.Errors.clear();
-        WriteAll(SettingsPath(), c.ini);
+        WriteFile(SettingsPath(), c.ini);
         TVirelonMainForm& f = Create();
         f.show();
         Guarded([&] { f.Timer1Timer(); });

@@ -2,7 +2,7 @@
 // its picture is out of date.
 
 #include "support/AppFixture.h"
-#include "WindowSteps.h"
+#include "support/WindowSteps.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -30,12 +30,12 @@ void SelectInTurn(TVirelonMainForm& f, const std::vector<Visit>& visits)
         SCOPED_TRACE(v.what);
         if (v.before)
             v.before(f);
-        const BuildCounts before = Counts(f);
+        const BuildCounts before = Builds(f);
         ClickTab(f, f.*v.page);
         ASSERT_EQ(f.NeuronPageControl->currentWidget(), f.*v.page);
         EXPECT_EQ(f.m.ShownImage, v.shownImage);
         EXPECT_EQ(f.OutputImage->Picture(), f.*v.picture);
-        EXPECT_EQ(Counts(f) - before, v.runs);
+        EXPECT_EQ(Builds(f) - before, v.runs);
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(TabChange, AboutByHandOrByMenuKeepsTheLastPictureWhichTheCloseStores)
 {
     TVirelonMainForm& f = Started();
     ClickTab(f, f.PSTHTabSheet);
-    const BuildCounts before = Counts(f);
+    const BuildCounts before = Builds(f);
 
     ClickTab(f, f.AboutTabSheet);
     EXPECT_EQ(f.m.ShownImage, 3);
@@ -88,10 +88,10 @@ TEST_F(TabChange, AboutByHandOrByMenuKeepsTheLastPictureWhichTheCloseStores)
     EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.AboutTabSheet);
     EXPECT_EQ(f.m.ShownImage, 2);
     EXPECT_EQ(f.OutputImage->Picture(), f.StimulusBitmap);
-    EXPECT_EQ(Counts(f), before);
+    EXPECT_EQ(Builds(f), before);
 
     f.close();
-    EXPECT_NE(ReadAll(SettingsPath()).find("ActivePage=2"), std::string::npos) << ReadAll(SettingsPath());
+    EXPECT_NE(ReadFile(SettingsPath()).find("ActivePage=2"), std::string::npos) << ReadFile(SettingsPath());
 }
 
 TEST_F(TabChange, PagesSelectedByTheProgramRunNoHandler)

@@ -2,7 +2,7 @@
 // picture it shows.
 
 #include "support/AppFixture.h"
-#include "WindowSteps.h"
+#include "support/WindowSteps.h"
 
 #include <QHelpEvent>
 #include <QRadioButton>

@@ -1,15 +1,16 @@
 #pragma once
-// Small steps a user takes on the window, shared by the window tests.
+// Small steps a user takes on the window, and how often each computation has run.
 
 #include "app/MainForm.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
-#include <vector>
+#include <ostream>
 
 namespace virelon::test {
 
@@ -27,7 +28,7 @@ inline void ClickRadio(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
 }
 
-// Focuses the edit, replaces its text by typing, and commits with Return.
+// Focuses the edit, replaces its text by typing key by key, and commits with Return.
 inline void TypeAndCommit(QLineEdit* edit, const QString& text)
 {
     edit->setFocus(Qt::MouseFocusReason);
@@ -37,12 +38,22 @@ inline void TypeAndCommit(QLineEdit* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// Puts `text` into the parameter's edit as a whole, past the key filter (a "-" for instance), and
+// presses Return, as the user commits a value.
+inline void SetTextAndCommit(TVirelonMainForm& f, Param p, const QString& text)
+{
+    NumberEdit* edit = f.Edit(p);
+    edit->setText(text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(edit, &press);
+}
+
 // How often each computation has run so far.
 struct BuildCounts {
     int neuron, stimulus, psth;
     bool operator==(const BuildCounts&) const = default;
 };
-inline BuildCounts Counts(const TVirelonMainForm& f) { return {f.NeuronBuilds, f.StimulusBuilds, f.PsthRuns}; }
+inline BuildCounts Builds(const TVirelonMainForm& f) { return {f.NeuronBuilds, f.StimulusBuilds, f.PsthRuns}; }
 inline BuildCounts operator-(BuildCounts a, BuildCounts b)
 {
     return {a.neuron - b.neuron, a.stimulus - b.stimulus, a.psth - b.psth};
