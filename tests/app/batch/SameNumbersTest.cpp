@@ -52,7 +52,7 @@ protected:
     {
         dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File(name)));
         (form.get()->*command)();
-        return ReadAll(folder.File(name));
+        return ReadFile(folder.File(name));
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(SameNumbers, PsthAndDerivedValuesEqualTheWindows)
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.name);
         const std::string file = folder.File("params.txt");
-        WriteAll(file, ParameterFileText(c.values));
+        WriteFile(file, ParameterFileText(c.values));
         LoadInWindow(file);
         EXPECT_EQ(dialogs.Messages.size(), c.covered ? 0 : 1);
         const std::string windowPsth = SavedByWindow(&TVirelonMainForm::MenuSavePSTHdataClick, "window.txt");
@@ -107,8 +107,8 @@ TEST_F(SameNumbers, ExperimentEqualsTheWindows)
     };
     for (const Sweep& c : sweeps) {
         SCOPED_TRACE(c.name);
-        WriteAll(folder.File("params.txt"), ParameterFileText(c.values));
-        WriteAll(folder.File("window.txt"), ParameterFileText(c.values) + c.windowRange);
+        WriteFile(folder.File("params.txt"), ParameterFileText(c.values));
+        WriteFile(folder.File("window.txt"), ParameterFileText(c.values) + c.windowRange);
         LoadInWindow(folder.File("window.txt"));
         form->CircularStimulusOfVariableRadiusExperimentButtonClick();
         const std::string windowData = SavedByWindow(&TVirelonMainForm::MenuSaveExperimentDataClick, "sweep.txt");
