@@ -10,6 +10,10 @@ packages=(
   fonts-dejavu-core       # picture labels need a real font, also headless
   clang libclang-rt-14-dev  # the libFuzzer targets of fuzz/ (scripts/fuzz.sh)
 )
+# Building and checking the Debian package (scripts/build-package.sh, CI) needs Debian's tools.
+if [ "${1:-}" = "--packaging" ]; then
+  packages+=(dpkg-dev lintian desktop-file-utils appstream)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,9 +7,8 @@
 #include "model/NumberText.h"
 #include "pictures/PictureCopy.h"
 #include "pictures/Pictures.h"
+#include "simulation/Chain.h"
 #include "simulation/Psth.h"
-#include "simulation/ReceptiveField.h"
-#include "simulation/Stimulus.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -35,10 +34,9 @@ void TVirelonMainForm::CreateNeuronButtonClick()
     m.Speed = TextToFloat(Edit(Param::Speed)->text().toStdString());
     m.Period = TextToFloat(Edit(Param::Period)->text().toStdString());
 
-    const double radius = sim::DeriveFieldRadius(m); // refuses Speed * Period = 0
-    m.MaxPathLength = std::sqrt(radius * radius + m.DistanceToSoma * m.DistanceToSoma);
-    m.MaxArrivalDelay = m.MaxPathLength / m.Speed;
+    const double radius = sim::BuildReceptiveField(m);
 
+    // The bar's change handler shows its whole-number position; the radius found is shown after.
     TrackBar* radiusBar = Bar(Param::RadiusOfReceptiveField);
     radiusBar->SetMin(0);
     radiusBar->SetMax(FloorToInt32(radius));
@@ -47,7 +45,6 @@ void TVirelonMainForm::CreateNeuronButtonClick()
     m.RadiusOfReceptiveField = radius;
     Edit(Param::RadiusOfReceptiveField)->setText(Q(FloatToText(radius)));
 
-    sim::FillFieldPlanes(m);
     if (!fieldPictureMemo_.UpToDate(m, ReceptiveFieldBitmap)) {
         pictures::DrawReceptiveField(m, ReceptiveFieldBitmap);
         fieldPictureMemo_.Remember(m, ReceptiveFieldBitmap);
@@ -84,10 +81,8 @@ void TVirelonMainForm::CreateStimulusButtonClick()
     CreateStimulusButton->setEnabled(false);
     m.StimulusBrightening = 200;
     CreateNeuronButtonClick();
-    m.DelayOrderValid = 0;
-    m.GratingBarWidth = m.RadiusOfStimulus * 2;
     pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
-    sim::FillStimulusMask(m); // refuses a grating of width 0
+    sim::BuildStimulus(m);
     pictures::BrightenStimulus(m, StimulusBitmap);
     if (m.ShownImage == 2)
         OutputImage->Assign(StimulusBitmap);
@@ -110,15 +105,10 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
                                    "Please create new stimulus which covers the receptive field of neuron."));
         CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
     }
-    sim::OrderByDelay(m);
-    sim::ComputeTimeAxis(m);
+    sim::ComputePsth(m);
     SetRangeBarLimits();
-    sim::ComputeResponse(m);
-    sim::AddSpontaneousActivity(m);
 
-    if (!m.PSTHNormalMode) {
-        sim::RecordExperimentStep(m);
-    } else {
+    if (m.PSTHNormalMode) {
         pictures::DrawPsthChart(m, PSTHBitmap);
         if (m.ShownImage == 3)
             OutputImage->Assign(PSTHBitmap);

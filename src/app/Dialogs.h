@@ -12,11 +12,13 @@ class QWidget;
 namespace virelon {
 
 // What a file dialog keeps between uses: the filter (in "Name (*.ext)|*.ext|" form), the
-// 1-based index of the chosen filter entry, and the file name.
+// 1-based index of the chosen filter entry, and the file name; and the folder it starts in while
+// no file has been chosen (empty: the working folder).
 struct FileDialogState {
     QString Filter;
     int FilterIndex = 1;
     QString FileName;
+    QString Folder;
 };
 
 class Dialogs {

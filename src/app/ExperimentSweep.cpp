@@ -7,6 +7,7 @@
 #include "app/BusyCursor.h"
 #include "model/NumberText.h"
 #include "pictures/Pictures.h"
+#include "simulation/Sweep.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -14,12 +15,24 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace virelon {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+class RadiusBarForSweep : public sim::SweepRadius {
+public:
+    explicit RadiusBarForSweep(TrackBar* bar) : bar_(bar) {}
+    int Position() const override { return bar_->Position(); }
+    int Min() const override { return bar_->Min(); }
+    void SetPosition(int position) override { bar_->SetPosition(position); }
+
+private:
+    TrackBar* bar_;
+};
 } // namespace
 
 void TVirelonMainForm::StopCircularStimulusOfVariableRadiusExperimentButtonClick()
@@ -88,19 +101,12 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     } restore{this, busy, m.StimulusXOffset, m.StimulusYOffset};
 
     // An empty range, or one reaching past the computed points, has no mean.
-    if (m.PSTHend <= m.PSTHbegin || m.PSTHbegin < 0 || m.PSTHend > PSTHPointCount) {
-        ShowMessage(QStringLiteral("The range of PSTH output for calculation of average spike frequency must hold at "
-                                   "least one point: the end point must lie after the starting point and at most at ")
-                    + QString::number(PSTHPointCount) + QStringLiteral("."));
+    if (const std::string problem = sim::SweepRangeProblem(m); !problem.empty()) {
+        ShowMessage(Q(problem));
         return;
     }
 
     // 3. Set-up.
-    m.PSTHNormalMode = false;
-    m.ExperimentStep = 0;
-    m.StimulusXOffset = 0;
-    m.StimulusYOffset = 0;
-    restore.centred = true;
     auto* grid = CircularStimulusOfVariableRadiusExperimentStringGrid;
     grid->BeginUpdate();
     for (int r = 1; r < grid->RowCount(); ++r) {
@@ -109,16 +115,10 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     }
     grid->EndUpdate();
     ExperimentProgressBar->setValue(0);
-    std::fill(m.ExperimentResults.begin(), m.ExperimentResults.end(), 0.0);
-    radiusBar->SetPosition(radiusBar->Min());
-    // A grating's bars are twice the radius wide, so radius 0 has no grating at all and its
-    // build would end the whole sweep. Radius 0 is not listed nor drawn: a grating starts at 1.
-    if (m.StimulusType == 2 && radiusBar->Position() == 0) {
-        radiusBar->SetPosition(1);
-        m.ExperimentStep = radiusBar->Position();
-    }
-    m.ExperimentFirstRadius = m.ExperimentStep;
-    m.ExperimentRadiiComputed = 0;
+    // The radius bar's change handler sets RadiusOfStimulus and draws the growing disc.
+    RadiusBarForSweep radius(radiusBar);
+    restore.centred = true; // the set-up centres the stimulus in the model only
+    sim::StartSweep(m, radius); // radius 0 is not listed nor drawn: a grating starts at 1
 
     // 4. Steps. The radius moves on in the model; the bar, its edit, the preview disc and the
     // progress bar follow whenever the sweep catches up (SweepStep.cpp).

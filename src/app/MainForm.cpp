@@ -5,7 +5,6 @@
 #include "controls/WrappingTabBar.h"
 #include "model/Errors.h"
 #include "model/NumberText.h"
-#include "persistence/FileNames.h"
 #include "persistence/Settings.h"
 #include "pictures/PictureCopy.h"
 #include "pictures/Pictures.h"
@@ -41,9 +40,25 @@ public:
 };
 
 constexpr int ClientHeight = 644;
+
+Installation RunningInstallation(const std::string& settingsFileName)
+{
+    Installation installation = InstallationOf(RunningExecutable());
+    if (!settingsFileName.empty()) {
+        installation.SettingsFileName = settingsFileName;
+        installation.SettingsInConfigurationFolder = false;
+    }
+    return installation;
+}
 } // namespace
 
 TVirelonMainForm::TVirelonMainForm(Dialogs* dialogs, const std::string& settingsFileName)
+    : TVirelonMainForm(dialogs, RunningInstallation(settingsFileName))
+{
+}
+
+TVirelonMainForm::TVirelonMainForm(Dialogs* dialogs, Installation installation)
+    : installation_(std::move(installation))
 {
     if (dialogs == nullptr) {
         ownDialogs_ = std::make_unique<QtDialogs>(this);
@@ -51,7 +66,6 @@ TVirelonMainForm::TVirelonMainForm(Dialogs* dialogs, const std::string& settings
     }
     dialogs_ = dialogs;
     SetErrorSink([this](const QString& text) { return dialogs_->ReportError(text); });
-    settingsOverride_ = settingsFileName;
     FormCreate();
 }
 
@@ -131,6 +145,8 @@ void TVirelonMainForm::FormCreate()
     // 5. The dialogs' filters; every command sets its own before showing one.
     ParameterOpenDialog.Filter = QStringLiteral("TXT files (*.txt)|*.txt|");
     FileSaveDialog.Filter = QStringLiteral("JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|");
+    ParameterOpenDialog.Folder = QString::fromStdString(installation_.DialogFolder);
+    FileSaveDialog.Folder = ParameterOpenDialog.Folder;
 
     // 6.
     Control(Param::Speed).Label()->setText(QStringLiteral("Parameter #1"));
@@ -162,8 +178,8 @@ void TVirelonMainForm::FormCreate()
     PSTHBitmap = pictures::MakeStoredPicture();
     ExperimentBitmap = pictures::MakeStoredPicture();
 
-    // 15. The settings file beside the executable.
-    m.SettingsFileName = settingsOverride_.empty() ? SettingsPathBesideExecutable() : settingsOverride_;
+    // 15. The settings file: beside the executable, or where an installed program may write it.
+    m.SettingsFileName = installation_.SettingsFileName;
     const SettingsRead read = ReadSettings(m, m.SettingsFileName);
     // A file that cannot be read is neither trusted nor written over; the start-up step says so.
     settingsWritable_ = read.Readable;
@@ -286,8 +302,11 @@ void TVirelonMainForm::FormClose()
         }
     } release{this};
     Timer1->stop(); // a start-up step after the close would redo everything for nothing
-    if (settingsWritable_)
+    if (settingsWritable_) {
+        if (installation_.SettingsInConfigurationFolder)
+            CreateSettingsFolder(m.SettingsFileName);
         WriteSettings(m, m.SettingsFileName);
+    }
 }
 
 void TVirelonMainForm::ShowStoredPicture(int shownImage)

@@ -5,6 +5,7 @@
 // are built in their own file under tabs/.
 
 #include "app/Dialogs.h"
+#include "app/Installation.h"
 #include "controls/ImageView.h"
 #include "controls/ParameterControl.h"
 #include "controls/StringGrid.h"
@@ -41,8 +42,10 @@ class TVirelonMainForm : public QMainWindow, public ParameterHost {
     Q_OBJECT
 public:
     // `dialogs`: the seam for boxes and file dialogs (null: the Qt dialogs). `settingsFileName`:
-    // empty for the file beside the executable.
+    // empty for the file the running executable's installation chooses.
     explicit TVirelonMainForm(Dialogs* dialogs = nullptr, const std::string& settingsFileName = {});
+    // The window of a program installed as `installation` describes.
+    TVirelonMainForm(Dialogs* dialogs, Installation installation);
     ~TVirelonMainForm() override;
 
     // ParameterHost
@@ -208,7 +211,7 @@ private:
     bool settingsWritable_ = true;
     bool keepStalePsth_ = false; // the range markers do not recompute the PSTH while set
     QString startupMessage_; // shown once by the start-up step
-    std::string settingsOverride_;
+    Installation installation_;
     pictures::FieldPictureMemo fieldPictureMemo_;
 
     // The field values the last completed field build used (DistanceToSoma, Speed, Period,

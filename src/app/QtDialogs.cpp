@@ -48,6 +48,9 @@ bool Execute(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mo
     dialog.setNameFilters(entries);
     if (state.FilterIndex >= 1 && state.FilterIndex <= entries.size())
         dialog.selectNameFilter(entries[state.FilterIndex - 1]);
+    if (!state.Folder.isEmpty())
+        dialog.setDirectory(state.Folder);
+    // A chosen file's own folder wins over the start folder.
     if (!state.FileName.isEmpty())
         dialog.selectFile(state.FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

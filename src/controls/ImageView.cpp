@@ -29,6 +29,9 @@ void ImageView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
+    // One picture pixel per logical pixel; on a denser screen each becomes a sharp block of
+    // device pixels (nearest neighbour), never a blend of its neighbours.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QPoint(0, 0), picture_);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The image area: shows its own copy of one stored picture 1:1 (no scaling at any device pixel
-// ratio), lets previews be drawn on that copy, and reports pointer moves and releases in picture
-// coordinates. While a button is held, Qt keeps sending the events here, also outside the widget.
+// The image area: shows its own copy of one stored picture 1:1 in logical pixels (at a device
+// pixel ratio above 1 each picture pixel is shown as a sharp block), lets previews be drawn on
+// that copy, and reports pointer moves and releases in picture coordinates. While a button is held, Qt keeps sending the events here, also outside the widget.
 
 #include <QImage>
 #include <QWidget>

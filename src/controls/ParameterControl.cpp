@@ -87,8 +87,7 @@ void ParameterControl::SetPositionFromValue()
 
 void ParameterControl::SetPositionKeepingValue()
 {
-    const double scaled = Value() * row_.Scale;
-    const QScopedValueRollback keep(keepValue_, scaled >= bar_->Min() && scaled <= bar_->Max()); // false for NaN
+    const QScopedValueRollback keep(keepValue_, InsideBarRange(Value(), row_.Scale, bar_->Min(), bar_->Max()));
     SetPositionFromValue();
 }
 

@@ -15,6 +15,12 @@ double ValueAtPosition(std::int32_t position, int scale)
     return scale == 1 ? position : static_cast<double>(position) / scale;
 }
 
+bool InsideBarRange(double value, int scale, int min, int max)
+{
+    const double scaled = value * scale;
+    return scaled >= min && scaled <= max;
+}
+
 void ClampValuesReadFromFile(Model& m)
 {
     for (double* v : {&m.RadiusOfReceptiveField, &m.DistanceToSoma, &m.Speed, &m.Period})

@@ -67,6 +67,9 @@ double RadiansOf(double degrees);
 std::int32_t ScaledPosition(double value, int scale);
 // The value a bar position stands for: position / scale.
 double ValueAtPosition(std::int32_t position, int scale);
+// Whether value * scale lies within min..max (never for NaN). When the settings or a loaded file
+// are applied to the controls, such a value stays exact while its bar shows its floor.
+bool InsideBarRange(double value, int scale, int min, int max);
 
 // The clamping that values read from a file go through before the controls show them:
 // - a negative RadiusOfReceptiveField, DistanceToSoma, Speed or Period becomes 1;

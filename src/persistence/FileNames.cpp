@@ -1,7 +1,5 @@
 #include "persistence/FileNames.h"
 
-#include <filesystem>
-
 namespace virelon {
 
 std::string ChangeFileExt(const std::string& fileName, const std::string& extension)
@@ -12,13 +10,6 @@ std::string ChangeFileExt(const std::string& fileName, const std::string& extens
     if (dot == std::string::npos || dot <= nameStart)
         return fileName + extension;
     return fileName.substr(0, dot) + extension;
-}
-
-std::string SettingsPathBesideExecutable()
-{
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ChangeFileExt(ec ? std::string("virelon") : exe.string(), ".ini");
 }
 
 } // namespace virelon

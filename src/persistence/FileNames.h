@@ -10,7 +10,4 @@ namespace virelon {
 // gets the extension appended. Both "/" and "\" end a folder name.
 std::string ChangeFileExt(const std::string& fileName, const std::string& extension);
 
-// The running executable's absolute path with ".ini" as its extension.
-std::string SettingsPathBesideExecutable();
-
 } // namespace virelon

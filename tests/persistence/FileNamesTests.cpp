@@ -31,13 +31,5 @@ TEST(FileNames, ChangeFileExtReplacesTheLastComponentsExtension)
         EXPECT_EQ(ChangeFileExt(c.name, c.extension), c.expected) << c.name;
 }
 
-TEST(FileNames, SettingsLieBesideTheRunningExecutable)
-{
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
-    const std::string settings = SettingsPathBesideExecutable();
-    EXPECT_TRUE(std::filesystem::path(settings).is_absolute());
-    EXPECT_EQ(settings, exe.parent_path().string() + "/" + exe.stem().string() + ".ini");
-}
-
 } // namespace
 } // namespace virelon

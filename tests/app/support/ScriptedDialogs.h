@@ -22,6 +22,8 @@ public:
     int NextSaveFilterIndex = 0;
     QStringList SaveFilters;  // the filter each save dialog was shown with
     QStringList OpenFilters;
+    QStringList SaveFolders;  // the start folder each save dialog was shown with
+    QStringList OpenFolders;
     // Answers to "replace the existing file?", in order; an empty queue answers "Yes".
     std::deque<bool> ReplaceAnswers;
     QStringList ReplaceQuestions; // the file name of every such question
@@ -35,11 +37,13 @@ public:
     bool ExecuteOpen(FileDialogState& state) override
     {
         OpenFilters << state.Filter;
+        OpenFolders << state.Folder;
         return Answer(OpenAnswers, state);
     }
     bool ExecuteSave(FileDialogState& state) override
     {
         SaveFilters << state.Filter;
+        SaveFolders << state.Folder;
         if (NextSaveFilterIndex != 0) {
             state.FilterIndex = NextSaveFilterIndex;
             NextSaveFilterIndex = 0;

@@ -1,0 +1,26 @@
+#pragma once
+// One run of the console companion: each parameter file computed on its own, its result printed
+// or written, its failure reported in one line while the other files go on.
+
+#include "batch/BatchOptions.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace virelon::batch {
+
+struct FileResult {
+    std::string text;
+    std::vector<std::string> warnings;
+};
+
+// The result of `command` for one parameter file. Throws VirelonError with a text that names the
+// problem (not the file).
+FileResult RunCommand(const Options& options, const std::string& file);
+
+// Every file of `options`; results to `out` or to -o, one line per failure or warning to `err`.
+// Returns the exit status: 0 when every file was done, 1 when some failed.
+int Run(const Options& options, std::ostream& out, std::ostream& err);
+
+} // namespace virelon::batch
