@@ -125,18 +125,31 @@ void FillFieldPlanes(Model& m)
     double* fieldWeight = m.FieldWeight.data();
     double* secondaryWeight = m.SecondaryWeight.data();
     // Rebuilding an unchanged field is common (every stimulus build, every radius of the
-    // experiment): an element that already holds its value is only read, which spares the memory
-    // a write.
-    auto store = [](double& target, double value) {
-        if (std::bit_cast<std::uint64_t>(target) != std::bit_cast<std::uint64_t>(value))
-            target = value;
-    };
-    for (int p = 0; p < PixelCount; ++p) {
-        const FieldPoint& f = table[id[p]];
-        store(pathLength[p], f.PathLength);
-        store(arrivalDelay[p], f.ArrivalDelay);
-        store(fieldWeight[p], f.FieldWeight);
-        store(secondaryWeight[p], f.SecondaryWeight);
+    // experiment): a stretch of a plane that already holds its values is only read, which spares
+    // the memory a write. The stretches are compared without a branch per element (after a delay
+    // order, ArrivalDelay differs at scattered elements, which a branch would keep mispredicting)
+    // and rewritten whole where anything differs.
+    constexpr int Stretch = 512;
+    const FieldPoint* point = table.data();
+    for (int begin = 0; begin < PixelCount; begin += Stretch) {
+        const int end = std::min(begin + Stretch, PixelCount);
+        std::uint64_t path = 0, delay = 0, weight = 0, secondary = 0;
+        for (int p = begin; p < end; ++p) {
+            const FieldPoint& f = point[id[p]];
+            path |= std::bit_cast<std::uint64_t>(pathLength[p]) ^ std::bit_cast<std::uint64_t>(f.PathLength);
+            delay |= std::bit_cast<std::uint64_t>(arrivalDelay[p]) ^ std::bit_cast<std::uint64_t>(f.ArrivalDelay);
+            weight |= std::bit_cast<std::uint64_t>(fieldWeight[p]) ^ std::bit_cast<std::uint64_t>(f.FieldWeight);
+            secondary |= std::bit_cast<std::uint64_t>(secondaryWeight[p]) ^ std::bit_cast<std::uint64_t>(f.SecondaryWeight);
+        }
+        const auto write = [&](std::uint64_t differs, double* plane, double FieldPoint::*member) {
+            if (differs != 0)
+                for (int p = begin; p < end; ++p)
+                    plane[p] = point[id[p]].*member;
+        };
+        write(path, pathLength, &FieldPoint::PathLength);
+        write(delay, arrivalDelay, &FieldPoint::ArrivalDelay);
+        write(weight, fieldWeight, &FieldPoint::FieldWeight);
+        write(secondary, secondaryWeight, &FieldPoint::SecondaryWeight);
     }
 }
 

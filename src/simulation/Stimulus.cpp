@@ -31,6 +31,23 @@ double LargestSquareWithin(double radius)
     return std::bit_cast<double>(yes);
 }
 
+namespace {
+
+// The parity (0 or 1, NaN for NaN and infinities) of the bar number `v` rounds to, ties to the
+// even bar; it stays in double so huge values are defined. Only the magnitude matters, so it is
+// rounded by the float addition of 2^52, which rounds to nearest even like nearbyint does, and
+// halved exactly: the same parity as fmod(|nearbyint(v)|, 2) without two library calls per pixel.
+double BarParity(double v)
+{
+    constexpr double twoPow52 = 4503599627370496.0;
+    double a = std::fabs(v);
+    if (a < twoPow52)
+        a = (a + twoPow52) - twoPow52;
+    return a - 2.0 * std::floor(a * 0.5);
+}
+
+} // namespace
+
 double StimulusCentreX(const Model& m) { return ImageWidth / 2 + std::floor(m.StimulusXOffset); }
 
 double StimulusCentreY(const Model& m) { return ImageHeight / 2 - std::floor(m.StimulusYOffset); }
@@ -71,10 +88,7 @@ void FillStimulusMask(Model& m)
             for (int y = 0; y < ImageHeight; ++y) {
                 const double dy = cy - y;
                 const double u = dx * cosTheta - dy * sinTheta;
-                // Ties go to the even bar; the parity stays in double so huge values are defined.
-                const double n = std::nearbyint(u / barWidth);
-                const double parity = std::fmod(std::fabs(n), 2.0);
-                mask[PixelIndex(x, y)] = parity == lit ? 1.0 : 0.0;
+                mask[PixelIndex(x, y)] = BarParity(u / barWidth) == lit ? 1.0 : 0.0;
             }
         }
     }

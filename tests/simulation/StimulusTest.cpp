@@ -76,6 +76,35 @@ TEST(Stimulus, GratingTurnedBy90DegreesHasHorizontalBarsAroundTheCentreRow)
     }
 }
 
+// Each pixel lies in the bar its distance along the grating rounds to, ties to the even bar, and
+// is lit on the even bars: bars of width 2 put every other column on a tie, tiny widths give bar
+// numbers beyond the integers a double holds apart, and a turned grating mixes both signs.
+TEST(Stimulus, GratingFollowsTheBarRuleForAnyWidth)
+{
+    struct Case {
+        double Width, Degrees, XOffset;
+    };
+    const Case cases[] = {{2, 0, 0},     {2, 90, 3},    {1, 0, 0},       {72, 30, -17},   {-4, 0, 0},
+                          {0.5, 45, 1},  {1e-300, 0, 0}, {1e-15, 30, 0}, {1e300, 10, 0}, {7, 1e308, 0}};
+    for (int inverted : {0, 1}) {
+        for (const Case& c : cases) {
+            auto m = Stimulus(2, 0, c.XOffset, 30, c.Degrees, inverted);
+            m->GratingBarWidth = c.Width;
+            sim::FillStimulusMask(*m);
+            const double cosTheta = std::cos(m->RotationOfStimulusRadians);
+            const double sinTheta = std::sin(m->RotationOfStimulusRadians);
+            int mismatches = 0;
+            for (int x = 0; x < ImageWidth; ++x)
+                for (int y = 0; y < ImageHeight; ++y) {
+                    const double u = (sim::StimulusCentreX(*m) - x) * cosTheta - (sim::StimulusCentreY(*m) - y) * sinTheta;
+                    const double parity = std::fmod(std::fabs(std::nearbyint(u / c.Width)), 2.0);
+                    mismatches += MaskAt(*m, x, y) != (parity == inverted ? 1.0 : 0.0);
+                }
+            EXPECT_EQ(mismatches, 0) << "width " << c.Width << ", rotation " << c.Degrees << ", inverted " << inverted;
+        }
+    }
+}
+
 TEST(Stimulus, DiscIncludesThePixelAtExactlyItsRadius)
 {
     auto m = Stimulus(1, 5, 0, 30);
