@@ -57,7 +57,7 @@ void TVirelonMainForm::CreateNeuronButtonClick()
     m.ReceptiveFieldStale = false;
     m.StimulusStale = true;
     m.PSTHStale = true;
-    builtField_ = FieldValuesNow();
+    builtField_ = FieldKeyOf(m);
     fieldBuilt_ = true;
     CreateNeuronButton->setEnabled(true);
 }
@@ -134,13 +134,6 @@ void TVirelonMainForm::SetRangeBarLimits()
     end->SetMin(0);
     begin->SetMax(m.TurnOffSignalPSTHResponse);
     end->SetMax(m.TurnOffSignalPSTHResponse);
-}
-
-std::array<std::uint64_t, 5> TVirelonMainForm::FieldValuesNow() const
-{
-    return {std::bit_cast<std::uint64_t>(m.DistanceToSoma), std::bit_cast<std::uint64_t>(m.Speed),
-            std::bit_cast<std::uint64_t>(m.Period), std::bit_cast<std::uint64_t>(m.ExponentialDecay),
-            std::bit_cast<std::uint64_t>(m.RadiusOfReceptiveField)};
 }
 
 // Rotation controls for the grating only, then the matching radio button; checking a button that

@@ -216,8 +216,7 @@ private:
 
     // The field values the last completed field build used (DistanceToSoma, Speed, Period,
     // ExponentialDecay, RadiusOfReceptiveField), for the sweep's running sums.
-    std::array<std::uint64_t, 5> FieldValuesNow() const;
-    std::array<std::uint64_t, 5> builtField_{};
+    FieldKey builtField_{};
     bool fieldBuilt_ = false;
     sim::DiscSweep discSweep_;
     bool sweepPending_ = false;     // the last radius came from the sums and is not caught up

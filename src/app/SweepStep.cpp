@@ -68,7 +68,7 @@ bool TVirelonMainForm::RecordRadiusFromSums()
 {
     // The whole computation builds the field from three edits: the sums stand for it only while
     // those give the values the last field build used.
-    if (!fieldBuilt_ || FieldValuesNow() != builtField_)
+    if (!fieldBuilt_ || FieldKeyOf(m) != builtField_)
         return false;
     for (const auto& [p, value] : {std::pair{Param::DistanceToSoma, m.DistanceToSoma},
                                    std::pair{Param::Speed, m.Speed}, std::pair{Param::Period, m.Period}}) {

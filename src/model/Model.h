@@ -4,6 +4,8 @@
 // instance; every handler reads and writes it directly. Planes are sized once here and never
 // reallocated.
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +37,9 @@ inline constexpr int DefaultTurnOffSignalPSTHResponse = 0;
 inline constexpr int DefaultPSTHbegin = 0;
 inline constexpr int DefaultPSTHend = 30;
 inline constexpr int DefaultGraphicsEngine = 1;
+
+// The bits of the values the receptive field's planes are computed from: equal keys, equal planes.
+using FieldKey = std::array<std::uint64_t, 5>;
 
 struct Model {
     // Edited parameters (shown in an edit and a track bar).
@@ -115,6 +120,14 @@ struct Model {
 
     std::string SettingsFileName;
 
+    // What the four field planes hold, so that rebuilding or ordering an unchanged field neither
+    // recomputes nor re-checks 250 000 pixels: the field values FillFieldPlanes last wrote them
+    // from, and how they stand since. Whoever else writes PathLength, ArrivalDelay, FieldWeight or
+    // SecondaryWeight sets FieldPlanesHeld to FieldPlanes::Unknown.
+    enum class FieldPlanes { Unknown, PixelOrder, DelaysInFieldOrder };
+    FieldPlanes FieldPlanesHeld = FieldPlanes::Unknown;
+    FieldKey FieldPlanesFor{};
+
     // Per-pixel planes, element x * ImageHeight + y (column after column).
     std::vector<double> PathLength = std::vector<double>(PixelCount, 0.0);
     std::vector<double> ArrivalDelay = std::vector<double>(PixelCount, 0.0);
@@ -129,6 +142,13 @@ struct Model {
     std::vector<double> PSTHOutput = std::vector<double>(PSTHPointCount, 0.0);
     std::vector<double> ExperimentResults = std::vector<double>(ExperimentPointCount, 0.0);
 };
+
+inline FieldKey FieldKeyOf(const Model& m)
+{
+    return {std::bit_cast<std::uint64_t>(m.RadiusOfReceptiveField), std::bit_cast<std::uint64_t>(m.DistanceToSoma),
+            std::bit_cast<std::uint64_t>(m.Speed), std::bit_cast<std::uint64_t>(m.Period),
+            std::bit_cast<std::uint64_t>(m.ExponentialDecay)};
+}
 
 inline constexpr int PixelIndex(int x, int y) { return x * ImageHeight + y; }
 

@@ -8,9 +8,7 @@
 
 #include <QImage>
 
-#include <array>
-#include <bit>
-#include <cstdint>
+#include <utility>
 
 namespace virelon::pictures {
 
@@ -28,13 +26,8 @@ public:
     }
 
 private:
-    using Key = std::array<std::uint64_t, 6>;
-    static Key KeyOf(const Model& m)
-    {
-        return {std::bit_cast<std::uint64_t>(m.RadiusOfReceptiveField), std::bit_cast<std::uint64_t>(m.DistanceToSoma),
-                std::bit_cast<std::uint64_t>(m.Speed), std::bit_cast<std::uint64_t>(m.Period),
-                std::bit_cast<std::uint64_t>(m.ExponentialDecay), static_cast<std::uint64_t>(m.GraphicsEngine)};
-    }
+    using Key = std::pair<FieldKey, int>;
+    static Key KeyOf(const Model& m) { return {FieldKeyOf(m), m.GraphicsEngine}; }
     bool valid_ = false;
     Key key_{};
     qint64 cacheKey_ = 0;

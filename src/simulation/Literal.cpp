@@ -12,6 +12,7 @@ void FillFieldPlanesLiteral(Model& m)
 {
     const double k = 2 * std::numbers::pi / (m.Speed * m.Period);
     const double d2 = m.DistanceToSoma * m.DistanceToSoma;
+    m.FieldPlanesHeld = Model::FieldPlanes::Unknown;
     for (int y = 0; y < ImageHeight; ++y)
         for (int x = 0; x < ImageWidth; ++x) {
             const int p = PixelIndex(x, y);
@@ -38,6 +39,7 @@ void OrderByDelayLiteral(Model& m)
     if (m.DelayOrderValid)
         return;
     m.FirstFieldPosition = 0;
+    m.FieldPlanesHeld = Model::FieldPlanes::Unknown;
     std::iota(m.SortedPixelIndex.begin(), m.SortedPixelIndex.end(), 0);
     SortWithIndex(m.ArrivalDelay.data(), PixelCount, m.SortedPixelIndex.data());
     for (int j = 0; j < PixelCount; ++j) {

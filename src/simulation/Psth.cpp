@@ -192,41 +192,48 @@ bool OrderByFieldTable(Model& m)
         previous = point[id].ArrivalDelay;
     }
 
-    const std::int32_t* distanceId = g.DistanceId.data();
-    const double* delay = m.ArrivalDelay.data();
-    const double* fieldWeight = m.FieldWeight.data();
-    std::uint64_t differences = 0;
-    for (std::int32_t p = 0; p < PixelCount; ++p) {
-        const FieldPoint& f = point[distanceId[p]];
-        differences |= (std::bit_cast<std::uint64_t>(delay[p]) ^ std::bit_cast<std::uint64_t>(f.ArrivalDelay))
-                       | (std::bit_cast<std::uint64_t>(fieldWeight[p]) ^ std::bit_cast<std::uint64_t>(f.FieldWeight));
+    // The planes are checked unless the field build says they hold exactly this table.
+    const bool held = m.FieldPlanesHeld == Model::FieldPlanes::PixelOrder && m.FieldPlanesFor == FieldKeyOf(m);
+    if (!held) {
+        const std::int32_t* distanceId = g.DistanceId.data();
+        const double* delay = m.ArrivalDelay.data();
+        const double* fieldWeight = m.FieldWeight.data();
+        std::uint64_t differences = 0;
+        for (std::int32_t p = 0; p < PixelCount; ++p) {
+            const FieldPoint& f = point[distanceId[p]];
+            differences |= (std::bit_cast<std::uint64_t>(delay[p]) ^ std::bit_cast<std::uint64_t>(f.ArrivalDelay))
+                           | (std::bit_cast<std::uint64_t>(fieldWeight[p]) ^ std::bit_cast<std::uint64_t>(f.FieldWeight));
+        }
+        if (differences != 0)
+            return false;
     }
-    if (differences != 0)
-        return false;
 
+    // Each position reads its pixel's stimulus; the delays and weights come from the table.
     const GeometricOrder& order = GeometricOrderFor(insideIds);
-    const std::int32_t* position = order.Positions.data();
+    const std::int32_t* pixel = order.Pixels.data();
     const double* mask = m.StimulusMask.data();
     double* stimulus = m.SortedStimulus.data();
-    for (std::int32_t p = 0; p < PixelCount; ++p)
-        stimulus[position[p]] = mask[p];
-
     double* sortedDelay = m.ArrivalDelay.data();
     double* on = m.SortedOnContribution.data();
     for (std::int32_t j = 0; j < outside; ++j) {
+        const double s = mask[pixel[j]];
+        stimulus[j] = s;
         sortedDelay[j] = 0.0;
-        on[j] = stimulus[j] * 0.0;
+        on[j] = s * 0.0;
     }
     for (std::int32_t id = 0; id < insideIds; ++id) {
         const FieldPoint f = point[id];
         const std::int32_t end = outside + g.FirstOfId[id + 1];
         for (std::int32_t j = outside + g.FirstOfId[id]; j < end; ++j) {
-            const double s = stimulus[j];
+            const double s = mask[pixel[j]];
+            stimulus[j] = s;
             sortedDelay[j] = f.ArrivalDelay;
             on[j] = s * f.FieldWeight;
         }
     }
-    std::memcpy(m.SortedPixelIndex.data(), order.Pixels.data(), sizeof(std::int32_t) * PixelCount);
+    std::memcpy(m.SortedPixelIndex.data(), pixel, sizeof(std::int32_t) * PixelCount);
+    // Checked planes say nothing of PathLength and SecondaryWeight.
+    m.FieldPlanesHeld = held ? Model::FieldPlanes::DelaysInFieldOrder : Model::FieldPlanes::Unknown;
     return true;
 }
 
@@ -257,10 +264,11 @@ bool CoverageTest(Model& m)
     const double* delay = m.ArrivalDelay.data();
     const double* mask = m.StimulusMask.data();
     double earliest = largest;
+    // Without a branch per pixel: a grating covers pixels in no pattern a branch could predict.
     for (std::int32_t p = 0; p < PixelCount; ++p) {
         const double d = delay[p];
-        if (mask[p] > 0 && d > 0 && d < earliest)
-            earliest = d;
+        const double candidate = mask[p] > 0 && d > 0 ? d : largest;
+        earliest = candidate < earliest ? candidate : earliest;
     }
     if (earliest == largest) {
         m.EarliestArrival = 0;
@@ -276,7 +284,10 @@ void OrderByDelay(Model& m)
         return;
     // Both orders by distance leave the delays checked as ascending; the full sort cannot promise
     // that for NaN delays.
-    const bool ascending = m.Speed > 0 && (OrderByFieldTable(m) || OrderByGeometry(m));
+    const bool fromTable = m.Speed > 0 && OrderByFieldTable(m);
+    if (!fromTable)
+        m.FieldPlanesHeld = Model::FieldPlanes::Unknown; // the delays move, whatever they held
+    const bool ascending = fromTable || (m.Speed > 0 && OrderByGeometry(m));
     if (!ascending)
         OrderBySort(m);
     FinishDelayOrder(m, ascending);
@@ -348,14 +359,14 @@ void ComputeResponse(Model& m)
     const double* on = m.SortedOnContribution.data();
     std::int32_t covered = 0;
     bool ascending = first == PixelCount || !std::isnan(delay[first]);
+    // Every position is written at the end of the list and kept only when covered: a grating
+    // covers positions in no pattern a branch could predict.
     for (std::int32_t j = first; j < PixelCount; ++j) {
         if (j + 1 < PixelCount)
             ascending &= delay[j] <= delay[j + 1];
-        if (stimulus[j] > 0) {
-            coveredDelay[covered] = delay[j];
-            coveredOn[covered] = on[j];
-            ++covered;
-        }
+        coveredDelay[covered] = delay[j];
+        coveredOn[covered] = on[j];
+        covered += stimulus[j] > 0;
     }
     if (!ascending) {
         ComputeResponseLiteral(m);

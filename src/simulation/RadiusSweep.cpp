@@ -11,25 +11,14 @@
 
 namespace virelon::sim {
 
-namespace {
-
-std::array<std::uint64_t, 5> FieldKeyOf(const Model& m)
-{
-    return {std::bit_cast<std::uint64_t>(m.RadiusOfReceptiveField), std::bit_cast<std::uint64_t>(m.DistanceToSoma),
-            std::bit_cast<std::uint64_t>(m.Speed), std::bit_cast<std::uint64_t>(m.Period),
-            std::bit_cast<std::uint64_t>(m.ExponentialDecay)};
-}
-
-} // namespace
-
 const DiscSweep::List& DiscSweep::ListFor(const Model& m)
 {
-    const Key key = FieldKeyOf(m);
-    if (list_.Valid && list_.FieldKey == key)
+    const FieldKey key = FieldKeyOf(m);
+    if (list_.Valid && list_.Field == key)
         return list_;
     List& l = list_;
     l.Valid = true;
-    l.FieldKey = key;
+    l.Field = key;
     l.Usable = false;
     l.Delay.clear();
     l.Weight.clear();
@@ -82,11 +71,11 @@ const DiscSweep::Times& DiscSweep::TimesFor(const Model& m)
     const std::uint64_t timeScale = std::bit_cast<std::uint64_t>(m.TimeScale);
     const std::uint64_t signalOn = std::bit_cast<std::uint64_t>(m.SignalOnDuration);
     Times& t = times_;
-    if (t.Valid && t.FieldKey == list_.FieldKey && t.TimeScale == timeScale && t.SignalOn == signalOn
+    if (t.Valid && t.Field == list_.Field && t.TimeScale == timeScale && t.SignalOn == signalOn
         && t.EndPoint == m.PSTHEndPoint)
         return t;
     t.Valid = true;
-    t.FieldKey = list_.FieldKey;
+    t.Field = list_.Field;
     t.TimeScale = timeScale;
     t.SignalOn = signalOn;
     t.EndPoint = m.PSTHEndPoint;

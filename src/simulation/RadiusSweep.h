@@ -35,14 +35,12 @@ public:
     void FillPsth(Model& m);
 
 private:
-    using Key = std::array<std::uint64_t, 5>;
-
     // The listed field points: those with a delay above 0, by distance. Points at one distance
     // share their delay and weight, so they are kept per distance.
     struct List {
         bool Valid = false;
         bool Usable = false;        // the delays grow with the distance
-        Key FieldKey{};
+        FieldKey Field{};
         std::int32_t FirstId = 0;   // first distance id with a delay above 0
         std::int32_t InsideIds = 0; // distance ids inside the field
         std::vector<double> Delay;  // per listed distance
@@ -55,7 +53,7 @@ private:
     // time (signal-on) or by its time after the switch-off.
     struct Times {
         bool Valid = false;
-        Key FieldKey{};
+        FieldKey Field{};
         std::uint64_t TimeScale = 0;
         std::uint64_t SignalOn = 0;
         std::int32_t EndPoint = 0;

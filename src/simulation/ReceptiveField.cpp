@@ -45,8 +45,6 @@ FieldPoint ComputeFieldPoint(std::int32_t squaredDistance, double radius, double
 // The per-distance table of the last parameter set. The field is rebuilt with the same values
 // many times (every stimulus build, every radius of the experiment), and the table is a pure
 // function of the parameters' bits.
-using FieldKey = std::array<std::uint64_t, 5>;
-
 struct FieldTable {
     bool Valid = false;
     FieldKey Key{};
@@ -55,16 +53,9 @@ struct FieldTable {
 
 thread_local FieldTable LastTable;
 
-FieldKey KeyOf(const Model& m)
-{
-    return {std::bit_cast<std::uint64_t>(m.RadiusOfReceptiveField), std::bit_cast<std::uint64_t>(m.DistanceToSoma),
-            std::bit_cast<std::uint64_t>(m.Speed), std::bit_cast<std::uint64_t>(m.Period),
-            std::bit_cast<std::uint64_t>(m.ExponentialDecay)};
-}
-
 const std::vector<FieldPoint>& TableFor(const Model& m, double k)
 {
-    const FieldKey key = KeyOf(m);
+    const FieldKey key = FieldKeyOf(m);
     if (LastTable.Valid && LastTable.Key == key)
         return LastTable.Points;
 
@@ -83,7 +74,7 @@ const std::vector<FieldPoint>& TableFor(const Model& m, double k)
 
 const std::vector<FieldPoint>* CachedFieldTable(const Model& m)
 {
-    return LastTable.Valid && LastTable.Key == KeyOf(m) ? &LastTable.Points : nullptr;
+    return LastTable.Valid && LastTable.Key == FieldKeyOf(m) ? &LastTable.Points : nullptr;
 }
 
 const std::vector<FieldPoint>& FieldTableFor(const Model& m) { return TableFor(m, WaveNumber(m)); }
@@ -120,6 +111,17 @@ void FillFieldPlanes(Model& m)
 {
     const std::vector<FieldPoint>& table = FieldTableFor(m);
     const std::int32_t* id = Geometry().DistanceId.data();
+    const FieldKey key = FieldKeyOf(m);
+    if (m.FieldPlanesHeld != Model::FieldPlanes::Unknown && m.FieldPlanesFor == key) {
+        // The planes hold this field already; only a delay order since has moved the delays.
+        if (m.FieldPlanesHeld == Model::FieldPlanes::DelaysInFieldOrder) {
+            double* arrivalDelay = m.ArrivalDelay.data();
+            for (int p = 0; p < PixelCount; ++p)
+                arrivalDelay[p] = table[static_cast<std::size_t>(id[p])].ArrivalDelay;
+        }
+        m.FieldPlanesHeld = Model::FieldPlanes::PixelOrder;
+        return;
+    }
     double* pathLength = m.PathLength.data();
     double* arrivalDelay = m.ArrivalDelay.data();
     double* fieldWeight = m.FieldWeight.data();
@@ -151,6 +153,8 @@ void FillFieldPlanes(Model& m)
         write(weight, fieldWeight, &FieldPoint::FieldWeight);
         write(secondary, secondaryWeight, &FieldPoint::SecondaryWeight);
     }
+    m.FieldPlanesFor = key;
+    m.FieldPlanesHeld = Model::FieldPlanes::PixelOrder;
 }
 
 } // namespace virelon::sim

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace virelon::sim {
@@ -33,17 +34,27 @@ double LargestSquareWithin(double radius)
 
 namespace {
 
-// The parity (0 or 1, NaN for NaN and infinities) of the bar number `v` rounds to, ties to the
-// even bar; it stays in double so huge values are defined. Only the magnitude matters, so it is
-// rounded by the float addition of 2^52, which rounds to nearest even like nearbyint does, and
-// halved exactly: the same parity as fmod(|nearbyint(v)|, 2) without two library calls per pixel.
-double BarParity(double v)
+// Two pixels of a column at once, in the compiler's portable vector types: the division is the
+// costly step, and comparisons give all-ones masks that select without a branch.
+using Doubles = double __attribute__((vector_size(16)));
+using Longs = std::int64_t __attribute__((vector_size(16)));
+
+// 1.0 for each pixel whose bar is lit, else 0.0. The bar number u / width is rounded to the
+// nearest whole number, ties to the even one (as nearbyint does); the even bars are lit, the odd
+// ones when inverted, and NaN or infinite numbers light nothing. Below 2^52 the float addition of
+// 2^52 does that rounding and leaves the whole number's parity in the last bit of the sum; from
+// 2^52 to 2^53 the number is whole already and its last bit is the parity; above, every double is
+// even. So no rounding or floor call is needed.
+Doubles LitBars(Doubles u, double width, bool inverted)
 {
     constexpr double twoPow52 = 4503599627370496.0;
-    double a = std::fabs(v);
-    if (a < twoPow52)
-        a = (a + twoPow52) - twoPow52;
-    return a - 2.0 * std::floor(a * 0.5);
+    constexpr double twoPow53 = 2 * twoPow52;
+    const std::int64_t magnitudeBits = std::numeric_limits<std::int64_t>::max();
+    const Doubles a = (Doubles)((Longs)(u / width) & magnitudeBits);
+    const Doubles whole = a + (Doubles)((a < twoPow52) & std::bit_cast<std::int64_t>(twoPow52));
+    const Longs odd = (Longs)whole & (a < twoPow53) & 1;
+    const Longs lit = (a <= std::numeric_limits<double>::max()) & (odd ^ (inverted ? 0 : 1));
+    return (Doubles)(-lit & std::bit_cast<std::int64_t>(1.0));
 }
 
 } // namespace
@@ -82,13 +93,13 @@ void FillStimulusMask(Model& m)
                 throw InvalidOperationError();
             throw DivisionByZeroError();
         }
-        const double lit = inverted ? 1.0 : 0.0; // the bar parity that is lit
+        static_assert(ImageHeight % 2 == 0);
         for (int x = 0; x < ImageWidth; ++x) {
             const double dx = cx - x;
-            for (int y = 0; y < ImageHeight; ++y) {
-                const double dy = cy - y;
-                const double u = dx * cosTheta - dy * sinTheta;
-                mask[PixelIndex(x, y)] = BarParity(u / barWidth) == lit ? 1.0 : 0.0;
+            for (int y = 0; y < ImageHeight; y += 2) {
+                const Doubles dy = cy - Doubles{static_cast<double>(y), static_cast<double>(y + 1)};
+                const Doubles lit = LitBars(dx * cosTheta - dy * sinTheta, barWidth, inverted);
+                std::memcpy(&mask[PixelIndex(x, y)], &lit, sizeof lit);
             }
         }
     }

@@ -59,6 +59,7 @@ TEST(Psth, DelayOrderMatchesTheFullSort)
         test::BuildStimulus(*m);
         if (changeWeights) {
             // Planes that no longer match the field build: the order must still follow them.
+            m->FieldPlanesHeld = Model::FieldPlanes::Unknown;
             for (int p = 0; p < PixelCount; p += 97) {
                 m->FieldWeight[p] = p * 1e-6;
                 m->SecondaryWeight[p] = -p * 1e-6;
@@ -94,6 +95,7 @@ TEST(Psth, DelayOrderFollowsThePlanesEvenWhenTheyDoNotFitTheField)
 {
     auto m = NewModel();
     test::BuildStimulus(*m);
+    m->FieldPlanesHeld = Model::FieldPlanes::Unknown; // written here, not by the field build
     m->ArrivalDelay[PixelIndex(0, 0)] = 3.5;            // outside the field, yet delayed
     m->ArrivalDelay[PixelIndex(250, 250)] = 1000;       // the centre arrives last
     sim::OrderByDelay(*m);

@@ -74,6 +74,13 @@ TEST(RadiusSweep, RecordsAndLeavesBehindTheBitsOfTheLiteralComputation)
              m.RotationOfStimulus = 30;
          },
          {1, 5, 80}, false},
+        {"grating, field changed between two radii",
+         [](Model& m) { m.StimulusType = 2; },
+         {1, 2, 3, 4, 60}, false, 2,
+         [](Model& m) {
+             m.Speed = 20;
+             m.ExponentialDecay = 0.02;
+         }},
         {"negative speed", [](Model& m) { m.Speed = -11; }, {0, 5, 80}, false},
         {"field changed between two radii", [](Model&) {}, {0, 1, 2, 3, 4, 90}, true, 2,
          [](Model& m) {

@@ -145,14 +145,23 @@ TEST(ReceptiveField, PlanesMatchThePerPixelFormulaBitForBit)
             m->Period = p.Period;
             m->ExponentialDecay = p.Decay;
         }
-        sim::FillFieldPlanes(*fast);
         sim::FillFieldPlanesLiteral(*literal);
         SCOPED_TRACE(::testing::Message() << "radius " << p.Radius << ", D " << p.DistanceToSoma << ", speed "
                                           << p.Speed << ", period " << p.Period << ", decay " << p.Decay);
-        EXPECT_TRUE(SameBits(fast->PathLength, literal->PathLength));
-        EXPECT_TRUE(SameBits(fast->ArrivalDelay, literal->ArrivalDelay));
-        EXPECT_TRUE(SameBits(fast->FieldWeight, literal->FieldWeight));
-        EXPECT_TRUE(SameBits(fast->SecondaryWeight, literal->SecondaryWeight));
+        // Built from the previous planes, built again on themselves, and built again after a delay
+        // order has moved the delays (as every radius of the experiment does).
+        for (const bool afterOrder : {false, false, true}) {
+            SCOPED_TRACE(afterOrder ? "after a delay order" : "build");
+            if (afterOrder) {
+                fast->DelayOrderValid = 0;
+                sim::OrderByDelay(*fast);
+            }
+            sim::FillFieldPlanes(*fast);
+            EXPECT_TRUE(SameBits(fast->PathLength, literal->PathLength));
+            EXPECT_TRUE(SameBits(fast->ArrivalDelay, literal->ArrivalDelay));
+            EXPECT_TRUE(SameBits(fast->FieldWeight, literal->FieldWeight));
+            EXPECT_TRUE(SameBits(fast->SecondaryWeight, literal->SecondaryWeight));
+        }
     }
 }
 

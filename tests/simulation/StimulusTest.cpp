@@ -85,7 +85,8 @@ TEST(Stimulus, GratingFollowsTheBarRuleForAnyWidth)
         double Width, Degrees, XOffset;
     };
     const Case cases[] = {{2, 0, 0},     {2, 90, 3},    {1, 0, 0},       {72, 30, -17},   {-4, 0, 0},
-                          {0.5, 45, 1},  {1e-300, 0, 0}, {1e-15, 30, 0}, {1e300, 10, 0}, {7, 1e308, 0}};
+                          {0.5, 45, 1},  {1e-300, 0, 0}, {1e-15, 30, 0}, {1e300, 10, 0}, {7, 1e308, 0},
+                          {3e-14, 0, 0},  {4.6e-14, 7, 0}}; // the last two cross 2^52 and 2^53
     for (int inverted : {0, 1}) {
         for (const Case& c : cases) {
             auto m = Stimulus(2, 0, c.XOffset, 30, c.Degrees, inverted);
