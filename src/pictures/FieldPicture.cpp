@@ -1,6 +1,7 @@
 #include "pictures/Pictures.h"
 
 #include "simulation/FieldGeometry.h"
+#include "simulation/FieldTable.h"
 
 #include <QColor>
 
@@ -62,6 +63,32 @@ void EnsureStoredLayout(QImage& picture)
         picture.convertTo(QImage::Format_RGB32);
 }
 
+bool OnRim(const Model& m, std::int32_t squaredDistance)
+{
+    return std::fabs(std::sqrt(static_cast<double>(squaredDistance)) - m.RadiusOfReceptiveField) <= 1;
+}
+
+// The planes hold the field build's table: each distance's colour once, then the picture row by
+// row. A row of the picture is a column of the planes mirrored over the diagonal, and the mirror
+// keeps the distance from the centre, so the distance ids are read in memory order too.
+void DrawFieldFromTable(const Model& m, const std::vector<sim::FieldPoint>& table, QImage& picture)
+{
+    static_assert(ImageWidth == ImageHeight && ImageWidth % 2 == 0);
+    const sim::FieldGeometry& g = sim::Geometry();
+    thread_local std::vector<QRgb> colour;
+    colour.resize(table.size());
+    for (std::size_t id = 0; id < table.size(); ++id) {
+        const Rgb rgb = OnRim(m, g.DistinctSquares[id]) ? Rgb{0, 0, 255} : WeightColour(table[id].FieldWeight);
+        colour[id] = qRgb(rgb.red, rgb.green, rgb.blue);
+    }
+    for (int y = 0; y < ImageHeight; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const std::int32_t* id = &g.DistanceId[static_cast<std::size_t>(PixelIndex(y, 0))];
+        for (int x = 0; x < ImageWidth; ++x)
+            row[x] = colour[static_cast<std::size_t>(id[x])];
+    }
+}
+
 } // namespace
 
 QImage MakeStoredPicture()
@@ -88,6 +115,10 @@ void DrawReceptiveField(const Model& m, QImage& picture)
     // and its weight, and the pixels at one distance share their weight after a field build: the
     // colour is worked out once per distance and weight, and the planes are read in memory order.
     const sim::FieldGeometry& g = sim::Geometry();
+    if (const std::vector<sim::FieldPoint>* table = sim::HeldFieldTable(m)) {
+        DrawFieldFromTable(m, *table, picture);
+        return;
+    }
     const std::size_t ids = g.DistinctSquares.size();
     thread_local std::vector<std::uint8_t> rim;
     thread_local std::vector<std::uint64_t> known; // the weight's bits the colour was worked out for
@@ -96,7 +127,7 @@ void DrawReceptiveField(const Model& m, QImage& picture)
     known.assign(ids, 0);
     colour.assign(ids, 0); // 0 (no alpha) is never a stored colour: nothing worked out yet
     for (std::size_t id = 0; id < ids; ++id)
-        rim[id] = std::fabs(std::sqrt(static_cast<double>(g.DistinctSquares[id])) - m.RadiusOfReceptiveField) <= 1;
+        rim[id] = OnRim(m, g.DistinctSquares[id]);
     const QRgb blue = qRgb(0, 0, 255);
     uchar* bits = picture.bits();
     const qsizetype bytesPerLine = picture.bytesPerLine();

@@ -20,6 +20,10 @@ struct FieldPoint {
 // otherwise. Whether the planes still hold these values is for the caller to check.
 const std::vector<FieldPoint>* CachedFieldTable(const Model& m);
 
+// The cached table when the field planes hold it (see Model::FieldPlanesHeld): every pixel's
+// FieldWeight, PathLength and SecondaryWeight are then its distance's; null otherwise.
+const std::vector<FieldPoint>* HeldFieldTable(const Model& m);
+
 // The table for those values, computed unless it is the cached one. Throws "Floating point
 // division by zero" when Speed * Period is 0.
 const std::vector<FieldPoint>& FieldTableFor(const Model& m);

@@ -208,15 +208,30 @@ bool OrderByFieldTable(Model& m)
             return false;
     }
 
-    // Each position reads its pixel's stimulus; the delays and weights come from the table.
+    // Each position reads its pixel's stimulus; the delays and weights come from the table. The
+    // pixels are read in distance order, all over the plane, so they are read from a copy one
+    // byte a pixel that stays in the cache: 0 and 1 stand for the stimulus values 0.0 and 1.0, the
+    // only ones a built stimulus holds; any other value is read from the plane itself.
+    const double* mask = m.StimulusMask.data();
+    thread_local std::vector<std::uint8_t> codes(PixelCount);
+    std::uint8_t* code = codes.data();
+    for (std::int32_t p = 0; p < PixelCount; ++p) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(mask[p]);
+        const bool notZero = bits != std::bit_cast<std::uint64_t>(0.0);
+        code[p] = static_cast<std::uint8_t>(notZero + (notZero & (bits != std::bit_cast<std::uint64_t>(1.0))));
+    }
+    constexpr double codedValue[2] = {0.0, 1.0};
     const GeometricOrder& order = GeometricOrderFor(insideIds);
     const std::int32_t* pixel = order.Pixels.data();
-    const double* mask = m.StimulusMask.data();
+    const auto stimulusAt = [&](std::int32_t p) {
+        const std::uint8_t c = code[p];
+        return c < 2 ? codedValue[c] : mask[p];
+    };
     double* stimulus = m.SortedStimulus.data();
     double* sortedDelay = m.ArrivalDelay.data();
     double* on = m.SortedOnContribution.data();
     for (std::int32_t j = 0; j < outside; ++j) {
-        const double s = mask[pixel[j]];
+        const double s = stimulusAt(pixel[j]);
         stimulus[j] = s;
         sortedDelay[j] = 0.0;
         on[j] = s * 0.0;
@@ -225,7 +240,7 @@ bool OrderByFieldTable(Model& m)
         const FieldPoint f = point[id];
         const std::int32_t end = outside + g.FirstOfId[id + 1];
         for (std::int32_t j = outside + g.FirstOfId[id]; j < end; ++j) {
-            const double s = mask[pixel[j]];
+            const double s = stimulusAt(pixel[j]);
             stimulus[j] = s;
             sortedDelay[j] = f.ArrivalDelay;
             on[j] = s * f.FieldWeight;
@@ -264,12 +279,18 @@ bool CoverageTest(Model& m)
     const double* delay = m.ArrivalDelay.data();
     const double* mask = m.StimulusMask.data();
     double earliest = largest;
-    // Without a branch per pixel: a grating covers pixels in no pattern a branch could predict.
-    for (std::int32_t p = 0; p < PixelCount; ++p) {
-        const double d = delay[p];
-        const double candidate = mask[p] > 0 && d > 0 ? d : largest;
-        earliest = candidate < earliest ? candidate : earliest;
-    }
+    // Without a branch per pixel (a grating covers pixels in no pattern a branch could predict),
+    // and in four independent minimums, which give the same smallest delay as one.
+    static_assert(PixelCount % 4 == 0);
+    double lane[4] = {largest, largest, largest, largest};
+    for (std::int32_t p = 0; p < PixelCount; p += 4)
+        for (int k = 0; k < 4; ++k) {
+            const double d = delay[p + k];
+            const double candidate = (mask[p + k] > 0) & (d > 0) ? d : largest;
+            lane[k] = candidate < lane[k] ? candidate : lane[k];
+        }
+    for (const double l : lane)
+        earliest = l < earliest ? l : earliest;
     if (earliest == largest) {
         m.EarliestArrival = 0;
         return false;

@@ -77,6 +77,12 @@ const std::vector<FieldPoint>* CachedFieldTable(const Model& m)
     return LastTable.Valid && LastTable.Key == FieldKeyOf(m) ? &LastTable.Points : nullptr;
 }
 
+const std::vector<FieldPoint>* HeldFieldTable(const Model& m)
+{
+    return m.FieldPlanesHeld != Model::FieldPlanes::Unknown && m.FieldPlanesFor == FieldKeyOf(m) ? CachedFieldTable(m)
+                                                                                                  : nullptr;
+}
+
 const std::vector<FieldPoint>& FieldTableFor(const Model& m) { return TableFor(m, WaveNumber(m)); }
 
 double DeriveFieldRadius(Model& m)

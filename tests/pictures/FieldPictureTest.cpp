@@ -1,6 +1,8 @@
 #include "PictureTestSupport.h"
 
 #include "pictures/Pictures.h"
+#include "simulation/Psth.h"
+#include "simulation/ReceptiveField.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,33 @@ TEST(ReceptiveFieldPicture, BothAccessPathsGiveIdenticalPictures)
         const QImage direct = Drawn(m, 1, qRgb(255, 255, 255));
         const QImage canvas = Drawn(m, 2, qRgb(1, 2, 3));
         EXPECT_TRUE(direct == canvas) << "radius " << radius;
+    }
+}
+
+// After a field build the picture is drawn from the build's per-distance values; it must be the
+// picture the per-pixel path draws from the planes, also once the delay order has moved the delays.
+TEST(ReceptiveFieldPicture, ABuiltFieldDrawsAsThePerPixelPath)
+{
+    struct Field {
+        double DistanceToSoma, Speed, Period, Decay;
+    };
+    for (const Field f : {Field{18, 11, 13, 0.05}, Field{50, 26, 13, 0.05}, Field{0, 11, 13, 0.05},
+                          Field{18, 26, 15, 0.05}, Field{18, 11, 13, -2}, Field{18, 11, 13, NaN}}) {
+        Model m;
+        m.DistanceToSoma = f.DistanceToSoma;
+        m.Speed = f.Speed;
+        m.Period = f.Period;
+        m.ExponentialDecay = f.Decay;
+        m.RadiusOfReceptiveField = sim::DeriveFieldRadius(m);
+        sim::FillFieldPlanes(m);
+        for (bool ordered : {false, true}) {
+            if (ordered)
+                sim::OrderByDelay(m);
+            const QImage fromTable = Drawn(m, 1, qRgb(255, 255, 255));
+            const QImage perPixel = Drawn(m, 2, qRgb(1, 2, 3));
+            EXPECT_TRUE(fromTable == perPixel) << "D " << f.DistanceToSoma << ", speed " << f.Speed << ", decay "
+                                                << f.Decay << (ordered ? ", after the delay order" : "");
+        }
     }
 }
 
