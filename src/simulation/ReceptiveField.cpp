@@ -121,9 +121,14 @@ void FillFieldPlanes(Model& m)
     if (m.FieldPlanesHeld != Model::FieldPlanes::Unknown && m.FieldPlanesFor == key) {
         // The planes hold this field already; only a delay order since has moved the delays.
         if (m.FieldPlanesHeld == Model::FieldPlanes::DelaysInFieldOrder) {
+            // The delays alone, packed, stay in the cache while the pixels look them up.
+            thread_local std::vector<double> delays;
+            delays.resize(table.size());
+            for (std::size_t i = 0; i < table.size(); ++i)
+                delays[i] = table[i].ArrivalDelay;
             double* arrivalDelay = m.ArrivalDelay.data();
             for (int p = 0; p < PixelCount; ++p)
-                arrivalDelay[p] = table[static_cast<std::size_t>(id[p])].ArrivalDelay;
+                arrivalDelay[p] = delays[static_cast<std::size_t>(id[p])];
         }
         m.FieldPlanesHeld = Model::FieldPlanes::PixelOrder;
         return;
