@@ -13,7 +13,8 @@
 //       grating (radii 1..248) that takes the general path
 //   (e) the receptive-field build (radius, planes, picture) with both pixel-access paths
 //   (f) the radius sweep through the window (offscreen) over the largest field: from the click on
-//       "Run experiment" to the experiment picture shown
+//       "Run experiment" to the experiment picture shown; with a disc, and with a grating, whose
+//       every radius is a whole computation
 //   stage/*: the steps of one run in the middle of a sweep, each on its own
 
 #include "app/Dialogs.h"
@@ -253,13 +254,14 @@ public:
 // experiment tab as a user who clicks "Run experiment" sees it.
 class BenchWindow {
 public:
-    BenchWindow()
+    explicit BenchWindow(int stimulusType = 1)
     {
         folder_ = std::filesystem::temp_directory_path() / ("virelon-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         const std::string settings = (folder_ / "virelon.ini").string();
         std::ofstream(settings) << "[ReceptiveField]\nDistanceToSoma=" << Largest.DistanceToSoma
-                                << "\nParameter1=" << Largest.Speed << "\nParameter2=" << Largest.Period << "\n";
+                                << "\nParameter1=" << Largest.Speed << "\nParameter2=" << Largest.Period
+                                << "\n[Stimulus]\nStimulusType=" << stimulusType << "\n";
         form = std::make_unique<TVirelonMainForm>(&dialogs, settings);
         form->show();
         form->activateWindow();
@@ -280,16 +282,17 @@ private:
     std::filesystem::path folder_;
 };
 
-void BM_WindowSweep(benchmark::State& state)
+void BM_WindowSweep(benchmark::State& state, int stimulusType)
 {
-    BenchWindow window;
+    BenchWindow window(stimulusType);
     TVirelonMainForm& f = *window.form;
     for (auto _ : state) {
         f.CircularStimulusOfVariableRadiusExperimentButton->click();
         QCoreApplication::processEvents(); // the picture reaches the screen
         benchmark::DoNotOptimize(f.ExperimentBitmap.constBits());
     }
-    if (f.m.RadiusOfReceptiveField != 249 || window.dialogs.Errors != 0 || f.m.ExperimentResults[200] == 0)
+    if (f.m.RadiusOfReceptiveField != 249 || f.m.StimulusType != stimulusType || window.dialogs.Errors != 0
+        || f.m.ExperimentResults[200] == 0)
         state.SkipWithError("the window did not sweep the largest field");
 }
 
@@ -373,7 +376,8 @@ void Register()
     RegisterBenchmark("d/sweep-grating/largest/literal", BM_Sweep, LargestGrating, Way::Literal, false)
         ->Unit(ms)
         ->Iterations(1);
-    RegisterBenchmark("f/window-sweep/largest", BM_WindowSweep)->Unit(ms)->Iterations(5);
+    RegisterBenchmark("f/window-sweep/largest", BM_WindowSweep, 1)->Unit(ms)->Iterations(5);
+    RegisterBenchmark("f/window-sweep-grating/largest", BM_WindowSweep, 2)->Unit(ms)->Iterations(2);
     int stage = 0;
     for (const char* name : {"field-planes", "stimulus-mask", "coverage", "delay-order", "time-axis-and-response"})
         RegisterBenchmark((std::string("stage/") + name).c_str(), BM_Stage, stage++)->Unit(benchmark::kMicrosecond);
@@ -506,6 +510,8 @@ int main(int argc, char** argv)
     if (auto f = reporter.Seconds.find("f/window-sweep/largest"); f != reporter.Seconds.end())
         std::printf("%-58s %10.3f ms  (target < 50 ms)\n", "(f) radius sweep through the window, largest field",
                     f->second * 1e3);
+    if (auto f = reporter.Seconds.find("f/window-sweep-grating/largest"); f != reporter.Seconds.end())
+        std::printf("%-58s %10.3f ms\n", "    the same with a grating", f->second * 1e3);
     benchmark::Shutdown();
     return agree ? 0 : 1;
 }

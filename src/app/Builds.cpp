@@ -81,9 +81,14 @@ void TVirelonMainForm::CreateStimulusButtonClick()
     CreateStimulusButton->setEnabled(false);
     m.StimulusBrightening = 200;
     CreateNeuronButtonClick();
-    pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
+    // While a sweep runs, a stimulus picture that is not shown waits until something can look at
+    // it (SweepStep.cpp): most radii are never looked at.
+    stimulusPicturePending_ = sweepRunning_ && m.ShownImage != 2;
+    if (!stimulusPicturePending_)
+        pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
     sim::BuildStimulus(m);
-    pictures::BrightenStimulus(m, StimulusBitmap);
+    if (!stimulusPicturePending_)
+        pictures::BrightenStimulus(m, StimulusBitmap);
     if (m.ShownImage == 2)
         OutputImage->Assign(StimulusBitmap);
     if (m.PSTHComputing == 0)

@@ -220,6 +220,7 @@ private:
     bool fieldBuilt_ = false;
     sim::DiscSweep discSweep_;
     bool sweepPending_ = false;     // the last radius came from the sums and is not caught up
+    bool stimulusPicturePending_ = false; // the stimulus picture waits for the sweep to catch up
     bool sweepRadiusBehind_ = false; // the radius track bar still shows an earlier radius
     int sweepRadius_ = 0;           // the radius the sweep is at
     int pendingRadius_ = 0;         // the radius the sums recorded last

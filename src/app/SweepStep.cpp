@@ -7,6 +7,8 @@
 #include "app/MainForm.h"
 
 #include "model/NumberText.h"
+#include "pictures/PictureCopy.h"
+#include "pictures/Pictures.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -108,7 +110,7 @@ void TVirelonMainForm::AdvanceSweepRadius(int position)
 
 void TVirelonMainForm::CatchUpSweep(bool wholeState)
 {
-    if (catchingUp_ || (!sweepPending_ && !sweepRadiusBehind_))
+    if (catchingUp_ || (!sweepPending_ && !sweepRadiusBehind_ && !stimulusPicturePending_))
         return;
     catchingUp_ = true;
     struct Done {
@@ -147,6 +149,13 @@ void TVirelonMainForm::CatchUpSweep(bool wholeState)
     }
     if (sweepRadiusBehind_)
         moveBar();
+    // The stimulus picture of the last build, drawn as the build would have drawn it: the field
+    // picture and the stimulus are still those of that build.
+    if (stimulusPicturePending_ && wholeState) {
+        stimulusPicturePending_ = false;
+        pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
+        pictures::BrightenStimulus(m, StimulusBitmap);
+    }
 }
 
 void TVirelonMainForm::HandOverAfterRadius(bool lastRadius)
@@ -161,7 +170,7 @@ void TVirelonMainForm::HandOverAfterRadius(bool lastRadius)
         ExperimentProgressBar->setUpdatesEnabled(true);
         frameClock_.start();
     }
-    if (sweepPending_ || sweepRadiusBehind_) {
+    if (sweepPending_ || sweepRadiusBehind_ || stimulusPicturePending_) {
         BeforeEachEvent catchUp([this] { CatchUpSweep(true); });
         QCoreApplication::processEvents();
     } else {

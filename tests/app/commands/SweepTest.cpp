@@ -172,32 +172,81 @@ TEST_F(Sweep, RecordsListsAndDrawsTheAverageOfEveryRadiusBelowTheFieldRadius)
     }
 }
 
+// The stimulus picture of a radius on its own: the field with the centred stimulus of that radius.
+QImage StimulusPictureOfRadius(const Model& from, int radius)
+{
+    auto at = std::make_unique<Model>(from);
+    at->RadiusOfStimulus = radius;
+    at->StimulusXOffset = 0;
+    at->StimulusYOffset = 0;
+    at->PSTHNormalMode = true;
+    RunChain(*at);
+    QImage stimulus = pictures::MakeStoredPicture();
+    pictures::DrawReceptiveField(*at, stimulus);
+    pictures::BrightenStimulus(*at, stimulus);
+    return stimulus;
+}
+
+// A disc comes from the running sums, a grating from a whole computation per radius whose
+// stimulus picture waits until something looks at it; both leave the last radius behind.
 TEST_F(Sweep, LeavesThePlanesPicturesAndPsthOfTheLastRadiusBehind)
 {
+    for (const bool grating : {false, true}) {
+        SCOPED_TRACE(grating ? "grating" : "disc");
+        TVirelonMainForm& f = StartedSmall();
+        if (grating) {
+            Find<QRadioButton>("GratingStimulusRadioButton")->click();
+            SetTextAndCommit(f, Param::RotationOfStimulus, "30");
+        }
+        f.NeuronPageControl->setCurrentWidget(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+        RunButton()->click();
+        ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+
+        // The whole computation of the last radius, on its own, with the sweep's centred stimulus.
+        auto last = std::make_unique<Model>(f.m);
+        last->RadiusOfStimulus = radii - 1;
+        last->StimulusXOffset = 0;
+        last->StimulusYOffset = 0;
+        last->PSTHNormalMode = true;
+        RunChain(*last);
+        EXPECT_TRUE(test::SameBits(f.m.PSTHOutput, last->PSTHOutput));
+        EXPECT_TRUE(test::SameBits(f.m.StimulusMask, last->StimulusMask));
+        EXPECT_TRUE(test::SameBits(f.m.SortedOnContribution, last->SortedOnContribution));
+        EXPECT_TRUE(SameBits(f.m.LastOnResponse, last->LastOnResponse));
+        EXPECT_EQ(f.m.DelayOrderValid, 1);
+        EXPECT_EQ(f.StimulusBitmap, StimulusPictureOfRadius(f.m, radii - 1));
+        // The bar and its edit show the radius after the last one.
+        EXPECT_EQ(f.Bar(Param::RadiusOfStimulus)->Position(), radii);
+        EXPECT_EQ(Text("RadiusOfStimulusEdit"), QString::number(radii));
+        form.reset();
+    }
+}
+
+// Looking at the stimulus in the middle of a grating sweep shows the radius computed last, and
+// every radius after it as it is computed.
+TEST_F(Sweep, TheStimulusTabShowsTheRadiusComputedLastDuringAGratingSweep)
+{
     TVirelonMainForm& f = StartedSmall();
+    Find<QRadioButton>("GratingStimulusRadioButton")->click();
     f.NeuronPageControl->setCurrentWidget(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    const int lookAfter = 3;
+    ASSERT_GT(radii, lookAfter + 2);
+    QImage shown, shownLater;
+    RecordProgress([&](int) {
+        if (f.m.PSTHNormalMode)
+            return;
+        if (f.m.ExperimentStep == lookAfter)
+            QTimer::singleShot(0, &f, [&] {
+                f.NeuronPageControl->setCurrentWidget(f.StimulusTabSheet);
+                shown = f.OutputImage->Picture().copy();
+            });
+        if (f.m.ExperimentStep == lookAfter + 1)
+            shownLater = f.OutputImage->Picture().copy();
+    });
     RunButton()->click();
     ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
-
-    // The whole computation of the last radius, on its own, with the sweep's centred stimulus.
-    auto last = std::make_unique<Model>(f.m);
-    last->RadiusOfStimulus = radii - 1;
-    last->StimulusXOffset = 0;
-    last->StimulusYOffset = 0;
-    last->PSTHNormalMode = true;
-    RunChain(*last);
-    EXPECT_TRUE(test::SameBits(f.m.PSTHOutput, last->PSTHOutput));
-    EXPECT_TRUE(test::SameBits(f.m.StimulusMask, last->StimulusMask));
-    EXPECT_TRUE(test::SameBits(f.m.SortedOnContribution, last->SortedOnContribution));
-    EXPECT_TRUE(SameBits(f.m.LastOnResponse, last->LastOnResponse));
-    EXPECT_EQ(f.m.DelayOrderValid, 1);
-    QImage stimulus = pictures::MakeStoredPicture();
-    pictures::DrawReceptiveField(*last, stimulus);
-    pictures::BrightenStimulus(*last, stimulus);
-    EXPECT_EQ(f.StimulusBitmap, stimulus);
-    // The bar and its edit show the radius after the last one.
-    EXPECT_EQ(f.Bar(Param::RadiusOfStimulus)->Position(), radii);
-    EXPECT_EQ(Text("RadiusOfStimulusEdit"), QString::number(radii));
+    EXPECT_EQ(shown, StimulusPictureOfRadius(f.m, lookAfter));
+    EXPECT_EQ(shownLater, StimulusPictureOfRadius(f.m, lookAfter + 1));
 }
 
 TEST_F(Sweep, AFieldChangedBetweenTwoRadiiCountsFromTheNextRadiusOn)
