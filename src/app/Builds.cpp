@@ -14,8 +14,8 @@
 #include <QRadioButton>
 #include <QPushButton>
 
-#include <bit>
 #include <cmath>
+#include <utility>
 
 namespace virelon {
 
@@ -86,7 +86,14 @@ void TVirelonMainForm::CreateStimulusButtonClick()
     stimulusPicturePending_ = sweepRunning_ && m.ShownImage != 2;
     if (!stimulusPicturePending_)
         pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
-    sim::BuildStimulus(m);
+    try {
+        sim::BuildStimulus(m);
+    } catch (...) {
+        // A refused stimulus leaves the picture as the field it was copied from.
+        if (std::exchange(stimulusPicturePending_, false))
+            pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
+        throw;
+    }
     if (!stimulusPicturePending_)
         pictures::BrightenStimulus(m, StimulusBitmap);
     if (m.ShownImage == 2)

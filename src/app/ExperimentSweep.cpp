@@ -81,6 +81,7 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
         bool centred = false;
         ~Restore()
         {
+            form->DrawPendingStimulusPicture(); // also after an error in the middle
             if (centred)
                 form->RestoreShownOffsets(xBefore, yBefore);
             form->m.PSTHNormalMode = true;

@@ -190,6 +190,8 @@ private:
     bool RecordRadiusFromSums();
     // `wholeState`: also the planes, pictures and PSTH; else only what is shown.
     void CatchUpSweep(bool wholeState);
+    // The stimulus picture a build during the sweep left for later, if any.
+    void DrawPendingStimulusPicture();
     // Moves the radius to `position` as the track bar would; its handler (edit, preview disc)
     // runs at the next catch-up.
     void AdvanceSweepRadius(int position);

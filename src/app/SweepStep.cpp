@@ -149,13 +149,18 @@ void TVirelonMainForm::CatchUpSweep(bool wholeState)
     }
     if (sweepRadiusBehind_)
         moveBar();
-    // The stimulus picture of the last build, drawn as the build would have drawn it: the field
-    // picture and the stimulus are still those of that build.
-    if (stimulusPicturePending_ && wholeState) {
-        stimulusPicturePending_ = false;
-        pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
-        pictures::BrightenStimulus(m, StimulusBitmap);
-    }
+    if (wholeState)
+        DrawPendingStimulusPicture();
+}
+
+void TVirelonMainForm::DrawPendingStimulusPicture()
+{
+    // Drawn as the stimulus build would have drawn it: the field picture and the stimulus are
+    // still those of that build.
+    if (!std::exchange(stimulusPicturePending_, false))
+        return;
+    pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
+    pictures::BrightenStimulus(m, StimulusBitmap);
 }
 
 void TVirelonMainForm::HandOverAfterRadius(bool lastRadius)
