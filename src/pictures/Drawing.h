@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace virelon::pictures {
 
@@ -29,6 +30,14 @@ QPen CanvasPen(const QColor& colour, int width);
 void DrawLine(QPainter& painter, double x1, double y1, double x2, double y2);
 // The same line, clamped, for drawing many at once.
 QLine SafeLine(double x1, double y1, double x2, double y2);
+
+// The pixels one QPainter::drawLines call gives for these lines with a solid 1-pixel flat-cap
+// pen, without its cost per pixel: written straight into an RGB32 picture that no painter is
+// drawing on. Lines that are not vertical, or another format, go through a painter. Within one
+// call the painter's line rasterizer remembers the direction of the last line it drew: an upward
+// line right after a downward one also covers its lower end. That is kept, so the bars of a chart
+// look exactly as before.
+void DrawVerticalLines(QImage& picture, const std::vector<QLine>& lines, const QColor& colour);
 
 // Text with its top-left corner at (x, y), in the painter's font and pen colour; the background
 // (opaque or transparent) is whatever the painter's background mode says.

@@ -25,16 +25,15 @@ void DrawPsthChart(Model& m, QImage& picture)
     const double left = ChartLeft;
     const double b = frame.baseline;
 
-    QPainter painter;
-    if (!BeginCanvas(painter, picture))
-        return;
-    painter.fillRect(0, 0, 500, 500, White);
+    if (picture.isNull())
+        return; // released by the close: nothing to draw on
+    picture.fill(White);
 
     // Bars coloured by signal phase, with the curve over them. Each curve segment reaches back
     // one column only, to bars drawn before it, so drawing all bars and then the curve gives the
-    // same pixels as drawing them point by point. The bars go in one call per colour; the curve's
-    // segments each in their own, since a line drawn in the same call as the one before it would
-    // leave out the pixel they share.
+    // same pixels as drawing them point by point. The bars go as one set per colour, straight into
+    // the pixels; the curve's segments each in their own call, since a line drawn in the same call
+    // as the one before it would leave out the pixel they share.
     std::vector<QLine> onBars, offBars, curve;
     onBars.reserve(LastDrawnPoint);
     offBars.reserve(LastDrawnPoint);
@@ -47,10 +46,12 @@ void DrawPsthChart(Model& m, QImage& picture)
         curve.push_back(SafeLine(x - 1, previousY, x, yi));
         previousY = yi;
     }
-    painter.setPen(CanvasPen(Yellow, 1));
-    painter.drawLines(onBars.data(), static_cast<int>(onBars.size()));
-    painter.setPen(CanvasPen(Gray, 1));
-    painter.drawLines(offBars.data(), static_cast<int>(offBars.size()));
+    DrawVerticalLines(picture, onBars, Yellow);
+    DrawVerticalLines(picture, offBars, Gray);
+
+    QPainter painter;
+    if (!BeginCanvas(painter, picture))
+        return;
     painter.setPen(CanvasPen(Black, 1));
     for (const QLine& segment : curve)
         painter.drawLine(segment);
