@@ -329,7 +329,7 @@ void BM_FieldPicture(benchmark::State& state, int graphicsEngine)
 }
 
 // One step of the chain at a time, on the largest field with a disc of radius 120, as in the
-// middle of a sweep.
+// middle of a sweep; the last one draws a grating of that radius instead.
 void BM_Stage(benchmark::State& state, int stage)
 {
     auto m = MakeModel(Largest);
@@ -350,6 +350,11 @@ void BM_Stage(benchmark::State& state, int stage)
         case 4:
             sim::ComputeTimeAxis(*m);
             sim::ComputeResponse(*m);
+            break;
+        case 5:
+            m->StimulusType = 2;
+            m->GratingBarWidth = 2 * m->RadiusOfStimulus;
+            sim::FillStimulusMask(*m);
             break;
         }
         benchmark::ClobberMemory();
@@ -379,7 +384,8 @@ void Register()
     RegisterBenchmark("f/window-sweep/largest", BM_WindowSweep, 1)->Unit(ms)->Iterations(5);
     RegisterBenchmark("f/window-sweep-grating/largest", BM_WindowSweep, 2)->Unit(ms)->Iterations(2);
     int stage = 0;
-    for (const char* name : {"field-planes", "stimulus-mask", "coverage", "delay-order", "time-axis-and-response"})
+    for (const char* name :
+         {"field-planes", "stimulus-mask", "coverage", "delay-order", "time-axis-and-response", "stimulus-mask-grating"})
         RegisterBenchmark((std::string("stage/") + name).c_str(), BM_Stage, stage++)->Unit(benchmark::kMicrosecond);
     for (int engine : {1, 2}) {
         const std::string e = "/engine" + std::to_string(engine);

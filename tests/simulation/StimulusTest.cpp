@@ -86,7 +86,8 @@ TEST(Stimulus, GratingFollowsTheBarRuleForAnyWidth)
     };
     const Case cases[] = {{2, 0, 0},     {2, 90, 3},    {1, 0, 0},       {72, 30, -17},   {-4, 0, 0},
                           {0.5, 45, 1},  {1e-300, 0, 0}, {1e-15, 30, 0}, {1e300, 10, 0}, {7, 1e308, 0},
-                          {3e-14, 0, 0},  {4.6e-14, 7, 0}}; // the last two cross 2^52 and 2^53
+                          {3e-14, 0, 0},  {4.6e-14, 7, 0}, // these two cross 2^52 and 2^53
+                          {210, 0, -400}, {196, 0, -700}}; // ties the reciprocal misses: -525 / 210, -686 / 196
     for (int inverted : {0, 1}) {
         for (const Case& c : cases) {
             auto m = Stimulus(2, 0, c.XOffset, 30, c.Degrees, inverted);
