@@ -61,6 +61,27 @@ void Partition(double* keys, std::int32_t* index, std::int32_t lo, std::int32_t 
 
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
+// Whether the values ascend without a NaN among them: two neighbour pairs at a time in vector
+// registers, without a branch.
+bool Ascending(const double* v, std::int32_t count)
+{
+    using Doubles = double __attribute__((vector_size(16)));
+    using Longs = std::int64_t __attribute__((vector_size(16)));
+    if (count <= 0)
+        return true;
+    Longs falls = {std::isnan(v[0]) ? -1 : 0, 0};
+    std::int32_t j = 0;
+    for (; j + 2 < count; j += 2) {
+        Doubles a, b;
+        std::memcpy(&a, v + j, sizeof a);
+        std::memcpy(&b, v + j + 1, sizeof b);
+        falls |= ~(a <= b);
+    }
+    for (; j + 1 < count; ++j)
+        falls[0] |= !(v[j] <= v[j + 1]);
+    return (falls[0] | falls[1]) == 0;
+}
+
 std::int32_t ClampPosition(std::int32_t position) { return std::clamp(position, 0, PixelCount); }
 
 // FirstFieldPosition is the first position with a delay above 0. When the delays are known to
@@ -378,15 +399,15 @@ void ComputeResponse(Model& m)
     const double* delay = m.ArrivalDelay.data();
     const double* stimulus = m.SortedStimulus.data();
     const double* on = m.SortedOnContribution.data();
-    std::int32_t covered = 0;
-    bool ascending = first == PixelCount || !std::isnan(delay[first]);
+    const bool ascending = Ascending(delay + first, PixelCount - first);
     // Every position is written at the end of the list and kept only when covered: a grating
     // covers positions in no pattern a branch could predict.
+    std::int32_t covered = 0;
+    double* keptDelay = coveredDelay.data();
+    double* keptOn = coveredOn.data();
     for (std::int32_t j = first; j < PixelCount; ++j) {
-        if (j + 1 < PixelCount)
-            ascending &= delay[j] <= delay[j + 1];
-        coveredDelay[covered] = delay[j];
-        coveredOn[covered] = on[j];
+        keptDelay[covered] = delay[j];
+        keptOn[covered] = on[j];
         covered += stimulus[j] > 0;
     }
     if (!ascending) {

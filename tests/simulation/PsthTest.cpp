@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -170,19 +172,39 @@ TEST(Psth, RunningSumGivesTheBitsOfTheFullWalk)
     }
 }
 
+// Delays out of order anywhere from the first field position to the last pair: at the start, in
+// the middle, at the very end, as a NaN or as a fall.
 TEST(Psth, RunningSumFallsBackWhenTheDelaysAreNotAscending)
 {
-    auto m = NewModel();
-    PrepareResponse(*m);
-    m->ArrivalDelay[m->FirstFieldPosition + 10] = test::NaN;
-    std::swap(m->ArrivalDelay[PixelCount - 1], m->ArrivalDelay[PixelCount - 2000]);
-    std::fill(m->SortedStimulus.begin(), m->SortedStimulus.end(), 1.0);
-    std::vector<double> literal = m->PSTHOutput;
-    std::swap(literal, m->PSTHOutput);
-    sim::ComputeResponseLiteral(*m);
-    std::swap(literal, m->PSTHOutput);
-    sim::ComputeResponse(*m);
-    EXPECT_TRUE(SameBits(m->PSTHOutput, literal));
+    const std::vector<std::pair<const char*, std::function<void(Model&)>>> disorders{
+        {"NaN at the first position", [](Model& m) { m.ArrivalDelay[m.FirstFieldPosition] = test::NaN; }},
+        {"NaN and a swap", [](Model& m) {
+             m.ArrivalDelay[m.FirstFieldPosition + 10] = test::NaN;
+             std::swap(m.ArrivalDelay[PixelCount - 1], m.ArrivalDelay[PixelCount - 2000]);
+         }},
+        {"the last pair falls", [](Model& m) { m.ArrivalDelay[PixelCount - 2] = m.ArrivalDelay[PixelCount - 1] + 1; }},
+        {"the second pair falls", [](Model& m) { m.ArrivalDelay[m.FirstFieldPosition + 1] = 1e6; }},
+    };
+    // A field has an odd number of points with a delay; without the centre (a soma right under
+    // it, delay 0) the number is even.
+    for (const double distanceToSoma : {18.0, 0.0})
+    for (const auto& [name, disorder] : disorders) {
+        SCOPED_TRACE(::testing::Message() << name << ", D " << distanceToSoma);
+        auto m = NewModel();
+        m->DistanceToSoma = distanceToSoma;
+        PrepareResponse(*m);
+        disorder(*m);
+        // Every position covered and contributing, so that any position left out shows.
+        std::fill(m->SortedStimulus.begin(), m->SortedStimulus.end(), 1.0);
+        for (int j = 0; j < PixelCount; ++j)
+            m->SortedOnContribution[j] = (j % 7 + 1) * 0.01;
+        std::vector<double> literal = m->PSTHOutput;
+        std::swap(literal, m->PSTHOutput);
+        sim::ComputeResponseLiteral(*m);
+        std::swap(literal, m->PSTHOutput);
+        sim::ComputeResponse(*m);
+        EXPECT_TRUE(SameBits(m->PSTHOutput, literal));
+    }
 }
 
 TEST(Psth, ArrivalAtExactlyTheTimeOfAPointCounts)
