@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -94,6 +95,17 @@ void FillStimulusMask(Model& m)
             throw DivisionByZeroError();
         }
         static_assert(ImageHeight % 2 == 0);
+        if (sinTheta == 0 && std::isfinite(cy)) {
+            // An unturned grating: dy * sin is a zero for every row, so the whole column lies at
+            // the distance of its first pixel along the grating, and one division serves it.
+            for (int x = 0; x < ImageWidth; ++x) {
+                const double dx = cx - x;
+                const Doubles u = dx * cosTheta - Doubles{(cy - 0) * sinTheta, (cy - 1) * sinTheta};
+                const double lit = LitBars(u, barWidth, inverted)[0];
+                std::fill_n(&mask[PixelIndex(x, 0)], ImageHeight, lit);
+            }
+            return;
+        }
         for (int x = 0; x < ImageWidth; ++x) {
             const double dx = cx - x;
             for (int y = 0; y < ImageHeight; y += 2) {
