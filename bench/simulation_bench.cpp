@@ -10,7 +10,7 @@
 //   (c) the same at the default values
 //   (d) the radius sweep over the largest field, radii 0..248, the mean of points 0..29 recorded
 //       per radius; numbers only, with the field and stimulus pictures each build draws, and a
-//       grating (radii 1..248) that takes the general path
+//       grating (radii 1..248) that takes the general path, unturned and turned by 30 degrees
 //   (e) the receptive-field build (radius, planes, picture) with both pixel-access paths
 //   (f) the radius sweep through the window (offscreen) over the largest field: from the click on
 //       "Run experiment" to the experiment picture shown; with a disc, and with a grating, whose
@@ -64,12 +64,14 @@ struct Params {
     double RadiusOfStimulus = DefaultRadiusOfStimulus;
     double StimulusYOffset = DefaultStimulusYOffset;
     int StimulusType = DefaultStimulusType;
+    double RotationRadians = 0;
 };
 
 // Speed 26, Period 13 and the soma 50 pixels down give the largest field, radius 249; the
 // stimulus covers all of it.
 const Params Largest{50, 26, 13, 249, 0};
 const Params LargestGrating{50, 26, 13, 249, 0, 2};
+const Params LargestTurnedGrating{50, 26, 13, 249, 0, 2, std::numbers::pi / 6};
 const Params Defaults{};
 
 std::unique_ptr<Model> MakeModel(const Params& p)
@@ -81,6 +83,7 @@ std::unique_ptr<Model> MakeModel(const Params& p)
     m->RadiusOfStimulus = p.RadiusOfStimulus;
     m->StimulusYOffset = p.StimulusYOffset;
     m->StimulusType = p.StimulusType;
+    m->RotationOfStimulusRadians = p.RotationRadians;
     return m;
 }
 
@@ -329,7 +332,8 @@ void BM_FieldPicture(benchmark::State& state, int graphicsEngine)
 }
 
 // One step of the chain at a time, on the largest field with a disc of radius 120, as in the
-// middle of a sweep; the last one draws a grating of that radius instead.
+// middle of a sweep; the last one draws a grating of that radius turned by 30 degrees instead (an
+// unturned one, as in the grating sweep, costs one division per column).
 void BM_Stage(benchmark::State& state, int stage)
 {
     auto m = MakeModel(Largest);
@@ -353,6 +357,7 @@ void BM_Stage(benchmark::State& state, int stage)
             break;
         case 5:
             m->StimulusType = 2;
+            m->RotationOfStimulusRadians = std::numbers::pi / 6;
             m->GratingBarWidth = 2 * m->RadiusOfStimulus;
             sim::FillStimulusMask(*m);
             break;
@@ -378,6 +383,9 @@ void Register()
     RegisterBenchmark("d/sweep-numbers/largest/fast", BM_Sweep, Largest, Way::Fast, false)->Unit(ms)->Iterations(3);
     RegisterBenchmark("d/sweep-numbers/largest/literal", BM_Sweep, Largest, Way::Literal, false)->Unit(ms)->Iterations(1);
     RegisterBenchmark("d/sweep-grating/largest/fast", BM_Sweep, LargestGrating, Way::Fast, false)->Unit(ms)->Iterations(3);
+    RegisterBenchmark("d/sweep-grating-turned/largest/fast", BM_Sweep, LargestTurnedGrating, Way::Fast, false)
+        ->Unit(ms)
+        ->Iterations(3);
     RegisterBenchmark("d/sweep-grating/largest/literal", BM_Sweep, LargestGrating, Way::Literal, false)
         ->Unit(ms)
         ->Iterations(1);
@@ -385,7 +393,7 @@ void Register()
     RegisterBenchmark("f/window-sweep-grating/largest", BM_WindowSweep, 2)->Unit(ms)->Iterations(2);
     int stage = 0;
     for (const char* name :
-         {"field-planes", "stimulus-mask", "coverage", "delay-order", "time-axis-and-response", "stimulus-mask-grating"})
+         {"field-planes", "stimulus-mask", "coverage", "delay-order", "time-axis-and-response", "stimulus-mask-turned-grating"})
         RegisterBenchmark((std::string("stage/") + name).c_str(), BM_Stage, stage++)->Unit(benchmark::kMicrosecond);
     for (int engine : {1, 2}) {
         const std::string e = "/engine" + std::to_string(engine);
@@ -416,7 +424,7 @@ bool CheckAgreement()
         ok &= SameBits(fast->PSTHOutput, literal->PSTHOutput);
         ok &= SameBits(fast->FieldWeight, literal->FieldWeight);
     }
-    for (const Params& p : {Largest, LargestGrating}) {
+    for (const Params& p : {Largest, LargestGrating, LargestTurnedGrating}) {
         auto fast = MakeModel(p);
         auto literal = MakeModel(p);
         Sweep(*fast, Way::Fast, nullptr);
@@ -506,6 +514,9 @@ int main(int argc, char** argv)
                "d/sweep/largest/literal", 0);
     PrintRatio(reporter, "(d) radius sweep, grating", "d/sweep-grating/largest/fast", "d/sweep-grating/largest/literal",
                150);
+    // The literal way does the same work for any angle; only the fast way's mask differs.
+    PrintRatio(reporter, "    the same turned by 30 degrees", "d/sweep-grating-turned/largest/fast",
+               "d/sweep-grating/largest/literal", 0);
     for (const char* e : {"engine1", "engine2"}) {
         const std::string base = std::string("e/field/") + e;
         PrintRatio(reporter, ("(e) field build, planes + picture, " + std::string(e)).c_str(), base + "/fast",
