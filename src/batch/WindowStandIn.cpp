@@ -5,9 +5,12 @@
 #include "persistence/Settings.h"
 #include "simulation/Chain.h"
 #include "simulation/Psth.h"
+#include "simulation/RadiusSweep.h"
 #include "simulation/Sweep.h"
 
 #include <algorithm>
+#include <bit>
+#include <initializer_list>
 #include <functional>
 #include <utility>
 
@@ -79,7 +82,9 @@ bool WindowStandIn::CalculatePsth()
     // The field build takes these three from their edits, which show the number text.
     for (double* v : {&m.DistanceToSoma, &m.Speed, &m.Period})
         *v = TextToFloat(FloatToText(*v));
+    builtField_.reset();
     const double radius = sim::BuildReceptiveField(m);
+    builtField_ = FieldKeyOf(m);
     Bar& radiusBar = BarOf(Param::RadiusOfReceptiveField);
     radiusBar.SetMin(0);
     radiusBar.SetMax(FloorToInt32(radius));
@@ -93,6 +98,18 @@ bool WindowStandIn::CalculatePsth()
     }
     m.PSTHComputing = 0;
     return covered;
+}
+
+bool WindowStandIn::FieldAsBuilt() const
+{
+    const Model& m = *m_;
+    if (!builtField_ || *builtField_ != FieldKeyOf(m))
+        return false;
+    // The build reads these three back from their number text.
+    for (const double v : {m.DistanceToSoma, m.Speed, m.Period})
+        if (std::bit_cast<std::uint64_t>(TextToFloat(FloatToText(v))) != std::bit_cast<std::uint64_t>(v))
+            return false;
+    return true;
 }
 
 bool WindowStandIn::ApplyState()
@@ -165,14 +182,21 @@ int WindowStandIn::RunSweep()
     } restore{m};
     RadiusBar radius(BarOf(Param::RadiusOfStimulus), [this](int p) { SetBarPosition(Param::RadiusOfStimulus, p); });
     sim::StartSweep(m, radius);
+    // A centred disc is recorded from running sums while the field is the one the last build made
+    // (nothing changes it between radii here); anything else runs the whole computation.
+    sim::DiscSweep sums;
+    bool lastFromSums = false;
     int misses = 0;
     sim::RunSweepSteps(
         m, radius,
         [&] {
-            if (!CalculatePsth())
+            lastFromSums = FieldAsBuilt() && sums.RecordRadius(m);
+            if (!lastFromSums && !CalculatePsth())
                 ++misses;
         },
         [] {});
+    if (lastFromSums)
+        sums.FillPsth(m);
     return misses;
 }
 

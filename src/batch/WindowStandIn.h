@@ -51,8 +51,12 @@ private:
     void Settle(Param p, bool keepInsideRange);
     void SetBarPosition(Param p, int position, bool keepValue = false);
     bool CalculatePsth();
+    // Whether a PSTH computation would build the field the last one built, as the running sums
+    // of a sweep need.
+    bool FieldAsBuilt() const;
 
     std::unique_ptr<Model> m_ = std::make_unique<Model>();
+    std::optional<FieldKey> builtField_;
     std::array<Bar, ParamCount> bars_{};
 };
 
