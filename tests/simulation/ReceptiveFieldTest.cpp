@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace virelon {
@@ -162,6 +163,42 @@ TEST(ReceptiveField, PlanesMatchThePerPixelFormulaBitForBit)
             EXPECT_TRUE(SameBits(fast->FieldWeight, literal->FieldWeight));
             EXPECT_TRUE(SameBits(fast->SecondaryWeight, literal->SecondaryWeight));
         }
+    }
+}
+
+// The planes remember which field they hold, so that an unchanged field is not rebuilt. Whatever
+// else writes them must make the next build rebuild them.
+TEST(ReceptiveField, ABuildAfterTheLiteralWritersRebuildsThePlanes)
+{
+    const auto setField = [](Model& m, double distanceToSoma) {
+        m.RadiusOfReceptiveField = 106;
+        m.DistanceToSoma = distanceToSoma;
+    };
+    auto expected = NewModel();
+    setField(*expected, 18);
+    sim::FillFieldPlanesLiteral(*expected);
+
+    const std::pair<const char*, std::function<void(Model&)>> writers[] = {
+        {"the literal field build of another field",
+         [&](Model& m) {
+             setField(m, 30);
+             sim::FillFieldPlanesLiteral(m);
+             setField(m, 18);
+         }},
+        {"the literal delay order", [](Model& m) { sim::OrderByDelayLiteral(m); }},
+    };
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        auto m = NewModel();
+        setField(*m, 18);
+        sim::FillFieldPlanes(*m);
+        m->DelayOrderValid = 0;
+        write(*m);
+        sim::FillFieldPlanes(*m);
+        EXPECT_TRUE(SameBits(m->PathLength, expected->PathLength));
+        EXPECT_TRUE(SameBits(m->ArrivalDelay, expected->ArrivalDelay));
+        EXPECT_TRUE(SameBits(m->FieldWeight, expected->FieldWeight));
+        EXPECT_TRUE(SameBits(m->SecondaryWeight, expected->SecondaryWeight));
     }
 }
 
