@@ -335,7 +335,7 @@ void TVirelonMainForm::ApplyStateToControls()
                     Param::ExponentialDecay})
         Control(p).ShowValue();
     // 4. Values inside their bars' ranges stay exact, so a value survives a restart.
-    for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period})
+    for (Param p : FieldBarsSettledFirst)
         Control(p).SetPositionKeepingValue();
     // 5.
     Control(Param::RotationOfStimulus).ShowValue();
@@ -348,9 +348,7 @@ void TVirelonMainForm::ApplyStateToControls()
     // 9.
     InvertedStimulusCheckBox->setChecked(m.InvertedStimulus != 0);
     // 10.
-    for (Param p : {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
-                    Param::RotationOfStimulus, Param::ExponentialDecay, Param::TimeScale,
-                    Param::SpontaneousActivity})
+    for (Param p : BarsSettledAfterTheStimulusType)
         Control(p).SetPositionKeepingValue();
     // 11. The whole chain, in the mode PSTHNormalMode holds. An error in it (a Speed of 0 from a
     // hand-edited file) is reported and the remaining steps still run, so the start-up or the load

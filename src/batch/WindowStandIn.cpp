@@ -116,11 +116,9 @@ bool WindowStandIn::ApplyState()
 {
     Model& m = *m_;
     ClampValuesReadFromFile(m);
-    for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period})
+    for (Param p : FieldBarsSettledFirst)
         Settle(p, true);
-    for (Param p : {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
-                    Param::RotationOfStimulus, Param::ExponentialDecay, Param::TimeScale,
-                    Param::SpontaneousActivity})
+    for (Param p : BarsSettledAfterTheStimulusType)
         Settle(p, true);
     m.PSTHComputing = 0;
     const bool covered = CalculatePsth();

@@ -58,6 +58,15 @@ inline constexpr std::array<ParameterRange, ParamCount> ParameterRanges = {{
 
 inline constexpr const ParameterRange& RangeOf(Param id) { return ParameterRanges[static_cast<int>(id)]; }
 
+// The bars that take the values of a loaded file (or of the settings) and keep those inside their
+// range exact, in the order they are moved: the field's first, the others once the stimulus type
+// is shown. The window and the companion's stand-in for it both follow these.
+inline constexpr std::array<Param, 4> FieldBarsSettledFirst{Param::RadiusOfReceptiveField, Param::DistanceToSoma,
+                                                            Param::Speed, Param::Period};
+inline constexpr std::array<Param, 7> BarsSettledAfterTheStimulusType{
+    Param::RadiusOfStimulus,   Param::StimulusXOffset, Param::StimulusYOffset,    Param::RotationOfStimulus,
+    Param::ExponentialDecay,   Param::TimeScale,       Param::SpontaneousActivity};
+
 // The stimulus build works in radians: degrees * pi first, then / 180.
 double RadiansOf(double degrees);
 
