@@ -27,7 +27,7 @@ void TVirelonMainForm::CreateNeuronButtonClick()
 {
     ++NeuronBuilds;
     CreateNeuronButton->setEnabled(false);
-    fieldBuilt_ = false;
+    builtField_.reset();
     m.DelayOrderValid = 0;
     // The edit texts win over the stored values.
     m.DistanceToSoma = TextToFloat(Edit(Param::DistanceToSoma)->text().toStdString());
@@ -58,7 +58,6 @@ void TVirelonMainForm::CreateNeuronButtonClick()
     m.StimulusStale = true;
     m.PSTHStale = true;
     builtField_ = FieldKeyOf(m);
-    fieldBuilt_ = true;
     CreateNeuronButton->setEnabled(true);
 }
 

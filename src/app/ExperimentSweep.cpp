@@ -128,28 +128,29 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     sweepPending_ = false;
     computedStep_ = -1;
     frameClock_.invalidate();
+    // The radius the sweep is at, ahead of the bar, which catches up with it.
+    class RadiusAhead : public sim::SweepRadius {
+    public:
+        explicit RadiusAhead(TVirelonMainForm& form) : form_(form) {}
+        int Position() const override { return form_.sweepRadius_; }
+        int Min() const override { return form_.Bar(Param::RadiusOfStimulus)->Min(); }
+        void SetPosition(int position) override { form_.AdvanceSweepRadius(position); }
+
+    private:
+        TVirelonMainForm& form_;
+    } ahead(*this);
     bool stopped = false;
     {
         struct ProgressShown {
             QProgressBar* bar;
             ~ProgressShown() { bar->setUpdatesEnabled(true); }
         } progressShown{ExperimentProgressBar};
-        while (sweepRadius_ < m.RadiusOfReceptiveField) {
-            if (m.ExperimentStopRequested) {
-                stopped = true;
-                break;
-            }
-            SweepStep();
-            ++m.ExperimentRadiiComputed;
-            ExperimentProgressBar->setValue(static_cast<int>(
-                std::clamp(std::floor(sweepRadius_ * 100 / m.RadiusOfReceptiveField), 0.0, 100.0)));
-            HandOverAfterRadius(sweepRadius_ + 1 >= m.RadiusOfReceptiveField);
-            const int before = sweepRadius_;
-            AdvanceSweepRadius(before + 1);
-            ++m.ExperimentStep;
-            if (sweepRadius_ == before)
-                break; // the bar is at its end: the next step would repeat this radius forever
-        }
+        stopped = sim::RunSweepSteps(m, ahead, [this] { SweepStep(); },
+                                     [this] {
+                                         ExperimentProgressBar->setValue(static_cast<int>(std::clamp(
+                                             std::floor(sweepRadius_ * 100 / m.RadiusOfReceptiveField), 0.0, 100.0)));
+                                         HandOverAfterRadius(sweepRadius_ + 1 >= m.RadiusOfReceptiveField);
+                                     });
         CatchUpSweep(true);
     }
     EndSweep(stopped);

@@ -22,6 +22,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -216,10 +217,8 @@ private:
     Installation installation_;
     pictures::FieldPictureMemo fieldPictureMemo_;
 
-    // The field values the last completed field build used (DistanceToSoma, Speed, Period,
-    // ExponentialDecay, RadiusOfReceptiveField), for the sweep's running sums.
-    FieldKey builtField_{};
-    bool fieldBuilt_ = false;
+    // The field values the last completed field build used, for the sweep's running sums.
+    std::optional<FieldKey> builtField_;
     sim::DiscSweep discSweep_;
     bool sweepPending_ = false;     // the last radius came from the sums and is not caught up
     bool stimulusPicturePending_ = false; // the stimulus picture waits for the sweep to catch up

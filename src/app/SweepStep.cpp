@@ -70,7 +70,7 @@ bool TVirelonMainForm::RecordRadiusFromSums()
 {
     // The whole computation builds the field from three edits: the sums stand for it only while
     // those give the values the last field build used.
-    if (!fieldBuilt_ || FieldKeyOf(m) != builtField_)
+    if (builtField_ != FieldKeyOf(m))
         return false;
     for (const auto& [p, value] : {std::pair{Param::DistanceToSoma, m.DistanceToSoma},
                                    std::pair{Param::Speed, m.Speed}, std::pair{Param::Period, m.Period}}) {

@@ -4,6 +4,7 @@
 
 #include "model/Model.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace virelon::sim {
@@ -20,9 +21,21 @@ struct FieldPoint {
 // otherwise. Whether the planes still hold these values is for the caller to check.
 const std::vector<FieldPoint>* CachedFieldTable(const Model& m);
 
+// Whether the field planes hold the field of the model's current values, in pixel order or with
+// the delays moved by a delay order (see Model::FieldPlanesHeld).
+inline bool PlanesHoldField(const Model& m)
+{
+    return m.FieldPlanesHeld != Model::FieldPlanes::Unknown && m.FieldPlanesFor == FieldKeyOf(m);
+}
+
 // The cached table when the field planes hold it (see Model::FieldPlanesHeld): every pixel's
 // FieldWeight, PathLength and SecondaryWeight are then its distance's; null otherwise.
 const std::vector<FieldPoint>* HeldFieldTable(const Model& m);
+
+// Whether the delay order of the pixels is the geometric one: the pixels outside the field (delay
+// 0) first, then those of the first `insideIds` distances by distance. It is exactly when the
+// delays do not fall with the distance, from 0 on if any pixel lies outside, and none is NaN.
+bool DelaysGrowWithDistance(const std::vector<FieldPoint>& table, std::int32_t insideIds);
 
 // The table for those values, computed unless it is the cached one. Throws "Floating point
 // division by zero" when Speed * Period is 0.

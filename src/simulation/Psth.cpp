@@ -205,16 +205,11 @@ bool OrderByFieldTable(Model& m)
     const std::int32_t insideIds = InsideDistanceCount(m.RadiusOfReceptiveField);
     const std::int32_t outside = PixelCount - g.FirstOfId[insideIds];
 
-    // Outside the field the table holds delay 0; inside, the delays must not fall with distance.
-    double previous = outside > 0 ? 0.0 : -std::numeric_limits<double>::infinity();
-    for (std::int32_t id = 0; id < insideIds; ++id) {
-        if (!(previous <= point[id].ArrivalDelay))
-            return false;
-        previous = point[id].ArrivalDelay;
-    }
+    if (!DelaysGrowWithDistance(*table, insideIds))
+        return false;
 
     // The planes are checked unless the field build says they hold exactly this table.
-    const bool held = m.FieldPlanesHeld == Model::FieldPlanes::PixelOrder && m.FieldPlanesFor == FieldKeyOf(m);
+    const bool held = PlanesHoldField(m) && m.FieldPlanesHeld == Model::FieldPlanes::PixelOrder;
     if (!held) {
         const std::int32_t* distanceId = g.DistanceId.data();
         const double* delay = m.ArrivalDelay.data();

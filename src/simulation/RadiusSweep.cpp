@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 
 namespace virelon::sim {
 
@@ -30,19 +29,12 @@ const DiscSweep::List& DiscSweep::ListFor(const Model& m)
     const std::vector<FieldPoint>& table = FieldTableFor(m);
     const FieldGeometry& g = Geometry();
     l.InsideIds = InsideDistanceCount(m.RadiusOfReceptiveField);
-    // The delay order puts the pixels outside the field (delay 0) first, then the field by
-    // distance; that is the order the walk adds in only while the delays do not fall with the
-    // distance (and none is NaN).
-    double previous = g.FirstOfId[l.InsideIds] < PixelCount ? 0.0 : -std::numeric_limits<double>::infinity();
-    l.FirstId = l.InsideIds;
-    for (std::int32_t id = 0; id < l.InsideIds; ++id) {
-        const double delay = table[static_cast<std::size_t>(id)].ArrivalDelay;
-        if (!(previous <= delay))
-            return l;
-        previous = delay;
-        if (delay > 0 && l.FirstId == l.InsideIds)
-            l.FirstId = id;
-    }
+    // The walk adds in the delay order, which is the listed one only while it is the geometric one.
+    if (!DelaysGrowWithDistance(table, l.InsideIds))
+        return l;
+    l.FirstId = 0;
+    while (l.FirstId < l.InsideIds && !(table[static_cast<std::size_t>(l.FirstId)].ArrivalDelay > 0))
+        ++l.FirstId;
 
     const std::int32_t first = g.FirstOfId[l.FirstId];
     for (std::int32_t id = l.FirstId; id < l.InsideIds; ++id) {

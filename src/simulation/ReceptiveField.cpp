@@ -4,11 +4,11 @@
 #include "simulation/FieldGeometry.h"
 #include "simulation/FieldTable.h"
 
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -79,8 +79,20 @@ const std::vector<FieldPoint>* CachedFieldTable(const Model& m)
 
 const std::vector<FieldPoint>* HeldFieldTable(const Model& m)
 {
-    return m.FieldPlanesHeld != Model::FieldPlanes::Unknown && m.FieldPlanesFor == FieldKeyOf(m) ? CachedFieldTable(m)
-                                                                                                  : nullptr;
+    return PlanesHoldField(m) ? CachedFieldTable(m) : nullptr;
+}
+
+bool DelaysGrowWithDistance(const std::vector<FieldPoint>& table, std::int32_t insideIds)
+{
+    const bool outside = Geometry().FirstOfId[static_cast<std::size_t>(insideIds)] < PixelCount;
+    double previous = outside ? 0.0 : -std::numeric_limits<double>::infinity();
+    for (std::int32_t id = 0; id < insideIds; ++id) {
+        const double delay = table[static_cast<std::size_t>(id)].ArrivalDelay;
+        if (!(previous <= delay))
+            return false;
+        previous = delay;
+    }
+    return true;
 }
 
 const std::vector<FieldPoint>& FieldTableFor(const Model& m) { return TableFor(m, WaveNumber(m)); }
@@ -117,8 +129,7 @@ void FillFieldPlanes(Model& m)
 {
     const std::vector<FieldPoint>& table = FieldTableFor(m);
     const std::int32_t* id = Geometry().DistanceId.data();
-    const FieldKey key = FieldKeyOf(m);
-    if (m.FieldPlanesHeld != Model::FieldPlanes::Unknown && m.FieldPlanesFor == key) {
+    if (PlanesHoldField(m)) {
         // The planes hold this field already; only a delay order since has moved the delays.
         if (m.FieldPlanesHeld == Model::FieldPlanes::DelaysInFieldOrder) {
             // The delays alone, packed, stay in the cache while the pixels look them up.
@@ -164,7 +175,7 @@ void FillFieldPlanes(Model& m)
         write(weight, fieldWeight, &FieldPoint::FieldWeight);
         write(secondary, secondaryWeight, &FieldPoint::SecondaryWeight);
     }
-    m.FieldPlanesFor = key;
+    m.FieldPlanesFor = FieldKeyOf(m);
     m.FieldPlanesHeld = Model::FieldPlanes::PixelOrder;
 }
 

@@ -2,10 +2,10 @@
 
 #include "model/Errors.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -99,9 +99,8 @@ void FillStimulusMask(Model& m)
             // An unturned grating: dy * sin is a zero for every row, so the whole column lies at
             // the distance of its first pixel along the grating, and one division serves it.
             for (int x = 0; x < ImageWidth; ++x) {
-                const double dx = cx - x;
-                const Doubles u = dx * cosTheta - Doubles{(cy - 0) * sinTheta, (cy - 1) * sinTheta};
-                const double lit = LitBars(u, barWidth, inverted)[0];
+                const double u = (cx - x) * cosTheta - cy * sinTheta; // the first pixel, dy = cy
+                const double lit = LitBars(Doubles{u, u}, barWidth, inverted)[0];
                 std::fill_n(&mask[PixelIndex(x, 0)], ImageHeight, lit);
             }
             return;

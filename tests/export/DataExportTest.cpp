@@ -113,17 +113,8 @@ TEST_F(SavePsthDataTest, FailedWriteKeepsThePreviousFileAndLeavesNoPart)
 
 TEST_F(SavePsthDataTest, ReadOnlyFolderOrFileIsAccessDenied)
 {
-    namespace fs = std::filesystem;
-    fs::create_directory(dir_.File("locked"));
-    fs::create_directory(dir_.File("open"));
-    WriteFile(dir_.File("locked/psth.txt"), "kept");
-    WriteFile(dir_.File("open/psth.txt"), "kept");
-    test::GiveToUnprivileged(dir_.Path());
-    ::chmod(dir_.File("locked").c_str(), 0555);
-    ::chmod(dir_.File("open/psth.txt").c_str(), 0444);
-    const test::ChildRun run =
-        test::RunUnprivileged([&] { return SaveError(dir_.File("locked/psth")) + "|" + SaveError(dir_.File("open/psth")); });
-    ::chmod(dir_.File("locked").c_str(), 0755);
+    const test::ChildRun run = test::SaveOverReadOnlyTargets(dir_.Path(), "psth", "psth.txt",
+                                                             [&](const std::string& path) { return SaveError(path); });
     SKIP_UNLESS_RAN(run);
     EXPECT_EQ(run.Result, "Access denied|Access denied");
     EXPECT_EQ(ReadFile(dir_.File("locked/psth.txt")), "kept");

@@ -255,25 +255,9 @@ TEST_F(SavePictureTest, FailedWriteKeepsThePreviousFileAndLeavesNoPart)
 
 TEST_F(SavePictureTest, ReadOnlyFolderOrFileIsReported)
 {
-    namespace fs = std::filesystem;
-    fs::create_directory(dir_.File("locked"));
-    fs::create_directory(dir_.File("open"));
-    WriteFile(dir_.File("locked/shot.png"), "kept");
-    WriteFile(dir_.File("open/shot.png"), "kept");
-    test::GiveToUnprivileged(dir_.Path());
-    ::chmod(dir_.File("locked").c_str(), 0555);
-    ::chmod(dir_.File("open/shot.png").c_str(), 0444);
-    auto error = [&](const std::string& name) {
-        try {
-            SavePicture(picture_, name, PictureFilterPng);
-        } catch (const VirelonError& e) {
-            return std::string(e.what());
-        }
-        return std::string();
-    };
-    const test::ChildRun run =
-        test::RunUnprivileged([&] { return error(dir_.File("locked/shot")) + "|" + error(dir_.File("open/shot")); });
-    ::chmod(dir_.File("locked").c_str(), 0755);
+    const test::ChildRun run = test::SaveOverReadOnlyTargets(dir_.Path(), "shot", "shot.png", [&](const std::string& path) {
+        return test::ErrorText([&] { SavePicture(picture_, path, PictureFilterPng); });
+    });
     SKIP_UNLESS_RAN(run);
     EXPECT_EQ(run.Result, "Unable to create file \"" + dir_.File("locked/shot.png") + "\": Permission denied|"
                               + "Unable to create file \"" + dir_.File("open/shot.png") + "\": Permission denied");

@@ -16,6 +16,15 @@ using test::BuildField;
 using test::NewModel;
 using test::SameBits;
 
+// The four field planes of `m`, bit for bit those of `expected`.
+void ExpectSameFieldPlanes(const Model& m, const Model& expected)
+{
+    EXPECT_TRUE(SameBits(m.PathLength, expected.PathLength));
+    EXPECT_TRUE(SameBits(m.ArrivalDelay, expected.ArrivalDelay));
+    EXPECT_TRUE(SameBits(m.FieldWeight, expected.FieldWeight));
+    EXPECT_TRUE(SameBits(m.SecondaryWeight, expected.SecondaryWeight));
+}
+
 struct RadiusCase {
     double DistanceToSoma;
     double Speed;
@@ -158,10 +167,7 @@ TEST(ReceptiveField, PlanesMatchThePerPixelFormulaBitForBit)
                 sim::OrderByDelay(*fast);
             }
             sim::FillFieldPlanes(*fast);
-            EXPECT_TRUE(SameBits(fast->PathLength, literal->PathLength));
-            EXPECT_TRUE(SameBits(fast->ArrivalDelay, literal->ArrivalDelay));
-            EXPECT_TRUE(SameBits(fast->FieldWeight, literal->FieldWeight));
-            EXPECT_TRUE(SameBits(fast->SecondaryWeight, literal->SecondaryWeight));
+            ExpectSameFieldPlanes(*fast, *literal);
         }
     }
 }
@@ -195,10 +201,7 @@ TEST(ReceptiveField, ABuildAfterTheLiteralWritersRebuildsThePlanes)
         m->DelayOrderValid = 0;
         write(*m);
         sim::FillFieldPlanes(*m);
-        EXPECT_TRUE(SameBits(m->PathLength, expected->PathLength));
-        EXPECT_TRUE(SameBits(m->ArrivalDelay, expected->ArrivalDelay));
-        EXPECT_TRUE(SameBits(m->FieldWeight, expected->FieldWeight));
-        EXPECT_TRUE(SameBits(m->SecondaryWeight, expected->SecondaryWeight));
+        ExpectSameFieldPlanes(*m, *expected);
     }
 }
 

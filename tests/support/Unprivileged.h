@@ -13,7 +13,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <csignal>
 #include <grp.h>
 #include <poll.h>
@@ -21,6 +23,7 @@
 #include <pwd.h>
 #include <string>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +84,16 @@ inline ChildRun RunUnprivileged(const std::function<std::string()>& body)
     const auto user = FindUnprivilegedUser();
     if (!user) {
         run.WhyNot = "no unprivileged user \"nobody\" on this machine";
+        return run;
+    }
+    // The child gets a copy of this thread only; a lock another thread holds stays locked in it
+    // for good. Run alone (ctest runs each test in a process of its own) the test has no others.
+    std::error_code ec;
+    const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task", ec),
+                                       std::filesystem::directory_iterator());
+    if (threads > 1) {
+        run.WhyNot = "other threads run in this process, which a forked child could hang on; run the test on its "
+                     "own, as ctest does";
         return run;
     }
     int fds[2];
@@ -160,6 +173,30 @@ inline ChildRun RunUnprivileged(const std::function<std::string()>& body)
     }
     run.Ran = message[0] == 'R';
     (run.Ran ? run.Result : run.WhyNot) = message.substr(1);
+    return run;
+}
+
+// A save over the two read-only targets an export must refuse: inside `folder`, a folder "locked"
+// the unprivileged user may not write, holding `fileName`, and a folder "open" holding a
+// read-only `fileName`; both files hold "kept". `saveError` saves to the path it is given (the
+// folder and `stem`, with no extension) and returns the error text. Returns the two texts joined
+// by "|", from a run as the unprivileged user; "locked" is writable again afterwards.
+inline ChildRun SaveOverReadOnlyTargets(const std::filesystem::path& folder, const std::string& stem,
+                                        const std::string& fileName,
+                                        const std::function<std::string(const std::string&)>& saveError)
+{
+    const std::filesystem::path locked = folder / "locked";
+    const std::filesystem::path open = folder / "open";
+    for (const auto& sub : {locked, open}) {
+        std::filesystem::create_directory(sub);
+        std::ofstream(sub / fileName) << "kept";
+    }
+    GiveToUnprivileged(folder);
+    ::chmod(locked.c_str(), 0555);
+    ::chmod((open / fileName).c_str(), 0444);
+    const ChildRun run =
+        RunUnprivileged([&] { return saveError((locked / stem).string()) + "|" + saveError((open / stem).string()); });
+    ::chmod(locked.c_str(), 0755);
     return run;
 }
 

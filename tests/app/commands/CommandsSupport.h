@@ -23,6 +23,13 @@ inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 inline constexpr const char* SmallFieldSpeed = "2";
 inline constexpr const char* SmallFieldPeriod = "3";
 
+// Commits the small field's speed and period in a started window, so that a sweep runs few radii.
+inline void MakeFieldSmall(TVirelonMainForm& form)
+{
+    SetTextAndCommit(form, Param::Speed, SmallFieldSpeed);
+    SetTextAndCommit(form, Param::Period, SmallFieldPeriod);
+}
+
 // The averages a sweep must record for radii firstRadius .. radii-1 (the others stay 0): each radius computed on its own with
 // a centred stimulus, then the mean over begin <= k < end summed in ascending k.
 inline std::vector<double> IndependentMeans(const Model& shown, int radii, int begin, int end, int firstRadius = 0)

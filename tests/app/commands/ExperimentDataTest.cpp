@@ -22,9 +22,7 @@ protected:
     // Started with a field of a few pixels, so a sweep runs few radii.
     TVirelonMainForm& StartedSmall()
     {
-        Started();
-        SetTextAndCommit(*form, Param::Speed, SmallFieldSpeed);
-        SetTextAndCommit(*form, Param::Period, SmallFieldPeriod);
+        MakeFieldSmall(Started());
         radii = static_cast<int>(form->m.RadiusOfReceptiveField);
         EXPECT_GE(radii, 6);
         return *form;

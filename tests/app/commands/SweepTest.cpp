@@ -20,9 +20,7 @@ protected:
     // Started, with a field of a few pixels so that a sweep runs few radii.
     TVirelonMainForm& StartedSmall()
     {
-        Started();
-        SetTextAndCommit(*form, Param::Speed, SmallFieldSpeed);
-        SetTextAndCommit(*form, Param::Period, SmallFieldPeriod);
+        MakeFieldSmall(Started());
         R = form->m.RadiusOfReceptiveField;
         EXPECT_GE(R, 5);
         EXPECT_LE(R, 30);
