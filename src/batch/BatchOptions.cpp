@@ -4,15 +4,120 @@
 
 #include "Version.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace virelon::batch {
+
+// clang-format off
+const std::vector<CommandSpec> Commands = {
+    {Command::Psth, "psth", "FILE...", "the PSTH data, as \"Save PSTH data\" writes it"},
+    {Command::Experiment, "experiment", "FILE... [--begin B] [--end E]",
+     "the variable-radius experiment: radius, mean spike frequency;\n"
+     "the mean covers the PSTH points B <= k < E"},
+    {Command::Derived, "derived", "FILE...", "the derived values, one name=value line each"},
+};
+// clang-format on
+
+const CommandSpec& SpecOf(Command c)
+{
+    return *std::find_if(Commands.begin(), Commands.end(), [c](const CommandSpec& s) { return s.id == c; });
+}
 
 namespace {
 
-std::int32_t RangeValue(const std::string& option, const std::string& text)
+// A PSTH point given on the command line: a whole number from 0 on. Which points a file's PSTH
+// has is known only once it is computed; larger values are clamped then, with a warning.
+std::int32_t PointValue(const std::string& option, const std::string& text)
 {
-    if (const auto v = ReadInt(text))
+    if (const auto v = ReadInt(text)) {
+        if (*v < 0)
+            throw UsageError{option + " must be at least 0, the first PSTH point, not " + text};
         return *v;
+    }
+    const std::string digits = text.substr(text.starts_with('-') || text.starts_with('+') ? 1 : 0);
+    if (!digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (text.starts_with('-'))
+            throw UsageError{option + " must be at least 0, the first PSTH point, not " + text};
+        throw UsageError{option + " must be at most " + IntToText(std::numeric_limits<std::int32_t>::max())
+                         + ", not " + text};
+    }
     throw UsageError{option + " needs a whole number, not \"" + text + "\""};
+}
+
+struct OptionSpec {
+    std::vector<std::string> names;
+    const char* value;              // the value's name, or nullptr for an option without one
+    std::optional<Command> onlyFor; // the command it belongs to, when not to all
+    void (*apply)(Options& o, const std::string& name, const std::string& value);
+    const char* help; // its lines in --help; "\n" starts another line
+    bool answersAtOnce = false; // whatever else the command line holds
+};
+
+// clang-format off
+const std::vector<OptionSpec> OptionTable = {
+    {{"-o", "--output"}, "OUT", {},
+     [](Options& o, const std::string& name, const std::string& v) {
+         if (v.empty())
+             throw UsageError{name + " needs a value"};
+         o.output = v;
+     },
+     "write to the file OUT (replaced whole, never half-written);\n"
+     "with several files, or when OUT is a folder or ends in \"/\",\n"
+     "the folder OUT receives one NAME-COMMAND.txt per parameter\n"
+     "file. A result that would replace one of the parameter files\n"
+     "given is refused."},
+    {{"--begin"}, "B", Command::Experiment,
+     [](Options& o, const std::string& name, const std::string& v) { o.begin = PointValue(name, v); },
+     "the first PSTH point of the experiment's mean (at least 0)"},
+    {{"--end"}, "E", Command::Experiment,
+     [](Options& o, const std::string& name, const std::string& v) { o.end = PointValue(name, v); },
+     "the PSTH point after the last one of the mean"},
+    {{"-h", "--help"}, nullptr, {}, [](Options& o, const std::string&, const std::string&) { o.command = Command::Help; },
+     "show this text", true},
+    {{"--version"}, nullptr, {}, [](Options& o, const std::string&, const std::string&) { o.command = Command::Version; },
+     "show the version", true},
+};
+// clang-format on
+
+const OptionSpec* FindOption(const std::string& name)
+{
+    for (const OptionSpec& spec : OptionTable)
+        if (std::find(spec.names.begin(), spec.names.end(), name) != spec.names.end())
+            return &spec;
+    return nullptr;
+}
+
+// "psth, experiment or derived"
+std::string CommandNames()
+{
+    std::string text;
+    for (std::size_t i = 0; i < Commands.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == Commands.size() ? " or " : ", ") + std::string(Commands[i].name);
+    return text;
+}
+
+// A two-column block of --help: the left column padded to the right one, whose lines are indented
+// to it.
+std::string HelpRows(const std::vector<std::pair<std::string, std::string>>& rows)
+{
+    constexpr std::size_t Column = 24;
+    const std::string indent(Column, ' ');
+    std::string text;
+    for (const auto& [left, right] : rows) {
+        std::string line = "  " + left;
+        line += line.size() + 2 <= Column ? std::string(Column - line.size(), ' ') : "\n" + indent;
+        for (std::size_t at = 0;;) {
+            const std::size_t end = right.find('\n', at);
+            line += right.substr(at, end - at) + "\n";
+            if (end == std::string::npos)
+                break;
+            line += indent;
+            at = end + 1;
+        }
+        text += line;
+    }
+    return text;
 }
 
 } // namespace
@@ -21,81 +126,79 @@ Options ParseArguments(const std::vector<std::string>& arguments)
 {
     Options o;
     std::optional<Command> command;
+    std::vector<std::pair<std::string, const OptionSpec*>> given;
     bool optionsEnd = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= arguments.size())
-                throw UsageError{a + " needs a value"};
-            return arguments[++i];
-        };
         if (!optionsEnd && a.size() > 1 && a[0] == '-') {
-            if (a == "--")
+            if (a == "--") {
                 optionsEnd = true;
-            else if (a == "--help" || a == "-h")
-                return Options{Command::Help, {}, {}, {}, {}};
-            else if (a == "--version")
-                return Options{Command::Version, {}, {}, {}, {}};
-            else if (a == "-o" || a == "--output")
-                o.output = value();
-            else if (a == "--begin")
-                o.begin = RangeValue(a, value());
-            else if (a == "--end")
-                o.end = RangeValue(a, value());
-            else
+                continue;
+            }
+            const OptionSpec* spec = FindOption(a);
+            if (!spec)
                 throw UsageError{"unknown option " + a};
+            if (spec->value && i + 1 >= arguments.size())
+                throw UsageError{a + " needs a value"};
+            spec->apply(o, a, spec->value ? arguments[++i] : std::string());
+            if (spec->answersAtOnce)
+                return Options{o.command, {}, {}, {}, {}};
+            given.emplace_back(a, spec);
         } else if (!command) {
-            if (a == "psth")
-                command = Command::Psth;
-            else if (a == "experiment")
-                command = Command::Experiment;
-            else if (a == "derived")
-                command = Command::Derived;
-            else
-                throw UsageError{"unknown command \"" + a + "\" (psth, experiment or derived)"};
+            const auto it = std::find_if(Commands.begin(), Commands.end(), [&](const CommandSpec& s) { return a == s.name; });
+            if (it == Commands.end())
+                throw UsageError{"unknown command \"" + a + "\" (" + CommandNames() + ")"};
+            command = it->id;
         } else {
             o.files.push_back(a);
         }
     }
     if (!command)
-        throw UsageError{"no command given (psth, experiment or derived)"};
+        throw UsageError{"no command given (" + CommandNames() + ")"};
     o.command = *command;
+    for (const auto& [name, spec] : given)
+        if (spec->onlyFor && *spec->onlyFor != o.command)
+            throw UsageError{name + " belongs to the " + std::string(SpecOf(*spec->onlyFor).name) + " command"};
     if (o.files.empty())
         throw UsageError{"no parameter file given"};
-    if ((o.begin || o.end) && o.command != Command::Experiment)
-        throw UsageError{"--begin and --end belong to the experiment command"};
-    if (o.output && o.output->empty())
-        throw UsageError{"-o needs a value"};
     return o;
 }
 
 std::string HelpText()
 {
-    return "Usage: virelon-batch COMMAND [-o OUT] FILE...\n"
+    std::vector<std::pair<std::string, std::string>> commands, options;
+    for (const CommandSpec& c : Commands)
+        commands.emplace_back(std::string(c.name) + " " + c.arguments, c.help);
+    for (const OptionSpec& spec : OptionTable) {
+        std::string left;
+        for (const std::string& name : spec.names)
+            left += (left.empty() ? "" : ", ") + name;
+        if (spec.value)
+            left += std::string(" ") + spec.value;
+        options.emplace_back(left, spec.help);
+    }
+    return "Usage: virelon-batch COMMAND [OPTION]... FILE...\n"
            "Computes what the Virelon window computes for each parameter file (as saved with\n"
            "\"Save neuron parameters\") and prints the numbers. Each file is taken as a window\n"
            "started at the defaults takes it with \"Load neuron parameters\": values outside\n"
            "their track bars' ranges are clamped as there.\n"
            "\n"
            "Commands:\n"
-           "  psth FILE...          the PSTH data, as \"Save PSTH data\" writes it\n"
-           "  experiment FILE... [--begin B] [--end E]\n"
-           "                        the variable-radius experiment: radius, mean spike frequency;\n"
-           "                        the mean covers the PSTH points B <= k < E (default: the\n"
-           "                        file's range, else 0 to 30)\n"
-           "  derived FILE...       the derived values, one name=value line each\n"
-           "\n"
-           "Options:\n"
-           "  -o OUT                write to the file OUT (replaced whole, never half-written);\n"
-           "                        with several files, or when OUT is a folder or ends in\n"
-           "                        \"/\", the folder OUT receives one NAME-COMMAND.txt per\n"
-           "                        parameter file\n"
-           "  --help                show this text\n"
-           "  --version             show the version\n"
-           "\n"
-           "Without -o the results go to standard output; with several files each one follows a\n"
-           "line \"==> FILE <==\". A file that fails is reported on standard error in one line and\n"
-           "the others go on. Exit status: 0 all files done, 1 some failed, 2 a wrong command line.\n";
+           + HelpRows(commands)
+           + "\n"
+             "Options:\n"
+           + HelpRows(options)
+           + "\n"
+             "The experiment's range of PSTH points: a parameter file saved by the window holds\n"
+             "none, so it is 0 to 30 unless --begin or --end is given (a copy of the settings\n"
+             "file brings its own). As in the window, a B or E beyond the last point of the\n"
+             "signal-on phase is clamped to that point, and a B after E is exchanged with it;\n"
+             "a warning line on standard error then names the range used.\n"
+             "\n"
+             "Without -o the results go to standard output; with several files each one follows a\n"
+             "line \"==> FILE <==\". A file that fails is reported on standard error in one line and\n"
+             "the others go on. Exit status: 0 all files done (also with warnings), 1 some failed\n"
+             "or the output could not be written, 2 a wrong command line.\n";
 }
 
 std::string VersionText() { return std::string("virelon-batch ") + VIRELON_VERSION + "\n"; }

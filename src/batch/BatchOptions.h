@@ -1,5 +1,6 @@
 #pragma once
-// The command line of the console companion.
+// The command line of the console companion. Its commands and options are two tables, from which
+// the parser and --help are both made: a new command or option is one more row.
 
 #include <cstdint>
 #include <optional>
@@ -14,8 +15,18 @@ struct Options {
     Command command = Command::Help;
     std::vector<std::string> files;
     std::optional<std::string> output; // -o: a file, or a folder for several results
-    std::optional<std::int32_t> begin, end;
+    std::optional<std::int32_t> begin, end; // at least 0 when given
 };
+
+// The commands that compute a result per parameter file.
+struct CommandSpec {
+    Command id;
+    const char* name;      // as typed, and the suffix of a result file in a folder
+    const char* arguments; // after the name in --help
+    const char* help;      // its lines in --help; "\n" starts another line
+};
+extern const std::vector<CommandSpec> Commands;
+const CommandSpec& SpecOf(Command c);
 
 // Throws UsageError with a one-line text.
 Options ParseArguments(const std::vector<std::string>& arguments);

@@ -1,5 +1,7 @@
 #include "batch/BatchRun.h"
 
+#include "batch/FileChecks.h"
+#include "batch/Report.h"
 #include "batch/WindowStandIn.h"
 #include "model/Errors.h"
 #include "model/NumberText.h"
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -18,17 +21,6 @@ namespace virelon::batch {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* Program = "virelon-batch: ";
-
-std::string CommandName(Command c)
-{
-    switch (c) {
-    case Command::Psth: return "psth";
-    case Command::Experiment: return "experiment";
-    default: return "derived";
-    }
-}
 
 // The data texts end their lines with CR LF, as the window's exports do; the derived values are
 // plain console lines.
@@ -61,15 +53,45 @@ std::string CauseOf(const Model& m)
     return {};
 }
 
+// The experiment's range of PSTH points.
+struct PointRange {
+    std::int32_t begin, end;
+};
+
+// What became of the --begin and --end given, as the window's track bars take them: clamped to the
+// last point of the signal-on phase (`loaded` differs from the options), then exchanged when the
+// beginning came after the end (`used` differs from `loaded`). "" when the range used is the one
+// asked for.
+std::string RangeChanges(const Options& o, PointRange loaded, PointRange used, std::int32_t lastOnPoint)
+{
+    if (!o.begin && !o.end)
+        return {};
+    std::vector<std::string> clamped;
+    if (o.begin && loaded.begin != *o.begin)
+        clamped.push_back("--begin " + IntToText(*o.begin));
+    if (o.end && loaded.end != *o.end)
+        clamped.push_back("--end " + IntToText(*o.end));
+    std::string text;
+    if (!clamped.empty())
+        text = (clamped.size() == 1 ? clamped[0] + " was" : clamped[0] + " and " + clamped[1] + " were")
+               + " clamped to " + IntToText(lastOnPoint) + ", the last point of the signal-on phase";
+    if (used.begin != loaded.begin)
+        text += std::string(text.empty() ? "" : "; ") + "the beginning came after the end, so the two were exchanged";
+    return text;
+}
+
 // The computations' error texts are those of the window; say which value caused them.
-std::string Explained(const VirelonError& e, const Model& m)
+std::string Explained(const VirelonError& e, const Model& m, const std::string& rangeChanges)
 {
     std::string text = e.what();
     if (text == DivisionByZeroError().what() || text == InvalidOperationError().what()) {
         const std::string cause = CauseOf(m);
         text += ": " + (cause.empty() ? std::string("a value leaves the computable range") : cause);
     } else if (text == sim::SweepRangeProblem(m)) {
-        text += " Here it is " + IntToText(m.PSTHbegin) + " to " + IntToText(m.PSTHend) + ".";
+        text += " Here it is " + IntToText(m.PSTHbegin) + " to " + IntToText(m.PSTHend)
+                + (rangeChanges.empty() ? "." : ": " + rangeChanges + ".");
+        if (m.PSTHbegin < 0)
+            text += " The starting point must be at least 0.";
     }
     return text;
 }
@@ -78,57 +100,126 @@ std::string Explained(const VirelonError& e, const Model& m)
 // never replaces a parameter file of the same name.
 fs::path ResultPathInFolder(const fs::path& folder, const std::string& file, Command c)
 {
-    return folder / (fs::path(file).stem().string() + "-" + CommandName(c) + ".txt");
+    return folder / (fs::path(file).stem().string() + "-" + SpecOf(c).name + ".txt");
+}
+
+// Where each file's result goes: a file, or standard output when there is no -o.
+struct Targets {
+    std::vector<std::optional<fs::path>> paths;
+    std::string problem; // why -o cannot take the results
+};
+
+Targets TargetsOf(const Options& o)
+{
+    Targets t;
+    t.paths.resize(o.files.size());
+    if (!o.output)
+        return t;
+    std::error_code ec;
+    if (o.files.size() > 1 || o.output->ends_with('/') || fs::is_directory(*o.output, ec)) {
+        const fs::path folder = *o.output;
+        fs::create_directory(folder, ec);
+        if (ec || !fs::is_directory(folder)) {
+            t.problem = *o.output + ": not a folder for " + IntToText(static_cast<std::int64_t>(o.files.size()))
+                        + " results" + (ec ? ": " + ec.message() : std::string());
+            return t;
+        }
+        for (std::size_t i = 0; i < o.files.size(); ++i)
+            t.paths[i] = ResultPathInFolder(folder, o.files[i], o.command);
+    } else {
+        t.paths[0] = *o.output;
+    }
+    return t;
+}
+
+// Why the result of each file may not be written where it would go, "" where it may: a result
+// never replaces one of the parameter files given, whatever name reaches it. Decided before
+// anything is written.
+std::vector<std::string> Refusals(const Options& o, const Targets& t, const StandardOutput& out)
+{
+    std::vector<std::optional<FileNode>> inputs;
+    for (const std::string& file : o.files)
+        inputs.push_back(NodeOf(file));
+    auto inputAt = [&](const std::optional<FileNode>& node) -> const std::string* {
+        for (std::size_t j = 0; node && j < inputs.size(); ++j)
+            if (inputs[j] == node)
+                return &o.files[j];
+        return nullptr;
+    };
+    const std::optional<FileNode> standardOutput = NodeOfDescriptor(out.Descriptor());
+    std::vector<std::string> refusals(o.files.size());
+    for (std::size_t i = 0; i < o.files.size(); ++i) {
+        if (t.paths[i]) {
+            if (const std::string* input = inputAt(NodeOf(t.paths[i]->string())))
+                refusals[i] = "refused: its result would replace the parameter file " + *input;
+        } else if (const std::string* input = inputAt(standardOutput)) {
+            refusals[i] = "refused: standard output is the parameter file " + *input;
+        }
+    }
+    return refusals;
 }
 
 } // namespace
 
 FileResult RunCommand(const Options& o, const std::string& file)
 {
+    // Reading a folder or a FIFO would find no parameters, or wait for a writer.
+    if (const std::string problem = InputProblem(file); !problem.empty())
+        throw UnableToReadFileError(file, problem);
     WindowStandIn window;
+    Model& m = window.model();
     FileResult result;
+    std::optional<PointRange> loaded;
+    std::int32_t lastOnPoint = 0;
+    auto rangeChanges = [&] {
+        return loaded ? RangeChanges(o, *loaded, {m.PSTHbegin, m.PSTHend}, lastOnPoint) : std::string();
+    };
     try {
         const bool covered = window.Load(file, o.begin, o.end);
+        loaded = PointRange{m.PSTHbegin, m.PSTHend};
+        lastOnPoint = m.TurnOffSignalPSTHResponse;
         if (o.command == Command::Experiment) {
-            if (const int misses = window.RunSweep(); misses > 0)
+            const int misses = window.RunSweep();
+            if (const std::string changes = rangeChanges(); !changes.empty())
+                result.warnings.push_back(changes + "; the range used is " + IntToText(m.PSTHbegin) + " to "
+                                          + IntToText(m.PSTHend));
+            if (misses > 0)
                 result.warnings.push_back("at " + IntToText(misses)
                                           + " radii the stimulus covers no point of the receptive field");
-            result.text = ExperimentDataFileText(window.model());
+            result.text = ExperimentDataFileText(m);
         } else {
             if (!covered)
                 result.warnings.push_back("the stimulus does not cover the receptive field; the PSTH is the "
                                           "spontaneous activity alone");
-            result.text = o.command == Command::Psth ? PsthDataFileText(window.model()) : DerivedText(window.model());
+            result.text = o.command == Command::Psth ? PsthDataFileText(m) : DerivedText(m);
         }
     } catch (const VirelonError& e) {
-        throw VirelonError(Explained(e, window.model()));
+        throw VirelonError(Explained(e, m, rangeChanges()));
     }
     return result;
 }
 
-int Run(const Options& o, std::ostream& out, std::ostream& err)
+int Run(const Options& o, StandardOutput& out, std::ostream& err)
 {
-    std::optional<fs::path> folder;
-    if (o.output) {
-        std::error_code ec;
-        if (o.files.size() > 1 || o.output->ends_with('/') || fs::is_directory(*o.output, ec)) {
-            folder = *o.output;
-            fs::create_directory(*folder, ec);
-            if (ec || !fs::is_directory(*folder)) {
-                err << Program << *o.output << ": not a folder for " << o.files.size() << " results"
-                    << (ec ? ": " + ec.message() : std::string()) << "\n";
-                return 1;
-            }
-        }
+    const Targets targets = TargetsOf(o);
+    if (!targets.problem.empty()) {
+        ReportLine(err, targets.problem);
+        return 1;
     }
+    const std::vector<std::string> refusals = Refusals(o, targets, out);
 
     int status = 0;
     std::map<fs::path, std::string> written; // result path -> the file it holds the result of
-    for (const std::string& file : o.files) {
+    for (std::size_t i = 0; i < o.files.size(); ++i) {
+        const std::string& file = o.files[i];
         auto fail = [&](const std::string& text) {
-            err << Program << file << ": " << text << "\n";
+            ReportLine(err, file + ": " + text);
             status = 1;
         };
+        if (!refusals[i].empty()) {
+            fail(refusals[i]);
+            continue;
+        }
         FileResult result;
         try {
             result = RunCommand(o, file);
@@ -137,15 +228,18 @@ int Run(const Options& o, std::ostream& out, std::ostream& err)
             continue;
         }
         for (const std::string& w : result.warnings)
-            err << Program << file << ": warning: " << w << "\n";
+            ReportLine(err, file + ": warning: " + w);
 
-        if (!o.output) {
+        if (!targets.paths[i]) {
+            std::string text;
             if (o.files.size() > 1)
-                out << "==> " << file << " <==" << LineEnd(o.command);
-            out << result.text;
+                text = "==> " + OneLine(file) + " <==" + std::string(LineEnd(o.command));
+            // Standard output that takes no more gets no more results; main reports why.
+            if (!out.Write(text + result.text))
+                return 1;
             continue;
         }
-        const fs::path target = folder ? ResultPathInFolder(*folder, file, o.command) : fs::path(*o.output);
+        const fs::path& target = *targets.paths[i];
         if (auto [it, added] = written.emplace(target, file); !added) {
             fail("its result would replace that of " + it->second + " in " + target.string());
             continue;
@@ -156,7 +250,6 @@ int Run(const Options& o, std::ostream& out, std::ostream& err)
             fail("cannot write " + target.string() + ": " + std::strerror(e.errnum()));
         }
     }
-    out.flush();
     return status;
 }
 

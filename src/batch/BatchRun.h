@@ -1,8 +1,10 @@
 #pragma once
 // One run of the console companion: each parameter file computed on its own, its result printed
-// or written, its failure reported in one line while the other files go on.
+// or written, its failure reported in one line while the other files go on. No result is ever
+// written over one of the parameter files given.
 
 #include "batch/BatchOptions.h"
+#include "batch/StandardOutput.h"
 
 #include <ostream>
 #include <string>
@@ -20,7 +22,8 @@ struct FileResult {
 FileResult RunCommand(const Options& options, const std::string& file);
 
 // Every file of `options`; results to `out` or to -o, one line per failure or warning to `err`.
-// Returns the exit status: 0 when every file was done, 1 when some failed.
-int Run(const Options& options, std::ostream& out, std::ostream& err);
+// Returns the exit status: 0 when every file was done, 1 when some failed or standard output
+// could not be written.
+int Run(const Options& options, StandardOutput& out, std::ostream& err);
 
 } // namespace virelon::batch

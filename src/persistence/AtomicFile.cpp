@@ -1,9 +1,13 @@
 #include "persistence/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,7 +57,68 @@ void WriteInPlace(const std::string& path, std::string_view bytes)
     ::close(fd);
 }
 
+// The file a write of `path` replaces: `path` with every symbolic link at its end followed,
+// whether the final file exists or not.
+std::string WriteTarget(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    // As many links as the system itself follows before it gives up with ELOOP.
+    constexpr int MaxLinks = 40;
+    fs::path p = path;
+    for (int i = 0; i < MaxLinks; ++i) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            break;
+        std::error_code ec;
+        const fs::path link = fs::read_symlink(p, ec);
+        if (ec)
+            break;
+        p = link.is_absolute() ? link : p.parent_path() / link;
+    }
+    return p.string();
+}
+
+// The temporary file of the write under way, for a signal handler to remove. Only a pointer is
+// exchanged, which a handler may read.
+std::atomic<const char*> pendingTemporary{nullptr};
+static_assert(std::atomic<const char*>::is_always_lock_free);
+
+// The signals after which a program ends; they wait while a temporary file is created and named,
+// so that a handler never meets a file it does not know of.
+class EndSignalsBlocked {
+public:
+    EndSignalsBlocked()
+    {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int s : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&set, s);
+        ::pthread_sigmask(SIG_BLOCK, &set, &saved_);
+    }
+    ~EndSignalsBlocked() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+    EndSignalsBlocked(const EndSignalsBlocked&) = delete;
+    EndSignalsBlocked& operator=(const EndSignalsBlocked&) = delete;
+
+private:
+    sigset_t saved_{};
+};
+
+// Names `path` as the pending temporary file while it lives.
+class PendingTemporary {
+public:
+    explicit PendingTemporary(const std::string& path) { pendingTemporary.store(path.c_str()); }
+    ~PendingTemporary() { pendingTemporary.store(nullptr); }
+    PendingTemporary(const PendingTemporary&) = delete;
+    PendingTemporary& operator=(const PendingTemporary&) = delete;
+};
+
 } // namespace
+
+void RemovePendingTemporaryFile() noexcept
+{
+    if (const char* path = pendingTemporary.load())
+        ::unlink(path);
+}
 
 FileWriteError::FileWriteError(Stage stage, int errnum, const std::string& path)
     : VirelonError(MessageFor(stage, errnum, path)), stage_(stage), errnum_(errnum), path_(path)
@@ -62,26 +127,33 @@ FileWriteError::FileWriteError(Stage stage, int errnum, const std::string& path)
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    // Replace the file a link points to, not the link.
-    fs::path target = fs::is_symlink(fs::symlink_status(path, ec)) ? fs::canonical(path, ec) : fs::path(path);
-    if (ec)
-        target = path;
-
+    // The system follows the links to an existing file; a device, a FIFO and the like are written
+    // where they are.
     struct stat st {};
-    bool exists = ::stat(target.c_str(), &st) == 0;
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (!exists && errno == ELOOP)
+        Fail(FileWriteError::Stage::Create, ELOOP, path);
     if (exists && !S_ISREG(st.st_mode)) {
-        WriteInPlace(target.string(), bytes);
+        WriteInPlace(path, bytes);
         return;
     }
+    // The file a link points to is replaced, not the link; a dangling link gets its target made.
+    const std::string target = WriteTarget(path);
+
     // The rename would replace a file the user may not write (mode 0444, say): refuse as opening
     // it for writing would. The effective ids decide, as they do for open.
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         Fail(FileWriteError::Stage::Create, errno, path);
 
-    std::string tmpl = target.string() + ".XXXXXX";
-    int fd = ::mkstemp(tmpl.data());
+    std::string tmpl = target + ".XXXXXX";
+    int fd = -1;
+    std::optional<PendingTemporary> pending;
+    {
+        EndSignalsBlocked blocked;
+        fd = ::mkstemp(tmpl.data());
+        if (fd >= 0)
+            pending.emplace(tmpl);
+    }
     if (fd < 0)
         Fail(FileWriteError::Stage::Create, errno, path);
     // mkstemp creates 0600; keep the old file's mode, or give a new one the usual 0666 & ~umask.
