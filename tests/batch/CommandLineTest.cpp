@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace virelon::test {
@@ -34,6 +35,10 @@ protected:
         WriteFile(Path("grating0.txt"),
                   ParameterFileText({{"CircularStimulus", "0"}, {"GratingStimulus", "1"}, {"RadiusOfStimulus", "0"}}));
         WriteFile(Path("notes.txt"), "Remember to bring the slides.\n");
+        WriteFile(Path("negative-range.txt"), ParameterFileText() + "[CircularStimulusExperiment]\n"
+                                                                    "begin_PSTH_circular_stimulus_of_variable_radius_experiment=-4\n");
+        fs::create_directory(folder / "folder");
+        ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
     }
     void TearDown() override
     {
@@ -61,20 +66,50 @@ TEST_F(BatchCommandLine, EachErrorIsOneLineWithItsStatus)
         {{"psth", "--fast", "good.txt"}, std::string("virelon-batch: unknown option --fast") + SeeHelp, 2},
         {{"psth"}, std::string("virelon-batch: no parameter file given") + SeeHelp, 2},
         {{"psth", "good.txt", "-o"}, std::string("virelon-batch: -o needs a value") + SeeHelp, 2},
-        {{"psth", "--begin", "3", "good.txt"},
-         std::string("virelon-batch: --begin and --end belong to the experiment command") + SeeHelp, 2},
         {{"experiment", "good.txt", "--end", "3.5"},
          std::string("virelon-batch: --end needs a whole number, not \"3.5\"") + SeeHelp, 2},
+        {{"experiment", "good.txt", "--begin", "-1"},
+         std::string("virelon-batch: --begin must be at least 0, the first PSTH point, not -1") + SeeHelp, 2},
+        {{"experiment", "good.txt", "--begin", "-5", "--end", "-1"},
+         std::string("virelon-batch: --begin must be at least 0, the first PSTH point, not -5") + SeeHelp, 2},
+        {{"experiment", "good.txt", "--end", "-1"},
+         std::string("virelon-batch: --end must be at least 0, the first PSTH point, not -1") + SeeHelp, 2},
+        {{"experiment", "good.txt", "--end", "99999999999"},
+         std::string("virelon-batch: --end must be at most 2147483647, not 99999999999") + SeeHelp, 2},
+        {{"experiment", "good.txt", "--begin", "-99999999999"},
+         std::string("virelon-batch: --begin must be at least 0, the first PSTH point, not -99999999999") + SeeHelp, 2},
         {{"psth", "missing.txt"},
          "virelon-batch: missing.txt: Unable to read file \"missing.txt\": No such file or directory\n", 1},
         {{"derived", "notes.txt"},
          "virelon-batch: notes.txt: \"notes.txt\" holds no neuron parameters; nothing was loaded.\n", 1},
+        // What is no file says what it is, and a FIFO without a writer does not hold the run up.
+        {{"psth", "folder"}, "virelon-batch: folder: Unable to read file \"folder\": Is a directory\n", 1},
+        {{"experiment", "fifo"},
+         "virelon-batch: fifo: Unable to read file \"fifo\": Is a named pipe (FIFO), not a file\n", 1},
+        {{"derived", "/dev/zero"},
+         "virelon-batch: /dev/zero: Unable to read file \"/dev/zero\": Is a device, not a file\n", 1},
+        // A control character in a name is escaped, so that each failure stays one line.
+        {{"psth", "new\nline\x1b[2J.txt"},
+         "virelon-batch: new\\nline\\x1b[2J.txt: Unable to read file \"new\\nline\\x1b[2J.txt\": No such file or "
+         "directory\n",
+         1},
         {{"psth", "speed0.txt"}, "virelon-batch: speed0.txt: " + div + "Speed (Parameter #1) is 0\n", 1},
         {{"derived", "period0.txt"}, "virelon-batch: period0.txt: " + div + "Period (Parameter #2) is 0\n", 1},
         {{"psth", "grating0.txt"}, "virelon-batch: grating0.txt: " + div + "a grating of size 0 has no bars\n", 1},
         {{"experiment", "small.txt", "--begin", "5", "--end", "5"},
          "virelon-batch: small.txt: The range of PSTH output for calculation of average spike frequency must hold at "
          "least one point: the end point must lie after the starting point and at most at 1024. Here it is 5 to 5.\n",
+         1},
+        {{"experiment", "good.txt", "--begin", "300", "--end", "400"},
+         "virelon-batch: good.txt: The range of PSTH output for calculation of average spike frequency must hold at "
+         "least one point: the end point must lie after the starting point and at most at 1024. Here it is 195 to 195: "
+         "--begin 300 and --end 400 were clamped to 195, the last point of the signal-on phase.\n",
+         1},
+        // A copy of the settings file brings its own range, as the window takes it.
+        {{"experiment", "negative-range.txt"},
+         "virelon-batch: negative-range.txt: The range of PSTH output for calculation of average spike frequency must "
+         "hold at least one point: the end point must lie after the starting point and at most at 1024. Here it is -4 "
+         "to 30. The starting point must be at least 0.\n",
          1},
         {{"psth", "good.txt", "-o", "no/such/folder/out.txt"},
          "virelon-batch: good.txt: cannot write no/such/folder/out.txt: No such file or directory\n", 1},

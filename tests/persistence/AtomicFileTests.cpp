@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace virelon {
 namespace {
@@ -52,16 +56,90 @@ TEST(AtomicFile, CreatesWithUsualModeAndReplacesKeepingMode)
     EXPECT_EQ(dir.EntryCount(), 1u);
 }
 
-TEST(AtomicFile, WritesThroughASymbolicLink)
+// A link is followed to the file it names, also when that file does not exist yet: the file is
+// written (made if need be) and every link stays a link.
+struct LinkCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links; // link name -> what it points to
+    const char* written;                                     // the file that receives the bytes
+};
+
+const LinkCase LinkCases[] = {
+    {"ToAFile", {{"link.ini", "real.ini"}}, "real.ini"},
+    {"Dangling", {{"link.ini", "missing.ini"}}, "missing.ini"},
+    {"DanglingChainAcrossFolders", {{"link.ini", "sub/next.ini"}, {"sub/next.ini", "../end.ini"}}, "end.ini"},
+    {"DanglingAbsolute", {{"link.ini", "ABSOLUTE/abs.ini"}}, "abs.ini"},
+};
+
+TEST(AtomicFile, FollowsLinksToTheirTarget)
+{
+    for (const LinkCase& c : LinkCases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        std::filesystem::create_directory(dir.File("sub"));
+        WriteFile(dir.File("real.ini"), "old");
+        for (auto [link, to] : c.links) {
+            if (to.starts_with("ABSOLUTE"))
+                to = dir.Path().string() + to.substr(8);
+            std::filesystem::create_symlink(to, dir.File(link));
+        }
+        WriteFileAtomically(dir.File("link.ini"), "new");
+        EXPECT_EQ(ReadFile(dir.File(c.written)), "new");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.File(c.written))));
+        for (const auto& [link, to] : c.links)
+            EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link))) << link;
+    }
+}
+
+TEST(AtomicFile, ALinkThatLeadsNowhereFailsAndStays)
 {
     TempFolder dir;
-    const std::string target = dir.File("real.ini");
-    const std::string link = dir.File("link.ini");
-    WriteFile(target, "old");
-    std::filesystem::create_symlink("real.ini", link);
-    WriteFileAtomically(link, "new");
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(ReadFile(target), "new");
+    std::filesystem::create_symlink("two.ini", dir.File("one.ini"));
+    std::filesystem::create_symlink("one.ini", dir.File("two.ini"));
+    std::filesystem::create_symlink("missing/a.ini", dir.File("lost.ini"));
+    EXPECT_EQ(WriteErrorText(dir.File("one.ini"), "x"),
+              "Unable to create file \"" + dir.File("one.ini") + "\": Too many levels of symbolic links");
+    EXPECT_EQ(WriteErrorText(dir.File("lost.ini"), "x"),
+              "Unable to create file \"" + dir.File("lost.ini") + "\": No such file or directory");
+    for (const char* link : {"one.ini", "two.ini", "lost.ini"})
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link))) << link;
+    EXPECT_EQ(dir.EntryCount(), 3u);
+}
+
+// A handler that ends the program on a signal removes the temporary file of the write under way.
+// The signal here is SIGXFSZ, which the system sends in the middle of the write when the file
+// outgrows the size limit; the child's handler does what an end-of-program handler does.
+extern "C" void RemoveAndEnd(int)
+{
+    RemovePendingTemporaryFile();
+    ::_exit(42);
+}
+
+TEST(AtomicFile, ASignalHandlerRemovesThePendingTemporaryFile)
+{
+    TempFolder dir;
+    const std::string path = dir.File("a.ini");
+    WriteFile(path, "previous");
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, RemoveAndEnd);
+        try {
+            WriteFileAtomically(path, std::string(4096, 'x'));
+        } catch (...) {
+        }
+        ::_exit(1); // the signal did not come
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 42);
+    EXPECT_EQ(ReadFile(path), "previous");
+    EXPECT_EQ(test::FolderNames(dir.Path()), std::vector<std::string>{"a.ini"});
 }
 
 // How a fault case makes the write fail: in this process, under a file-size limit (which binds

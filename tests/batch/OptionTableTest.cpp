@@ -1,0 +1,265 @@
+// Every option of the companion, alone and with every command: what it prints, where its result
+// goes (and under which name in a folder), and every warning it gives.
+
+#include "support/BatchProcess.h"
+#include "support/FileTestSupport.h"
+#include "support/ParameterFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace virelon::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string SeeHelp = " (see virelon-batch --help)\n";
+const std::vector<std::string> CommandNames{"psth", "experiment", "derived"};
+
+class BatchOptions : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::map<std::string, std::string> plain; // each command's result on good.txt without options
+
+    void SetUp() override
+    {
+        WriteFile(folder.File("good.txt"), ParameterFileText());
+        WriteFile(folder.File("-dash.txt"), ParameterFileText());
+        for (const std::string& command : CommandNames) {
+            const BatchRun run = Run({command, "good.txt"});
+            ASSERT_EQ(run.status, 0) << run.err;
+            ASSERT_EQ(run.err, "");
+            ASSERT_FALSE(run.out.empty());
+            plain[command] = run.out;
+        }
+    }
+    BatchRun Run(const std::vector<std::string>& arguments) const { return RunBatch(arguments, folder.Path()); }
+};
+
+// What a command line must print on standard output and leave in a file.
+enum class Shows { Nothing, Help, Version, PlainResult };
+
+struct OptionCase {
+    std::vector<std::string> arguments; // "C" stands for the command, left out in the rows without one
+    int status;
+    std::string err;     // the whole of standard error; "C" in it stands for the command too
+    Shows out;           // on standard output
+    std::string written; // the file that holds the plain result, if any ("C" as above)
+};
+
+std::string WithCommand(std::string text, const std::string& command)
+{
+    for (std::size_t at = text.find("{C}"); at != std::string::npos; at = text.find("{C}", at))
+        text.replace(at, 3, command);
+    return text;
+}
+
+TEST_F(BatchOptions, EveryOptionAloneAndWithEveryCommand)
+{
+    const std::string noCommand = "virelon-batch: no command given (psth, experiment or derived)" + SeeHelp;
+    // Rows whose first argument is "{C}" run once per command; the others run as they stand.
+    const OptionCase cases[] = {
+        // Alone, without a command.
+        {{"-o", "out.txt"}, 2, noCommand, Shows::Nothing, ""},
+        {{"--output", "out.txt"}, 2, noCommand, Shows::Nothing, ""},
+        {{"--begin", "3"}, 2, noCommand, Shows::Nothing, ""},
+        {{"--end", "40"}, 2, noCommand, Shows::Nothing, ""},
+        {{"--"}, 2, noCommand, Shows::Nothing, ""},
+        {{"-h"}, 0, "", Shows::Help, ""},
+        {{"--help"}, 0, "", Shows::Help, ""},
+        {{"--version"}, 0, "", Shows::Version, ""},
+        {{"-o"}, 2, "virelon-batch: -o needs a value" + SeeHelp, Shows::Nothing, ""},
+        {{"--end"}, 2, "virelon-batch: --end needs a value" + SeeHelp, Shows::Nothing, ""},
+        // With each command.
+        {{"{C}"}, 2, "virelon-batch: no parameter file given" + SeeHelp, Shows::Nothing, ""},
+        {{"{C}", "good.txt"}, 0, "", Shows::PlainResult, ""},
+        {{"{C}", "-o", "out.txt", "good.txt"}, 0, "", Shows::Nothing, "out.txt"},
+        {{"{C}", "good.txt", "--output", "out.txt"}, 0, "", Shows::Nothing, "out.txt"},
+        {{"{C}", "-o", "results/", "good.txt"}, 0, "", Shows::Nothing, "results/good-{C}.txt"},
+        {{"{C}", "--output", "", "good.txt"}, 2, "virelon-batch: --output needs a value" + SeeHelp, Shows::Nothing, ""},
+        {{"{C}", "good.txt", "-h"}, 0, "", Shows::Help, ""},
+        {{"{C}", "--help", "--fast", "good.txt"}, 0, "", Shows::Help, ""},
+        {{"{C}", "good.txt", "--version"}, 0, "", Shows::Version, ""},
+        {{"{C}", "--", "-dash.txt"}, 0, "", Shows::PlainResult, ""},
+        {{"{C}", "-dash.txt"}, 2, "virelon-batch: unknown option -dash.txt" + SeeHelp, Shows::Nothing, ""},
+        // The range of points belongs to the experiment; its rows are below.
+        {{"psth", "--begin", "3", "good.txt"}, 2, "virelon-batch: --begin belongs to the experiment command" + SeeHelp,
+         Shows::Nothing, ""},
+        {{"psth", "good.txt", "--end", "40"}, 2, "virelon-batch: --end belongs to the experiment command" + SeeHelp,
+         Shows::Nothing, ""},
+        {{"derived", "--begin", "3", "good.txt"}, 2,
+         "virelon-batch: --begin belongs to the experiment command" + SeeHelp, Shows::Nothing, ""},
+        {{"derived", "--end", "40", "good.txt"}, 2, "virelon-batch: --end belongs to the experiment command" + SeeHelp,
+         Shows::Nothing, ""},
+        {{"experiment", "--begin", "0", "--end", "30", "good.txt"}, 0, "", Shows::PlainResult, ""},
+    };
+    const BatchRun help = Run({"--help"});
+    const BatchRun version = Run({"--version"});
+    for (const OptionCase& c : cases) {
+        const bool perCommand = !c.arguments.empty() && c.arguments[0] == "{C}";
+        for (const std::string& command : perCommand ? CommandNames : std::vector<std::string>{""}) {
+            std::vector<std::string> arguments;
+            std::string line;
+            for (const std::string& a : c.arguments) {
+                arguments.push_back(WithCommand(a, command));
+                line += arguments.back() + " ";
+            }
+            SCOPED_TRACE(line);
+            fs::remove_all(folder.Path() / "results");
+            fs::remove(folder.Path() / "out.txt");
+            const BatchRun run = Run(arguments);
+            EXPECT_EQ(run.status, c.status);
+            EXPECT_EQ(run.err, WithCommand(c.err, command));
+            const std::string resultOf = command.empty() ? arguments[0] : command;
+            switch (c.out) {
+            case Shows::Nothing: EXPECT_EQ(run.out, ""); break;
+            case Shows::Help: EXPECT_EQ(run.out, help.out); break;
+            case Shows::Version: EXPECT_EQ(run.out, version.out); break;
+            case Shows::PlainResult: EXPECT_EQ(run.out, plain[resultOf]); break;
+            }
+            if (!c.written.empty())
+                EXPECT_EQ(ReadFile(folder.File(WithCommand(c.written, command))), plain[resultOf]);
+            else
+                EXPECT_FALSE(fs::exists(folder.Path() / "out.txt"));
+        }
+    }
+    EXPECT_TRUE(help.out.starts_with("Usage: virelon-batch COMMAND")) << help.out;
+    EXPECT_TRUE(version.out.starts_with("virelon-batch ")) << version.out;
+}
+
+// The manual page as text: its escaped hyphens and font changes taken out.
+std::string ManualText()
+{
+    std::string text = ReadFile(VIRELON_BATCH_MANUAL);
+    for (const char* markup : {"\\f(CW", "\\fI", "\\fR", "\\fB", "\\"})
+        for (std::size_t at = text.find(markup); at != std::string::npos; at = text.find(markup, at))
+            text.erase(at, std::string_view(markup).size());
+    return text;
+}
+
+// --help and the manual page both name every command and option, and tell what becomes of a range
+// of points beyond the PSTH and which range a parameter file gives.
+TEST_F(BatchOptions, HelpAndManualNameEveryCommandOptionAndRule)
+{
+    auto lowered = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const std::string help = lowered(Run({"--help"}).out);
+    const std::string manual = lowered(ManualText());
+    ASSERT_FALSE(manual.empty());
+    for (const char* text : {"psth", "experiment", "derived", "--output", "-o", "--begin", "--end", "--help", "-h",
+                             "--version", "holds no averaging range", "0 to 30", "clamped", "exchanged", "warning",
+                             "refused", "exit status"}) {
+        EXPECT_NE(help.find(text), std::string::npos) << "--help: " << text;
+        EXPECT_NE(manual.find(text), std::string::npos) << "manual: " << text;
+    }
+}
+
+// The PSTH of a centred disc as `psth` prints it: one value per point.
+std::vector<double> PsthValues(const std::string& text)
+{
+    std::vector<double> values;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t comma = text.find(", ", at), end = text.find("\r\n", at);
+        double v = 0;
+        std::from_chars(text.data() + comma + 2, text.data() + end, v);
+        values.push_back(v);
+        at = end + 2;
+    }
+    return values;
+}
+
+// The experiment's line for `radius`: its mean spike frequency.
+double ExperimentValueAt(const std::string& text, int radius)
+{
+    const std::string key = std::to_string(radius) + ", ";
+    const std::size_t at = text.starts_with(key) ? 0 : text.find("\n" + key) + 1;
+    double v = 0;
+    std::from_chars(text.data() + at + key.size(), text.data() + text.find("\r\n", at), v);
+    return v;
+}
+
+struct RangeCase {
+    std::vector<std::string> options;
+    int begin, end;      // the range the mean must cover
+    std::string warning; // the whole of standard error
+};
+
+// At the defaults the signal is on up to point 195. The experiment's mean at a radius is the mean
+// of the PSTH points begin <= k < end of a centred disc of that radius, computed here from the
+// PSTH the companion prints.
+TEST_F(BatchOptions, TheExperimentsMeanCoversThePointsAsked)
+{
+    const std::string clampedEnd = "virelon-batch: good.txt: warning: --end 2000 was clamped to 195, the last point "
+                                   "of the signal-on phase; the range used is 0 to 195\n";
+    const RangeCase cases[] = {
+        {{}, 0, 30, ""},
+        {{"--begin", "3"}, 3, 30, ""},
+        {{"--end", "40"}, 0, 40, ""},
+        {{"--begin", "10", "--end", "20"}, 10, 20, ""},
+        {{"--begin", "0", "--end", "195"}, 0, 195, ""},
+        {{"--end", "196"}, 0, 195,
+         "virelon-batch: good.txt: warning: --end 196 was clamped to 195, the last point of the signal-on phase; the "
+         "range used is 0 to 195\n"},
+        {{"--end", "2000"}, 0, 195, clampedEnd},
+        {{"--begin", "50"}, 30, 50,
+         "virelon-batch: good.txt: warning: the beginning came after the end, so the two were exchanged; the range "
+         "used is 30 to 50\n"},
+        {{"--begin", "60", "--end", "20"}, 20, 60,
+         "virelon-batch: good.txt: warning: the beginning came after the end, so the two were exchanged; the range "
+         "used is 20 to 60\n"},
+        {{"--begin", "500", "--end", "100"}, 100, 195,
+         "virelon-batch: good.txt: warning: --begin 500 was clamped to 195, the last point of the signal-on phase; the "
+         "beginning came after the end, so the two were exchanged; the range used is 100 to 195\n"},
+    };
+    const int radius = 20;
+    WriteFile(folder.File("disc.txt"), ParameterFileText({{"RadiusOfStimulus", std::to_string(radius)},
+                                                          {"StimulusXOffset", "0"}, {"StimulusYOffset", "0"}}));
+    const BatchRun psth = Run({"psth", "disc.txt"});
+    ASSERT_EQ(psth.status, 0) << psth.err;
+    const std::vector<double> points = PsthValues(psth.out);
+    ASSERT_EQ(points.size(), 1024u);
+    for (const RangeCase& c : cases) {
+        std::vector<std::string> arguments{"experiment", "good.txt"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        SCOPED_TRACE(::testing::PrintToString(c.options));
+        const BatchRun run = Run(arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, c.warning);
+        double sum = 0;
+        for (int k = c.begin; k < c.end; ++k)
+            sum += points[static_cast<std::size_t>(k)];
+        const double mean = sum / (c.end - c.begin);
+        EXPECT_NEAR(ExperimentValueAt(run.out, radius), mean, 1e-9 * std::abs(mean));
+    }
+    // Clamped as the window clamps: --end 2000 prints what --end 195 prints.
+    EXPECT_EQ(Run({"experiment", "good.txt", "--end", "2000"}).out, Run({"experiment", "good.txt", "--end", "195"}).out);
+}
+
+// The stimulus that misses the field is a warning, not a failure, for each command that computes a
+// PSTH with it.
+TEST_F(BatchOptions, AStimulusThatMissesIsAWarning)
+{
+    WriteFile(folder.File("miss.txt"),
+              ParameterFileText({{"StimulusXOffset", "250"}, {"StimulusYOffset", "250"}, {"RadiusOfStimulus", "5"}}));
+    for (const char* command : {"psth", "derived"}) {
+        const BatchRun run = Run({command, "miss.txt"});
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_EQ(run.err, "virelon-batch: miss.txt: warning: the stimulus does not cover the receptive field; the "
+                           "PSTH is the spontaneous activity alone\n")
+            << command;
+        EXPECT_FALSE(run.out.empty()) << command;
+    }
+}
+
+} // namespace
+} // namespace virelon::test
