@@ -38,7 +38,7 @@ TEST_F(OneReportPerFault, AtStartup)
         WriteFile(SettingsPath(), bad.text);
         dialogs.Errors.clear();
         TVirelonMainForm& f = Started();
-        EXPECT_EQ(dialogs.Errors, QStringList{bad.error});
+        EXPECT_EQ(dialogs.Errors.join(" | ").toStdString(), bad.error);
         EXPECT_EQ(f.windowTitle(), "Virelon"); // the start-up went on to its end
         form.reset();
     }
@@ -54,7 +54,7 @@ TEST_F(OneReportPerFault, AtLoadNeuronParameters)
         WriteFile(file, bad.text);
         dialogs.OpenAnswers = {QString::fromStdString(file)};
         f.findChild<QAction*>(QStringLiteral("menuLoadNeuronParameters"))->trigger();
-        EXPECT_EQ(dialogs.Errors, QStringList{bad.error});
+        EXPECT_EQ(dialogs.Errors.join(" | ").toStdString(), bad.error);
         EXPECT_EQ(f.windowTitle(), "Virelon");
         form.reset();
         dialogs.Errors.clear();
