@@ -8,8 +8,8 @@ namespace virelon {
 
 class TVirelonMainForm;
 
-// Catches the three signals from now on; one that arrives before a window takes them waits for
-// it. Called first in main, so that a signal while the window is being built does not kill the
+// Catches the three signals from now on, except one its launcher set to be ignored; one that
+// arrives before a window takes them waits for it. Called first in main, so that a signal while the window is being built does not kill the
 // program. Doing it again changes nothing.
 void CatchTerminationSignals();
 
