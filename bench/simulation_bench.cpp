@@ -248,6 +248,7 @@ public:
     int Errors = 0;
     void ShowMessage(const QString&) override { ++Messages; }
     bool ReportError(const QString&) override { return ++Errors, true; }
+    void ReportCloseError(const QString&) override { ++Errors; }
     bool ExecuteOpen(FileDialogState&) override { return false; }
     bool ExecuteSave(FileDialogState&) override { return false; }
     bool ConfirmReplace(const QString&) override { return false; }

@@ -4,6 +4,8 @@
 
 namespace virelon {
 
+QString CloseErrorConsequence() { return QStringLiteral("Virelon closes without saving its settings."); }
+
 QString ReplaceQuestion(const QString& fileName)
 {
     return QStringLiteral("\"%1\" already exists.\nDo you want to replace it?").arg(fileName);

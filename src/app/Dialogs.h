@@ -29,6 +29,9 @@ public:
     // The default error report: the error's text and the choice to go on (true) or to end the
     // program (false).
     virtual bool ReportError(const QString& text) = 0;
+    // The close's error report: the settings could not be saved, and the window closes anyway,
+    // so there is nothing to choose.
+    virtual void ReportCloseError(const QString& text) = 0;
     // Modal open/save dialogs; true when the user confirmed a file. They update `state`.
     virtual bool ExecuteOpen(FileDialogState& state) = 0;
     virtual bool ExecuteSave(FileDialogState& state) = 0;
@@ -46,6 +49,7 @@ public:
     explicit QtDialogs(QWidget* parent) : parent_(parent) {}
     void ShowMessage(const QString& text) override;
     bool ReportError(const QString& text) override;
+    void ReportCloseError(const QString& text) override;
     bool ExecuteOpen(FileDialogState& state) override;
     bool ExecuteSave(FileDialogState& state) override;
     bool ConfirmReplace(const QString& fileName) override;
@@ -53,6 +57,9 @@ public:
 private:
     QWidget* parent_;
 };
+
+// What the close's error report says happens next.
+QString CloseErrorConsequence();
 
 // The question ConfirmReplace asks.
 QString ReplaceQuestion(const QString& fileName);

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace virelon {
 
@@ -35,6 +38,46 @@ bool LiesIn(const fs::path& inner, const fs::path& outer)
     return mismatch.first == b.end();
 }
 
+// The user's home folder: HOME when it is an absolute path, else the user database's entry.
+std::string HomeFolder()
+{
+    const std::string home = Environment("HOME");
+    if (fs::path(home).is_absolute())
+        return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr
+        && found->pw_dir != nullptr)
+        return found->pw_dir;
+    return {};
+}
+
+bool MayWrite(const fs::path& path)
+{
+    // The effective ids decide, as they do for the writer's open.
+    return ::faccessat(AT_FDCWD, path.empty() ? "." : path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Whether this user could write a settings file at `path` as the writer does it: a regular file
+// is replaced by a new one made in its folder, so both must be writable; a device or FIFO is
+// written in place; a folder cannot be written at all; a missing file needs a writable folder.
+bool WritableByThisUser(const fs::path& path)
+{
+    std::error_code ec;
+    fs::path target = fs::weakly_canonical(path, ec); // the file a link points to
+    if (ec)
+        target = path;
+    const fs::file_status status = fs::status(target, ec);
+    if (!fs::exists(status))
+        return MayWrite(target.parent_path());
+    if (fs::is_directory(status))
+        return false;
+    if (!fs::is_regular_file(status))
+        return MayWrite(target);
+    return MayWrite(target) && MayWrite(target.parent_path());
+}
+
 // The user's documents folder when it exists, else the home folder.
 std::string DocumentsOrHome()
 {
@@ -53,15 +96,19 @@ fs::path RunningExecutable()
     return ec ? fs::path("virelon") : exe;
 }
 
-std::string SettingsFileFor(const fs::path& executable, const std::string& xdgConfigHome, const std::string& home)
+bool IsInstalledLayout(const fs::path& executable)
+{
+    if (LiesIn(executable, VIRELON_BUILD_DIR))
+        return false;
+    std::error_code ec;
+    return fs::is_directory((executable.parent_path() / VIRELON_DOC_DIR_FROM_BIN).lexically_normal(), ec);
+}
+
+std::string SettingsFileFor(const fs::path& executable, bool installed, const std::string& xdgConfigHome,
+                            const std::string& home)
 {
     const std::string beside = ChangeFileExt(executable.string(), ".ini");
-    std::error_code ec;
-    if (fs::exists(beside, ec))
-        return beside;
-    const fs::path folder = fs::path(beside).parent_path();
-    // access() asks with the real user's rights, which are the ones a write will have.
-    if (::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0)
+    if (!installed && WritableByThisUser(beside))
         return beside;
     fs::path config;
     if (fs::path(xdgConfigHome).is_absolute())
@@ -69,16 +116,17 @@ std::string SettingsFileFor(const fs::path& executable, const std::string& xdgCo
     else if (fs::path(home).is_absolute())
         config = fs::path(home) / ".config";
     else
-        return beside;
+        return installed ? std::string() : beside;
     return (config / "virelon" / "virelon.ini").string();
 }
 
 Installation InstallationOf(const fs::path& executable)
 {
     Installation result;
-    result.SettingsFileName = SettingsFileFor(executable, Environment("XDG_CONFIG_HOME"), Environment("HOME"));
-    result.SettingsInConfigurationFolder = result.SettingsFileName != ChangeFileExt(executable.string(), ".ini");
-    result.Installed = !LiesIn(executable, VIRELON_BUILD_DIR);
+    result.Installed = IsInstalledLayout(executable);
+    result.SettingsFileName = SettingsFileFor(executable, result.Installed, Environment("XDG_CONFIG_HOME"), HomeFolder());
+    result.SettingsInConfigurationFolder =
+        !result.SettingsFileName.empty() && result.SettingsFileName != ChangeFileExt(executable.string(), ".ini");
     if (result.Installed) {
         const fs::path docs = (executable.parent_path() / VIRELON_DOC_DIR_FROM_BIN).lexically_normal();
         result.ReadmePath = (docs / "README.md").string();

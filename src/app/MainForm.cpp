@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace virelon {
@@ -272,6 +273,12 @@ void TVirelonMainForm::MenuAboutClick()
 
 void TVirelonMainForm::menuExitClick() { close(); }
 
+void TVirelonMainForm::EndOnSignal()
+{
+    endingOnSignal_ = true;
+    close();
+}
+
 void TVirelonMainForm::closeEvent(QCloseEvent* event)
 {
     if (sweepRunning_) {
@@ -283,8 +290,21 @@ void TVirelonMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     if (!picturesReleased_)
-        Guarded([this] { FormClose(); });
+        FormCloseReporting();
     event->accept();
+}
+
+void TVirelonMainForm::FormCloseReporting()
+{
+    try {
+        FormClose();
+    } catch (const std::exception& e) {
+        // The window closes all the same, so the report does not offer to go on working.
+        if (endingOnSignal_)
+            std::fprintf(stderr, "virelon: the settings were not saved: %s\n", e.what());
+        else
+            dialogs_->ReportCloseError(QString::fromUtf8(e.what()));
+    }
 }
 
 void TVirelonMainForm::FormClose()
@@ -302,7 +322,7 @@ void TVirelonMainForm::FormClose()
         }
     } release{this};
     Timer1->stop(); // a start-up step after the close would redo everything for nothing
-    if (settingsWritable_) {
+    if (settingsWritable_ && !m.SettingsFileName.empty()) {
         if (installation_.SettingsInConfigurationFolder)
             CreateSettingsFolder(m.SettingsFileName);
         WriteSettings(m, m.SettingsFileName);
@@ -322,6 +342,36 @@ void TVirelonMainForm::ShowStoredPicture(int shownImage)
 
 void TVirelonMainForm::ApplyStateToControls()
 {
+    const bool chainFailed = ApplyValuesAndRunChain();
+    // After a failed chain the range markers of step 12 go on the PSTH as it is, without a second
+    // run of the computation that would report the same error again.
+    const QScopedValueRollback keepPsth(keepStalePsth_, chainFailed);
+    // 12.
+    Bar(Param::PSTHbegin)->SetMin(0);
+    Bar(Param::PSTHend)->SetMin(0);
+    Bar(Param::PSTHbegin)->SetMax(m.TurnOffSignalPSTHResponse);
+    Bar(Param::PSTHend)->SetMax(m.TurnOffSignalPSTHResponse);
+    Bar(Param::PSTHbegin)->SetPosition(m.PSTHbegin);
+    Bar(Param::PSTHend)->SetPosition(m.PSTHend);
+    // 13.
+    Control(Param::PSTHbegin).ShowValue();
+    Control(Param::PSTHend).ShowValue();
+    // 14.
+    QWidget* pages[] = {ReceptiveFieldTabSheet, StimulusTabSheet, PSTHTabSheet,
+                        CircularStimulusOfVariableRadiusExperimentTabSheet};
+    if (m.ShownImage >= 1 && m.ShownImage <= 4) {
+        QSignalBlocker block(NeuronPageControl);
+        NeuronPageControl->setCurrentWidget(pages[m.ShownImage - 1]);
+        ShowStoredPicture(m.ShownImage);
+    }
+}
+
+// Steps 1 to 11 of ApplyStateToControls; true when the chain failed. The radio buttons and the
+// check box set off stimulus builds of their own on the way, which fail just as the chain then
+// does: their errors wait, and each distinct one is reported once when the chain has run.
+bool TVirelonMainForm::ApplyValuesAndRunChain()
+{
+    const ErrorReportsDeferred oneReportPerFault;
     // 1. Connect the three events.
     NeuronPageControlOnChange = SavedPageChangeHandler;
     CircularStimulusRadioButtonOnClick = SavedCircularClickHandler;
@@ -354,34 +404,13 @@ void TVirelonMainForm::ApplyStateToControls()
     // hand-edited file) is reported and the remaining steps still run, so the start-up or the load
     // ends with a usable window in which the value can be corrected.
     m.PSTHComputing = 0;
-    bool chainFailed = false;
     try {
         CalculatePeriStimulusTimeHistogramButtonClick();
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));
-        chainFailed = true;
+        return true;
     }
-    // After a failed chain the range markers of step 12 go on the PSTH as it is, without a second
-    // run of the computation that would report the same error again.
-    const QScopedValueRollback keepPsth(keepStalePsth_, chainFailed);
-    // 12.
-    Bar(Param::PSTHbegin)->SetMin(0);
-    Bar(Param::PSTHend)->SetMin(0);
-    Bar(Param::PSTHbegin)->SetMax(m.TurnOffSignalPSTHResponse);
-    Bar(Param::PSTHend)->SetMax(m.TurnOffSignalPSTHResponse);
-    Bar(Param::PSTHbegin)->SetPosition(m.PSTHbegin);
-    Bar(Param::PSTHend)->SetPosition(m.PSTHend);
-    // 13.
-    Control(Param::PSTHbegin).ShowValue();
-    Control(Param::PSTHend).ShowValue();
-    // 14.
-    QWidget* pages[] = {ReceptiveFieldTabSheet, StimulusTabSheet, PSTHTabSheet,
-                        CircularStimulusOfVariableRadiusExperimentTabSheet};
-    if (m.ShownImage >= 1 && m.ShownImage <= 4) {
-        QSignalBlocker block(NeuronPageControl);
-        NeuronPageControl->setCurrentWidget(pages[m.ShownImage - 1]);
-        ShowStoredPicture(m.ShownImage);
-    }
+    return false;
 }
 
 void TVirelonMainForm::ShowRotationControls(bool visible)

@@ -66,6 +66,9 @@ public:
     void MenuAboutClick();
     void menuExitClick();
     void ApplyStateToControls();
+    // The close a termination signal asks for: as the user's, but a failure to save the settings
+    // goes to standard error, as no one may be there to answer a box.
+    void EndOnSignal();
 
     void CreateNeuronButtonClick();
     void CreateStimulusButtonClick();
@@ -161,6 +164,9 @@ private:
     void FormShow();
     void FormResize();
     void FormClose();
+    // FormClose with its failure reported: the window closes whatever happens.
+    void FormCloseReporting();
+    bool ApplyValuesAndRunChain();
 
     void BuildMenus();
     void BuildTabKeys();
@@ -210,6 +216,7 @@ private:
     std::array<ParameterControl*, ParamCount> params_{};
     bool sweepRunning_ = false;
     bool closeAfterSweep_ = false;
+    bool endingOnSignal_ = false;
     bool picturesReleased_ = false;
     bool settingsWritable_ = true;
     bool keepStalePsth_ = false; // the range markers do not recompute the PSTH while set

@@ -33,6 +33,13 @@ bool QtDialogs::ReportError(const QString& text)
     return box.clickedButton() == goOn || box.clickedButton() == nullptr;
 }
 
+void QtDialogs::ReportCloseError(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent_);
+    box.setInformativeText(CloseErrorConsequence());
+    box.exec();
+}
+
 namespace {
 
 bool Execute(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mode)

@@ -1,5 +1,7 @@
 #include "app/Termination.h"
 
+#include "app/MainForm.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -26,7 +28,7 @@ void OnTerminationSignal(int)
     errno = saved;
 }
 
-void CloseWindow(const QPointer<QWidget>& window)
+void CloseWindow(const QPointer<TVirelonMainForm>& window)
 {
     if (window.isNull())
         return;
@@ -39,27 +41,44 @@ void CloseWindow(const QPointer<QWidget>& window)
         QTimer::singleShot(50, window, [window] { CloseWindow(window); });
         return;
     }
-    window->close();
+    window->EndOnSignal();
 }
 
 } // namespace
 
-void CloseOnTerminationSignal(QWidget* window)
+void CatchTerminationSignals()
 {
-    if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+    // A flood of signals fills the pipe rather than blocking the handler; one byte is enough.
+    if (signalPipe[0] < 0
+        && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0) {
+        signalPipe[0] = signalPipe[1] = -1;
         return;
+    }
+    struct sigaction action = {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    // A signal the launcher set to be ignored (nohup, a background job of a script) stays ignored.
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction current = {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
+            ::sigaction(signal, &action, nullptr);
+    }
+}
+
+void CloseOnTerminationSignal(TVirelonMainForm* window)
+{
+    CatchTerminationSignals();
+    if (signalPipe[0] < 0)
+        return;
+    // A signal that came before the window did waits in the pipe and closes it at once.
     auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, window);
-    QPointer<QWidget> target(window);
+    QPointer<TVirelonMainForm> target(window);
     QObject::connect(notifier, &QSocketNotifier::activated, window, [target] {
         char byte;
         [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
         CloseWindow(target);
     });
-    struct sigaction action = {};
-    action.sa_handler = OnTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
 }
 
 } // namespace virelon

@@ -6,6 +6,8 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything else: a signal while the window is being built ends the program as a close.
+    virelon::CatchTerminationSignals();
     virelon::VirelonApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Virelon"));
     // Lets the desktop match the window to its menu entry and icon.

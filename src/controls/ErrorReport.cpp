@@ -1,18 +1,25 @@
 #include "controls/ErrorReport.h"
 
 #include <exception>
+#include <utility>
 
 namespace virelon {
 
 namespace {
 ErrorSink errorSink;
 bool reporting = false;
+QStringList* deferred = nullptr; // the texts an ErrorReportsDeferred collects
 } // namespace
 
 void SetErrorSink(ErrorSink sink) { errorSink = std::move(sink); }
 
 void ReportError(const QString& text)
 {
+    if (deferred != nullptr) {
+        if (!deferred->contains(text))
+            deferred->append(text);
+        return;
+    }
     // An error raised while the report is open (a timer, say) must not stack a second box.
     if (reporting || !errorSink)
         return;
@@ -25,6 +32,15 @@ void ReportError(const QString& text)
     reporting = false;
     if (!goOn)
         QCoreApplication::exit(1);
+}
+
+ErrorReportsDeferred::ErrorReportsDeferred() : outer_(std::exchange(deferred, &texts_)) {}
+
+ErrorReportsDeferred::~ErrorReportsDeferred()
+{
+    deferred = outer_;
+    for (const QString& text : std::as_const(texts_))
+        ReportError(text);
 }
 
 void Guarded(const std::function<void()>& body)

@@ -3,6 +3,7 @@
 // and is shown in a box that lets the user go on or end the program; then the next event runs.
 
 #include <QApplication>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,6 +16,21 @@ void SetErrorSink(ErrorSink sink);
 
 // Shows `text` through the error report; ends the event loop when the user chooses to end.
 void ReportError(const QString& text);
+
+// While one lives, reports are collected instead of shown; when it ends, each distinct text is
+// shown once, in the order first raised. Applying a settings file runs builds (set off by the
+// controls it sets) whose error its last step raises again: one fault, one message.
+class ErrorReportsDeferred {
+public:
+    ErrorReportsDeferred();
+    ~ErrorReportsDeferred();
+    ErrorReportsDeferred(const ErrorReportsDeferred&) = delete;
+    ErrorReportsDeferred& operator=(const ErrorReportsDeferred&) = delete;
+
+private:
+    QStringList texts_;
+    QStringList* outer_;
+};
 
 // Runs a handler body; an exception ends it and is reported. Every slot goes through this, as an
 // exception leaving a Qt slot would be undefined behaviour.

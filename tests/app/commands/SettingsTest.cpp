@@ -277,9 +277,12 @@ TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillClos
     for (const auto& [path, error] : cases) {
         SCOPED_TRACE(path);
         dialogs.Errors.clear();
+        dialogs.CloseErrors.clear();
         Started(dialogs, path);
         SetTextAndCommit(*form, Param::Speed, "9");
         CloseWindow();
+        // Through the close's report, which offers no going on: the window closes anyway.
+        EXPECT_EQ(dialogs.CloseErrors, QStringList{Q(error)});
         EXPECT_EQ(dialogs.Errors, QStringList{Q(error)});
         EXPECT_TRUE(form->ReceptiveFieldBitmap.isNull()); // the close went on
         form.reset();

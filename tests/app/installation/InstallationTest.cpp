@@ -1,5 +1,6 @@
 #include "app/Installation.h"
 #include "support/AppFixture.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -8,91 +9,90 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
-#include <optional>
+#include <sstream>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace virelon::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs `ask` as a user who may not write `folder`. Permissions do not bind root, so as root it
-// runs in a child process that has dropped to the unprivileged user "nobody"; otherwise the
-// folder is made read-only for the call. Nullopt when the rights cannot be dropped.
-std::optional<std::string> AsUserWhoCannotWrite(const fs::path& folder, const std::function<std::string()>& ask)
-{
-    if (::geteuid() != 0) {
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        std::string answer = ask();
-        fs::permissions(folder, fs::perms::owner_all);
-        return answer;
-    }
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(2);
-        const std::string answer = ask();
-        const bool written = ::write(pipe[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
-        ::_exit(written ? 0 : 3);
-    }
-    ::close(pipe[1]);
-    std::string answer;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-        answer.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return answer;
-}
-
-TEST(SettingsFile, BesideTheExecutableWhenItsFolderIsWritable)
+// Where the settings go, for an installed copy and for a build or portable copy, beside which
+// this user can or cannot write. The choices are made by the unprivileged user, as permissions
+// do not bind root.
+TEST(SettingsFile, InstalledAlwaysTheConfigurationFolderElseBesideTheProgramWhereThisUserCanWrite)
 {
     TempFolder folder;
-    // The configuration folder is not wanted while the program's own folder takes the file.
-    EXPECT_EQ(SettingsFileFor(folder.Path() / "virelon", "/cfg", "/home/u"), folder.File("virelon.ini"));
-    EXPECT_EQ(SettingsFileFor(folder.Path() / "virelon.bin", "", ""), folder.File("virelon.ini"));
-}
+    const fs::path& f = folder.Path();
+    for (const char* sub : {"open", "with-file", "with-foreign", "locked", "locked-with-file", "ini-folder"})
+        fs::create_directories(f / sub);
+    WriteFile((f / "with-file" / "virelon.ini").string(), "[Stimulus]\nRadiusOfStimulus=40\n");
+    WriteFile((f / "with-foreign" / "virelon.ini").string(), "[Stimulus]\nRadiusOfStimulus=40\n");
+    WriteFile((f / "locked-with-file" / "virelon.ini").string(), "[Stimulus]\nRadiusOfStimulus=40\n");
+    fs::create_directory(f / "ini-folder" / "virelon.ini");
+    GiveToUnprivileged(f);
+    ::chmod((f / "with-foreign" / "virelon.ini").c_str(), 0444); // another user's file, as this one sees it
+    ::chmod((f / "locked").c_str(), 0555);
+    ::chmod((f / "locked-with-file").c_str(), 0555);
 
-TEST(SettingsFile, InTheConfigurationFolderWhenTheProgramsFolderIsReadOnly)
-{
-    TempFolder folder;
-    const fs::path bin = folder.Path() / "bin";
-    const fs::path binWithFile = folder.Path() / "bin-with-file";
-    fs::create_directories(bin);
-    fs::create_directories(binWithFile);
-    WriteFile((binWithFile / "virelon.ini").string(), "[Stimulus]\nRadiusOfStimulus=40\n");
+    const std::string config = "/cfg/virelon/virelon.ini";
+    const std::string homeConfig = "/home/u/.config/virelon/virelon.ini";
+    auto beside = [&](const char* sub) { return (f / sub / "virelon.ini").string(); };
     struct Case {
-        fs::path executable;
+        const char* sub;
+        bool installed;
         std::string xdgConfigHome, home, expected;
     };
     const Case cases[] = {
-        // A file already beside the program stays in use, as a copy run from a folder expects.
-        {binWithFile / "virelon", "/cfg", "/home/u", (binWithFile / "virelon.ini").string()},
-        {bin / "virelon", "/cfg", "/home/u", "/cfg/virelon/virelon.ini"},
-        {bin / "virelon", "", "/home/u", "/home/u/.config/virelon/virelon.ini"},
-        // A relative XDG_CONFIG_HOME is invalid and ignored.
-        {bin / "virelon", "cfg", "/home/u", "/home/u/.config/virelon/virelon.ini"},
+        // A build or a portable copy keeps its file beside itself where this user can write it...
+        {"open", false, "/cfg", "/home/u", beside("open")},
+        {"with-file", false, "/cfg", "/home/u", beside("with-file")},
+        // ... and goes to the configuration folder where it cannot: the file, or its folder, which
+        // the writer needs for the new file it puts in place; a folder is no file at all.
+        {"with-foreign", false, "/cfg", "/home/u", config},
+        {"locked", false, "/cfg", "/home/u", config},
+        {"locked-with-file", false, "/cfg", "/home/u", config},
+        {"ini-folder", false, "/cfg", "/home/u", config},
+        {"locked", false, "", "/home/u", homeConfig},
+        {"locked", false, "cfg", "/home/u", homeConfig}, // a relative XDG_CONFIG_HOME is ignored
         // Nowhere better to go: the file beside the program, whose write then reports the error.
-        {bin / "virelon", "", "", (bin / "virelon.ini").string()},
+        {"locked", false, "", "", beside("locked")},
+        // An installed copy never uses its own folder, writable or not, with a file there or not.
+        {"open", true, "/cfg", "/home/u", config},
+        {"with-file", true, "/cfg", "/home/u", config},
+        {"with-foreign", true, "", "/home/u", homeConfig},
+        {"locked", true, "cfg", "/home/u", homeConfig},
+        {"open", true, "", "", ""},
     };
+    const ChildRun run = RunUnprivileged([&] {
+        std::string chosen;
+        for (const Case& c : cases)
+            chosen += SettingsFileFor(f / c.sub / "virelon", c.installed, c.xdgConfigHome, c.home) + "\n";
+        return chosen;
+    });
+    ::chmod((f / "locked").c_str(), 0755);
+    ::chmod((f / "locked-with-file").c_str(), 0755);
+    SKIP_UNLESS_RAN(run);
+    std::istringstream chosen(run.Result);
     for (const Case& c : cases) {
-        const fs::path programFolder = c.executable.parent_path();
-        const auto chosen = AsUserWhoCannotWrite(
-            programFolder, [&] { return SettingsFileFor(c.executable, c.xdgConfigHome, c.home); });
-        if (!chosen)
-            GTEST_SKIP() << "cannot run as a user without write rights here";
-        EXPECT_EQ(*chosen, c.expected) << c.executable << " XDG_CONFIG_HOME=" << c.xdgConfigHome << " HOME=" << c.home;
+        std::string line;
+        std::getline(chosen, line);
+        EXPECT_EQ(line, c.expected) << c.sub << (c.installed ? " installed" : " not installed")
+                                    << " XDG_CONFIG_HOME=" << c.xdgConfigHome << " HOME=" << c.home;
     }
+}
+
+TEST(Installation, AnInstalledLayoutHasTheInstalledDocumentationBesideItsPrograms)
+{
+    TempFolder folder;
+    const fs::path usr = folder.Path() / "usr";
+    fs::create_directories(usr / "bin");
+    fs::create_directories(usr / "share" / "doc" / "virelon");
+    fs::create_directories(folder.Path() / "portable" / "bin");
+    EXPECT_TRUE(IsInstalledLayout(usr / "bin" / "virelon"));
+    EXPECT_FALSE(IsInstalledLayout(folder.Path() / "portable" / "virelon"));
+    EXPECT_FALSE(IsInstalledLayout(folder.Path() / "portable" / "bin" / "virelon"));
+    EXPECT_FALSE(IsInstalledLayout(RunningExecutable()));
 }
 
 TEST(SettingsFile, TheFirstCloseCreatesTheMissingConfigurationFolders)
@@ -121,9 +121,10 @@ TEST(Installation, FromTheBuildTheAboutReferencesAreTheSourceFolders)
 TEST(Installation, InstalledTheAboutReferencesAreTheInstalledDocumentation)
 {
     TempFolder prefix;
+    const fs::path docs = prefix.Path() / "usr" / "share" / "doc" / "virelon";
+    fs::create_directories(docs);
     const Installation installed = InstallationOf(prefix.Path() / "usr" / "bin" / "virelon");
     EXPECT_TRUE(installed.Installed);
-    const fs::path docs = prefix.Path() / "usr" / "share" / "doc" / "virelon";
     EXPECT_EQ(installed.ReadmePath, (docs / "README.md").string());
     EXPECT_EQ(installed.ModelDescriptionPath, (docs / "docs" / "model.md").string());
     EXPECT_TRUE(fs::is_directory(installed.DialogFolder)) << installed.DialogFolder;

@@ -13,7 +13,8 @@ namespace virelon::test {
 class ScriptedDialogs : public Dialogs {
 public:
     QStringList Messages;     // every ShowMessage text, in order
-    QStringList Errors;       // every ReportError text, in order
+    QStringList Errors;       // every error report's text, in order, the close's too
+    QStringList CloseErrors;  // the texts of the close's error report
     bool ContinueAfterError = true;
     // Answers for the file dialogs: a file name, or nullopt to cancel. An empty queue cancels.
     std::deque<std::optional<QString>> OpenAnswers;
@@ -33,6 +34,11 @@ public:
     {
         Errors << text;
         return ContinueAfterError;
+    }
+    void ReportCloseError(const QString& text) override
+    {
+        Errors << text;
+        CloseErrors << text;
     }
     bool ExecuteOpen(FileDialogState& state) override
     {

@@ -66,5 +66,32 @@ TEST(ErrorBox, EscapeAndContinueGoOnEndProgramEnds)
     }
 }
 
+// The close's report: the settings could not be saved and the window closes anyway, so the box
+// says so and offers nothing to choose.
+TEST(ErrorBox, TheClosesReportSaysTheProgramClosesWithoutItsSettings)
+{
+    QWidget parent;
+    QtDialogs dialogs(&parent);
+    QString shown;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = OpenBox();
+        ASSERT_NE(box, nullptr);
+        shown = box->text() + "|" + box->informativeText();
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text().remove('&');
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTimer::singleShot(3000, [] {
+        if (QMessageBox* box = OpenBox())
+            box->done(-1);
+    });
+    dialogs.ReportCloseError(QStringLiteral("Unable to create file \"/x/virelon.ini\": Permission denied"));
+    EXPECT_EQ(shown, "Unable to create file \"/x/virelon.ini\": Permission denied|"
+                     "Virelon closes without saving its settings.");
+    EXPECT_EQ(buttons, QStringList{"OK"});
+    EXPECT_EQ(OpenBox(), nullptr);
+}
+
 } // namespace
 } // namespace virelon::test
