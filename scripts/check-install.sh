@@ -10,7 +10,7 @@ commit=$(git rev-parse HEAD)
 [ -z "$(git status --porcelain)" ] || echo "note: uncommitted changes are not part of this check"
 
 # The two commands as the README writes them, so that CI follows the text a reader follows.
-build_line=$(grep -x '    ./run.sh' README.md | sed 's/^ *//') || { echo "README.md: no build step './run.sh'"; exit 1; }
+build_line=$(grep -m1 -x '    ./run.sh' README.md | sed 's/^ *//') || { echo "README.md: no build step './run.sh'"; exit 1; }
 install_lines=$(grep '^    cmake --install ' README.md | sed 's/^ *//') || true
 [ "$(printf '%s' "$install_lines" | grep -c '^')" -eq 1 ] || { echo "README.md: expected one install line, found: $install_lines"; exit 1; }
 

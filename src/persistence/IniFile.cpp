@@ -229,8 +229,11 @@ void IniFile::InsertLine(std::size_t at, std::size_t index, std::string_view bod
     if (at == text_.size() && !text_.empty() && text_.back() != '\n' && text_.back() != '\r')
         piece += newLine_;
     const std::size_t begin = at + piece.size();
+    // A blank line right after a lone "\r" ends in "\r\n": a "\n" would join that "\r" into one
+    // line end, and the blank line would be lost.
+    const bool afterLoneCr = piece.empty() && at > 0 && text_[at - 1] == '\r';
     piece += body;
-    piece += newLine_;
+    piece += body.empty() && afterLoneCr ? std::string_view("\r\n") : newLine_;
     text_.insert(at, piece);
     Shift(index, 0, piece.size());
     const Entry entry{begin, begin + body.size()};

@@ -15,8 +15,8 @@
 //   section at the end of the file, after a blank line.
 // - Line ends: "\r\n", "\n" and a lone "\r" each end a line. Every existing line keeps its own
 //   (or none on an unterminated last line); new lines take the file's first line end ("\r\n"
-//   where that is a lone "\r"), "\n" for a file without one. A line that gets a new line after it
-//   is terminated the same way.
+//   where that is a lone "\r"), "\n" for a file without one; a blank line right after a lone "\r"
+//   takes "\r\n". A line that gets a new line after it is terminated the same way.
 // Writes change only the model; Save() writes the whole file at once, atomically.
 //
 // The model holds the file's bytes as they are and, besides them, a small index of its section

@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A new line before an empty line: a lone CR would join that line's LF.
         EditCase{"NewLineInALoneCrFileBeforeAnEmptyLine", "; c\r[A]\r\n\n[B]\n", {{"A", "x", "1"}},
                  "; c\r[A]\r\nx=1\r\n\n[B]\n"},
+        // The blank line before a new section survives a last line that ends in a lone CR.
+        EditCase{"BlankLineAfterALoneCrStaysBlank", "[A]\nx=1\r", {{"B", "y", "2"}}, "[A]\nx=1\r\r\n[B]\ny=2\n"},
         EditCase{"CrCrLfIsALoneCrThenCrLf", "[A]\r\r\nx=1", {{"A", "x", "2"}}, "[A]\r\r\nx=2"},
         EditCase{"ByteOrderMarkBeforeFirstSection", "\xEF\xBB\xBF[A]\nx=1\n", {{"A", "x", "2"}},
                  "\xEF\xBB\xBF[A]\nx=2\n"}),
