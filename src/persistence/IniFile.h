@@ -15,10 +15,16 @@
 //   section at the end of the file, after a blank line.
 // - Line ends: "\r\n", "\n" and a lone "\r" each end a line. Every existing line keeps its own
 //   (or none on an unterminated last line); new lines take the file's first line end ("\r\n"
-//   where that is a lone "\r"), "\n" for a file without one. A line that gets a new line after it
-//   is terminated the same way.
+//   where that is a lone "\r"), "\n" for a file without one; a blank line right after a lone "\r"
+//   takes "\r\n". A line that gets a new line after it is terminated the same way.
 // Writes change only the model; Save() writes the whole file at once, atomically.
+//
+// The model holds the file's bytes as they are and, besides them, a small index of its section
+// and key lines only: blank lines, comments and junk cost their bytes and nothing more. A file
+// larger than MaxFileSize is not read: it reads as empty with ReadErrno EFBIG ("File too large")
+// and is never written over, so a stray huge file cannot exhaust the memory.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +34,9 @@ namespace virelon {
 
 class IniFile {
 public:
+    // No settings or parameter file comes near this; a larger file is refused (see above).
+    static constexpr std::size_t MaxFileSize = std::size_t{64} << 20; // 64 MiB
+
     // Loads `path` (see above).
     explicit IniFile(std::string path);
     // A model of `text` for the file at `path`, which is not read.
@@ -56,33 +65,40 @@ public:
 
     // True once a write has changed the text.
     bool Modified() const { return modified_; }
-    std::string Text() const;
+    const std::string& Text() const { return text_; }
     // Writes Text() to Path() atomically; throws FileWriteError, also when the file could not be
     // read (`Unable to create file "<name>": <reason>`), so its content is not lost.
     void Save() const;
 
 private:
+    // A section or key line: its body in text_, without the line end.
+    struct Entry {
+        std::size_t begin, end;
+    };
     enum class Kind : std::uint8_t { Other, Section, Key };
-    enum class End : std::uint8_t { None, LF, CRLF, CR };
-    struct Line {
-        std::string text;
-        End end = End::None;
+    // What a line says: a section's name, or a key's name and its untrimmed value.
+    struct Meaning {
         Kind kind = Kind::Other;
-        // Section: the name; Key: the name, and the value from valueBegin on.
-        std::size_t nameBegin = 0, nameEnd = 0, valueBegin = 0;
+        std::string_view name, value;
     };
 
     IniFile() = default;
-    void Parse(std::string_view text);
-    static Line MakeLine(std::string text, End end, std::size_t skip = 0);
-    static bool NameIs(const Line& line, std::string_view name);
-    // Index of the key line, or npos.
+    // Finds the section and key lines of text_ and the line end that new lines take.
+    void Index();
+    Meaning MeaningOf(const Entry& entry) const;
+    // Index into entries_ of the key line, or npos.
     std::size_t Find(std::string_view section, std::string_view key) const;
-    void Insert(std::size_t at, std::string text);
+    // Puts the line `body` at the line start `at` of text_, as entries_[index] when it is a
+    // section or a key.
+    void InsertLine(std::size_t at, std::size_t index, std::string_view body);
+    // Moves the entries from `index` on after `removed` bytes before them became `added` bytes.
+    void Shift(std::size_t index, std::size_t removed, std::size_t added);
 
     std::string path_;
-    std::vector<Line> lines_;
-    End newLine_ = End::LF;
+    std::string text_;
+    std::vector<Entry> entries_;
+    // Terminates new lines: the file's first line end, "\r\n" for a lone "\r", "\n" without one.
+    std::string_view newLine_ = "\n";
     bool modified_ = false;
     bool exists_ = false;
     int readErrno_ = 0;

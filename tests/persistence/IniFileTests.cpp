@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A new line before an empty line: a lone CR would join that line's LF.
         EditCase{"NewLineInALoneCrFileBeforeAnEmptyLine", "; c\r[A]\r\n\n[B]\n", {{"A", "x", "1"}},
                  "; c\r[A]\r\nx=1\r\n\n[B]\n"},
+        // The blank line before a new section survives a last line that ends in a lone CR.
+        EditCase{"BlankLineAfterALoneCrStaysBlank", "[A]\nx=1\r", {{"B", "y", "2"}}, "[A]\nx=1\r\r\n[B]\ny=2\n"},
         EditCase{"CrCrLfIsALoneCrThenCrLf", "[A]\r\r\nx=1", {{"A", "x", "2"}}, "[A]\r\r\nx=2"},
         EditCase{"ByteOrderMarkBeforeFirstSection", "\xEF\xBB\xBF[A]\nx=1\n", {{"A", "x", "2"}},
                  "\xEF\xBB\xBF[A]\nx=2\n"}),
@@ -211,23 +215,30 @@ TEST(IniFile, LoneCrGivesTheSameValuesBeforeAndAfterASave)
     EXPECT_EQ(IniFile(path).ReadInteger("PSTH", "x", 0), 1);
 }
 
+// A file that exists but is not read reads as empty and refuses to be saved over.
+void ExpectUnreadAndKept(const std::string& path, int readErrno, const std::string& reason)
+{
+    IniFile ini(path);
+    EXPECT_TRUE(ini.Exists());
+    EXPECT_EQ(ini.ReadErrno(), readErrno);
+    EXPECT_EQ(ini.Text(), "");
+    EXPECT_EQ(ini.ReadInteger("A", "x", 0), 0);
+    ini.WriteInteger("A", "x", 2);
+    try {
+        ini.Save();
+        ADD_FAILURE() << "no error";
+    } catch (const FileWriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + path + "\": " + reason);
+    }
+}
+
 TEST(IniFile, AFileThatCannotBeReadIsNeverWrittenOver)
 {
     // /proc/self/mem is a regular file whose first bytes give a read error, also for root.
     TempFolder dir;
     const std::string path = dir.File("a.ini");
     std::filesystem::create_symlink("/proc/self/mem", path);
-    IniFile ini(path);
-    EXPECT_TRUE(ini.Exists());
-    EXPECT_EQ(ini.ReadErrno(), EIO);
-    EXPECT_EQ(ini.Text(), "");
-    ini.WriteInteger("A", "x", 1);
-    try {
-        ini.Save();
-        FAIL() << "no error";
-    } catch (const FileWriteError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + path + "\": Input/output error");
-    }
+    ExpectUnreadAndKept(path, EIO, "Input/output error");
     EXPECT_TRUE(std::filesystem::is_symlink(path));
     EXPECT_EQ(IniFile(dir.File("absent.ini")).ReadErrno(), 0);
     EXPECT_FALSE(IniFile(dir.File("absent.ini")).Exists());
@@ -281,6 +292,64 @@ TEST(IniFile, HugeLineAndBinaryJunkAreJustLines)
     std::string expected = content;
     expected.insert(std::string("[A]\nx=1\n").size(), "w=3\n");
     EXPECT_TRUE(ReadFile(path) == expected);
+}
+
+// Bytes of heap in use, as glibc's allocator counts them (mapped blocks included).
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+TEST(IniFile, BlankLinesCommentsAndLongLinesCostOnlyTheirBytes)
+{
+    {
+        // A sanitizer's allocator does not count in glibc's figures.
+        const std::size_t before = HeapInUse();
+        const std::vector<char> probe(1 << 20, 'p');
+        if (HeapInUse() < before + probe.size())
+            GTEST_SKIP() << "the heap in use cannot be measured with this allocator";
+    }
+    TempFolder dir;
+    const std::string path = dir.File("hand-edited.ini");
+    std::string content = "[A]\nx=1\n";
+    content += std::string(4 << 20, '\n');
+    for (int i = 0; i < 20000; ++i)
+        content += "; a note of the teacher\r\n";
+    content += std::string(2 << 20, 'z') + "\n[B]\ny=2";
+    WriteFile(path, content);
+
+    const std::size_t before = HeapInUse();
+    IniFile ini(path);
+    const std::size_t used = HeapInUse() - before;
+    // The bytes themselves and a small index of the four section and key lines: millions of
+    // lines that hold nothing must not each cost an object.
+    EXPECT_LE(used, content.size() + 4096) << "bytes held for a file of " << content.size();
+    EXPECT_EQ(ini.ReadInteger("A", "x", 0), 1);
+    EXPECT_EQ(ini.ReadInteger("B", "y", 0), 2);
+    ini.WriteInteger("A", "w", 3);
+    ini.WriteInteger("B", "y", 4);
+    ini.Save();
+    std::string expected = content;
+    expected.insert(std::string("[A]\nx=1\n").size(), "w=3\n");
+    expected.back() = '4';
+    EXPECT_TRUE(ReadFile(path) == expected);
+}
+
+TEST(IniFile, AFileOverTheSizeLimitIsRefusedAndKept)
+{
+    TempFolder dir;
+    const std::string path = dir.File("huge.ini");
+    // Sparse files: the size costs no disk.
+    WriteFile(path, "[A]\nx=1\n");
+    std::filesystem::resize_file(path, IniFile::MaxFileSize + 1);
+    ExpectUnreadAndKept(path, EFBIG, "File too large");
+    EXPECT_EQ(std::filesystem::file_size(path), IniFile::MaxFileSize + 1);
+
+    std::filesystem::resize_file(path, IniFile::MaxFileSize);
+    IniFile largest(path);
+    EXPECT_EQ(largest.ReadErrno(), 0);
+    EXPECT_EQ(largest.ReadInteger("A", "x", 0), 1);
 }
 
 } // namespace
