@@ -51,19 +51,21 @@ Options ParseArguments(const std::vector<std::string>& arguments)
                 command = Command::Experiment;
             else if (a == "derived")
                 command = Command::Derived;
+            else if (a == "analyse")
+                command = Command::Analyse;
             else
-                throw UsageError{"unknown command \"" + a + "\" (psth, experiment or derived)"};
+                throw UsageError{"unknown command \"" + a + "\" (psth, experiment, derived or analyse)"};
         } else {
             o.files.push_back(a);
         }
     }
     if (!command)
-        throw UsageError{"no command given (psth, experiment or derived)"};
+        throw UsageError{"no command given (psth, experiment, derived or analyse)"};
     o.command = *command;
     if (o.files.empty())
         throw UsageError{"no parameter file given"};
-    if ((o.begin || o.end) && o.command != Command::Experiment)
-        throw UsageError{"--begin and --end belong to the experiment command"};
+    if ((o.begin || o.end) && o.command != Command::Experiment && o.command != Command::Analyse)
+        throw UsageError{"--begin and --end belong to the experiment and analyse commands"};
     if (o.output && o.output->empty())
         throw UsageError{"-o needs a value"};
     return o;
@@ -84,6 +86,10 @@ std::string HelpText()
            "                        the mean covers the PSTH points B <= k < E (default: the\n"
            "                        file's range, else 0 to 30)\n"
            "  derived FILE...       the derived values, one name=value line each\n"
+           "  analyse FILE... [--begin B] [--end E]\n"
+           "                        the experiment's curve summarised: preferred radius,\n"
+           "                        suppression index, Radius95 and the fitted\n"
+           "                        difference-of-Gaussians model, one name=value line each\n"
            "\n"
            "Options:\n"
            "  -o OUT                write to the file OUT (replaced whole, never half-written);\n"

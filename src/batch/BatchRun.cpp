@@ -1,5 +1,6 @@
 #include "batch/BatchRun.h"
 
+#include "batch/BatchAnalyse.h"
 #include "batch/WindowStandIn.h"
 #include "model/Errors.h"
 #include "model/NumberText.h"
@@ -26,13 +27,14 @@ std::string CommandName(Command c)
     switch (c) {
     case Command::Psth: return "psth";
     case Command::Experiment: return "experiment";
+    case Command::Analyse: return "analyse";
     default: return "derived";
     }
 }
 
 // The data texts end their lines with CR LF, as the window's exports do; the derived values are
-// plain console lines.
-std::string_view LineEnd(Command c) { return c == Command::Derived ? "\n" : "\r\n"; }
+// plain console lines, and so are the analysed measures.
+std::string_view LineEnd(Command c) { return c == Command::Derived || c == Command::Analyse ? "\n" : "\r\n"; }
 
 std::string DerivedText(const Model& m)
 {
@@ -89,11 +91,12 @@ FileResult RunCommand(const Options& o, const std::string& file)
     FileResult result;
     try {
         const bool covered = window.Load(file, o.begin, o.end);
-        if (o.command == Command::Experiment) {
+        if (o.command == Command::Experiment || o.command == Command::Analyse) {
             if (const int misses = window.RunSweep(); misses > 0)
                 result.warnings.push_back("at " + IntToText(misses)
                                           + " radii the stimulus covers no point of the receptive field");
-            result.text = ExperimentDataFileText(window.model());
+            result.text = o.command == Command::Analyse ? AnalysisText(window.model())
+                                                        : ExperimentDataFileText(window.model());
         } else {
             if (!covered)
                 result.warnings.push_back("the stimulus does not cover the receptive field; the PSTH is the "
