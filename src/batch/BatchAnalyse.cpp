@@ -4,12 +4,13 @@
 
 namespace virelon::batch {
 
-std::string AnalysisText(const Model& m)
+void AddAnalysis(const Model& m, FileResult& result)
 {
-    std::string text;
-    for (const auto& [name, value] : sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m))))
-        text += name + "=" + value + "\n";
-    return text;
+    const sim::SummationAnalysis analysis = sim::AnalyseCurve(sim::SweptCurve(m));
+    for (const auto& [name, value] : sim::AnalysisValues(analysis))
+        result.text += name + "=" + value + "\n";
+    if (!analysis.Hint.empty())
+        result.warnings.push_back(analysis.Hint);
 }
 
 } // namespace virelon::batch

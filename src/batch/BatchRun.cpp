@@ -95,8 +95,10 @@ FileResult RunCommand(const Options& o, const std::string& file)
             if (const int misses = window.RunSweep(); misses > 0)
                 result.warnings.push_back("at " + IntToText(misses)
                                           + " radii the stimulus covers no point of the receptive field");
-            result.text = o.command == Command::Analyse ? AnalysisText(window.model())
-                                                        : ExperimentDataFileText(window.model());
+            if (o.command == Command::Analyse)
+                AddAnalysis(window.model(), result);
+            else
+                result.text = ExperimentDataFileText(window.model());
         } else {
             if (!covered)
                 result.warnings.push_back("the stimulus does not cover the receptive field; the PSTH is the "

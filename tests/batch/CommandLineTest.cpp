@@ -56,13 +56,13 @@ TEST_F(BatchCommandLine, EachErrorIsOneLineWithItsStatus)
 {
     const std::string div = "Floating point division by zero: ";
     const ErrorCase cases[] = {
-        {{}, std::string("virelon-batch: no command given (psth, experiment or derived)") + SeeHelp, 2},
-        {{"plot", "good.txt"}, std::string("virelon-batch: unknown command \"plot\" (psth, experiment or derived)") + SeeHelp, 2},
+        {{}, std::string("virelon-batch: no command given (psth, experiment, derived or analyse)") + SeeHelp, 2},
+        {{"plot", "good.txt"}, std::string("virelon-batch: unknown command \"plot\" (psth, experiment, derived or analyse)") + SeeHelp, 2},
         {{"psth", "--fast", "good.txt"}, std::string("virelon-batch: unknown option --fast") + SeeHelp, 2},
         {{"psth"}, std::string("virelon-batch: no parameter file given") + SeeHelp, 2},
         {{"psth", "good.txt", "-o"}, std::string("virelon-batch: -o needs a value") + SeeHelp, 2},
         {{"psth", "--begin", "3", "good.txt"},
-         std::string("virelon-batch: --begin and --end belong to the experiment command") + SeeHelp, 2},
+         std::string("virelon-batch: --begin and --end belong to the experiment and analyse commands") + SeeHelp, 2},
         {{"experiment", "good.txt", "--end", "3.5"},
          std::string("virelon-batch: --end needs a whole number, not \"3.5\"") + SeeHelp, 2},
         {{"psth", "missing.txt"},
