@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev            # Qt 6 Core, Gui, Widgets and Test, with the xcb, offscreen and JPEG plugins
   libgtest-dev libbenchmark-dev
+  libgsl-dev              # the nonlinear least squares of the area-summation fit
   fonts-dejavu-core       # picture labels need a real font, also headless
   clang libclang-rt-14-dev  # the libFuzzer targets of fuzz/ (scripts/fuzz.sh)
   locales                 # a comma-decimal locale for the number-text test

@@ -116,6 +116,7 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     }
     grid->EndUpdate();
     ExperimentProgressBar->setValue(0);
+    ForgetSweptExperiment();
     // The radius bar's change handler sets RadiusOfStimulus and draws the growing disc.
     RadiusBarForSweep radius(radiusBar);
     restore.centred = true; // the set-up centres the stimulus in the model only
@@ -174,6 +175,8 @@ void TVirelonMainForm::EndSweep(bool stopped)
     grid->EndUpdate();
     // 6. The picture, shown whatever tab is active.
     pictures::DrawExperimentChart(m, ExperimentBitmap, lastComputed);
+    KeepSweptExperiment();
+    ShowExperimentAnalysis();
     OutputImage->Assign(ExperimentBitmap);
 }
 

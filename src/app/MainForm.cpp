@@ -186,6 +186,7 @@ void TVirelonMainForm::FormCreate()
     settingsWritable_ = read.Readable;
     if (!read.Readable)
         startupMessage_ = QString::fromStdString(UnreadableSettingsText(m.SettingsFileName, read.Reason));
+    ShowAnalysisCheckBox->setChecked(m.ShowAnalysis != 0);
 
     // 16.
     FillAboutMemo();

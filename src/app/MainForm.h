@@ -12,6 +12,7 @@
 #include "model/Model.h"
 #include "pictures/FieldPictureMemo.h"
 #include "simulation/RadiusSweep.h"
+#include "simulation/SummationAnalysis.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -24,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -79,6 +81,7 @@ public:
 
     void CircularStimulusOfVariableRadiusExperimentButtonClick();
     void StopCircularStimulusOfVariableRadiusExperimentButtonClick();
+    void ShowAnalysisCheckBoxClick();
 
     void ResetNeuronButtonClick();
     void ResetStimulusButtonClick();
@@ -138,6 +141,8 @@ public:
     QLabel* ExperimentProgressLabel = nullptr;
     QProgressBar* ExperimentProgressBar = nullptr;
     QPushButton* ResetCircularExperimentButton = nullptr;
+    QCheckBox* ShowAnalysisCheckBox = nullptr;
+    QLabel* AnalysisPanel = nullptr;
     StringGrid* PSTHStringGrid = nullptr;
     QPushButton* CalculatePeriStimulusTimeHistogramButton = nullptr;
     QPushButton* ResetPSTHButton = nullptr;
@@ -189,6 +194,13 @@ private:
     void CheckStimulusTypeControls();
     void ShowValuesThenPositions(std::initializer_list<Param> group);
     void EndSweep(bool stopped);
+    // The analysis of the swept curve (ExperimentAnalysis.cpp): what the sweep that just ended
+    // left, kept so that the display can be switched on and off later; the panel, the fitted
+    // curve and the grid's room for the panel.
+    void KeepSweptExperiment();
+    void ForgetSweptExperiment();
+    void ShowExperimentAnalysis();
+    void PlaceAnalysisPanel();
     void RestoreShownOffsets(double xBefore, double yBefore);
     // One radius of the sweep (SweepStep.cpp): from the running sums where they stand for the whole
     // computation, else the whole computation. The sums leave the planes, pictures and PSTH of
@@ -235,6 +247,14 @@ private:
     int computedStep_ = -1;         // the step of the radius computed last
     bool catchingUp_ = false;
     QElapsedTimer frameClock_;
+
+    struct SweptExperiment {
+        sim::SummationCurve Curve;
+        std::vector<double> Results; // every element, as the picture's value range covers them
+        double FieldRadius = 0;
+        QImage Picture;              // the experiment picture without the analysis
+    };
+    std::optional<SweptExperiment> sweptExperiment_;
 };
 
 // The window the handlers address when they change the caption.

@@ -121,6 +121,13 @@ const WidgetTip WidgetTips[] = {
     {"PSTHStringGrid", "One row per PSTH point: the point number and the spikes per time unit at that point."},
     {"CircularStimulusOfVariableRadiusExperimentStringGrid",
      "One row per stimulus radius in pixels: the mean spikes per time unit over the chosen range of PSTH points."},
+    {"ShowAnalysisCheckBox",
+     "Summarise the experiment's curve: preferred radius, suppression index and a fitted difference-of-Gaussians "
+     "model, drawn as a dashed blue line over the picture."},
+    {"AnalysisPanel",
+     "The preferred radius is where the curve peaks. Suppression index: (peak - response at the largest radius) / "
+     "(peak - spontaneous activity). The fit R0 + Kc(1 - exp(-(r/wc)\u00b2)) - Ks(1 - exp(-(r/ws)\u00b2)) "
+     "integrates a Gaussian centre and surround over the disc; R0 is held at the spontaneous activity."},
     // The colour legend below the picture.
     {"ColourLegendLabel", "What the colours in the pictures mean."},
     {"StimulusLegend", "The stimulus is drawn as a brightened area over the receptive field."},

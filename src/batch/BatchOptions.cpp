@@ -16,6 +16,10 @@ const std::vector<CommandSpec> Commands = {
      "the variable-radius experiment: radius, mean spike frequency;\n"
      "the mean covers the PSTH points B <= k < E"},
     {Command::Derived, "derived", "FILE...", "the derived values, one name=value line each"},
+    {Command::Analyse, "analyse", "FILE... [--begin B] [--end E]",
+     "the experiment's curve summarised: preferred radius,\n"
+     "suppression index, Radius95 and the fitted\n"
+     "difference-of-Gaussians model, one name=value line each"},
 };
 // clang-format on
 
@@ -48,7 +52,7 @@ std::int32_t PointValue(const std::string& option, const std::string& text)
 struct OptionSpec {
     std::vector<std::string> names;
     const char* value;              // the value's name, or nullptr for an option without one
-    std::optional<Command> onlyFor; // the command it belongs to, when not to all
+    std::vector<Command> onlyFor; // the commands it belongs to, when not to all
     void (*apply)(Options& o, const std::string& name, const std::string& value);
     const char* help; // its lines in --help; "\n" starts another line
     bool answersAtOnce = false; // whatever else the command line holds
@@ -67,10 +71,10 @@ const std::vector<OptionSpec> OptionTable = {
      "the folder OUT receives one NAME-COMMAND.txt per parameter\n"
      "file. A result that would replace one of the parameter files\n"
      "given is refused."},
-    {{"--begin"}, "B", Command::Experiment,
+    {{"--begin"}, "B", {Command::Experiment, Command::Analyse},
      [](Options& o, const std::string& name, const std::string& v) { o.begin = PointValue(name, v); },
      "the first PSTH point of the experiment's mean (at least 0)"},
-    {{"--end"}, "E", Command::Experiment,
+    {{"--end"}, "E", {Command::Experiment, Command::Analyse},
      [](Options& o, const std::string& name, const std::string& v) { o.end = PointValue(name, v); },
      "the PSTH point after the last one of the mean"},
     {{"-h", "--help"}, nullptr, {}, [](Options& o, const std::string&, const std::string&) { o.command = Command::Help; },
@@ -88,12 +92,16 @@ const OptionSpec* FindOption(const std::string& name)
     return nullptr;
 }
 
-// "psth, experiment or derived"
-std::string CommandNames()
+// "psth, experiment, derived or analyse"; `commands` empty for all of them.
+std::string CommandNames(const std::vector<Command>& commands = {}, const std::string& last = "or")
 {
+    std::vector<std::string> names;
+    for (const CommandSpec& spec : Commands)
+        if (commands.empty() || std::find(commands.begin(), commands.end(), spec.id) != commands.end())
+            names.emplace_back(spec.name);
     std::string text;
-    for (std::size_t i = 0; i < Commands.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == Commands.size() ? " or " : ", ") + std::string(Commands[i].name);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " " + last + " " : ", ") + names[i];
     return text;
 }
 
@@ -157,8 +165,10 @@ Options ParseArguments(const std::vector<std::string>& arguments)
         throw UsageError{"no command given (" + CommandNames() + ")"};
     o.command = *command;
     for (const auto& [name, spec] : given)
-        if (spec->onlyFor && *spec->onlyFor != o.command)
-            throw UsageError{name + " belongs to the " + std::string(SpecOf(*spec->onlyFor).name) + " command"};
+        if (!spec->onlyFor.empty()
+            && std::find(spec->onlyFor.begin(), spec->onlyFor.end(), o.command) == spec->onlyFor.end())
+            throw UsageError{name + " belongs to the " + CommandNames(spec->onlyFor, "and") + " command"
+                             + (spec->onlyFor.size() > 1 ? "s" : "")};
     if (o.files.empty())
         throw UsageError{"no parameter file given"};
     return o;

@@ -9,7 +9,7 @@
 
 namespace virelon::batch {
 
-enum class Command { Psth, Experiment, Derived, Help, Version };
+enum class Command { Psth, Experiment, Derived, Help, Version, Analyse };
 
 struct Options {
     Command command = Command::Help;

@@ -1,5 +1,6 @@
 #include "batch/BatchRun.h"
 
+#include "batch/BatchAnalyse.h"
 #include "batch/FileChecks.h"
 #include "batch/Report.h"
 #include "batch/WindowStandIn.h"
@@ -23,8 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The data texts end their lines with CR LF, as the window's exports do; the derived values are
-// plain console lines.
-std::string_view LineEnd(Command c) { return c == Command::Derived ? "\n" : "\r\n"; }
+// plain console lines, and so are the analysed measures.
+std::string_view LineEnd(Command c) { return c == Command::Derived || c == Command::Analyse ? "\n" : "\r\n"; }
 
 std::string DerivedText(const Model& m)
 {
@@ -178,7 +179,7 @@ FileResult RunCommand(const Options& o, const std::string& file)
         const bool covered = window.Load(file, o.begin, o.end);
         loaded = PointRange{m.PSTHbegin, m.PSTHend};
         lastOnPoint = m.TurnOffSignalPSTHResponse;
-        if (o.command == Command::Experiment) {
+        if (o.command == Command::Experiment || o.command == Command::Analyse) {
             const int misses = window.RunSweep();
             if (const std::string changes = rangeChanges(); !changes.empty())
                 result.warnings.push_back(changes + "; the range used is " + IntToText(m.PSTHbegin) + " to "
@@ -186,7 +187,10 @@ FileResult RunCommand(const Options& o, const std::string& file)
             if (misses > 0)
                 result.warnings.push_back("at " + IntToText(misses)
                                           + " radii the stimulus covers no point of the receptive field");
-            result.text = ExperimentDataFileText(m);
+            if (o.command == Command::Analyse)
+                AddAnalysis(m, result);
+            else
+                result.text = ExperimentDataFileText(m);
         } else {
             if (!covered)
                 result.warnings.push_back("the stimulus does not cover the receptive field; the PSTH is the "

@@ -110,6 +110,9 @@ struct Model {
     // means no sweep has computed a radius yet. The exported experiment data reads only these.
     int ExperimentFirstRadius = 0;
     int ExperimentRadiiComputed = 0;
+    // The experiment tab's "Show analysis" box: not 0 when checked. Kept in a section of its own
+    // in the settings file.
+    std::int32_t ShowAnalysis = 0;
 
     // Mouse interaction on the picture.
     bool MoveStimulusMode = false;

@@ -67,6 +67,9 @@ constexpr std::array<Setting, 17> Settings{{
             DefaultPSTHend),
 }};
 constexpr std::size_t ActivePageRow = 11;
+// The experiment's analysis display: in the settings file only, after everything above, so that
+// with the display never switched on the file is what it always was.
+constexpr Setting ShowAnalysisSetting = Integer("Analysis", "ShowAnalysis", &Model::ShowAnalysis, 0);
 // Keys a saved parameter file holds beyond those of the settings file, all in Stimulus.
 constexpr std::array<const char*, 3> SavedOnlyKeys{"RotationOfStimulus", "CircularStimulus", "GratingStimulus"};
 
@@ -105,6 +108,7 @@ SettingsRead ReadSettings(Model& m, const std::string& path)
     m.GraphicsEngine = ini.ReadInteger("LinuxGraphicsEngine", "linux_graphics_engine", DefaultGraphicsEngine);
     for (const Setting& s : Settings)
         Read(m, ini, s);
+    Read(m, ini, ShowAnalysisSetting);
     return result;
 }
 
@@ -115,6 +119,7 @@ void WriteSettings(const Model& m, const std::string& path)
     for (std::size_t i = 0; i < Settings.size(); ++i)
         if (i != ActivePageRow)
             WriteIfChanged(m, ini, Settings[i]);
+    WriteIfChanged(m, ini, ShowAnalysisSetting);
     if (ini.Modified())
         ini.Save();
 }

@@ -22,12 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string SeeHelp = " (see virelon-batch --help)\n";
-const std::vector<std::string> CommandNames{"psth", "experiment", "derived"};
+const std::vector<std::string> CommandNames{"psth", "experiment", "derived", "analyse"};
 
 class BatchOptions : public ::testing::Test {
 protected:
     TempFolder folder;
-    std::map<std::string, std::string> plain; // each command's result on good.txt without options
+    std::map<std::string, std::string> plain;    // each command's result on good.txt without options
+    std::map<std::string, std::string> plainErr; // and its warnings: analyse's hint on the default range
 
     void SetUp() override
     {
@@ -36,9 +37,11 @@ protected:
         for (const std::string& command : CommandNames) {
             const BatchRun run = Run({command, "good.txt"});
             ASSERT_EQ(run.status, 0) << run.err;
-            ASSERT_EQ(run.err, "");
+            if (command != "analyse")
+                ASSERT_EQ(run.err, "");
             ASSERT_FALSE(run.out.empty());
             plain[command] = run.out;
+            plainErr[command] = run.err;
         }
     }
     BatchRun Run(const std::vector<std::string>& arguments) const { return RunBatch(arguments, folder.Path()); }
@@ -64,7 +67,7 @@ std::string WithCommand(std::string text, const std::string& command)
 
 TEST_F(BatchOptions, EveryOptionAloneAndWithEveryCommand)
 {
-    const std::string noCommand = "virelon-batch: no command given (psth, experiment or derived)" + SeeHelp;
+    const std::string noCommand = "virelon-batch: no command given (psth, experiment, derived or analyse)" + SeeHelp;
     // Rows whose first argument is "{C}" run once per command; the others run as they stand.
     const OptionCase cases[] = {
         // Alone, without a command.
@@ -91,15 +94,16 @@ TEST_F(BatchOptions, EveryOptionAloneAndWithEveryCommand)
         {{"{C}", "--", "-dash.txt"}, 0, "", Shows::PlainResult, ""},
         {{"{C}", "-dash.txt"}, 2, "virelon-batch: unknown option -dash.txt" + SeeHelp, Shows::Nothing, ""},
         // The range of points belongs to the experiment; its rows are below.
-        {{"psth", "--begin", "3", "good.txt"}, 2, "virelon-batch: --begin belongs to the experiment command" + SeeHelp,
+        {{"psth", "--begin", "3", "good.txt"}, 2, "virelon-batch: --begin belongs to the experiment and analyse commands" + SeeHelp,
          Shows::Nothing, ""},
-        {{"psth", "good.txt", "--end", "40"}, 2, "virelon-batch: --end belongs to the experiment command" + SeeHelp,
+        {{"psth", "good.txt", "--end", "40"}, 2, "virelon-batch: --end belongs to the experiment and analyse commands" + SeeHelp,
          Shows::Nothing, ""},
         {{"derived", "--begin", "3", "good.txt"}, 2,
-         "virelon-batch: --begin belongs to the experiment command" + SeeHelp, Shows::Nothing, ""},
-        {{"derived", "--end", "40", "good.txt"}, 2, "virelon-batch: --end belongs to the experiment command" + SeeHelp,
+         "virelon-batch: --begin belongs to the experiment and analyse commands" + SeeHelp, Shows::Nothing, ""},
+        {{"derived", "--end", "40", "good.txt"}, 2, "virelon-batch: --end belongs to the experiment and analyse commands" + SeeHelp,
          Shows::Nothing, ""},
         {{"experiment", "--begin", "0", "--end", "30", "good.txt"}, 0, "", Shows::PlainResult, ""},
+        {{"analyse", "--begin", "0", "--end", "30", "good.txt"}, 0, "", Shows::PlainResult, ""},
     };
     const BatchRun help = Run({"--help"});
     const BatchRun version = Run({"--version"});
@@ -117,8 +121,12 @@ TEST_F(BatchOptions, EveryOptionAloneAndWithEveryCommand)
             fs::remove(folder.Path() / "out.txt");
             const BatchRun run = Run(arguments);
             EXPECT_EQ(run.status, c.status);
-            EXPECT_EQ(run.err, WithCommand(c.err, command));
             const std::string resultOf = command.empty() ? arguments[0] : command;
+            const bool computed = c.out == Shows::PlainResult || !c.written.empty();
+            std::string warnings = plainErr[resultOf];
+            if (!warnings.empty() && std::find(arguments.begin(), arguments.end(), "-dash.txt") != arguments.end())
+                warnings.replace(warnings.find("good.txt"), 8, "-dash.txt");
+            EXPECT_EQ(run.err, computed && c.err.empty() ? warnings : WithCommand(c.err, command));
             switch (c.out) {
             case Shows::Nothing: EXPECT_EQ(run.out, ""); break;
             case Shows::Help: EXPECT_EQ(run.out, help.out); break;
@@ -156,7 +164,7 @@ TEST_F(BatchOptions, HelpAndManualNameEveryCommandOptionAndRule)
     const std::string help = lowered(Run({"--help"}).out);
     const std::string manual = lowered(ManualText());
     ASSERT_FALSE(manual.empty());
-    for (const char* text : {"psth", "experiment", "derived", "--output", "-o", "--begin", "--end", "--help", "-h",
+    for (const char* text : {"psth", "experiment", "derived", "analyse", "--output", "-o", "--begin", "--end", "--help", "-h",
                              "--version", "holds no averaging range", "0 to 30", "clamped", "exchanged", "warning",
                              "refused", "exit status"}) {
         EXPECT_NE(help.find(text), std::string::npos) << "--help: " << text;

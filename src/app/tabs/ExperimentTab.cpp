@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "controls/ErrorReport.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -46,6 +47,23 @@ void TVirelonMainForm::BuildExperimentTab()
     ExperimentProgressBar->setGeometry(4, 478, 496, 22);
     ExperimentProgressBar->setRange(0, 100);
     ExperimentProgressBar->setValue(0);
+
+    // The analysis of the curve, beside the progress label; its panel takes the lower part of the
+    // grid's place while shown.
+    ShowAnalysisCheckBox = new QCheckBox(QStringLiteral("Show analysis"), tab);
+    ShowAnalysisCheckBox->setObjectName(QStringLiteral("ShowAnalysisCheckBox"));
+    ShowAnalysisCheckBox->move(254, 454);
+    ShowAnalysisCheckBox->adjustSize();
+    connect(ShowAnalysisCheckBox, &QCheckBox::toggled, this, [this] { Guarded([this] { ShowAnalysisCheckBoxClick(); }); });
+    AnalysisPanel = new QLabel(tab);
+    AnalysisPanel->setObjectName(QStringLiteral("AnalysisPanel"));
+    AnalysisPanel->setGeometry(8, 88, 488, 140);
+    AnalysisPanel->setFrameShape(QFrame::StyledPanel);
+    AnalysisPanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AnalysisPanel->setTextFormat(Qt::RichText);
+    AnalysisPanel->setWordWrap(true);
+    AnalysisPanel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    AnalysisPanel->hide();
 
     ResetCircularExperimentButton = MakeButton(tab, "ResetCircularExperimentButton",
                                                "Reset circular experiment settings", 8, 518, 486);

@@ -1,0 +1,20 @@
+#pragma once
+// The fitted area-summation model over the experiment picture, when the analysis is shown.
+
+#include "simulation/SummationFit.h"
+
+#include <QImage>
+
+#include <vector>
+
+namespace virelon::pictures {
+
+inline const QColor FitColour{0, 0, 255};
+
+// The fit as a dashed blue line, in the frame and the horizontal scale the experiment picture was
+// drawn with: `results` are the 1024 experiment results it was drawn from, `fieldRadius` the field
+// radius of that sweep. Radii whose value is not finite are left out.
+void DrawSummationFit(QImage& picture, const std::vector<double>& results, double fieldRadius,
+                      const sim::DogParameters& fit);
+
+} // namespace virelon::pictures

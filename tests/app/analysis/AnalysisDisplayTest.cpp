@@ -1,0 +1,165 @@
+// "Show analysis" on the experiment tab: off by default and then nothing of the tab, the picture
+// or the settings file changes; on, the measures in a panel and the fitted curve over the picture;
+// off again, everything as before.
+
+#include "support/AppFixture.h"
+
+#include "pictures/Pictures.h"
+#include "pictures/SummationOverlay.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTextDocumentFragment>
+
+#include <vector>
+
+namespace virelon::test {
+namespace {
+
+const std::string RangeForTheWholeResponse = "[CircularStimulusExperiment]\n"
+                                             "begin_PSTH_circular_stimulus_of_variable_radius_experiment=100\n"
+                                             "end_PSTH_circular_stimulus_of_variable_radius_experiment=195\n";
+
+class AnalysisDisplay : public AppFixture {
+protected:
+    QCheckBox* Box() { return Find<QCheckBox>("ShowAnalysisCheckBox"); }
+    QLabel* Panel() { return Find<QLabel>("AnalysisPanel"); }
+    QString PanelText() { return QTextDocumentFragment::fromHtml(Panel()->text()).toPlainText(); }
+    QRect GridGeometry() { return form->CircularStimulusOfVariableRadiusExperimentStringGrid->geometry(); }
+    std::vector<QString> GridCells()
+    {
+        std::vector<QString> cells;
+        auto* grid = form->CircularStimulusOfVariableRadiusExperimentStringGrid;
+        for (int r = 0; r < grid->RowCount(); ++r)
+            for (int c = 0; c < 2; ++c)
+                cells.push_back(grid->Cells(c, r));
+        return cells;
+    }
+    // The experiment picture as the experiment alone draws it from the window's results.
+    QImage PlainChart(int lastComputed = pictures::LastDrawnRadius)
+    {
+        QImage picture = pictures::MakeStoredPicture();
+        pictures::DrawExperimentChart(form->m, picture, lastComputed);
+        return picture;
+    }
+    void ShowExperimentTab()
+    {
+        QSignalBlocker block(form->NeuronPageControl);
+        form->NeuronPageControl->setCurrentWidget(form->CircularStimulusOfVariableRadiusExperimentTabSheet);
+        form->NeuronPageControlChange();
+    }
+    void Click(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
+};
+
+bool HasFitColour(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) == pictures::FitColour)
+                return true;
+    return false;
+}
+
+TEST_F(AnalysisDisplay, OffTheTabPictureAndSettingsAreTheExperimentsOwn)
+{
+    WriteFile(SettingsPath(), RangeForTheWholeResponse);
+    TVirelonMainForm& f = Started();
+    ShowExperimentTab();
+    EXPECT_FALSE(Box()->isChecked());
+    EXPECT_FALSE(Panel()->isVisible());
+    const QRect gridAsBuilt(8, 4, 488, 224);
+    EXPECT_EQ(GridGeometry(), gridAsBuilt);
+
+    f.CircularStimulusOfVariableRadiusExperimentButtonClick();
+    const QImage plain = PlainChart();
+    EXPECT_TRUE(f.ExperimentBitmap == plain);
+    EXPECT_TRUE(f.OutputImage->Picture() == plain);
+    EXPECT_FALSE(Panel()->isVisible());
+    const std::vector<QString> cells = GridCells();
+
+    Click(Box());
+    ASSERT_TRUE(Box()->isChecked());
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_LT(GridGeometry().bottom(), Panel()->geometry().top());
+    EXPECT_TRUE(PanelText().contains("Suppression index")) << PanelText().toStdString();
+    EXPECT_TRUE(HasFitColour(f.ExperimentBitmap));
+    EXPECT_TRUE(f.OutputImage->Picture() == f.ExperimentBitmap);
+
+    Click(Box());
+    ASSERT_FALSE(Box()->isChecked());
+    EXPECT_FALSE(Panel()->isVisible());
+    EXPECT_EQ(GridGeometry(), gridAsBuilt);
+    EXPECT_TRUE(f.ExperimentBitmap == plain);
+    EXPECT_TRUE(f.OutputImage->Picture() == plain);
+    EXPECT_EQ(GridCells(), cells);
+}
+
+TEST_F(AnalysisDisplay, ASessionThatNeverChecksTheBoxWritesNoAnalysisSection)
+{
+    const std::string before = RangeForTheWholeResponse + "\n[Unknown]\nkept=1\n";
+    WriteFile(SettingsPath(), before);
+    TVirelonMainForm& f = Started();
+    f.CircularStimulusOfVariableRadiusExperimentButtonClick();
+    form->close();
+    form.reset();
+    const std::string after = ReadFile(SettingsPath());
+    EXPECT_EQ(after.find("Analysis"), std::string::npos) << after;
+    EXPECT_TRUE(after.starts_with(RangeForTheWholeResponse)) << after;
+}
+
+TEST_F(AnalysisDisplay, TheBoxIsKeptInItsOwnSection)
+{
+    const std::string before = RangeForTheWholeResponse + "\n[Analysis]\nShowAnalysis=1\n";
+    WriteFile(SettingsPath(), before);
+    TVirelonMainForm& f = Started();
+    ShowExperimentTab();
+    EXPECT_TRUE(Box()->isChecked());
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(PanelText(), "The analysis follows when the experiment has run.");
+
+    f.CircularStimulusOfVariableRadiusExperimentButtonClick();
+    EXPECT_TRUE(PanelText().contains("Preferred radius")) << PanelText().toStdString();
+    EXPECT_FALSE(PanelText().contains("Note:")) << "the range 100 to 195 ends after the last arrival";
+    form->close();
+    form.reset();
+    // The session's other values follow the specified keys; the section stays as it was.
+    const std::string kept = ReadFile(SettingsPath());
+    EXPECT_NE(kept.find("\n[Analysis]\nShowAnalysis=1\n"), std::string::npos) << kept;
+
+    Started();
+    ShowExperimentTab();
+    Click(Box());
+    ASSERT_FALSE(Box()->isChecked());
+    form->close();
+    form.reset();
+    std::string unchecked = kept;
+    unchecked.replace(kept.find("ShowAnalysis=1"), 14, "ShowAnalysis=0");
+    EXPECT_EQ(ReadFile(SettingsPath()), unchecked);
+}
+
+TEST_F(AnalysisDisplay, TheDefaultRangeIsExplained)
+{
+    WriteFile(SettingsPath(), "[Analysis]\nShowAnalysis=1\n");
+    TVirelonMainForm& f = Started();
+    f.CircularStimulusOfVariableRadiusExperimentButtonClick();
+    EXPECT_TRUE(PanelText().contains("Note: the range ends at time 9.0, before the last arrival at 9.8: the curve "
+                                     "shows only the rising response."))
+        << PanelText().toStdString();
+}
+
+// A stop before the first radius computes nothing: the panel says why there are no measures and
+// no fit is drawn.
+TEST_F(AnalysisDisplay, NothingComputedNothingFitted)
+{
+    WriteFile(SettingsPath(), "[Analysis]\nShowAnalysis=1\n");
+    TVirelonMainForm& f = Started();
+    f.StopCircularStimulusOfVariableRadiusExperimentButtonClick();
+    f.CircularStimulusOfVariableRadiusExperimentButtonClick();
+    EXPECT_TRUE(PanelText().contains("Undefined: fewer than 4 radii computed.")) << PanelText().toStdString();
+    EXPECT_FALSE(PanelText().contains("0.")) << "no number is shown for an undefined measure";
+    EXPECT_FALSE(HasFitColour(f.ExperimentBitmap));
+    EXPECT_TRUE(f.ExperimentBitmap == PlainChart(-1));
+}
+
+} // namespace
+} // namespace virelon::test
