@@ -3,8 +3,45 @@
 #include "model/NumberText.h"
 
 #include <numbers>
+#include <string_view>
+#include <utility>
 
 namespace virelon {
+
+std::string RangeText(const ParameterRange& p)
+{
+    const std::string bottom = FloatToText(ValueAtPosition(p.Min, p.Scale));
+    switch (p.Top) {
+    case RangeTop::BarMax: return bottom + " to " + FloatToText(ValueAtPosition(p.Max, p.Scale));
+    case RangeTop::LargestFieldRadius: return bottom + " to " + IntToText(LargestFieldRadius);
+    case RangeTop::SwitchOffPoint: return bottom + " up to the point where the stimulus is switched off";
+    }
+    return bottom;
+}
+
+namespace {
+
+std::string FillIn(std::string_view text, const ParameterRange& p)
+{
+    const std::pair<std::string_view, std::string> fields[] = {
+        {"{caption}", p.Caption}, {"{unit}", p.Unit}, {"{range}", RangeText(p)}};
+    std::string filled(text);
+    for (const auto& [placeholder, value] : fields)
+        for (auto at = filled.find(placeholder); at != std::string::npos;
+             at = filled.find(placeholder, at + value.size()))
+            filled.replace(at, placeholder.size(), value);
+    return filled;
+}
+
+} // namespace
+
+std::string Description(const ParameterRange& p)
+{
+    std::string text = FillIn(p.Meaning, p);
+    if (p.Remark)
+        text += " " + FillIn(p.Remark, p);
+    return text;
+}
 
 double RadiansOf(double degrees) { return degrees * std::numbers::pi / 180; }
 
