@@ -21,15 +21,23 @@ std::string RangeText(const ParameterRange& p)
 
 namespace {
 
+// Copies the text with each placeholder replaced by its value; any other braces stay as written.
 std::string FillIn(std::string_view text, const ParameterRange& p)
 {
     const std::pair<std::string_view, std::string> fields[] = {
         {"{caption}", p.Caption}, {"{unit}", p.Unit}, {"{range}", RangeText(p)}};
-    std::string filled(text);
-    for (const auto& [placeholder, value] : fields)
-        for (auto at = filled.find(placeholder); at != std::string::npos;
-             at = filled.find(placeholder, at + value.size()))
-            filled.replace(at, placeholder.size(), value);
+    std::string filled;
+    while (!text.empty()) {
+        const auto open = text.find('{', 1);
+        std::string_view piece = text.substr(0, open);
+        text.remove_prefix(piece.size());
+        for (const auto& [placeholder, value] : fields)
+            if (piece.starts_with(placeholder)) {
+                filled += value;
+                piece.remove_prefix(placeholder.size());
+            }
+        filled += piece;
+    }
     return filled;
 }
 
@@ -38,8 +46,10 @@ std::string FillIn(std::string_view text, const ParameterRange& p)
 std::string Description(const ParameterRange& p)
 {
     std::string text = FillIn(p.Meaning, p);
-    if (p.Remark)
-        text += " " + FillIn(p.Remark, p);
+    if (p.Remark) {
+        text += ' ';
+        text += FillIn(p.Remark, p);
+    }
     return text;
 }
 
