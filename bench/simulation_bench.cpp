@@ -23,10 +23,8 @@
 #include "model/NumberText.h"
 #include "pictures/FieldPictureMemo.h"
 #include "pictures/Pictures.h"
-#include "simulation/Literal.h"
-#include "simulation/Psth.h"
+#include "simulation/Chain.h"
 #include "simulation/RadiusSweep.h"
-#include "simulation/ReceptiveField.h"
 #include "simulation/Stimulus.h"
 
 #include <QApplication>
@@ -56,6 +54,8 @@ namespace {
 using namespace virelon;
 
 enum class Way { Fast, Literal };
+
+const sim::ChainSteps& StepsOf(Way way) { return way == Way::Fast ? sim::FastSteps : sim::LiteralSteps; }
 
 struct Params {
     double DistanceToSoma = DefaultDistanceToSoma;
@@ -87,9 +87,7 @@ std::unique_ptr<Model> MakeModel(const Params& p)
     return m;
 }
 
-// ---- The literal algorithm ----
-
-// ---- The chain as the window runs it ----
+// ---- The chain as the window runs it: the simulation's steps with the pictures between ----
 
 struct Pictures {
     QImage Field = pictures::MakeStoredPicture();
@@ -99,55 +97,37 @@ struct Pictures {
     pictures::FieldPictureMemo FieldMemo;
 };
 
-void BuildField(Model& m, Way way, Pictures* pictures)
+void BuildField(Model& m, Way way, Pictures& pictures)
 {
-    m.DelayOrderValid = 0;
-    const double radius = sim::DeriveFieldRadius(m);
-    m.RadiusOfReceptiveField = radius;
-    m.MaxPathLength = std::sqrt(radius * radius + m.DistanceToSoma * m.DistanceToSoma);
-    m.MaxArrivalDelay = m.MaxPathLength / m.Speed;
-    if (way == Way::Fast)
-        sim::FillFieldPlanes(m);
-    else
-        sim::FillFieldPlanesLiteral(m);
+    sim::BuildReceptiveField(m, StepsOf(way));
     // The window reuses the field picture while the field values stay; the literal way draws it
     // every time.
-    if (pictures && (way == Way::Literal || !pictures->FieldMemo.UpToDate(m, pictures->Field))) {
-        pictures::DrawReceptiveField(m, pictures->Field);
-        pictures->FieldMemo.Remember(m, pictures->Field);
+    if (way == Way::Literal || !pictures.FieldMemo.UpToDate(m, pictures.Field)) {
+        pictures::DrawReceptiveField(m, pictures.Field);
+        pictures.FieldMemo.Remember(m, pictures.Field);
     }
 }
 
-void BuildStimulus(Model& m, Way way, Pictures* pictures)
+void BuildStimulus(Model& m, Way way, Pictures& pictures)
 {
     m.StimulusBrightening = 200;
     BuildField(m, way, pictures);
-    m.DelayOrderValid = 0;
-    m.GratingBarWidth = m.RadiusOfStimulus * 2;
-    if (pictures)
-        std::memcpy(pictures->Stimulus.bits(), pictures->Field.constBits(), pictures->Field.sizeInBytes());
-    sim::FillStimulusMask(m);
-    if (pictures)
-        pictures::BrightenStimulus(m, pictures->Stimulus);
+    std::memcpy(pictures.Stimulus.bits(), pictures.Field.constBits(), pictures.Field.sizeInBytes());
+    sim::BuildStimulus(m);
+    pictures::BrightenStimulus(m, pictures.Stimulus);
 }
 
+// Without pictures, the chain runs as it stands.
 void ComputePsth(Model& m, Way way, Pictures* pictures)
 {
-    BuildStimulus(m, way, pictures);
+    if (!pictures) {
+        sim::RunChain(m, StepsOf(way));
+        return;
+    }
+    BuildStimulus(m, way, *pictures);
     sim::CoverageTest(m);
-    if (way == Way::Fast)
-        sim::OrderByDelay(m);
-    else
-        sim::OrderByDelayLiteral(m);
-    sim::ComputeTimeAxis(m);
-    if (way == Way::Fast)
-        sim::ComputeResponse(m);
-    else
-        sim::ComputeResponseLiteral(m);
-    sim::AddSpontaneousActivity(m);
-    if (!m.PSTHNormalMode) {
-        sim::RecordExperimentStep(m);
-    } else if (pictures) {
+    sim::ComputePsth(m, StepsOf(way));
+    if (m.PSTHNormalMode) {
         pictures::DrawPsthChart(m, pictures->Psth);
         for (int r = 1; r < PSTHPointCount; ++r)
             pictures->Grid[r] = FloatToText(m.PSTHOutput[r]);
@@ -164,7 +144,7 @@ void Sweep(Model& m, Way way, Pictures* pictures)
     m.StimulusYOffset = 0;
     std::fill(m.ExperimentResults.begin(), m.ExperimentResults.end(), 0.0);
     m.RadiusOfStimulus = 0;
-    BuildField(m, way, nullptr);
+    sim::BuildReceptiveField(m, StepsOf(way));
     const int radius = static_cast<int>(m.RadiusOfReceptiveField);
     // The fast way takes the running sums wherever they apply (a disc, numbers only) and leaves
     // the PSTH of the last radius behind, as the whole computation does.
@@ -187,15 +167,10 @@ void Sweep(Model& m, Way way, Pictures* pictures)
 void BM_Response(benchmark::State& state, Params p, Way way)
 {
     auto m = MakeModel(p);
-    BuildStimulus(*m, Way::Fast, nullptr);
-    sim::CoverageTest(*m);
-    sim::OrderByDelay(*m);
+    sim::RunChain(*m); // the delay order stays
     for (auto _ : state) {
         sim::ComputeTimeAxis(*m);
-        if (way == Way::Fast)
-            sim::ComputeResponse(*m);
-        else
-            sim::ComputeResponseLiteral(*m);
+        StepsOf(way).ComputeResponse(*m);
         benchmark::DoNotOptimize(m->PSTHOutput.data());
     }
 }
@@ -203,17 +178,15 @@ void BM_Response(benchmark::State& state, Params p, Way way)
 void BM_DelayOrder(benchmark::State& state, Params p, Way way)
 {
     auto m = MakeModel(p);
-    BuildStimulus(*m, Way::Fast, nullptr);
+    sim::BuildReceptiveField(*m);
+    sim::BuildStimulus(*m);
     const std::vector<double> delays = m->ArrivalDelay;
     for (auto _ : state) {
         state.PauseTiming();
         m->ArrivalDelay = delays;
         m->DelayOrderValid = 0;
         state.ResumeTiming();
-        if (way == Way::Fast)
-            sim::OrderByDelay(*m);
-        else
-            sim::OrderByDelayLiteral(*m);
+        StepsOf(way).OrderByDelay(*m);
         benchmark::DoNotOptimize(m->SortedPixelIndex.data());
     }
 }
@@ -315,7 +288,7 @@ void BM_FieldBuild(benchmark::State& state, Way way, int graphicsEngine, bool co
             m->ExponentialDecay = flip ? std::nextafter(decay, 1.0) : decay;
         }
         pictures.FieldMemo = {}; // the picture is drawn every time here
-        BuildField(*m, way, &pictures);
+        BuildField(*m, way, pictures);
         benchmark::DoNotOptimize(pictures.Field.constBits());
     }
 }
@@ -325,7 +298,7 @@ void BM_FieldPicture(benchmark::State& state, int graphicsEngine)
     auto m = MakeModel(Largest);
     m->GraphicsEngine = graphicsEngine;
     Pictures pictures;
-    BuildField(*m, Way::Fast, nullptr);
+    sim::BuildReceptiveField(*m);
     for (auto _ : state) {
         pictures::DrawReceptiveField(*m, pictures.Field);
         benchmark::DoNotOptimize(pictures.Field.constBits());
@@ -444,7 +417,7 @@ bool CheckAgreement()
         ok &= SameBits(literal->PSTHOutput, fast->PSTHOutput);
     }
     auto fast = MakeModel(Largest);
-    BuildField(*fast, Way::Fast, nullptr);
+    sim::BuildReceptiveField(*fast);
     std::printf("Field radius of the largest field: %g\n", fast->RadiusOfReceptiveField);
     std::printf("Fast and literal results bit-identical: %s\n", ok ? "yes" : "NO");
     return ok;

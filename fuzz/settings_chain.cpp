@@ -5,7 +5,7 @@
 #include "model/Errors.h"
 #include "model/ParameterRanges.h"
 #include "persistence/Settings.h"
-#include "simulation/SimulationChain.h"
+#include "simulation/Chain.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadSettings(m, path);
     ClampValuesReadFromFile(m);
     try {
-        virelon::test::RunChain(m);
+        sim::RunChain(m);
     } catch (const VirelonError&) {
     }
     return 0;

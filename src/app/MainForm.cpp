@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/BusyCursor.h"
+#include "app/Tooltips.h"
 #include "controls/ErrorReport.h"
 #include "controls/WrappingTabBar.h"
 #include "model/Errors.h"
@@ -107,7 +108,7 @@ void TVirelonMainForm::FormCreate()
     BuildLegend(client);
     BuildMenus();
     BuildTabKeys();
-    ApplyTooltips();
+    ApplyTooltips(*this, m);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

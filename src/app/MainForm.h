@@ -175,7 +175,6 @@ private:
 
     void BuildMenus();
     void BuildTabKeys();
-    void ApplyTooltips();
     void BuildLegend(QWidget* client);
     void BuildReceptiveFieldTab();
     void BuildStimulusTab();

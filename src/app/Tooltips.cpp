@@ -1,57 +1,18 @@
-// Every tooltip of the window in one table: what a control is in the model, its unit and range,
-// and how a value takes effect, in short sentences for students.
+// Every tooltip of the window: what a control is in the model, its unit and range, and how a
+// value takes effect, in short sentences for students. A parameter's text comes from the parameter
+// table, so that its range and unit cannot go stale.
 
-#include "app/MainForm.h"
+#include "app/Tooltips.h"
+
+#include "controls/ParameterTable.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QTabWidget>
+#include <QWidget>
 
 namespace virelon {
 
 namespace {
-
-// What each parameter is, its unit and its range; shown on its label, edit and track bar.
-struct ParameterTip {
-    Param id;
-    const char* text;
-};
-const ParameterTip ParameterTips[] = {
-    {Param::RadiusOfReceptiveField,
-     "The radius of the receptive field in pixels, 0 to 249. It is a result: the program finds it from the "
-     "distance to the soma and parameters #1 and #2, so it cannot be typed."},
-    {Param::ExponentialDecay,
-     "Dendritic attenuation: how fast a signal fades on its way to the soma, per pixel of path, 0 to 1. "
-     "Larger values make the outer parts of the field weaker."},
-    {Param::DistanceToSoma,
-     "How far beneath the centre of the field the soma lies, in pixels, 0 to 50. Signals travel from every "
-     "point of the field to the soma."},
-    {Param::Speed,
-     "Parameter #1: the speed of a signal on its way to the soma, in pixels per time unit, 0 to 26. "
-     "With parameter #2 it sets the size of the ON centre and the OFF ring."},
-    {Param::Period,
-     "Parameter #2: the period of the signal, in time units, 0 to 15. Speed times period is the wavelength "
-     "that shapes the ON centre and the OFF ring."},
-    {Param::RadiusOfStimulus,
-     "The radius of the stimulus disc in pixels, 0 to 600; for a grating, half the width of one bar."},
-    {Param::StimulusXOffset, "How far the stimulus centre lies right (+) or left (-) of the field centre, in pixels, "
-                             "-250 to 250."},
-    {Param::StimulusYOffset, "How far the stimulus centre lies below (+) or above (-) the field centre, in pixels, "
-                             "-250 to 250."},
-    {Param::RotationOfStimulus, "The angle of the grating's bars, in degrees, 0 to 180."},
-    {Param::SpontaneousActivity,
-     "The spikes per time unit the neuron fires without any stimulus, 0 to 100. It is added to every point "
-     "of the PSTH."},
-    {Param::TimeScale,
-     "The time between two points of the PSTH, in time units, 0.001 to 1. Smaller values show the response "
-     "in more detail but a shorter stretch of time."},
-    {Param::PSTHbegin,
-     "The first PSTH point of the range the experiment averages, 0 up to the point where the stimulus is "
-     "switched off. The range is marked on the PSTH picture."},
-    {Param::PSTHend,
-     "The PSTH point where the averaged range ends; this point itself is not included. The range is marked "
-     "on the PSTH picture."},
-};
 
 // How a typed value and a moved bar take effect, by what the parameter recomputes. The range of
 // the experiment only takes effect in the next sweep; the field radius cannot be set at all.
@@ -70,6 +31,17 @@ const char* EditEffect(const ParameterRow& row)
     return " Type a value and press Enter.";
 }
 
+// The edits take digits and a point only; a range below 0 is reached otherwise.
+const char* NegativeValues(const ParameterRow& row)
+{
+    if (!row.Enabled || row.Min >= 0)
+        return "";
+    return row.Extra == ChangeExtra::StimulusPreview
+               ? " The edit takes no minus sign: set a negative value with the slider or by dragging the stimulus in "
+                 "the picture."
+               : " The edit takes no minus sign: set a negative value with the slider.";
+}
+
 const char* BarEffect(const ParameterRow& row)
 {
     if (!row.Enabled)
@@ -78,7 +50,11 @@ const char* BarEffect(const ParameterRow& row)
         return " Drag the slider; the next experiment uses the new value.";
     switch (row.ReleaseFollowUp) {
     case FollowUp::Neuron: return " Drag the slider; the receptive field is rebuilt when you let go.";
-    case FollowUp::Stimulus: return " Drag the slider to preview; the stimulus is rebuilt when you let go.";
+    case FollowUp::Stimulus:
+        // Only the size and the offsets draw the disc while the bar moves.
+        return row.Extra == ChangeExtra::StimulusPreview
+                   ? " Drag the slider to preview; the stimulus is rebuilt when you let go."
+                   : " Drag the slider; the stimulus is rebuilt when you let go.";
     case FollowUp::Psth: return " Drag the slider; the PSTH is recomputed when you let go.";
     case FollowUp::None: break;
     }
@@ -111,8 +87,8 @@ const WidgetTip WidgetTips[] = {
     {"ResetPSTHButton", "Put the spontaneous activity and the time scale back to their start values."},
     {"ResetCircularExperimentButton", "Put the averaged range of PSTH points back to its start values."},
     {"CircularStimulusOfVariableRadiusExperimentButton",
-     "Start the experiment: a centred disc from radius 0 (a grating from 1) up to the field radius, one PSTH per "
-     "radius."},
+     "Start the experiment: a centred disc from radius 0 (a grating from 1) up to one pixel less than the field "
+     "radius, one PSTH per radius."},
     {"StopCircularStimulusOfVariableRadiusExperimentButton",
      "Stop the experiment after the radius being computed; the radii computed so far are kept."},
     {"ExperimentProgressLabel", "How far the running experiment has come."},
@@ -184,25 +160,30 @@ private:
 
 } // namespace
 
-void TVirelonMainForm::ApplyTooltips()
+void ApplyTooltips(QWidget& window, const Model& m)
 {
-    for (const ParameterTip& tip : ParameterTips) {
-        ParameterControl& c = Control(tip.id);
-        const ParameterRow& row = RowOf(tip.id);
-        const QString what = QString::fromUtf8(tip.text);
-        c.Label()->setToolTip(Paragraph(what));
-        c.Edit()->setToolTip(Paragraph(what + QString::fromUtf8(EditEffect(row))));
-        c.Bar()->setToolTip(Paragraph(what + QString::fromUtf8(BarEffect(row))));
+    const auto setTip = [&](const QString& name, const QString& tip) {
+        if (auto* w = window.findChild<QWidget*>(name))
+            w->setToolTip(Paragraph(tip));
+    };
+    for (const ParameterRow& row : ParameterTable) {
+        const QString what = QString::fromStdString(Description(row));
+        const QString edit = QString::fromUtf8(row.EditName);
+        setTip(edit + "_Label", what);
+        setTip(edit, what + QString::fromUtf8(EditEffect(row)) + QString::fromUtf8(NegativeValues(row)));
+        setTip(QString::fromUtf8(row.Name) + "TrackBar", what + QString::fromUtf8(BarEffect(row)));
     }
     // A legend entry's colour square carries its label's name with "Square" appended.
     for (const WidgetTip& tip : WidgetTips)
         for (const QString& name : {QString::fromUtf8(tip.name), QString::fromUtf8(tip.name) + "Square"})
-            if (auto* w = findChild<QWidget*>(name))
-                w->setToolTip(Paragraph(QString::fromUtf8(tip.text)));
-    for (int i = 0; i < NeuronPageControl->count(); ++i)
-        NeuronPageControl->setTabToolTip(i, NeuronPageControl->widget(i)->toolTip());
-    OutputImage->setToolTip(Paragraph(PictureTip(m.ShownImage)));
-    OutputImage->installEventFilter(new PictureTipFilter(OutputImage, m));
+            setTip(name, QString::fromUtf8(tip.text));
+    if (auto* pages = window.findChild<QTabWidget*>(QStringLiteral("NeuronPageControl")))
+        for (int i = 0; i < pages->count(); ++i)
+            pages->setTabToolTip(i, pages->widget(i)->toolTip());
+    if (auto* picture = window.findChild<QWidget*>(QStringLiteral("OutputImage"))) {
+        picture->setToolTip(Paragraph(PictureTip(m.ShownImage)));
+        picture->installEventFilter(new PictureTipFilter(picture, m));
+    }
 }
 
 } // namespace virelon

@@ -18,13 +18,12 @@ enum class CommitOrder { BarFirst, ValueFirst, EndBarThenInteger };
 enum class FollowUp { None, Neuron, Stimulus, Psth };
 enum class ChangeExtra { None, StimulusPreview, Radians, RangeMarkers };
 
-// The model value, default, scale and range come from the Qt-free table; the edit is
+// The model value, caption, default, scale and range come from the Qt-free table; the edit is
 // Name + "Edit" (or "LabeledEdit"), the bar Name + "TrackBar".
 struct ParameterRow : ParameterRange {
     double Model::*BeforeEdit = nullptr;
     std::int32_t Model::*IntBeforeEdit = nullptr;
     const char* EditName;
-    const char* Caption; // label caption as created
     int Frequency;
     bool Enabled;
     KeysAccepted Keys;

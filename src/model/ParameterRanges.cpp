@@ -3,8 +3,55 @@
 #include "model/NumberText.h"
 
 #include <numbers>
+#include <string_view>
+#include <utility>
 
 namespace virelon {
+
+std::string RangeText(const ParameterRange& p)
+{
+    const std::string bottom = FloatToText(ValueAtPosition(p.Min, p.Scale));
+    switch (p.Top) {
+    case RangeTop::BarMax: return bottom + " to " + FloatToText(ValueAtPosition(p.Max, p.Scale));
+    case RangeTop::LargestFieldRadius: return bottom + " to " + IntToText(LargestFieldRadius);
+    case RangeTop::SwitchOffPoint: return bottom + " up to the point where the stimulus is switched off";
+    }
+    return bottom;
+}
+
+namespace {
+
+// Copies the text with each placeholder replaced by its value; any other braces stay as written.
+std::string FillIn(std::string_view text, const ParameterRange& p)
+{
+    const std::pair<std::string_view, std::string> fields[] = {
+        {"{caption}", p.Caption}, {"{unit}", p.Unit}, {"{range}", RangeText(p)}};
+    std::string filled;
+    while (!text.empty()) {
+        const auto open = text.find('{', 1);
+        std::string_view piece = text.substr(0, open);
+        text.remove_prefix(piece.size());
+        for (const auto& [placeholder, value] : fields)
+            if (piece.starts_with(placeholder)) {
+                filled += value;
+                piece.remove_prefix(placeholder.size());
+            }
+        filled += piece;
+    }
+    return filled;
+}
+
+} // namespace
+
+std::string Description(const ParameterRange& p)
+{
+    std::string text = FillIn(p.Meaning, p);
+    if (p.Remark) {
+        text += ' ';
+        text += FillIn(p.Remark, p);
+    }
+    return text;
+}
 
 double RadiansOf(double degrees) { return degrees * std::numbers::pi / 180; }
 

@@ -1,13 +1,15 @@
 #pragma once
-// The thirteen edited parameters without their widgets: which model value each one is, its
-// default, its track-bar scale and range, and the clamping that values read from a settings or
-// parameter file go through before the window shows them. The window and any program that reads
-// the same files call this one copy.
+// The one table of the thirteen edited parameters, without their widgets: what each one is called
+// in the window, in the code and in the files, its unit, its range and what it means; which model
+// value it is, its default, its track-bar scale, and the clamping that values read from a settings
+// or parameter file go through before the window shows them. The window's controls and tooltips,
+// the companion and the documentation's parameter table all take these from here.
 
 #include "model/Model.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace virelon {
 
@@ -28,31 +30,116 @@ enum class Param {
 };
 inline constexpr int ParamCount = 13;
 
+// The largest radius a receptive field can have: the radius search ends at the picture's edge.
+inline constexpr int LargestFieldRadius = ImageWidth / 2 - 1;
+
+// Where the top of a parameter's range comes from: the bar's Max as the window creates it, or a
+// value the program finds while it runs (the field radius is a result; the PSTH range bars end at
+// the point where the stimulus is switched off).
+enum class RangeTop { BarMax, LargestFieldRadius, SwitchOffPoint };
+
 struct ParameterRange {
     Param Id;
-    const char* Name;                         // the model value's name
+    const char* Name;    // the model value's name, as the code and the edits' names use it
+    const char* Caption; // the label the window shows beside the edit
+    const char* Section; // the section of the settings and parameter files
+    const char* SettingsKey;
+    const char* ParameterFileKey = nullptr; // nullptr: a saved parameter file does not hold it
+    const char* Unit;
     double Model::*Value = nullptr;           // double parameters
     std::int32_t Model::*IntValue = nullptr;  // integer parameters
     double Default;
     int Scale;     // a bar position is Floor(value * Scale)
     int Min, Max;  // the bar's range as the window creates it
+    RangeTop Top = RangeTop::BarMax;
+    // One sentence for students, then an optional remark. "{caption}", "{unit}" and "{range}"
+    // stand for this row's caption, unit and RangeText, so that no text repeats what the table
+    // says elsewhere and goes stale when it changes.
+    const char* Meaning;
+    const char* Remark = nullptr;
 };
 
 // clang-format off
 inline constexpr std::array<ParameterRange, ParamCount> ParameterRanges = {{
-    {Param::RadiusOfReceptiveField, "RadiusOfReceptiveField", &Model::RadiusOfReceptiveField, nullptr, DefaultRadiusOfReceptiveField, 1, 0, 150},
-    {Param::ExponentialDecay, "ExponentialDecay", &Model::ExponentialDecay, nullptr, DefaultExponentialDecay, 1000, 0, 1000},
-    {Param::DistanceToSoma, "DistanceToSoma", &Model::DistanceToSoma, nullptr, DefaultDistanceToSoma, 1, 0, 50},
-    {Param::Speed, "Speed", &Model::Speed, nullptr, DefaultSpeed, 1, 0, 26},
-    {Param::Period, "Period", &Model::Period, nullptr, DefaultPeriod, 1, 0, 15},
-    {Param::RadiusOfStimulus, "RadiusOfStimulus", &Model::RadiusOfStimulus, nullptr, DefaultRadiusOfStimulus, 1, 0, ImageWidth * 6 / 5},
-    {Param::StimulusXOffset, "StimulusXOffset", &Model::StimulusXOffset, nullptr, DefaultStimulusXOffset, 1, -(ImageWidth / 2), ImageWidth / 2},
-    {Param::StimulusYOffset, "StimulusYOffset", &Model::StimulusYOffset, nullptr, DefaultStimulusYOffset, 1, -(ImageHeight / 2), ImageHeight / 2},
-    {Param::RotationOfStimulus, "RotationOfStimulus", &Model::RotationOfStimulus, nullptr, DefaultRotationOfStimulus, 1, 0, 180},
-    {Param::SpontaneousActivity, "SpontaneousActivity", &Model::SpontaneousActivity, nullptr, DefaultSpontaneousActivity, 1, 0, 100},
-    {Param::TimeScale, "TimeScale", &Model::TimeScale, nullptr, DefaultTimeScale, 1000, 1, 1000},
-    {Param::PSTHbegin, "PSTHbegin", nullptr, &Model::PSTHbegin, DefaultPSTHbegin, 1, 0, 100},
-    {Param::PSTHend, "PSTHend", nullptr, &Model::PSTHend, DefaultPSTHend, 1, 0, 100},
+    {.Id = Param::RadiusOfReceptiveField, .Name = "RadiusOfReceptiveField", .Caption = "Radius of receptive field",
+     .Section = "ReceptiveField", .SettingsKey = "RadiusOfReceptiveField", .ParameterFileKey = "RadiusOfReceptiveField",
+     .Unit = "pixels", .Value = &Model::RadiusOfReceptiveField, .Default = DefaultRadiusOfReceptiveField,
+     .Scale = 1, .Min = 0, .Max = 150, .Top = RangeTop::LargestFieldRadius,
+     .Meaning = "The radius of the receptive field in {unit}, {range}.",
+     .Remark = "It is a result: the program finds it from the distance to the soma and parameters #1 and #2, so it "
+               "cannot be typed."},
+    {.Id = Param::ExponentialDecay, .Name = "ExponentialDecay",
+     .Caption = "Dendritic attenuation (exponential decay constant)",
+     .Section = "ReceptiveField", .SettingsKey = "ExponentialDecay", .ParameterFileKey = "ExponentialDecay",
+     .Unit = "per pixel of path", .Value = &Model::ExponentialDecay, .Default = DefaultExponentialDecay,
+     .Scale = 1000, .Min = 0, .Max = 1000,
+     .Meaning = "Dendritic attenuation: how fast a signal fades on its way to the soma, {unit}, {range}.",
+     .Remark = "Larger values make the outer parts of the field weaker."},
+    {.Id = Param::DistanceToSoma, .Name = "DistanceToSoma", .Caption = "Distance to soma",
+     .Section = "ReceptiveField", .SettingsKey = "DistanceToSoma", .ParameterFileKey = "DistanceToSoma",
+     .Unit = "pixels", .Value = &Model::DistanceToSoma, .Default = DefaultDistanceToSoma,
+     .Scale = 1, .Min = 0, .Max = 50,
+     .Meaning = "How far beneath the centre of the field the soma lies, in {unit}, {range}.",
+     .Remark = "Signals travel from every point of the field to the soma."},
+    {.Id = Param::Speed, .Name = "Speed", .Caption = "Parameter #1",
+     .Section = "ReceptiveField", .SettingsKey = "Parameter1", .ParameterFileKey = "Parameter1",
+     .Unit = "pixels per time unit", .Value = &Model::Speed, .Default = DefaultSpeed,
+     .Scale = 1, .Min = 0, .Max = 26,
+     .Meaning = "{caption}: the speed of a signal on its way to the soma, in {unit}, {range}.",
+     .Remark = "With parameter #2 it sets the size of the ON centre and the OFF ring."},
+    {.Id = Param::Period, .Name = "Period", .Caption = "Parameter #2",
+     .Section = "ReceptiveField", .SettingsKey = "Parameter2", .ParameterFileKey = "Parameter2",
+     .Unit = "time units", .Value = &Model::Period, .Default = DefaultPeriod,
+     .Scale = 1, .Min = 0, .Max = 15,
+     .Meaning = "{caption}: the period of the signal, in {unit}, {range}.",
+     .Remark = "Speed times period is the wavelength that shapes the ON centre and the OFF ring."},
+    {.Id = Param::RadiusOfStimulus, .Name = "RadiusOfStimulus", .Caption = "Size of stimulus",
+     .Section = "Stimulus", .SettingsKey = "RadiusOfStimulus", .ParameterFileKey = "RadiusOfStimulus",
+     .Unit = "pixels", .Value = &Model::RadiusOfStimulus, .Default = DefaultRadiusOfStimulus,
+     .Scale = 1, .Min = 0, .Max = ImageWidth * 6 / 5,
+     .Meaning = "The radius of the stimulus disc in {unit}, {range}; for a grating, half the width of one bar."},
+    {.Id = Param::StimulusXOffset, .Name = "StimulusXOffset", .Caption = "Stimulus X offset",
+     .Section = "Stimulus", .SettingsKey = "StimulusXOffset", .ParameterFileKey = "StimulusXOffset",
+     .Unit = "pixels", .Value = &Model::StimulusXOffset, .Default = DefaultStimulusXOffset,
+     .Scale = 1, .Min = -(ImageWidth / 2), .Max = ImageWidth / 2,
+     .Meaning = "How far the stimulus centre lies right (+) or left (-) of the field centre, in {unit}, {range}."},
+    // The picture's y grows downwards and the build subtracts the Y offset: a positive one lies above.
+    {.Id = Param::StimulusYOffset, .Name = "StimulusYOffset", .Caption = "Stimulus Y offset",
+     .Section = "Stimulus", .SettingsKey = "StimulusYOffset", .ParameterFileKey = "StimulusYOffset",
+     .Unit = "pixels", .Value = &Model::StimulusYOffset, .Default = DefaultStimulusYOffset,
+     .Scale = 1, .Min = -(ImageHeight / 2), .Max = ImageHeight / 2,
+     .Meaning = "How far the stimulus centre lies above (+) or below (-) the field centre, in {unit}, {range}."},
+    {.Id = Param::RotationOfStimulus, .Name = "RotationOfStimulus", .Caption = "Rotation of stimulus (degrees)",
+     .Section = "Stimulus", .SettingsKey = "StimulusRotationAngle", .ParameterFileKey = "RotationOfStimulus",
+     .Unit = "degrees", .Value = &Model::RotationOfStimulus, .Default = DefaultRotationOfStimulus,
+     .Scale = 1, .Min = 0, .Max = 180,
+     .Meaning = "The angle of the grating's bars, in {unit}, {range}."},
+    {.Id = Param::SpontaneousActivity, .Name = "SpontaneousActivity", .Caption = "Spontaneous activity",
+     .Section = "PSTH", .SettingsKey = "SpontaneousActivity", .ParameterFileKey = "SpontaneousActivity",
+     .Unit = "spikes per time unit", .Value = &Model::SpontaneousActivity, .Default = DefaultSpontaneousActivity,
+     .Scale = 1, .Min = 0, .Max = 100,
+     .Meaning = "The {unit} the neuron fires without any stimulus, {range}.",
+     .Remark = "It is added to every point of the PSTH."},
+    {.Id = Param::TimeScale, .Name = "TimeScale", .Caption = "Time scale",
+     .Section = "PSTH", .SettingsKey = "TimeScale", .ParameterFileKey = "TimeScale",
+     .Unit = "time units", .Value = &Model::TimeScale, .Default = DefaultTimeScale,
+     .Scale = 1000, .Min = 1, .Max = 1000,
+     .Meaning = "The time between two points of the PSTH, in {unit}, {range}.",
+     .Remark = "Smaller values show the response in more detail but a shorter stretch of time."},
+    {.Id = Param::PSTHbegin, .Name = "PSTHbegin", .Caption = "begin from (PSTH output starting point)",
+     .Section = "CircularStimulusExperiment",
+     .SettingsKey = "begin_PSTH_circular_stimulus_of_variable_radius_experiment",
+     .Unit = "PSTH points", .IntValue = &Model::PSTHbegin, .Default = DefaultPSTHbegin,
+     .Scale = 1, .Min = 0, .Max = 100, .Top = RangeTop::SwitchOffPoint,
+     .Meaning = "The first PSTH point of the range the experiment averages, {range}.",
+     .Remark = "The range is marked on the PSTH picture."},
+    {.Id = Param::PSTHend, .Name = "PSTHend", .Caption = "end at (PSTH output ending point)",
+     .Section = "CircularStimulusExperiment",
+     .SettingsKey = "end_PSTH_circular_stimulus_of_variable_radius_experiment",
+     .Unit = "PSTH points", .IntValue = &Model::PSTHend, .Default = DefaultPSTHend,
+     .Scale = 1, .Min = 0, .Max = 100, .Top = RangeTop::SwitchOffPoint,
+     .Meaning = "The PSTH point where the averaged range ends, {range}; this point itself is not included.",
+     .Remark = "The range is marked on the PSTH picture."},
 }};
 // clang-format on
 
@@ -66,6 +153,13 @@ inline constexpr std::array<Param, 4> FieldBarsSettledFirst{Param::RadiusOfRecep
 inline constexpr std::array<Param, 7> BarsSettledAfterTheStimulusType{
     Param::RadiusOfStimulus,   Param::StimulusXOffset, Param::StimulusYOffset,    Param::RotationOfStimulus,
     Param::ExponentialDecay,   Param::TimeScale,       Param::SpontaneousActivity};
+
+// The values a parameter can take, as its tooltip and the documentation state them: "0 to 1",
+// "-250 to 250", "0 up to the point where the stimulus is switched off".
+std::string RangeText(const ParameterRange& p);
+// The meaning and the remark with the caption, unit and range filled in: what the parameter's
+// label, edit and bar tell a student before saying how a value takes effect.
+std::string Description(const ParameterRange& p);
 
 // The stimulus build works in radians: degrees * pi first, then / 180.
 double RadiansOf(double degrees);

@@ -1,21 +1,19 @@
 #include "simulation/Chain.h"
 
-#include "simulation/Psth.h"
-#include "simulation/ReceptiveField.h"
 #include "simulation/Stimulus.h"
 
 #include <cmath>
 
 namespace virelon::sim {
 
-double BuildReceptiveField(Model& m)
+double BuildReceptiveField(Model& m, const ChainSteps& steps)
 {
     m.DelayOrderValid = 0;
     const double radius = DeriveFieldRadius(m); // refuses Speed * Period = 0
     m.MaxPathLength = std::sqrt(radius * radius + m.DistanceToSoma * m.DistanceToSoma);
     m.MaxArrivalDelay = m.MaxPathLength / m.Speed;
     m.RadiusOfReceptiveField = radius;
-    FillFieldPlanes(m);
+    steps.FillFieldPlanes(m);
     return radius;
 }
 
@@ -26,22 +24,22 @@ void BuildStimulus(Model& m)
     FillStimulusMask(m); // refuses a grating of width 0
 }
 
-void ComputePsth(Model& m)
+void ComputePsth(Model& m, const ChainSteps& steps)
 {
-    OrderByDelay(m);
+    steps.OrderByDelay(m);
     ComputeTimeAxis(m);
-    ComputeResponse(m);
+    steps.ComputeResponse(m);
     AddSpontaneousActivity(m);
     if (!m.PSTHNormalMode)
         RecordExperimentStep(m);
 }
 
-bool RunChain(Model& m)
+bool RunChain(Model& m, const ChainSteps& steps)
 {
-    BuildReceptiveField(m);
+    BuildReceptiveField(m, steps);
     BuildStimulus(m);
     const bool covered = CoverageTest(m);
-    ComputePsth(m);
+    ComputePsth(m, steps);
     return covered;
 }
 

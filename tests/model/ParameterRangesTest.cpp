@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace virelon {
 namespace {
@@ -65,6 +68,61 @@ TEST(BarPosition, ScaleRoundsTheProductFirstAndSaturates)
     EXPECT_EQ(ScaledPosition(1e308, 1000), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(ValueAtPosition(300, 1000), 0.3);
     EXPECT_EQ(ValueAtPosition(-250, 1), -250);
+}
+
+TEST(ParameterTable, EachRowIsItsOwnParameterWithOneModelValue)
+{
+    for (int i = 0; i < ParamCount; ++i) {
+        const ParameterRange& p = ParameterRanges[i];
+        EXPECT_EQ(static_cast<int>(p.Id), i) << p.Name;
+        EXPECT_NE(p.Value == nullptr, p.IntValue == nullptr) << p.Name;
+    }
+}
+
+// A range or unit typed into a sentence would go stale when the table changes: the texts take
+// them from the row through their placeholders, and hold no number of their own ("#1" and "#2"
+// name the two parameters).
+TEST(ParameterTable, TextsHoldNoNumberOrPlaceholderOfTheirOwn)
+{
+    for (const ParameterRange& p : ParameterRanges) {
+        SCOPED_TRACE(p.Name);
+        const std::string_view meaning = p.Meaning;
+        EXPECT_NE(meaning.find("{range}"), std::string_view::npos);
+        EXPECT_EQ(meaning.find("{range}"), meaning.rfind("{range}"));
+        for (const char* text : {p.Meaning, p.Remark}) {
+            if (!text)
+                continue;
+            const std::string_view t = text;
+            for (std::size_t i = 0; i < t.size(); ++i)
+                if (std::isdigit(static_cast<unsigned char>(t[i]))) {
+                    EXPECT_TRUE(i > 0 && t[i - 1] == '#') << t;
+                }
+        }
+        const std::string filled = Description(p);
+        EXPECT_EQ(filled.find_first_of("{}"), std::string::npos) << filled;
+    }
+}
+
+TEST(ParameterTable, RangeTextReadsTheBarsRangeInValues)
+{
+    const std::pair<Param, const char*> cases[] = {
+        {Param::ExponentialDecay, "0 to 1"},
+        {Param::TimeScale, "0.001 to 1"},
+        {Param::StimulusYOffset, "-250 to 250"},
+        {Param::RadiusOfStimulus, "0 to 600"},
+        {Param::RadiusOfReceptiveField, "0 to 249"},
+        {Param::PSTHend, "0 up to the point where the stimulus is switched off"},
+    };
+    for (const auto& [param, text] : cases)
+        EXPECT_EQ(RangeText(RangeOf(param)), text) << RangeOf(param).Name;
+}
+
+TEST(ParameterTable, DescriptionFillsInCaptionUnitAndRange)
+{
+    EXPECT_EQ(Description(RangeOf(Param::Speed)),
+              "Parameter #1: the speed of a signal on its way to the soma, in pixels per time unit, 0 to 26. With "
+              "parameter #2 it sets the size of the ON centre and the OFF ring.");
+    EXPECT_EQ(Description(RangeOf(Param::RotationOfStimulus)), "The angle of the grating's bars, in degrees, 0 to 180.");
 }
 
 } // namespace

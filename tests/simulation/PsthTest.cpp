@@ -1,6 +1,7 @@
 #include "SimulationChain.h"
 
 #include "model/Errors.h"
+#include "model/ParameterRanges.h"
 #include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ namespace {
 
 using test::NewModel;
 using test::PrepareResponse;
-using test::RunChain;
+using sim::RunChain;
 using test::SameBits;
 
 TEST(Psth, DefaultRunTimeAxisAndOutput)
@@ -57,7 +58,8 @@ TEST(Psth, DelayOrderMatchesTheFullSort)
         m->Speed = f.Speed;
         m->Period = f.Period;
         m->RadiusOfStimulus = f.Stimulus;
-        test::BuildStimulus(*m);
+        sim::BuildReceptiveField(*m);
+        sim::BuildStimulus(*m);
         if (changeWeights) {
             // Planes that no longer match the field build: the order must still follow them.
             m->FieldPlanesHeld = Model::FieldPlanes::Unknown;
@@ -95,7 +97,8 @@ TEST(Psth, DelayOrderMatchesTheFullSort)
 TEST(Psth, DelayOrderFollowsThePlanesEvenWhenTheyDoNotFitTheField)
 {
     auto m = NewModel();
-    test::BuildStimulus(*m);
+    sim::BuildReceptiveField(*m);
+    sim::BuildStimulus(*m);
     m->FieldPlanesHeld = Model::FieldPlanes::Unknown; // written here, not by the field build
     m->ArrivalDelay[PixelIndex(0, 0)] = 3.5;            // outside the field, yet delayed
     m->ArrivalDelay[PixelIndex(250, 250)] = 1000;       // the centre arrives last
@@ -107,7 +110,8 @@ TEST(Psth, DelayOrderFollowsThePlanesEvenWhenTheyDoNotFitTheField)
 TEST(Psth, ValidDelayOrderIsKept)
 {
     auto m = NewModel();
-    test::BuildStimulus(*m);
+    sim::BuildReceptiveField(*m);
+    sim::BuildStimulus(*m);
     m->DelayOrderValid = 1;
     const std::vector<double> delays = m->ArrivalDelay;
     sim::OrderByDelay(*m);
@@ -152,9 +156,9 @@ TEST(Psth, RunningSumGivesTheBitsOfTheFullWalk)
         m.StimulusXOffset = c.XOffset;
         m.StimulusYOffset = c.YOffset;
         m.StimulusType = c.Type;
-        m.RotationOfStimulus = c.Degrees;
-        m.LastOnResponse = c.LastOnResponse;
+        m.RotationOfStimulusRadians = RadiansOf(c.Degrees);
         PrepareResponse(m);
+        m.LastOnResponse = c.LastOnResponse;
 
         std::vector<double> literal = m.PSTHOutput;
         std::swap(literal, m.PSTHOutput);

@@ -4,6 +4,7 @@
 
 #include "SimulationChain.h"
 
+#include "model/ParameterRanges.h"
 #include "simulation/RadiusSweep.h"
 
 #include <gtest/gtest.h>
@@ -17,27 +18,13 @@ namespace {
 
 using test::SameBits;
 
-// One experiment-mode run the literal way: the field pixel by pixel, the full sort, a fresh walk
-// of the sorted positions for every point.
-void LiteralRun(Model& m)
-{
-    test::BuildStimulus(m, sim::FillFieldPlanesLiteral);
-    sim::CoverageTest(m);
-    sim::OrderByDelayLiteral(m);
-    sim::ComputeTimeAxis(m);
-    sim::ComputeResponseLiteral(m);
-    sim::AddSpontaneousActivity(m);
-    sim::RecordExperimentStep(m);
-}
-
 // The same run as the sweep does it: the sums where they apply, else the whole computation.
 // Returns whether the sums recorded the radius.
 bool SweepRun(Model& m, sim::DiscSweep& sums)
 {
     if (sums.RecordRadius(m))
         return true;
-    test::RunChain(m);
-    sim::RecordExperimentStep(m);
+    sim::RunChain(m);
     return false;
 }
 
@@ -72,6 +59,7 @@ TEST(RadiusSweep, RecordsAndLeavesBehindTheBitsOfTheLiteralComputation)
         {"grating", [](Model& m) {
              m.StimulusType = 2;
              m.RotationOfStimulus = 30;
+             m.RotationOfStimulusRadians = RadiansOf(30);
          },
          {1, 5, 80}, false},
         {"grating, field changed between two radii",
@@ -95,7 +83,7 @@ TEST(RadiusSweep, RecordsAndLeavesBehindTheBitsOfTheLiteralComputation)
         fast->StimulusYOffset = 0;
         c.setUp(*fast);
         auto literal = std::make_unique<Model>(*fast);
-        test::BuildField(*fast); // the sweep starts on a built field
+        sim::BuildReceptiveField(*fast); // the sweep starts on a built field
 
         sim::DiscSweep sums;
         int fromSums = 0;
@@ -105,14 +93,16 @@ TEST(RadiusSweep, RecordsAndLeavesBehindTheBitsOfTheLiteralComputation)
                 m->RadiusOfStimulus = r;
                 m->ExperimentStep = r;
             }
-            LiteralRun(*literal);
+            // The field pixel by pixel, the full sort, a fresh walk of the sorted positions for
+            // every point; the experiment mode records the radius.
+            sim::RunChain(*literal, sim::LiteralSteps);
             lastFromSums = SweepRun(*fast, sums);
             fromSums += lastFromSums;
             if (r == c.changeAfter) {
                 // A committed edit between two radii rebuilds the field.
                 c.change(*fast);
                 c.change(*literal);
-                test::BuildField(*fast);
+                sim::BuildReceptiveField(*fast);
             }
         }
         if (lastFromSums)

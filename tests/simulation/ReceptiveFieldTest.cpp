@@ -1,10 +1,12 @@
 #include "SimulationChain.h"
 
 #include "model/Errors.h"
+#include "model/ParameterRanges.h"
 #include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -12,7 +14,6 @@
 namespace virelon {
 namespace {
 
-using test::BuildField;
 using test::NewModel;
 using test::SameBits;
 
@@ -51,12 +52,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldRadius,
                                            RadiusCase{0, 26, 15, 0},     // wavelength too long
                                            RadiusCase{18, 26, 15, 0},
                                            RadiusCase{0, 1, 1, 0},       // cosine 1 at every whole column
-                                           RadiusCase{50, 26, 13, 249})); // the largest field
+                                           RadiusCase{50, 26, 13, LargestFieldRadius})); // the largest field
+
+// The field radius the tooltips and the documentation promise, 0 to LargestFieldRadius: the bars'
+// whole-number values reach the largest radius and none goes beyond it.
+TEST(ReceptiveField, TheBarsReachTheLargestRadiusAndNoMore)
+{
+    auto m = NewModel();
+    double largest = 0;
+    const auto& distance = RangeOf(Param::DistanceToSoma);
+    const auto& speed = RangeOf(Param::Speed);
+    const auto& period = RangeOf(Param::Period);
+    for (int d = distance.Min; d <= distance.Max; ++d)
+        for (int s = std::max(speed.Min, 1); s <= speed.Max; ++s)
+            for (int p = std::max(period.Min, 1); p <= period.Max; ++p) {
+                m->DistanceToSoma = d;
+                m->Speed = s;
+                m->Period = p;
+                largest = std::max(largest, sim::DeriveFieldRadius(*m));
+            }
+    EXPECT_EQ(largest, LargestFieldRadius);
+}
 
 TEST(ReceptiveField, DefaultFieldExtentAndCentreWeight)
 {
     auto m = NewModel();
-    BuildField(*m);
+    sim::BuildReceptiveField(*m);
     EXPECT_EQ(m->RadiusOfReceptiveField, 106);
     EXPECT_EQ(m->MaxPathLength, std::sqrt(11560.0));
     EXPECT_NEAR(m->MaxArrivalDelay, 9.774, 5e-4);
@@ -70,7 +91,7 @@ TEST(ReceptiveField, DistantSomaMakesTheCentreNegative)
 {
     auto m = NewModel();
     m->DistanceToSoma = 50;
-    BuildField(*m);
+    sim::BuildReceptiveField(*m);
     EXPECT_EQ(m->RadiusOfReceptiveField, 172);
     EXPECT_LT(m->FieldWeight[PixelIndex(250, 250)], 0);
 }
@@ -80,7 +101,7 @@ TEST(ReceptiveField, RadiusZeroLeavesTheCentrePixelAlone)
     auto m = NewModel();
     m->Speed = 26;
     m->Period = 15;
-    BuildField(*m);
+    sim::BuildReceptiveField(*m);
     EXPECT_EQ(m->MaxPathLength, 18);
     EXPECT_EQ(m->MaxArrivalDelay, 18.0 / 26);
     int inside = 0;
@@ -115,7 +136,7 @@ TEST(ReceptiveField, ZeroWavelengthIsRefusedBeforeAnythingIsWritten)
 TEST(ReceptiveField, PixelAtExactlyTheRadiusIsInsideAndTheNextOutside)
 {
     auto m = NewModel();
-    BuildField(*m);
+    sim::BuildReceptiveField(*m);
     const int rim = PixelIndex(250 + 106, 250);
     EXPECT_EQ(m->PathLength[rim], std::sqrt(106.0 * 106.0 + 18 * 18));
     EXPECT_GT(m->ArrivalDelay[rim], 0);
@@ -211,7 +232,7 @@ TEST(ReceptiveField, OddValuesGiveADefinedRadius)
         auto m = NewModel();
         m->Speed = speed;
         const double radius = sim::DeriveFieldRadius(*m);
-        EXPECT_TRUE(radius == 0 || (radius >= 2 && radius <= 249)) << speed;
+        EXPECT_TRUE(radius == 0 || (radius >= 2 && radius <= LargestFieldRadius)) << speed;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "SimulationChain.h"
 
 #include "model/Errors.h"
+#include "simulation/Stimulus.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,16 @@ TEST(Stimulus, DiscFollowsTheDistanceRuleForAnyRadius)
             EXPECT_EQ(mismatches, 0) << "radius " << radius << ", x offset " << xOffset;
         }
     }
+}
+
+// The picture's y grows downwards: a positive X offset lies right of the centre, a positive Y
+// offset above it, as the tooltips say.
+TEST(Stimulus, PositiveOffsetsLieRightAndAbove)
+{
+    auto m = Stimulus(1, 0, 20, 30);
+    sim::FillStimulusMask(*m);
+    EXPECT_EQ(LitCount(*m), 1);
+    EXPECT_EQ(MaskAt(*m, 270, 220), 1.0);
 }
 
 TEST(Stimulus, FractionalOffsetsRoundDown)

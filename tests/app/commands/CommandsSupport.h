@@ -40,7 +40,7 @@ inline std::vector<double> IndependentMeans(const Model& shown, int radii, int b
     std::vector<double> means(ExperimentPointCount, 0.0);
     for (int r = firstRadius; r < radii; ++r) {
         m->RadiusOfStimulus = r;
-        RunChain(*m);
+        sim::RunChain(*m);
         double sum = 0;
         for (int k = begin; k < end; ++k)
             sum += m->PSTHOutput[k];

@@ -178,7 +178,7 @@ QImage StimulusPictureOfRadius(const Model& from, int radius)
     at->StimulusXOffset = 0;
     at->StimulusYOffset = 0;
     at->PSTHNormalMode = true;
-    RunChain(*at);
+    sim::RunChain(*at);
     QImage stimulus = pictures::MakeStoredPicture();
     pictures::DrawReceptiveField(*at, stimulus);
     pictures::BrightenStimulus(*at, stimulus);
@@ -206,7 +206,7 @@ TEST_F(Sweep, LeavesThePlanesPicturesAndPsthOfTheLastRadiusBehind)
         last->StimulusXOffset = 0;
         last->StimulusYOffset = 0;
         last->PSTHNormalMode = true;
-        RunChain(*last);
+        sim::RunChain(*last);
         EXPECT_TRUE(test::SameBits(f.m.PSTHOutput, last->PSTHOutput));
         EXPECT_TRUE(test::SameBits(f.m.StimulusMask, last->StimulusMask));
         EXPECT_TRUE(test::SameBits(f.m.SortedOnContribution, last->SortedOnContribution));

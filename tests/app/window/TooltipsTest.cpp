@@ -4,7 +4,11 @@
 #include "support/AppFixture.h"
 #include "support/WindowSteps.h"
 
+#include "controls/ParameterTable.h"
+#include "model/NumberText.h"
+
 #include <QHelpEvent>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolTip>
@@ -69,6 +73,45 @@ TEST_F(Tooltips, ThePictureAndTheGridsShowWhatTheyHold)
     ClickTab(f, f.PSTHTabSheet);
     EXPECT_EQ(ShownTip(f.PSTHStringGrid->viewport(), QPoint(30, 30)), f.PSTHStringGrid->toolTip());
     QToolTip::hideText();
+}
+
+// Each parameter's label, edit and bar state the range the window gives its bar, read from the
+// bars themselves: a range changed in the table or in the window cannot leave a stale tooltip. The
+// field radius is a result; the largest radius the build can find is checked with the simulation.
+TEST_F(Tooltips, EachParameterStatesTheRangeOfItsBarAndItsCaption)
+{
+    TVirelonMainForm& f = Started();
+    for (const ParameterRow& row : ParameterTable) {
+        SCOPED_TRACE(row.Name);
+        ParameterControl& c = f.Control(row.Id);
+        const TrackBar* bar = c.Bar();
+        const std::string bottom = FloatToText(static_cast<double>(bar->Min()) / row.Scale);
+        std::string range;
+        switch (row.Top) {
+        case RangeTop::BarMax: range = bottom + " to " + FloatToText(static_cast<double>(bar->Max()) / row.Scale); break;
+        case RangeTop::LargestFieldRadius: range = bottom + " to " + IntToText(LargestFieldRadius); break;
+        case RangeTop::SwitchOffPoint:
+            EXPECT_EQ(bar->Max(), f.m.TurnOffSignalPSTHResponse);
+            range = bottom + " up to the point where the stimulus is switched off";
+            break;
+        }
+        for (const QWidget* w : {static_cast<const QWidget*>(c.Label()), static_cast<const QWidget*>(c.Edit()),
+                                 static_cast<const QWidget*>(bar)})
+            EXPECT_TRUE(w->toolTip().contains(QString::fromStdString(range)))
+                << w->objectName().toStdString() << ": " << w->toolTip().toStdString() << " lacks " << range;
+        EXPECT_EQ(c.Label()->text().toStdString(), row.Caption);
+    }
+}
+
+// The edits take no minus sign: where a range reaches below 0, the edit says how to get there.
+TEST_F(Tooltips, EditsOfNegativeRangesSayHowToReachThem)
+{
+    TVirelonMainForm& f = Started();
+    for (const ParameterRow& row : ParameterTable) {
+        const QString tip = f.Edit(row.Id)->toolTip();
+        EXPECT_EQ(tip.contains(QStringLiteral("no minus sign")), row.Enabled && f.Bar(row.Id)->Min() < 0)
+            << row.Name << ": " << tip.toStdString();
+    }
 }
 
 } // namespace
