@@ -9,6 +9,7 @@
 #include "pictures/Pictures.h"
 #include "simulation/Chain.h"
 #include "simulation/Psth.h"
+#include "simulation/Sweep.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -30,20 +31,12 @@ void TVirelonMainForm::CreateNeuronButtonClick()
     builtField_.reset();
     m.DelayOrderValid = 0;
     // The edit texts win over the stored values.
-    m.DistanceToSoma = TextToFloat(Edit(Param::DistanceToSoma)->text().toStdString());
-    m.Speed = TextToFloat(Edit(Param::Speed)->text().toStdString());
-    m.Period = TextToFloat(Edit(Param::Period)->text().toStdString());
+    TakeFieldValuesFromEdits(m, bars_);
 
     const double radius = sim::BuildReceptiveField(m);
 
-    // The bar's change handler shows its whole-number position; the radius found is shown after.
-    TrackBar* radiusBar = Bar(Param::RadiusOfReceptiveField);
-    radiusBar->SetMin(0);
-    radiusBar->SetMax(FloorToInt32(radius));
-    radiusBar->SetFrequency(10);
-    radiusBar->SetPosition(radiusBar->Max());
-    m.RadiusOfReceptiveField = radius;
-    Edit(Param::RadiusOfReceptiveField)->setText(Q(FloatToText(radius)));
+    Bar(Param::RadiusOfReceptiveField)->SetFrequency(10);
+    sim::ShowFieldRadius(m, bars_, radius);
 
     if (!fieldPictureMemo_.UpToDate(m, ReceptiveFieldBitmap)) {
         pictures::DrawReceptiveField(m, ReceptiveFieldBitmap);
@@ -117,7 +110,7 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
         CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
     }
     sim::ComputePsth(m);
-    SetRangeBarLimits();
+    SetRangeBarLimits(m, bars_);
 
     if (m.PSTHNormalMode) {
         pictures::DrawPsthChart(m, PSTHBitmap);
@@ -134,17 +127,6 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
     m.PSTHComputing = 0;
     m.PSTHStale = false;
     CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
-}
-
-// Both range bars reach from 0 to the last signal-on point: both minimums, then both maximums.
-void TVirelonMainForm::SetRangeBarLimits()
-{
-    TrackBar* begin = Bar(Param::PSTHbegin);
-    TrackBar* end = Bar(Param::PSTHend);
-    begin->SetMin(0);
-    end->SetMin(0);
-    begin->SetMax(m.TurnOffSignalPSTHResponse);
-    end->SetMax(m.TurnOffSignalPSTHResponse);
 }
 
 // Rotation controls for the grating only, then the matching radio button; checking a button that

@@ -33,6 +33,24 @@ public:
 private:
     TrackBar* bar_;
 };
+
+// The range bars as the command itself moves them: it runs their change handlers, so an error in
+// one ends the command.
+class RangeBarsMovedByTheCommand : public ControlBars {
+public:
+    using ControlBars::ControlBars;
+    void SetPosition(Param p, int position, bool /*keepValue: never for the range*/ = false) override
+    {
+        TrackBar* bar = control(p).Bar();
+        const int before = bar->Position();
+        {
+            QSignalBlocker block(bar);
+            bar->SetPosition(position);
+        }
+        if (bar->Position() != before)
+            control(p).TrackBarChange();
+    }
+};
 } // namespace
 
 void TVirelonMainForm::StopCircularStimulusOfVariableRadiusExperimentButtonClick()
@@ -44,23 +62,11 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
 {
     if (sweepRunning_)
         return;
-    TrackBar* beginBar = Bar(Param::PSTHbegin);
-    TrackBar* endBar = Bar(Param::PSTHend);
     TrackBar* radiusBar = Bar(Param::RadiusOfStimulus);
 
     // 1. Range order.
-    if (endBar->Position() < beginBar->Position()) {
-        const int begin = beginBar->Position();
-        const int end = endBar->Position();
-        {
-            QSignalBlocker blockBegin(beginBar);
-            QSignalBlocker blockEnd(endBar);
-            beginBar->SetPosition(end);
-            endBar->SetPosition(begin);
-        }
-        Control(Param::PSTHbegin).TrackBarChange();
-        Control(Param::PSTHend).TrackBarChange();
-    }
+    RangeBarsMovedByTheCommand rangeBars(params_);
+    sim::ExchangeReversedRange(rangeBars);
 
     // 2. Controls.
     ResetCircularExperimentButton->setEnabled(false);

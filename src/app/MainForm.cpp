@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <utility>
 
@@ -342,23 +343,45 @@ void TVirelonMainForm::ShowStoredPicture(int shownImage)
     }
 }
 
+// The window's steps of applying a file besides its bars. The radio buttons and the check box set
+// off stimulus builds of their own on the way, which fail just as the PSTH computation then does:
+// their errors wait, and each distinct one is reported once when that computation has run. After
+// a failed computation the range markers go on the PSTH as it is, without a second run that
+// would report the same error again.
+class TVirelonMainForm::LoadedState : public LoadedStateSteps {
+public:
+    explicit LoadedState(TVirelonMainForm& form) : form_(form) {}
+    void ShowStimulusType() override { form_.CheckStimulusTypeControls(); }
+    void ShowInverted() override { form_.InvertedStimulusCheckBox->setChecked(form_.m.InvertedStimulus != 0); }
+    bool ComputePsth() override
+    {
+        bool computed = true;
+        try {
+            form_.CalculatePeriStimulusTimeHistogramButtonClick();
+        } catch (const std::exception& e) {
+            ReportError(QString::fromUtf8(e.what()));
+            computed = false;
+        }
+        oneReportPerFault_.reset();
+        form_.keepStalePsth_ = !computed;
+        return computed;
+    }
+
+private:
+    TVirelonMainForm& form_;
+    std::optional<ErrorReportsDeferred> oneReportPerFault_{std::in_place};
+};
+
 void TVirelonMainForm::ApplyStateToControls()
 {
-    const bool chainFailed = ApplyValuesAndRunChain();
-    // After a failed chain the range markers of step 12 go on the PSTH as it is, without a second
-    // run of the computation that would report the same error again.
-    const QScopedValueRollback keepPsth(keepStalePsth_, chainFailed);
-    // 12.
-    Bar(Param::PSTHbegin)->SetMin(0);
-    Bar(Param::PSTHend)->SetMin(0);
-    Bar(Param::PSTHbegin)->SetMax(m.TurnOffSignalPSTHResponse);
-    Bar(Param::PSTHend)->SetMax(m.TurnOffSignalPSTHResponse);
-    Bar(Param::PSTHbegin)->SetPosition(m.PSTHbegin);
-    Bar(Param::PSTHend)->SetPosition(m.PSTHend);
-    // 13.
-    Control(Param::PSTHbegin).ShowValue();
-    Control(Param::PSTHend).ShowValue();
-    // 14.
+    const QScopedValueRollback keepPsth(keepStalePsth_);
+    {
+        LoadedState steps(*this);
+        NeuronPageControlOnChange = SavedPageChangeHandler;
+        CircularStimulusRadioButtonOnClick = SavedCircularClickHandler;
+        GratingStimulusRadioButtonOnClick = SavedGratingClickHandler;
+        ApplyLoadedState(m, bars_, steps);
+    }
     QWidget* pages[] = {ReceptiveFieldTabSheet, StimulusTabSheet, PSTHTabSheet,
                         CircularStimulusOfVariableRadiusExperimentTabSheet};
     if (m.ShownImage >= 1 && m.ShownImage <= 4) {
@@ -366,53 +389,6 @@ void TVirelonMainForm::ApplyStateToControls()
         NeuronPageControl->setCurrentWidget(pages[m.ShownImage - 1]);
         ShowStoredPicture(m.ShownImage);
     }
-}
-
-// Steps 1 to 11 of ApplyStateToControls; true when the chain failed. The radio buttons and the
-// check box set off stimulus builds of their own on the way, which fail just as the chain then
-// does: their errors wait, and each distinct one is reported once when the chain has run.
-bool TVirelonMainForm::ApplyValuesAndRunChain()
-{
-    const ErrorReportsDeferred oneReportPerFault;
-    // 1. Connect the three events.
-    NeuronPageControlOnChange = SavedPageChangeHandler;
-    CircularStimulusRadioButtonOnClick = SavedCircularClickHandler;
-    GratingStimulusRadioButtonOnClick = SavedGratingClickHandler;
-
-    // 2, 5, 6, 8. The values read from the file are clamped first; the steps that show them
-    // follow in their order.
-    ClampValuesReadFromFile(m);
-    // 3.
-    for (Param p : {Param::RadiusOfReceptiveField, Param::DistanceToSoma, Param::Speed, Param::Period,
-                    Param::ExponentialDecay})
-        Control(p).ShowValue();
-    // 4. Values inside their bars' ranges stay exact, so a value survives a restart.
-    for (Param p : FieldBarsSettledFirst)
-        Control(p).SetPositionKeepingValue();
-    // 5.
-    Control(Param::RotationOfStimulus).ShowValue();
-    // 7.
-    for (Param p : {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
-                    Param::SpontaneousActivity, Param::TimeScale})
-        Control(p).ShowValue();
-    // 8.
-    CheckStimulusTypeControls();
-    // 9.
-    InvertedStimulusCheckBox->setChecked(m.InvertedStimulus != 0);
-    // 10.
-    for (Param p : BarsSettledAfterTheStimulusType)
-        Control(p).SetPositionKeepingValue();
-    // 11. The whole chain, in the mode PSTHNormalMode holds. An error in it (a Speed of 0 from a
-    // hand-edited file) is reported and the remaining steps still run, so the start-up or the load
-    // ends with a usable window in which the value can be corrected.
-    m.PSTHComputing = 0;
-    try {
-        CalculatePeriStimulusTimeHistogramButtonClick();
-    } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
-        return true;
-    }
-    return false;
 }
 
 void TVirelonMainForm::ShowRotationControls(bool visible)

@@ -6,6 +6,7 @@
 
 #include "app/Dialogs.h"
 #include "app/Installation.h"
+#include "controls/ControlBars.h"
 #include "controls/ImageView.h"
 #include "controls/ParameterControl.h"
 #include "controls/StringGrid.h"
@@ -171,7 +172,7 @@ private:
     void FormClose();
     // FormClose with its failure reported: the window closes whatever happens.
     void FormCloseReporting();
-    bool ApplyValuesAndRunChain();
+    class LoadedState;
 
     void BuildMenus();
     void BuildTabKeys();
@@ -188,10 +189,10 @@ private:
     // Shared steps of the handlers.
     void ShowStoredPicture(int shownImage);
     void DiscardPsth();
-    void SetRangeBarLimits();
     void ShowRotationControls(bool visible);
     void CheckStimulusTypeControls();
-    void ShowValuesThenPositions(std::initializer_list<Param> group);
+    void ResetGroup(std::initializer_list<Param> group);
+    void SetDefaults(std::initializer_list<Param> group);
     void EndSweep(bool stopped);
     // The analysis of the swept curve (ExperimentAnalysis.cpp): what the sweep that just ended
     // left, kept so that the display can be switched on and off later; the panel, the fitted
@@ -225,6 +226,7 @@ private:
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_ = nullptr;
     std::array<ParameterControl*, ParamCount> params_{};
+    ControlBars bars_{params_}; // the same controls, as the Qt-free steps see them
     bool sweepRunning_ = false;
     bool closeAfterSweep_ = false;
     bool endingOnSignal_ = false;

@@ -11,53 +11,50 @@
 
 namespace virelon {
 
-// The edits' texts first, then the bars' positions, each in the group's order; a bar that moves
-// runs its change handler.
-void TVirelonMainForm::ShowValuesThenPositions(std::initializer_list<Param> group)
+// The defaults of the group; then the edits' texts, then the bars' positions, each in the group's
+// order; a bar that moves runs its change handler.
+void TVirelonMainForm::ResetGroup(std::initializer_list<Param> group)
 {
+    SetDefaults(group);
     for (Param p : group)
         Control(p).ShowValue();
     for (Param p : group)
         Control(p).SetPositionFromValue();
 }
 
+void TVirelonMainForm::SetDefaults(std::initializer_list<Param> group)
+{
+    for (Param p : group)
+        SetValueOf(m, p, RangeOf(p).Default);
+}
+
 void TVirelonMainForm::ResetNeuronButtonClick()
 {
-    m.RadiusOfReceptiveField = DefaultRadiusOfReceptiveField;
-    m.ExponentialDecay = DefaultExponentialDecay;
-    m.DistanceToSoma = DefaultDistanceToSoma;
-    m.Speed = DefaultSpeed;
-    m.Period = DefaultPeriod;
-    ShowValuesThenPositions({Param::RadiusOfReceptiveField, Param::ExponentialDecay, Param::DistanceToSoma, Param::Speed,
-                             Param::Period});
+    ResetGroup({Param::RadiusOfReceptiveField, Param::ExponentialDecay, Param::DistanceToSoma, Param::Speed,
+                Param::Period});
     CalculatePeriStimulusTimeHistogramButtonClick();
 }
 
 void TVirelonMainForm::ResetStimulusButtonClick()
 {
-    m.RadiusOfStimulus = DefaultRadiusOfStimulus;
-    m.StimulusXOffset = DefaultStimulusXOffset;
-    m.StimulusYOffset = DefaultStimulusYOffset;
-    m.StimulusType = DefaultStimulusType;
-    m.RotationOfStimulus = DefaultRotationOfStimulus;
+    // The stimulus type's own build, if its button changes, sees the new values but the rotation
+    // in radians as it was.
+    SetDefaults({Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset, Param::RotationOfStimulus});
     m.InvertedStimulus = DefaultInvertedStimulus;
     m.StimulusType = DefaultStimulusType;
     if (m.StimulusType < 1 || m.StimulusType > 2)
         m.StimulusType = 1;
     CheckStimulusTypeControls();
     InvertedStimulusCheckBox->setChecked(m.InvertedStimulus != 0);
-    ShowValuesThenPositions({Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset});
-    m.RotationOfStimulus = DefaultRotationOfStimulus;
-    ShowValuesThenPositions({Param::RotationOfStimulus});
+    ResetGroup({Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset});
+    ResetGroup({Param::RotationOfStimulus});
     m.RotationOfStimulusRadians = RadiansOf(m.RotationOfStimulus);
     CalculatePeriStimulusTimeHistogramButtonClick();
 }
 
 void TVirelonMainForm::ResetPSTHButtonClick()
 {
-    m.SpontaneousActivity = DefaultSpontaneousActivity;
-    m.TimeScale = DefaultTimeScale;
-    ShowValuesThenPositions({Param::SpontaneousActivity, Param::TimeScale});
+    ResetGroup({Param::SpontaneousActivity, Param::TimeScale});
     CalculatePeriStimulusTimeHistogramButtonClick();
 }
 
@@ -65,12 +62,7 @@ void TVirelonMainForm::ResetCircularExperimentButtonClick()
 {
     m.PSTHbegin = DefaultPSTHbegin;
     m.PSTHend = DefaultPSTHend;
-    Control(Param::PSTHbegin).ShowValue();
-    Control(Param::PSTHend).ShowValue();
-    Bar(Param::PSTHbegin)->SetMax(m.TurnOffSignalPSTHResponse);
-    Bar(Param::PSTHend)->SetMax(m.TurnOffSignalPSTHResponse);
-    Bar(Param::PSTHbegin)->SetPosition(m.PSTHbegin);
-    Bar(Param::PSTHend)->SetPosition(m.PSTHend);
+    SettleRangeBars(m, bars_);
 }
 
 } // namespace virelon

@@ -9,6 +9,7 @@
 #include "model/NumberText.h"
 #include "pictures/PictureCopy.h"
 #include "pictures/Pictures.h"
+#include "simulation/Sweep.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <bit>
 #include <functional>
 #include <utility>
 
@@ -68,30 +68,17 @@ void TVirelonMainForm::SweepStep()
 
 bool TVirelonMainForm::RecordRadiusFromSums()
 {
-    // The whole computation builds the field from three edits: the sums stand for it only while
-    // those give the values the last field build used.
-    if (builtField_ != FieldKeyOf(m))
-        return false;
-    for (const auto& [p, value] : {std::pair{Param::DistanceToSoma, m.DistanceToSoma},
-                                   std::pair{Param::Speed, m.Speed}, std::pair{Param::Period, m.Period}}) {
-        const auto read = ReadFloat(Edit(p)->text().toStdString()); // none: the whole computation reports it
-        if (!read || std::bit_cast<std::uint64_t>(*read) != std::bit_cast<std::uint64_t>(value))
-            return false;
-    }
-    if (!discSweep_.RecordRadius(m))
+    if (!sim::FieldAsBuilt(builtField_, m, bars_) || !discSweep_.RecordRadius(m))
         return false;
 
-    // What the whole computation leaves in the counters, flags, buttons and range bars.
-    ++NeuronBuilds;
-    ++StimulusBuilds;
-    ++PsthRuns;
+    // What the whole computation leaves in the flags, buttons and range bars.
     m.ReceptiveFieldStale = false;
     m.StimulusStale = false;
     m.PSTHStale = false;
     m.PSTHComputing = 0;
     for (QPushButton* b : {CreateNeuronButton, CreateStimulusButton, CalculatePeriStimulusTimeHistogramButton})
         b->setEnabled(true);
-    SetRangeBarLimits();
+    SetRangeBarLimits(m, bars_);
     sweepPending_ = true;
     pendingRadius_ = sweepRadius_;
     return true;
@@ -129,17 +116,13 @@ void TVirelonMainForm::CatchUpSweep(bool wholeState)
     if (barFirst)
         moveBar();
     if (sweepPending_ && (wholeState || m.ShownImage == 2)) {
-        // The whole computation of the recorded radius gives the same mean again; it is not one
-        // more run, and it records nothing new.
+        // The whole computation of the recorded radius gives the same mean again; it records
+        // nothing new.
         sweepPending_ = false;
         const double radius = std::exchange(m.RadiusOfStimulus, static_cast<double>(pendingRadius_));
         const int step = std::exchange(m.ExperimentStep, computedStep_);
         const std::vector<double> results = m.ExperimentResults;
-        const int neuron = NeuronBuilds, stimulus = StimulusBuilds, runs = PsthRuns;
         CalculatePeriStimulusTimeHistogramButtonClick();
-        NeuronBuilds = neuron;
-        StimulusBuilds = stimulus;
-        PsthRuns = runs;
         std::copy(results.begin(), results.end(), m.ExperimentResults.begin());
         m.ExperimentStep = step;
         m.RadiusOfStimulus = radius;

@@ -52,26 +52,11 @@ ParameterControl::ParameterControl(const ParameterRow& row, ParameterHost& host,
     connect(bar_, &TrackBar::MovedByKeyOrWheel, this, [this] { Guarded([this] { TrackBarMovedByKeyOrWheel(); }); });
 }
 
-double ParameterControl::Value() const
-{
-    Model& m = host_.model();
-    return row_.Value ? m.*row_.Value : static_cast<double>(m.*row_.IntValue);
-}
+double ParameterControl::Value() const { return ValueOf(host_.model(), row_.Id); }
 
-void ParameterControl::SetValue(double value)
-{
-    Model& m = host_.model();
-    if (row_.Value)
-        m.*row_.Value = value;
-    else
-        m.*row_.IntValue = FloorToInt32(value);
-}
+void ParameterControl::SetValue(double value) { SetValueOf(host_.model(), row_.Id, value); }
 
-QString ParameterControl::ValueText() const
-{
-    Model& m = host_.model();
-    return row_.Value ? Q(FloatToText(m.*row_.Value)) : Q(IntToText(m.*row_.IntValue));
-}
+QString ParameterControl::ValueText() const { return Q(virelon::ValueText(host_.model(), row_.Id)); }
 
 void ParameterControl::ShowValue()
 {
@@ -85,10 +70,10 @@ void ParameterControl::SetPositionFromValue()
     bar_->SetPosition(ScaledPosition(Value(), row_.Scale));
 }
 
-void ParameterControl::SetPositionKeepingValue()
+void ParameterControl::SetPosition(int position, bool keepValue)
 {
-    const QScopedValueRollback keep(keepValue_, InsideBarRange(Value(), row_.Scale, bar_->Min(), bar_->Max()));
-    SetPositionFromValue();
+    const QScopedValueRollback keep(keepValue_, keepValue);
+    bar_->SetPosition(position);
 }
 
 void ParameterControl::UpdateRadians()
@@ -231,12 +216,8 @@ void ParameterControl::Commit()
 void ParameterControl::TrackBarChange()
 {
     Model& m = host_.model();
-    if (!keepValue_) {
-        if (row_.Value)
-            m.*row_.Value = ValueAtPosition(bar_->Position(), row_.Scale);
-        else
-            m.*row_.IntValue = bar_->Position();
-    }
+    if (!keepValue_)
+        SetValueFromBar(m, row_.Id, bar_->Position());
     ShowValue();
     switch (row_.Extra) {
     case ChangeExtra::StimulusPreview: host_.DrawStimulusPreview(); break;

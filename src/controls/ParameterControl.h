@@ -45,9 +45,8 @@ public:
     void ShowValue();
     // Position := Floor(value * scale); may run TrackBarChange.
     void SetPositionFromValue();
-    // The same, for values applied from a file: a value inside the bar's range stays exactly as
-    // it is (the bar shows its floor, the edit the value); one outside is pulled in as usual.
-    void SetPositionKeepingValue();
+    // Moves the bar; with `keepValue` its change handler leaves the value as it is.
+    void SetPosition(int position, bool keepValue);
 
     void EditEnter();
     bool EditExit();

@@ -68,6 +68,34 @@ bool InsideBarRange(double value, int scale, int min, int max)
     return scaled >= min && scaled <= max;
 }
 
+double ValueOf(const Model& m, Param p)
+{
+    const ParameterRange& r = RangeOf(p);
+    return r.Value ? m.*r.Value : static_cast<double>(m.*r.IntValue);
+}
+
+void SetValueOf(Model& m, Param p, double value)
+{
+    const ParameterRange& r = RangeOf(p);
+    if (r.Value)
+        m.*r.Value = value;
+    else
+        m.*r.IntValue = FloorToInt32(value);
+}
+
+void SetValueFromBar(Model& m, Param p, std::int32_t position)
+{
+    SetValueOf(m, p, ValueAtPosition(position, RangeOf(p).Scale));
+    if (p == Param::RotationOfStimulus)
+        m.RotationOfStimulusRadians = RadiansOf(m.RotationOfStimulus);
+}
+
+std::string ValueText(const Model& m, Param p)
+{
+    const ParameterRange& r = RangeOf(p);
+    return r.Value ? FloatToText(m.*r.Value) : IntToText(m.*r.IntValue);
+}
+
 void ClampValuesReadFromFile(Model& m)
 {
     for (double* v : {&m.RadiusOfReceptiveField, &m.DistanceToSoma, &m.Speed, &m.Period})

@@ -174,6 +174,16 @@ double ValueAtPosition(std::int32_t position, int scale);
 // are applied to the controls, such a value stays exact while its bar shows its floor.
 bool InsideBarRange(double value, int scale, int min, int max);
 
+// The model value a parameter names, as a double whatever its type.
+double ValueOf(const Model& m, Param p);
+// Writes the model value; an integer parameter takes the floor.
+void SetValueOf(Model& m, Param p, double value);
+// What a bar's move does to its value: the value takes the position's value, and the rotation in
+// radians follows the degrees.
+void SetValueFromBar(Model& m, Param p, std::int32_t position);
+// The text an edit shows for the value: the number text, or a decimal integer.
+std::string ValueText(const Model& m, Param p);
+
 // The clamping that values read from a file go through before the controls show them:
 // - a negative RadiusOfReceptiveField, DistanceToSoma, Speed or Period becomes 1;
 // - the rotation in radians follows the degrees;

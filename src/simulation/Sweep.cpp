@@ -3,8 +3,42 @@
 #include "model/NumberText.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace virelon::sim {
+
+void ShowFieldRadius(Model& m, ParameterBars& bars, double radius)
+{
+    const Param p = Param::RadiusOfReceptiveField;
+    bars.SetMin(p, 0);
+    bars.SetMax(p, FloorToInt32(radius));
+    bars.SetPosition(p, bars.Max(p));
+    m.RadiusOfReceptiveField = radius;
+    bars.ShowValue(p);
+}
+
+bool FieldAsBuilt(const std::optional<FieldKey>& built, const Model& m, const ParameterBars& bars)
+{
+    if (built != FieldKeyOf(m))
+        return false;
+    for (Param p : {Param::DistanceToSoma, Param::Speed, Param::Period}) {
+        const auto read = ReadFloat(bars.Text(p)); // none: the whole computation reports it
+        if (!read || std::bit_cast<std::uint64_t>(*read) != std::bit_cast<std::uint64_t>(ValueOf(m, p)))
+            return false;
+    }
+    return true;
+}
+
+void ExchangeReversedRange(ParameterBars& bars)
+{
+    const int begin = bars.Position(Param::PSTHbegin);
+    const int end = bars.Position(Param::PSTHend);
+    if (end >= begin)
+        return;
+    bars.SetPosition(Param::PSTHbegin, end);
+    bars.SetPosition(Param::PSTHend, begin);
+}
 
 std::string SweepRangeProblem(const Model& m)
 {

@@ -5,8 +5,10 @@
 // its event loop between radii; a program without a window uses a stand-in for the bar.
 
 #include "model/Model.h"
+#include "model/Settle.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace virelon::sim {
@@ -20,6 +22,20 @@ public:
     // Clamps into the range; a real change sets RadiusOfStimulus to the new position.
     virtual void SetPosition(int position) = 0;
 };
+
+// After a field build: the radius bar reaches from 0 to the whole pixels of the radius found and
+// stands at its end (its change handler shows the whole number); then the value is the radius
+// found, and its edit shows it.
+void ShowFieldRadius(Model& m, ParameterBars& bars, double radius);
+
+// Whether a PSTH computation now would build the field `built` holds (the key of the last
+// completed build), as the sweep's running sums need: the same key, and the three values the
+// build takes from their edits read back from those edits with the same bits.
+bool FieldAsBuilt(const std::optional<FieldKey>& built, const Model& m, const ParameterBars& bars);
+
+// Before a sweep: a range whose end bar stands below its begin bar is exchanged, bar by bar, so
+// that each value follows its bar.
+void ExchangeReversedRange(ParameterBars& bars);
 
 // The message a sweep shows instead of running when its range of PSTH points has no mean (the
 // end not after the begin, or outside 0..PSTHPointCount); empty when the range is fine.

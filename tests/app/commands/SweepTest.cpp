@@ -98,6 +98,13 @@ protected:
         EXPECT_EQ(f.cursor().shape(), Qt::ArrowCursor);
     }
 
+    // The radii the sweep recorded, as the experiment data and the analysis take them.
+    void ExpectRadiiComputed(int first, int count)
+    {
+        EXPECT_EQ(form->m.ExperimentFirstRadius, first);
+        EXPECT_EQ(form->m.ExperimentRadiiComputed, count);
+    }
+
     static bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
     void ExpectResults(const std::vector<double>& expected)
@@ -125,7 +132,6 @@ TEST_F(Sweep, RecordsListsAndDrawsTheAverageOfEveryRadiusBelowTheFieldRadius)
         ASSERT_EQ(f.m.InvertedStimulus, inverted ? 1 : 0);
         ASSERT_GE(f.m.TurnOffSignalPSTHResponse, f.m.PSTHend);
         const std::vector<double> expected = IndependentMeans(f.m, radii, f.m.PSTHbegin, f.m.PSTHend);
-        const int runsBefore = f.PsthRuns;
         const QString xText = Text("StimulusXOffsetEdit"), yText = Text("StimulusYOffsetEdit");
 
         // While the sweep hands control to the event loop, everything says it is running.
@@ -145,7 +151,7 @@ TEST_F(Sweep, RecordsListsAndDrawsTheAverageOfEveryRadiusBelowTheFieldRadius)
         RunButton()->click();
 
         EXPECT_GE(checkedWhileRunning, 2);
-        EXPECT_EQ(f.PsthRuns - runsBefore, radii);
+        ExpectRadiiComputed(0, radii);
         ExpectResults(expected);
         ExpectGridLists(expected);
         EXPECT_EQ(progress, ExpectedProgress(progressBefore, radii));
@@ -280,10 +286,9 @@ TEST_F(Sweep, AGratingSweepsItsBarWidthFromRadiusOne)
     ASSERT_EQ(f.m.StimulusType, 2);
     ASSERT_TRUE(dialogs.Errors.isEmpty());
     std::vector<double> expected = IndependentMeans(f.m, radii, f.m.PSTHbegin, f.m.PSTHend, 1);
-    const int runsBefore = f.PsthRuns;
     RunButton()->click();
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
-    EXPECT_EQ(f.PsthRuns, runsBefore + radii - 1);
+    ExpectRadiiComputed(1, radii - 1);
     ExpectResults(expected);
     ExpectGridLists(expected);
     EXPECT_EQ(f.m.RadiusOfStimulus, R);
@@ -297,11 +302,10 @@ TEST_F(Sweep, StopBeforeTheFirstSweepEndsItBeforeItsFirstRadius)
     QTest::mouseClick(StopButton(), Qt::LeftButton);
     EXPECT_TRUE(f.m.ExperimentStopRequested);
 
-    const int runsBefore = f.PsthRuns;
     const int progressBefore = Progress()->value();
     RecordProgress();
     RunButton()->click();
-    EXPECT_EQ(f.PsthRuns, runsBefore);
+    ExpectRadiiComputed(0, 0);
     ExpectResults(std::vector<double>(ExperimentPointCount, 0.0));
     ExpectGridLists({}, 0); // no radius was computed, so none is listed
     EXPECT_EQ(progress, ExpectedProgress(progressBefore, 0));
@@ -310,7 +314,7 @@ TEST_F(Sweep, StopBeforeTheFirstSweepEndsItBeforeItsFirstRadius)
 
     // The request is used up: the next sweep runs to the end.
     RunButton()->click();
-    EXPECT_EQ(f.PsthRuns, runsBefore + radii);
+    ExpectRadiiComputed(0, radii);
     EXPECT_NE(f.m.ExperimentResults[1], 0);
 }
 
@@ -320,7 +324,6 @@ TEST_F(Sweep, StopDuringTheSweepKeepsTheCurrentRadiusAndNothingAfterIt)
     const int stopAfter = 3;
     ASSERT_GT(radii, stopAfter + 2);
     const std::vector<double> computed = IndependentMeans(f.m, stopAfter + 1, f.m.PSTHbegin, f.m.PSTHend);
-    const int runsBefore = f.PsthRuns;
     const int progressBefore = Progress()->value();
     // The click arrives in the sweep's pass through the event loop after radius `stopAfter`.
     RecordProgress([&](int) {
@@ -330,7 +333,7 @@ TEST_F(Sweep, StopDuringTheSweepKeepsTheCurrentRadiusAndNothingAfterIt)
     f.NeuronPageControl->setCurrentWidget(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
     QTest::mouseClick(RunButton(), Qt::LeftButton);
 
-    EXPECT_EQ(f.PsthRuns - runsBefore, stopAfter + 1);
+    ExpectRadiiComputed(0, stopAfter + 1);
     ExpectResults(computed);
     ExpectGridLists(computed, stopAfter); // the radii never computed have no row
     // The curve ends at the last computed radius instead of falling to 0 after it: right of it
@@ -387,12 +390,11 @@ TEST_F(Sweep, AnEndBelowTheBeginIsExchangedAndAnEmptyRangeRunsNothing)
     // the last sweep's results stay.
     f.Bar(Param::PSTHend)->SetPosition(5);
     ASSERT_EQ(f.m.PSTHend, 5);
-    const int runsBefore = f.PsthRuns;
     const QString listed = Grid()->Cells(1, 1);
     const qsizetype messagesBefore = dialogs.Messages.size();
     RunButton()->click();
     EXPECT_EQ(dialogs.Messages.size(), messagesBefore + 1);
-    EXPECT_EQ(f.PsthRuns, runsBefore);
+    ExpectRadiiComputed(0, radii); // the last sweep's
     EXPECT_EQ(f.m.PSTHbegin, 5);
     EXPECT_EQ(f.m.PSTHend, 5);
     ExpectResults(expected);
@@ -423,10 +425,9 @@ TEST_F(Sweep, ARangeOutsideTheComputedPointsGivesAMessageAndNoSweep)
         TVirelonMainForm& f = Started();
         ASSERT_GT(f.m.TurnOffSignalPSTHResponse, 1100);
         ASSERT_TRUE(f.m.PSTHbegin < 0 || f.m.PSTHend > PSTHPointCount);
-        const int runsBefore = f.PsthRuns;
         RunButton()->click();
         EXPECT_EQ(dialogs.Messages.size(), 1);
-        EXPECT_EQ(f.PsthRuns, runsBefore);
+        ExpectRadiiComputed(0, 0);
         ExpectResults(std::vector<double>(ExperimentPointCount, 0.0));
         EXPECT_TRUE(Grid()->Cells(1, 1).isEmpty());
         ExpectIdleAfterSweep();
@@ -460,23 +461,23 @@ TEST_F(Sweep, ClosingTheWindowDuringASweepStopsItThenClosesWithTheSettingsWritte
     const int closeAfter = 2;
     ASSERT_GT(radii, closeAfter + 2);
     const std::vector<double> computed = IndependentMeans(f.m, closeAfter + 1, f.m.PSTHbegin, f.m.PSTHend);
-    int runsAtClose = -1;
+    int radiiAtClose = -1;
     RecordProgress([&](int) {
         if (!f.m.PSTHNormalMode && f.m.ExperimentStep == closeAfter)
             QTimer::singleShot(0, &f, [&] {
-                runsAtClose = f.PsthRuns;
+                radiiAtClose = f.m.ExperimentRadiiComputed;
                 f.close();
             });
     });
     f.NeuronPageControl->setCurrentWidget(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
     QTest::mouseClick(RunButton(), Qt::LeftButton);
 
-    ASSERT_NE(runsAtClose, -1);
-    EXPECT_EQ(f.PsthRuns, runsAtClose);
+    ASSERT_EQ(radiiAtClose, closeAfter + 1);
+    ExpectRadiiComputed(0, closeAfter + 1);
     ExpectResults(computed);
     EXPECT_EQ(progress.back(), 100);
     ASSERT_TRUE(WaitUntil([&] { return !f.isVisible(); }));
-    EXPECT_EQ(f.PsthRuns, runsAtClose);
+    ExpectRadiiComputed(0, closeAfter + 1);
     EXPECT_TRUE(f.ExperimentBitmap.isNull()); // released by the close
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
 
