@@ -25,8 +25,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace virelon {

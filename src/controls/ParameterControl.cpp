@@ -180,30 +180,29 @@ void ParameterControl::EditKeyDown(int& key, const QString& typed)
 
 void ParameterControl::Commit()
 {
-    Model& m = host_.model();
     const std::string text = S(edit_->text());
     switch (row_.Order) {
     case CommitOrder::BarFirst: {
         const double t = TextToFloat(text);
         bar_->SetPosition(FloorForPosition(t));
-        m.*row_.Value = TextToFloat(S(edit_->text()));
+        SetValue(TextToFloat(S(edit_->text())));
         break;
     }
     case CommitOrder::ValueFirst:
         if (row_.Value) {
             const double t = TextToFloat(text);
-            m.*row_.Value = t;
+            SetValue(t);
             bar_->SetPosition(ScaledPosition(t, row_.Scale));
         } else {
             const std::int32_t t = TextToInt(text);
-            m.*row_.IntValue = t;
+            SetValue(t);
             bar_->SetPosition(t);
         }
         break;
     case CommitOrder::EndBarThenInteger: {
         const double t = TextToFloat(text);
         bar_->SetPosition(FloorForPosition(t));
-        m.*row_.IntValue = TextToInt(S(edit_->text()));
+        SetValue(TextToInt(S(edit_->text())));
         break;
     }
     }
