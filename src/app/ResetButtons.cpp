@@ -2,6 +2,7 @@
 // the edits and bars, and recomputes (the experiment range recomputes nothing).
 
 #include "app/MainForm.h"
+#include "controls/ErrorReport.h"
 
 #include "model/NumberText.h"
 
@@ -35,22 +36,25 @@ void TVirelonMainForm::ResetNeuronButtonClick()
 
 void TVirelonMainForm::ResetStimulusButtonClick()
 {
-    m.RadiusOfStimulus = DefaultRadiusOfStimulus;
-    m.StimulusXOffset = DefaultStimulusXOffset;
-    m.StimulusYOffset = DefaultStimulusYOffset;
-    m.StimulusType = DefaultStimulusType;
-    m.RotationOfStimulus = DefaultRotationOfStimulus;
-    m.InvertedStimulus = DefaultInvertedStimulus;
-    m.StimulusType = DefaultStimulusType;
-    if (m.StimulusType < 1 || m.StimulusType > 2)
-        m.StimulusType = 1;
-    CheckStimulusTypeControls();
-    InvertedStimulusCheckBox->setChecked(m.InvertedStimulus != 0);
-    ShowValuesThenPositions({Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset});
-    m.RotationOfStimulus = DefaultRotationOfStimulus;
-    ShowValuesThenPositions({Param::RotationOfStimulus});
-    m.RotationOfStimulusRadians = RadiansOf(m.RotationOfStimulus);
-    CalculatePeriStimulusTimeHistogramButtonClick();
+    // The radio button's and the check box's builds fail as the final chain does: one box.
+    GuardedOncePerFault([this] {
+        m.RadiusOfStimulus = DefaultRadiusOfStimulus;
+        m.StimulusXOffset = DefaultStimulusXOffset;
+        m.StimulusYOffset = DefaultStimulusYOffset;
+        m.StimulusType = DefaultStimulusType;
+        m.RotationOfStimulus = DefaultRotationOfStimulus;
+        m.InvertedStimulus = DefaultInvertedStimulus;
+        m.StimulusType = DefaultStimulusType;
+        if (m.StimulusType < 1 || m.StimulusType > 2)
+            m.StimulusType = 1;
+        CheckStimulusTypeControls();
+        InvertedStimulusCheckBox->setChecked(m.InvertedStimulus != 0);
+        ShowValuesThenPositions({Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset});
+        m.RotationOfStimulus = DefaultRotationOfStimulus;
+        ShowValuesThenPositions({Param::RotationOfStimulus});
+        m.RotationOfStimulusRadians = RadiansOf(m.RotationOfStimulus);
+        CalculatePeriStimulusTimeHistogramButtonClick();
+    });
 }
 
 void TVirelonMainForm::ResetPSTHButtonClick()
