@@ -82,6 +82,17 @@ void TVirelonMainForm::MenuSavePSTHimageClick() { SavePictureCommand(PSTHBitmap)
 void TVirelonMainForm::MenuCopyNeuronFieldImageClick() { CopyPictureCommand(ReceptiveFieldBitmap); }
 void TVirelonMainForm::MenuCopyStimulusImageClick() { CopyPictureCommand(StimulusBitmap); }
 void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(PSTHBitmap); }
+// The experiment picture only means something once a sweep has drawn it.
+void TVirelonMainForm::MenuSaveExperimentImageClick()
+{
+    if (HaveExperimentDataOrSay())
+        SavePictureCommand(ExperimentBitmap);
+}
+void TVirelonMainForm::MenuCopyExperimentImageClick()
+{
+    if (HaveExperimentDataOrSay())
+        CopyPictureCommand(ExperimentBitmap);
+}
 
 void TVirelonMainForm::SaveDataCommand(void (*save)(const Model&, const std::string&))
 {

@@ -97,6 +97,9 @@ public:
     void MenuCopyPSTHDataClick();
     void MenuSaveExperimentDataClick();
     void MenuCopyExperimentDataClick();
+    // Results for reports (FileCommands.cpp, ReportCommands.cpp).
+    void MenuSaveExperimentImageClick();
+    void MenuCopyExperimentImageClick();
 
     // The model, the stored pictures and the dialogs' state.
     Model m;
