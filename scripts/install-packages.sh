@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev            # Qt 6 Core, Gui, Widgets and Test, with the xcb, offscreen and JPEG plugins
+  qt6-svg-dev             # the SVG writer of the report figures, and the renderer their tests read them with
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core       # picture labels need a real font, also headless
   clang libclang-rt-14-dev  # the libFuzzer targets of fuzz/ (scripts/fuzz.sh)

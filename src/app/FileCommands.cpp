@@ -62,13 +62,18 @@ void TVirelonMainForm::menuLoadNeuronParametersClick()
     setWindowTitle(QStringLiteral("Virelon"));
 }
 
+bool TVirelonMainForm::ExecuteSaveDialog(const char* filter, FinalFileName finalName)
+{
+    FileSaveDialog.Filter = QString::fromUtf8(filter);
+    auto name = [finalName](const FileDialogState& s) {
+        return QString::fromStdString(finalName(s.FileName.toStdString(), s.FilterIndex));
+    };
+    return dialogs_->ExecuteSaveAsking(FileSaveDialog, name);
+}
+
 void TVirelonMainForm::SavePictureCommand(const QImage& picture)
 {
-    FileSaveDialog.Filter = QString::fromUtf8(PictureSaveFilter);
-    auto pictureName = [](const FileDialogState& s) {
-        return QString::fromStdString(PictureFileName(s.FileName.toStdString(), s.FilterIndex));
-    };
-    if (!dialogs_->ExecuteSaveAsking(FileSaveDialog, pictureName))
+    if (!ExecuteSaveDialog(PictureSaveFilter, &PictureFileName))
         return;
     ApplicationBusyCursor busy;
     SavePicture(picture, FileSaveDialog.FileName.toStdString(), FileSaveDialog.FilterIndex);

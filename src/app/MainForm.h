@@ -100,6 +100,7 @@ public:
     // Results for reports (FileCommands.cpp, ReportCommands.cpp).
     void MenuSaveExperimentImageClick();
     void MenuCopyExperimentImageClick();
+    void MenuSaveFigureClick();
 
     // The model, the stored pictures and the dialogs' state.
     Model m;
@@ -202,6 +203,10 @@ private:
     // The pass through the event loop after a radius; what a user sees is brought up to date
     // every 16 ms and after the last radius, and whenever an event arrives.
     void HandOverAfterRadius(bool lastRadius);
+    // The save dialog with `filter`; asks before replacing the file the command will write,
+    // finalName(chosen name, filter index). True when a name was confirmed.
+    using FinalFileName = std::string (*)(const std::string&, int);
+    bool ExecuteSaveDialog(const char* filter, FinalFileName finalName);
     void SavePictureCommand(const QImage& picture);
     void CopyPictureCommand(const QImage& picture);
     void SaveDataCommand(void (*save)(const Model&, const std::string&));

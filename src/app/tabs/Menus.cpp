@@ -55,6 +55,9 @@ void TVirelonMainForm::BuildMenus()
              {"MenuSaveExperimentData", "Save experiment data", &TVirelonMainForm::MenuSaveExperimentDataClick},
              {"MenuSaveExperimentImage", "Save e&xperiment image", &TVirelonMainForm::MenuSaveExperimentImageClick, {},
               "Writes the experiment picture, the curve of the last sweep, as a PNG, JPEG or BMP file."},
+             {"MenuSaveFigure", "Save &figure...", &TVirelonMainForm::MenuSaveFigureClick, {},
+              "Writes the picture of the tab now shown as a figure for a report, with axis titles, units, a legend "
+              "and the changed parameters: SVG, PDF or PNG."},
              {"menuExit", "Exit", &TVirelonMainForm::menuExitClick,
               // The desktops' quit key; not every platform theme names a standard one.
               QKeySequence(Qt::CTRL | Qt::Key_Q)}});

@@ -1,0 +1,37 @@
+// The "File" commands that write results for a report: a figure of the shown picture tab and
+// the lab report. They take the picture commands' dialog, replace question and error texts.
+
+#include "app/MainForm.h"
+
+#include "app/BusyCursor.h"
+#include "export/FigureExport.h"
+#include "persistence/DataText.h"
+
+#include "Version.h"
+
+namespace virelon {
+
+namespace {
+
+QString ProgramName() { return QStringLiteral("Virelon " VIRELON_VERSION); }
+
+} // namespace
+
+void TVirelonMainForm::MenuSaveFigureClick()
+{
+    const std::optional<pictures::FigureKind> kind = pictures::FigureKindOf(m.ShownImage);
+    if (!kind) {
+        ShowMessage(QStringLiteral("There is no picture to draw as a figure. Show one of the picture tabs first."));
+        return;
+    }
+    if (*kind == pictures::FigureKind::Experiment && !HaveExperimentDataOrSay())
+        return;
+    if (!ExecuteSaveDialog(FigureSaveFilter, &FigureFileName))
+        return;
+    ApplicationBusyCursor busy;
+    const QImage& picture = *kind == pictures::FigureKind::Stimulus ? StimulusBitmap : ReceptiveFieldBitmap;
+    const pictures::Figure figure(m, *kind, picture, ProgramName());
+    SaveFigure(figure, FileSaveDialog.FileName.toStdString(), FileSaveDialog.FilterIndex);
+}
+
+} // namespace virelon
