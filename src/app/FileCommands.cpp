@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 
 #include "app/BusyCursor.h"
+#include "app/ProgramName.h"
 #include "export/PictureExport.h"
 #include "export/DataExport.h"
 #include "persistence/DataText.h"
@@ -99,13 +100,22 @@ void TVirelonMainForm::MenuCopyExperimentImageClick()
         CopyPictureCommand(ExperimentBitmap);
 }
 
-void TVirelonMainForm::SaveDataCommand(void (*save)(const Model&, const std::string&))
+void TVirelonMainForm::SaveDataCommand(TextSave save, CsvSave saveCsv)
 {
-    FileSaveDialog.Filter = QString::fromUtf8(DataSaveFilter);
-    if (!dialogs_->ExecuteSaveAsking(FileSaveDialog, TextFileName))
+    // The dialog opens on the plain text unless the last data save chose the CSV: the entry a
+    // picture command left must not choose the data's format. A cancel leaves the entry as it was.
+    const int kept = FileSaveDialog.FilterIndex;
+    FileSaveDialog.FilterIndex = dataFilterIndex_;
+    if (!ExecuteSaveDialog(DataSaveFilter, &DataFileName)) {
+        FileSaveDialog.FilterIndex = kept;
         return;
+    }
+    dataFilterIndex_ = FileSaveDialog.FilterIndex;
     ApplicationBusyCursor busy;
-    save(m, FileSaveDialog.FileName.toStdString());
+    if (FileSaveDialog.FilterIndex == DataFilterCsv)
+        saveCsv(m, FileSaveDialog.FileName.toStdString(), ProgramName().toStdString());
+    else
+        save(m, FileSaveDialog.FileName.toStdString());
 }
 
 bool TVirelonMainForm::HaveExperimentDataOrSay()
@@ -116,14 +126,14 @@ bool TVirelonMainForm::HaveExperimentDataOrSay()
     return false;
 }
 
-void TVirelonMainForm::MenuSavePSTHdataClick() { SaveDataCommand(&SavePsthData); }
+void TVirelonMainForm::MenuSavePSTHdataClick() { SaveDataCommand(&SavePsthData, &SavePsthCsv); }
 
 void TVirelonMainForm::MenuCopyPSTHDataClick() { CopyPsthDataToClipboard(m); }
 
 void TVirelonMainForm::MenuSaveExperimentDataClick()
 {
     if (HaveExperimentDataOrSay())
-        SaveDataCommand(&SaveExperimentData);
+        SaveDataCommand(&SaveExperimentData, &SaveExperimentCsv);
 }
 
 void TVirelonMainForm::MenuCopyExperimentDataClick()

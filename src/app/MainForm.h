@@ -209,7 +209,9 @@ private:
     bool ExecuteSaveDialog(const char* filter, FinalFileName finalName);
     void SavePictureCommand(const QImage& picture);
     void CopyPictureCommand(const QImage& picture);
-    void SaveDataCommand(void (*save)(const Model&, const std::string&));
+    using TextSave = void (*)(const Model&, const std::string&);
+    using CsvSave = void (*)(const Model&, const std::string&, const std::string&);
+    void SaveDataCommand(TextSave save, CsvSave saveCsv);
     // The experiment data commands first check that a sweep has computed something.
     bool HaveExperimentDataOrSay();
 
@@ -220,6 +222,7 @@ private:
     bool closeAfterSweep_ = false;
     bool picturesReleased_ = false;
     bool settingsWritable_ = true;
+    int dataFilterIndex_ = 1; // the data saves' own entry: plain text or CSV
     bool keepStalePsth_ = false; // the range markers do not recompute the PSTH while set
     QString startupMessage_; // shown once by the start-up step
     Installation installation_;

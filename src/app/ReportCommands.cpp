@@ -4,18 +4,11 @@
 #include "app/MainForm.h"
 
 #include "app/BusyCursor.h"
+#include "app/ProgramName.h"
 #include "export/FigureExport.h"
 #include "persistence/DataText.h"
 
-#include "Version.h"
-
 namespace virelon {
-
-namespace {
-
-QString ProgramName() { return QStringLiteral("Virelon " VIRELON_VERSION); }
-
-} // namespace
 
 void TVirelonMainForm::MenuSaveFigureClick()
 {

@@ -42,6 +42,8 @@ Options ParseArguments(const std::vector<std::string>& arguments)
                 o.begin = RangeValue(a, value());
             else if (a == "--end")
                 o.end = RangeValue(a, value());
+            else if (a == "--csv")
+                o.csv = true;
             else
                 throw UsageError{"unknown option " + a};
         } else if (!command) {
@@ -64,6 +66,8 @@ Options ParseArguments(const std::vector<std::string>& arguments)
         throw UsageError{"no parameter file given"};
     if ((o.begin || o.end) && o.command != Command::Experiment)
         throw UsageError{"--begin and --end belong to the experiment command"};
+    if (o.csv && o.command == Command::Derived)
+        throw UsageError{"--csv belongs to the psth and experiment commands"};
     if (o.output && o.output->empty())
         throw UsageError{"-o needs a value"};
     return o;
@@ -86,6 +90,8 @@ std::string HelpText()
            "  derived FILE...       the derived values, one name=value line each\n"
            "\n"
            "Options:\n"
+           "  --csv                 psth and experiment: CSV with header, as the window's \"CSV\n"
+           "                        with header\" saves it (NAME-COMMAND.csv in a folder)\n"
            "  -o OUT                write to the file OUT (replaced whole, never half-written);\n"
            "                        with several files, or when OUT is a folder or ends in\n"
            "                        \"/\", the folder OUT receives one NAME-COMMAND.txt per\n"

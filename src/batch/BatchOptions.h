@@ -15,6 +15,7 @@ struct Options {
     std::vector<std::string> files;
     std::optional<std::string> output; // -o: a file, or a folder for several results
     std::optional<std::int32_t> begin, end;
+    bool csv = false; // --csv: the window's "CSV with header"
 };
 
 // Throws UsageError with a one-line text.

@@ -4,8 +4,11 @@
 #include "model/Errors.h"
 #include "model/NumberText.h"
 #include "persistence/AtomicFile.h"
+#include "persistence/CsvText.h"
 #include "persistence/DataText.h"
 #include "simulation/Sweep.h"
+
+#include "Version.h"
 
 #include <cstring>
 #include <filesystem>
@@ -76,10 +79,13 @@ std::string Explained(const VirelonError& e, const Model& m)
 
 // Where -o puts the result of `file` when it names a folder: NAME-COMMAND.txt, so that a result
 // never replaces a parameter file of the same name.
-fs::path ResultPathInFolder(const fs::path& folder, const std::string& file, Command c)
+fs::path ResultPathInFolder(const fs::path& folder, const std::string& file, const Options& o)
 {
-    return folder / (fs::path(file).stem().string() + "-" + CommandName(c) + ".txt");
+    return folder / (fs::path(file).stem().string() + "-" + CommandName(o.command) + (o.csv ? ".csv" : ".txt"));
 }
+
+// As the window names itself in the CSV's header block.
+constexpr const char* ProgramName = "Virelon " VIRELON_VERSION;
 
 } // namespace
 
@@ -93,12 +99,15 @@ FileResult RunCommand(const Options& o, const std::string& file)
             if (const int misses = window.RunSweep(); misses > 0)
                 result.warnings.push_back("at " + IntToText(misses)
                                           + " radii the stimulus covers no point of the receptive field");
-            result.text = ExperimentDataFileText(window.model());
+            result.text = o.csv ? ExperimentCsvText(window.model(), ProgramName) : ExperimentDataFileText(window.model());
         } else {
             if (!covered)
                 result.warnings.push_back("the stimulus does not cover the receptive field; the PSTH is the "
                                           "spontaneous activity alone");
-            result.text = o.command == Command::Psth ? PsthDataFileText(window.model()) : DerivedText(window.model());
+            if (o.command == Command::Psth)
+                result.text = o.csv ? PsthCsvText(window.model(), ProgramName) : PsthDataFileText(window.model());
+            else
+                result.text = DerivedText(window.model());
         }
     } catch (const VirelonError& e) {
         throw VirelonError(Explained(e, window.model()));
@@ -145,7 +154,7 @@ int Run(const Options& o, std::ostream& out, std::ostream& err)
             out << result.text;
             continue;
         }
-        const fs::path target = folder ? ResultPathInFolder(*folder, file, o.command) : fs::path(*o.output);
+        const fs::path target = folder ? ResultPathInFolder(*folder, file, o) : fs::path(*o.output);
         if (auto [it, added] = written.emplace(target, file); !added) {
             fail("its result would replace that of " + it->second + " in " + target.string());
             continue;

@@ -21,8 +21,9 @@ constexpr ParameterLabel Labels[ParamCount] = {
     {"end at (PSTH output ending point)", "PSTHend", "PSTH point"},
 };
 // clang-format on
-constexpr ParameterLabel StimulusTypeLabel{"Stimulus type", "StimulusType", "1 circular, 2 grating"};
-constexpr ParameterLabel InvertedLabel{"Inverted stimulus", "InvertedStimulus", "1 inverted, 0 not"};
+// The two choices name their values in place of a unit.
+constexpr ParameterLabel StimulusTypeLabel{"Stimulus type", "StimulusType", "1 circular or 2 grating"};
+constexpr ParameterLabel InvertedLabel{"Inverted stimulus", "InvertedStimulus", "1 yes or 0 no"};
 
 bool SetBySweep(Param id)
 {
@@ -40,10 +41,10 @@ std::vector<LabelledValue> LabelledValues(const Model& m)
     for (const ParameterRange& r : ParameterRanges) {
         const bool integer = r.IntValue != nullptr;
         const double value = integer ? static_cast<double>(m.*r.IntValue) : m.*r.Value;
-        values.push_back({LabelOf(r.Id), value, r.Default, integer, SetBySweep(r.Id)});
+        values.push_back({LabelOf(r.Id), value, r.Default, integer, SetBySweep(r.Id), false});
     }
-    values.push_back({StimulusTypeLabel, static_cast<double>(m.StimulusType), DefaultStimulusType, true, false});
-    values.push_back({InvertedLabel, static_cast<double>(m.InvertedStimulus), DefaultInvertedStimulus, true, false});
+    values.push_back({StimulusTypeLabel, static_cast<double>(m.StimulusType), DefaultStimulusType, true, false, true});
+    values.push_back({InvertedLabel, static_cast<double>(m.InvertedStimulus), DefaultInvertedStimulus, true, false, true});
     return values;
 }
 

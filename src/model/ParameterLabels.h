@@ -25,6 +25,7 @@ struct LabelledValue {
     double Default;
     bool Integer; // written without a fraction
     bool Swept;   // set by the experiment's sweep rather than by the user (its radius and offsets)
+    bool Choice;  // the unit names the values (stimulus type, inversion)
 };
 std::vector<LabelledValue> LabelledValues(const Model& m);
 

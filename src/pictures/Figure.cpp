@@ -1,5 +1,6 @@
 #include "pictures/Figure.h"
 
+#include "model/ExperimentRadii.h"
 #include "model/NumberText.h"
 #include "model/ParameterLabels.h"
 #include "pictures/FigureAxis.h"
@@ -145,16 +146,6 @@ int ShownPsthPoints(const Model& m)
     return m.PSTHEndPoint >= 2 ? std::min(m.PSTHEndPoint + 1, PSTHPointCount) : PSTHPointCount;
 }
 
-struct ComputedRadii {
-    int first, end;
-};
-ComputedRadii RadiiOf(const Model& m)
-{
-    const int first = std::clamp(m.ExperimentFirstRadius, 0, ExperimentPointCount);
-    const int count = std::clamp(m.ExperimentRadiiComputed, 0, ExperimentPointCount);
-    return {first, std::min(first + count, ExperimentPointCount)};
-}
-
 QString Number(double v) { return QString::fromStdString(FloatToText(v)); }
 
 QString AveragedPoints(const Model& m)
@@ -169,9 +160,10 @@ QString ChangedParameters(const Model& m, bool leaveOutSwept)
     for (const LabelledValue& v : LabelledValues(m)) {
         if (!Changed(v) || (leaveOutSwept && v.Swept))
             continue;
+        const QString unit = QString::fromUtf8(v.Label.Unit);
         changed << QStringLiteral("%1 (%2) = %3 %4")
                        .arg(QString::fromUtf8(v.Label.Caption), QString::fromUtf8(v.Label.CodeName), Number(v.Value),
-                            QString::fromUtf8(v.Label.Unit));
+                            v.Choice ? '(' + unit + ')' : unit);
     }
     if (changed.isEmpty())
         return QStringLiteral("All parameters at their defaults.");
@@ -328,7 +320,7 @@ void Figure::PaintPsth(QPainter& p) const
 
 void Figure::PaintExperiment(QPainter& p) const
 {
-    const ComputedRadii radii = RadiiOf(m_);
+    const RadiusRange radii = ComputedRadii(m_);
     double low = 0, high = 0;
     for (int r = radii.first; r < radii.end; ++r)
         Extend(low, high, m_.ExperimentResults[static_cast<std::size_t>(r)]);
