@@ -101,6 +101,7 @@ public:
     void MenuSaveExperimentImageClick();
     void MenuCopyExperimentImageClick();
     void MenuSaveFigureClick();
+    void MenuSaveLabReportClick();
 
     // The model, the stored pictures and the dialogs' state.
     Model m;

@@ -6,7 +6,10 @@
 #include "app/BusyCursor.h"
 #include "app/ProgramName.h"
 #include "export/FigureExport.h"
+#include "export/LabReportExport.h"
 #include "persistence/DataText.h"
+
+#include <QDateTime>
 
 namespace virelon {
 
@@ -25,6 +28,17 @@ void TVirelonMainForm::MenuSaveFigureClick()
     const QImage& picture = *kind == pictures::FigureKind::Stimulus ? StimulusBitmap : ReceptiveFieldBitmap;
     const pictures::Figure figure(m, *kind, picture, ProgramName());
     SaveFigure(figure, FileSaveDialog.FileName.toStdString(), FileSaveDialog.FilterIndex);
+}
+
+void TVirelonMainForm::MenuSaveLabReportClick()
+{
+    if (!ExecuteSaveDialog(LabReportSaveFilter, &LabReportFileName))
+        return;
+    ApplicationBusyCursor busy;
+    const pictures::StoredPictures pictures{ReceptiveFieldBitmap, StimulusBitmap, PSTHBitmap, ExperimentBitmap};
+    const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const pictures::LabReport report(m, pictures, ProgramName(), when, pictures::ReportPageSize(QLocale::system()));
+    SaveLabReport(report, FileSaveDialog.FileName.toStdString());
 }
 
 } // namespace virelon

@@ -1,17 +1,15 @@
 #include "export/FigureExport.h"
 
 #include "model/Errors.h"
-#include "persistence/AtomicFile.h"
+#include "export/PdfPages.h"
+#include "export/WriteBytes.h"
 #include "persistence/FileNames.h"
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include <cmath>
-#include <string_view>
 
 namespace virelon {
 
@@ -61,20 +59,7 @@ QByteArray FigureSvg(const pictures::Figure& figure)
 
 QByteArray FigurePdf(const pictures::Figure& figure)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setPageSize(QPageSize(figure.Size(), QPageSize::Point, QString(), QPageSize::ExactMatch));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(720);
-    pdf.setCreator(QStringLiteral("Virelon"));
-    pdf.setTitle(figure.Title());
-    QPainter painter(&pdf);
-    painter.scale(pdf.resolution() / 72.0, pdf.resolution() / 72.0);
-    figure.Paint(painter);
-    painter.end();
-    return bytes;
+    return PaintPdf(figure.Size(), figure.Title(), 1, [&figure](QPainter& painter, int) { figure.Paint(painter); });
 }
 
 QByteArray FigurePng(const pictures::Figure& figure, int dotsPerInch)
@@ -112,9 +97,7 @@ QByteArray EncodeFigure(const pictures::Figure& figure, int filterIndex)
 
 void SaveFigure(const pictures::Figure& figure, const std::string& dialogName, int filterIndex)
 {
-    const QByteArray bytes = EncodeFigure(figure, filterIndex);
-    WriteFileAtomically(FigureFileName(dialogName, filterIndex),
-                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    WriteBytesAtomically(FigureFileName(dialogName, filterIndex), EncodeFigure(figure, filterIndex));
 }
 
 } // namespace virelon

@@ -58,6 +58,9 @@ void TVirelonMainForm::BuildMenus()
              {"MenuSaveFigure", "Save &figure...", &TVirelonMainForm::MenuSaveFigureClick, {},
               "Writes the picture of the tab now shown as a figure for a report, with axis titles, units, a legend "
               "and the changed parameters: SVG, PDF or PNG."},
+             {"MenuSaveLabReport", "Save lab &report...", &TVirelonMainForm::MenuSaveLabReportClick, {},
+              "Writes one PDF with the date, all parameters, the four pictures, the PSTH and experiment figures, the "
+              "derived values and the experiment table."},
              {"menuExit", "Exit", &TVirelonMainForm::menuExitClick,
               // The desktops' quit key; not every platform theme names a standard one.
               QKeySequence(Qt::CTRL | Qt::Key_Q)}});

@@ -18,7 +18,7 @@ TEST_F(ExperimentImage, TheSpecifiedItemsKeepTheirPlacesAndTheNewOnesFollowThem)
               (std::vector<std::string>{"menuLoadNeuronParameters", "menuSaveNeuronParameters",
                                         "MenuSaveNeuronReceptiveFieldImage", "MenuSaveStimulusImage",
                                         "MenuSavePSTHimage", "MenuSavePSTHdata", "MenuSaveExperimentData",
-                                        "MenuSaveExperimentImage", "MenuSaveFigure", "menuExit"}));
+                                        "MenuSaveExperimentImage", "MenuSaveFigure", "MenuSaveLabReport", "menuExit"}));
     EXPECT_EQ(MenuItems("MenuEdit"),
               (std::vector<std::string>{"MenuCopyNeuronFieldImage", "MenuCopyStimulusImage", "MenuCopyPSTHImage",
                                         "MenuCopyPSTHData", "MenuCopyExperimentData", "MenuCopyExperimentImage"}));
@@ -35,7 +35,7 @@ TEST_F(ExperimentImage, TheSpecifiedItemsKeepTheirPlacesAndTheNewOnesFollowThem)
         {"menuExit", "Exit"}};
     for (auto [name, caption] : specified)
         EXPECT_EQ(Find<QAction>(name)->text(), QString::fromUtf8(caption));
-    for (const char* name : {"MenuSaveExperimentImage", "MenuSaveFigure", "MenuCopyExperimentImage"}) {
+    for (const char* name : {"MenuSaveExperimentImage", "MenuSaveFigure", "MenuSaveLabReport", "MenuCopyExperimentImage"}) {
         SCOPED_TRACE(name);
         const QAction* a = Find<QAction>(name);
         EXPECT_EQ(a->text().count(QLatin1Char('&')), 1);

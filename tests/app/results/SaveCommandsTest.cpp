@@ -68,6 +68,9 @@ TEST_F(SaveCommands, EachCommandWritesItsFormatUnderTheForcedExtension)
          "field.pdf", [](const std::string& b) { return b.starts_with("%PDF-") && PdfPageCount(b) == 1; }},
         {"stimulus figure as PNG at 300 dpi", &TVirelonMainForm::StimulusTabSheet, "MenuSaveFigure", 3, "disc",
          "disc.png", [](const std::string& b) { return IsPngOfWidth(b, 1890); }},
+        // The small field's sweep: parameters; pictures; the two figures; the table.
+        {"lab report", &TVirelonMainForm::PSTHTabSheet, "MenuSaveLabReport", 3, "report.txt", "report.pdf",
+         [](const std::string& b) { return b.starts_with("%PDF-") && PdfPageCount(b) == 4; }},
         {"figure of the last picture from the About tab", &TVirelonMainForm::AboutTabSheet, "MenuSaveFigure", 5,
          "about.x", "about.png", [](const std::string& b) { return IsPngOfWidth(b, 3780); }},
     };
@@ -120,6 +123,28 @@ TEST_F(SaveCommands, AFailedWriteIsReportedAndLeavesThePreviousFile)
     dialogs.SaveAnswers.push_back(Q(missing));
     Trigger("MenuSaveFigure");
     EXPECT_EQ(dialogs.Errors, QStringList{Q("Unable to create file \"" + missing + "\": No such file or directory")});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SaveCommands, TheReportAsksBeforeReplacingAndAFailedWriteKeepsTheOldFile)
+{
+    AfterSweepShowing(&TVirelonMainForm::AboutTabSheet);
+    const std::string target = Path("report.pdf");
+    WriteFile(target, "old");
+    dialogs.ReplaceAnswers = {false};
+    dialogs.SaveAnswers = {Q(Path("report")), std::nullopt};
+    Trigger("MenuSaveLabReport");
+    EXPECT_EQ(dialogs.ReplaceQuestions, QStringList{Q(target)});
+    EXPECT_EQ(ReadFile(target), "old");
+
+    dialogs.SaveAnswers = {Q(target)};
+    {
+        FileSizeLimit limit(1000);
+        Trigger("MenuSaveLabReport");
+    }
+    EXPECT_EQ(dialogs.Errors, QStringList{QStringLiteral("File too large")});
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"report.pdf"});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
