@@ -1,8 +1,8 @@
 #include "export/FigureExport.h"
 
-#include "model/Errors.h"
 #include "export/PdfPages.h"
 #include "export/WriteBytes.h"
+#include "model/Errors.h"
 #include "persistence/FileNames.h"
 
 #include <QBuffer>
