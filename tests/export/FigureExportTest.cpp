@@ -76,8 +76,8 @@ TEST(FigureExport, EveryKindInEveryFormatParsesAndCarriesItsTitles)
         EXPECT_NEAR(renderer.viewBoxF().width(), figure.Size().width(), 1e-3);
         EXPECT_TRUE(svg.contains(c.text));
         EXPECT_TRUE(svg.contains("Virelon 2.6"));
-        if (c.kind == FigureKind::Psth) // the phases differ by line style too, for monochrome print
-            EXPECT_TRUE(svg.contains("stroke-dasharray"));
+        // The phases differ by line style too, for monochrome print.
+        EXPECT_TRUE(c.kind != FigureKind::Psth || svg.contains("stroke-dasharray"));
 
         const QByteArray pdf = FigurePdf(figure);
         EXPECT_TRUE(pdf.startsWith("%PDF-"));
