@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev            # Qt 6 Core, Gui, Widgets and Test, with the xcb, offscreen and JPEG plugins
+  qt6-svg-dev             # the SVG writer of the report figures, and the renderer their tests read them with
   libgtest-dev libbenchmark-dev
   libgsl-dev              # the nonlinear least squares of the area-summation fit
   fonts-dejavu-core       # picture labels need a real font, also headless

@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 
 #include "app/BusyCursor.h"
+#include "app/ProgramName.h"
 #include "export/PictureExport.h"
 #include "export/DataExport.h"
 #include "persistence/DataText.h"
@@ -62,13 +63,18 @@ void TVirelonMainForm::menuLoadNeuronParametersClick()
     setWindowTitle(QStringLiteral("Virelon"));
 }
 
+bool TVirelonMainForm::ExecuteSaveDialog(const char* filter, FinalFileName finalName)
+{
+    FileSaveDialog.Filter = QString::fromUtf8(filter);
+    auto name = [finalName](const FileDialogState& s) {
+        return QString::fromStdString(finalName(s.FileName.toStdString(), s.FilterIndex));
+    };
+    return dialogs_->ExecuteSaveAsking(FileSaveDialog, name);
+}
+
 void TVirelonMainForm::SavePictureCommand(const QImage& picture)
 {
-    FileSaveDialog.Filter = QString::fromUtf8(PictureSaveFilter);
-    auto pictureName = [](const FileDialogState& s) {
-        return QString::fromStdString(PictureFileName(s.FileName.toStdString(), s.FilterIndex));
-    };
-    if (!dialogs_->ExecuteSaveAsking(FileSaveDialog, pictureName))
+    if (!ExecuteSaveDialog(PictureSaveFilter, &PictureFileName))
         return;
     ApplicationBusyCursor busy;
     SavePicture(picture, FileSaveDialog.FileName.toStdString(), FileSaveDialog.FilterIndex);
@@ -82,14 +88,34 @@ void TVirelonMainForm::MenuSavePSTHimageClick() { SavePictureCommand(PSTHBitmap)
 void TVirelonMainForm::MenuCopyNeuronFieldImageClick() { CopyPictureCommand(ReceptiveFieldBitmap); }
 void TVirelonMainForm::MenuCopyStimulusImageClick() { CopyPictureCommand(StimulusBitmap); }
 void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(PSTHBitmap); }
-
-void TVirelonMainForm::SaveDataCommand(void (*save)(const Model&, const std::string&))
+// The experiment picture only means something once a sweep has drawn it.
+void TVirelonMainForm::MenuSaveExperimentImageClick()
 {
-    FileSaveDialog.Filter = QString::fromUtf8(DataSaveFilter);
-    if (!dialogs_->ExecuteSaveAsking(FileSaveDialog, TextFileName))
+    if (HaveExperimentDataOrSay())
+        SavePictureCommand(ExperimentBitmap);
+}
+void TVirelonMainForm::MenuCopyExperimentImageClick()
+{
+    if (HaveExperimentDataOrSay())
+        CopyPictureCommand(ExperimentBitmap);
+}
+
+void TVirelonMainForm::SaveDataCommand(TextSave save, CsvSave saveCsv)
+{
+    // The dialog opens on the plain text unless the last data save chose the CSV: the entry a
+    // picture command left must not choose the data's format. A cancel leaves the entry as it was.
+    const int kept = FileSaveDialog.FilterIndex;
+    FileSaveDialog.FilterIndex = dataFilterIndex_;
+    if (!ExecuteSaveDialog(DataSaveFilter, &DataFileName)) {
+        FileSaveDialog.FilterIndex = kept;
         return;
+    }
+    dataFilterIndex_ = FileSaveDialog.FilterIndex;
     ApplicationBusyCursor busy;
-    save(m, FileSaveDialog.FileName.toStdString());
+    if (FileSaveDialog.FilterIndex == DataFilterCsv)
+        saveCsv(m, FileSaveDialog.FileName.toStdString(), ProgramName().toStdString());
+    else
+        save(m, FileSaveDialog.FileName.toStdString());
 }
 
 bool TVirelonMainForm::HaveExperimentDataOrSay()
@@ -100,14 +126,14 @@ bool TVirelonMainForm::HaveExperimentDataOrSay()
     return false;
 }
 
-void TVirelonMainForm::MenuSavePSTHdataClick() { SaveDataCommand(&SavePsthData); }
+void TVirelonMainForm::MenuSavePSTHdataClick() { SaveDataCommand(&SavePsthData, &SavePsthCsv); }
 
 void TVirelonMainForm::MenuCopyPSTHDataClick() { CopyPsthDataToClipboard(m); }
 
 void TVirelonMainForm::MenuSaveExperimentDataClick()
 {
     if (HaveExperimentDataOrSay())
-        SaveDataCommand(&SaveExperimentData);
+        SaveDataCommand(&SaveExperimentData, &SaveExperimentCsv);
 }
 
 void TVirelonMainForm::MenuCopyExperimentDataClick()

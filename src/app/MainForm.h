@@ -104,6 +104,11 @@ public:
     void MenuCopyPSTHDataClick();
     void MenuSaveExperimentDataClick();
     void MenuCopyExperimentDataClick();
+    // Results for reports (FileCommands.cpp, ReportCommands.cpp).
+    void MenuSaveExperimentImageClick();
+    void MenuCopyExperimentImageClick();
+    void MenuSaveFigureClick();
+    void MenuSaveLabReportClick();
 
     // The model, the stored pictures and the dialogs' state.
     Model m;
@@ -217,9 +222,15 @@ private:
     // The pass through the event loop after a radius; what a user sees is brought up to date
     // every 16 ms and after the last radius, and whenever an event arrives.
     void HandOverAfterRadius(bool lastRadius);
+    // The save dialog with `filter`; asks before replacing the file the command will write,
+    // finalName(chosen name, filter index). True when a name was confirmed.
+    using FinalFileName = std::string (*)(const std::string&, int);
+    bool ExecuteSaveDialog(const char* filter, FinalFileName finalName);
     void SavePictureCommand(const QImage& picture);
     void CopyPictureCommand(const QImage& picture);
-    void SaveDataCommand(void (*save)(const Model&, const std::string&));
+    using TextSave = void (*)(const Model&, const std::string&);
+    using CsvSave = void (*)(const Model&, const std::string&, const std::string&);
+    void SaveDataCommand(TextSave save, CsvSave saveCsv);
     // The experiment data commands first check that a sweep has computed something.
     bool HaveExperimentDataOrSay();
 
@@ -232,6 +243,7 @@ private:
     bool endingOnSignal_ = false;
     bool picturesReleased_ = false;
     bool settingsWritable_ = true;
+    int dataFilterIndex_ = 1; // the data saves' own entry: plain text or CSV
     bool keepStalePsth_ = false; // the range markers do not recompute the PSTH while set
     QString startupMessage_; // shown once by the start-up step
     Installation installation_;

@@ -2,6 +2,7 @@
 // the edits and bars, and recomputes (the experiment range recomputes nothing).
 
 #include "app/MainForm.h"
+#include "controls/ErrorReport.h"
 
 #include "model/NumberText.h"
 
@@ -37,19 +38,22 @@ void TVirelonMainForm::ResetNeuronButtonClick()
 
 void TVirelonMainForm::ResetStimulusButtonClick()
 {
-    // The stimulus type's own build, if its button changes, sees the new values but the rotation
-    // in radians as it was.
-    SetDefaults({Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset, Param::RotationOfStimulus});
-    m.InvertedStimulus = DefaultInvertedStimulus;
-    m.StimulusType = DefaultStimulusType;
-    if (m.StimulusType < 1 || m.StimulusType > 2)
-        m.StimulusType = 1;
-    CheckStimulusTypeControls();
-    InvertedStimulusCheckBox->setChecked(m.InvertedStimulus != 0);
-    ResetGroup({Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset});
-    ResetGroup({Param::RotationOfStimulus});
-    m.RotationOfStimulusRadians = RadiansOf(m.RotationOfStimulus);
-    CalculatePeriStimulusTimeHistogramButtonClick();
+    // The radio button's and the check box's builds fail as the final chain does: one box.
+    GuardedOncePerFault([this] {
+        // The stimulus type's own build, if its button changes, sees the new values but the rotation
+        // in radians as it was.
+        SetDefaults({Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset, Param::RotationOfStimulus});
+        m.InvertedStimulus = DefaultInvertedStimulus;
+        m.StimulusType = DefaultStimulusType;
+        if (m.StimulusType < 1 || m.StimulusType > 2)
+            m.StimulusType = 1;
+        CheckStimulusTypeControls();
+        InvertedStimulusCheckBox->setChecked(m.InvertedStimulus != 0);
+        ResetGroup({Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset});
+        ResetGroup({Param::RotationOfStimulus});
+        m.RotationOfStimulusRadians = RadiansOf(m.RotationOfStimulus);
+        CalculatePeriStimulusTimeHistogramButtonClick();
+    });
 }
 
 void TVirelonMainForm::ResetPSTHButtonClick()

@@ -77,6 +77,10 @@ const std::vector<OptionSpec> OptionTable = {
     {{"--end"}, "E", {Command::Experiment, Command::Analyse},
      [](Options& o, const std::string& name, const std::string& v) { o.end = PointValue(name, v); },
      "the PSTH point after the last one of the mean"},
+    {{"--csv"}, nullptr, {Command::Psth, Command::Experiment},
+     [](Options& o, const std::string&, const std::string&) { o.csv = true; },
+     "CSV with header, as the window's \"CSV with header\" saves\n"
+     "it (NAME-COMMAND.csv in a folder)"},
     {{"-h", "--help"}, nullptr, {}, [](Options& o, const std::string&, const std::string&) { o.command = Command::Help; },
      "show this text", true},
     {{"--version"}, nullptr, {}, [](Options& o, const std::string&, const std::string&) { o.command = Command::Version; },

@@ -16,6 +16,7 @@ struct Options {
     std::vector<std::string> files;
     std::optional<std::string> output; // -o: a file, or a folder for several results
     std::optional<std::int32_t> begin, end; // at least 0 when given
+    bool csv = false;                       // --csv: the window's "CSV with header"
 };
 
 // The commands that compute a result per parameter file.

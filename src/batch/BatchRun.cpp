@@ -7,8 +7,11 @@
 #include "model/Errors.h"
 #include "model/NumberText.h"
 #include "persistence/AtomicFile.h"
+#include "persistence/CsvText.h"
 #include "persistence/DataText.h"
 #include "simulation/Sweep.h"
+
+#include "Version.h"
 
 #include <cstring>
 #include <filesystem>
@@ -99,9 +102,9 @@ std::string Explained(const VirelonError& e, const Model& m, const std::string& 
 
 // Where -o puts the result of `file` when it names a folder: NAME-COMMAND.txt, so that a result
 // never replaces a parameter file of the same name.
-fs::path ResultPathInFolder(const fs::path& folder, const std::string& file, Command c)
+fs::path ResultPathInFolder(const fs::path& folder, const std::string& file, const Options& o)
 {
-    return folder / (fs::path(file).stem().string() + "-" + SpecOf(c).name + ".txt");
+    return folder / (fs::path(file).stem().string() + "-" + SpecOf(o.command).name + (o.csv ? ".csv" : ".txt"));
 }
 
 // Where each file's result goes: a file, or standard output when there is no -o.
@@ -126,7 +129,7 @@ Targets TargetsOf(const Options& o)
             return t;
         }
         for (std::size_t i = 0; i < o.files.size(); ++i)
-            t.paths[i] = ResultPathInFolder(folder, o.files[i], o.command);
+            t.paths[i] = ResultPathInFolder(folder, o.files[i], o);
     } else {
         t.paths[0] = *o.output;
     }
@@ -160,6 +163,9 @@ std::vector<std::string> Refusals(const Options& o, const Targets& t, const Stan
     return refusals;
 }
 
+// As the window names itself in the CSV's header block.
+constexpr const char* ProgramName = "Virelon " VIRELON_VERSION;
+
 } // namespace
 
 FileResult RunCommand(const Options& o, const std::string& file)
@@ -190,12 +196,15 @@ FileResult RunCommand(const Options& o, const std::string& file)
             if (o.command == Command::Analyse)
                 AddAnalysis(m, result);
             else
-                result.text = ExperimentDataFileText(m);
+                result.text = o.csv ? ExperimentCsvText(m, ProgramName) : ExperimentDataFileText(m);
         } else {
             if (!covered)
                 result.warnings.push_back("the stimulus does not cover the receptive field; the PSTH is the "
                                           "spontaneous activity alone");
-            result.text = o.command == Command::Psth ? PsthDataFileText(m) : DerivedText(m);
+            if (o.command == Command::Psth)
+                result.text = o.csv ? PsthCsvText(m, ProgramName) : PsthDataFileText(m);
+            else
+                result.text = DerivedText(m);
         }
     } catch (const VirelonError& e) {
         throw VirelonError(Explained(e, m, rangeChanges()));

@@ -54,6 +54,12 @@ void Guarded(const std::function<void()>& body)
     }
 }
 
+void GuardedOncePerFault(const std::function<void()>& body)
+{
+    const ErrorReportsDeferred oncePerFault;
+    Guarded(body);
+}
+
 bool VirelonApplication::notify(QObject* receiver, QEvent* event)
 {
     bool result = false;

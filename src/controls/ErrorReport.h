@@ -36,6 +36,10 @@ private:
 // exception leaving a Qt slot would be undefined behaviour.
 void Guarded(const std::function<void()>& body);
 
+// Runs a handler body whose steps may fail for one cause several times (a control's build, then
+// the final chain): each distinct text is reported once, the exception that ends the body too.
+void GuardedOncePerFault(const std::function<void()>& body);
+
 // Backstop for events that reach no Guarded body (paint, timers, queued calls).
 class VirelonApplication : public QApplication {
 public:

@@ -1,5 +1,6 @@
 #include "export/DataExport.h"
 
+#include "persistence/CsvText.h"
 #include "persistence/DataText.h"
 #include "persistence/FileNames.h"
 
@@ -16,6 +17,11 @@ void SaveDataText(const std::string& dialogName, const std::string& text)
     WriteDataFile(ChangeFileExt(dialogName, ".txt"), text);
 }
 
+void SaveCsvText(const std::string& dialogName, const std::string& text)
+{
+    WriteDataFile(ChangeFileExt(dialogName, ".csv"), text);
+}
+
 void CopyDataText(const std::string& text)
 {
     // fromLatin1 with an explicit length keeps NULs; fromUtf8 of a C string would stop at them.
@@ -29,6 +35,21 @@ void SavePsthData(const Model& m, const std::string& dialogName) { SaveDataText(
 void SaveExperimentData(const Model& m, const std::string& dialogName)
 {
     SaveDataText(dialogName, ExperimentDataFileText(m));
+}
+
+std::string DataFileName(const std::string& dialogName, int filterIndex)
+{
+    return ChangeFileExt(dialogName, filterIndex == DataFilterCsv ? ".csv" : ".txt");
+}
+
+void SavePsthCsv(const Model& m, const std::string& dialogName, const std::string& program)
+{
+    SaveCsvText(dialogName, PsthCsvText(m, program));
+}
+
+void SaveExperimentCsv(const Model& m, const std::string& dialogName, const std::string& program)
+{
+    SaveCsvText(dialogName, ExperimentCsvText(m, program));
 }
 
 void CopyPsthDataToClipboard(const Model& m) { CopyDataText(PsthDataClipboardText(m)); }

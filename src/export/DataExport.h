@@ -8,13 +8,23 @@
 
 namespace virelon {
 
-inline constexpr const char* DataSaveFilter = "TXT file (*.txt)|*.txt|";
+// The plain text of the data commands first; the CSV with its header beside it.
+inline constexpr const char* DataSaveFilter = "TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|";
+inline constexpr int DataFilterCsv = 2;
+
+// The dialog's name with ".csv" for the CSV entry, ".txt" for any other.
+std::string DataFileName(const std::string& dialogName, int filterIndex);
 
 // Write the file text to the dialog's name with ".txt". A failure throws VirelonError with the
 // text of these commands ("Access denied", "File not found", "Disk Full" or the system's reason)
 // and leaves any previous file as it was.
 void SavePsthData(const Model& m, const std::string& dialogName);
 void SaveExperimentData(const Model& m, const std::string& dialogName);
+
+// Write the CSV with header (persistence/CsvText.h) to the dialog's name with ".csv"; failures
+// as for the text files. `program`: the program's name and version.
+void SavePsthCsv(const Model& m, const std::string& dialogName, const std::string& program);
+void SaveExperimentCsv(const Model& m, const std::string& dialogName, const std::string& program);
 
 // Put the clipboard text on the system clipboard; the PSTH text keeps its trailing NULs.
 void CopyPsthDataToClipboard(const Model& m);

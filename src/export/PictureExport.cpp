@@ -1,7 +1,7 @@
 #include "export/PictureExport.h"
 
 #include "model/Errors.h"
-#include "persistence/AtomicFile.h"
+#include "export/WriteBytes.h"
 #include "persistence/FileNames.h"
 
 #include <QBuffer>
@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 
-#include <string_view>
 
 namespace virelon {
 
@@ -56,9 +55,7 @@ std::string PictureFileName(const std::string& dialogName, int filterIndex)
 
 void SavePicture(const QImage& picture, const std::string& dialogName, int filterIndex)
 {
-    const QByteArray bytes = EncodePicture(picture, filterIndex);
-    WriteFileAtomically(PictureFileName(dialogName, filterIndex),
-                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    WriteBytesAtomically(PictureFileName(dialogName, filterIndex), EncodePicture(picture, filterIndex));
 }
 
 void CopyPictureToClipboard(const QImage& picture)

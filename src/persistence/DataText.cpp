@@ -1,6 +1,7 @@
 #include "persistence/DataText.h"
 
 #include "model/Errors.h"
+#include "model/ExperimentRadii.h"
 #include "model/NumberText.h"
 #include "persistence/AtomicFile.h"
 
@@ -27,20 +28,6 @@ std::string NumberLines(const std::vector<double>& values, int first, int end, s
         text += "\r\n";
     }
     return text;
-}
-
-// The computed radii as indices into ExperimentResults, kept inside the array whatever the model
-// holds.
-struct RadiusRange {
-    int first;
-    int end;
-};
-
-RadiusRange ComputedRadii(const Model& m)
-{
-    const int first = std::clamp(m.ExperimentFirstRadius, 0, ExperimentPointCount);
-    const int count = std::clamp(m.ExperimentRadiiComputed, 0, ExperimentPointCount);
-    return {first, std::min(first + count, ExperimentPointCount)};
 }
 
 } // namespace

@@ -22,6 +22,7 @@ void TVirelonMainForm::BuildMenus()
         const char* caption;
         Handler handler;
         QKeySequence keys = {};
+        const char* tip = nullptr; // what the command writes; the specified items have none
     };
     // The "&" marks the mnemonic (Alt+F, Alt+E, Alt+H); the caption shown stays the same.
     auto addMenu = [&](const char* name, const char* caption, std::initializer_list<Item> items) {
@@ -32,6 +33,11 @@ void TVirelonMainForm::BuildMenus()
             action->setObjectName(QString::fromUtf8(item.name));
             // A shortcut is no typed key: the edits never see it, so it works while one has the focus.
             action->setShortcut(item.keys);
+            if (item.tip) {
+                action->setToolTip(QString::fromUtf8(item.tip));
+                action->setStatusTip(action->toolTip());
+                menu->setToolTipsVisible(true);
+            }
             const Handler handler = item.handler;
             connect(action, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
         }
@@ -47,6 +53,14 @@ void TVirelonMainForm::BuildMenus()
              {"MenuSavePSTHimage", "Save PSTH image", &TVirelonMainForm::MenuSavePSTHimageClick},
              {"MenuSavePSTHdata", "Save PSTH data", &TVirelonMainForm::MenuSavePSTHdataClick},
              {"MenuSaveExperimentData", "Save experiment data", &TVirelonMainForm::MenuSaveExperimentDataClick},
+             {"MenuSaveExperimentImage", "Save e&xperiment image", &TVirelonMainForm::MenuSaveExperimentImageClick, {},
+              "Writes the experiment picture, the curve of the last sweep, as a PNG, JPEG or BMP file."},
+             {"MenuSaveFigure", "Save &figure...", &TVirelonMainForm::MenuSaveFigureClick, {},
+              "Writes the picture of the tab now shown as a figure for a report, with axis titles, units, a legend "
+              "and the changed parameters: SVG, PDF or PNG."},
+             {"MenuSaveLabReport", "Save lab &report...", &TVirelonMainForm::MenuSaveLabReportClick, {},
+              "Writes one PDF with the date, all parameters, the four pictures, the PSTH and experiment figures, the "
+              "derived values and the experiment table."},
              {"menuExit", "Exit", &TVirelonMainForm::menuExitClick,
               // The desktops' quit key; not every platform theme names a standard one.
               QKeySequence(Qt::CTRL | Qt::Key_Q)}});
@@ -58,7 +72,10 @@ void TVirelonMainForm::BuildMenus()
              {"MenuCopyPSTHData", "Copy PSTH data to clipboard", &TVirelonMainForm::MenuCopyPSTHDataClick,
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
              {"MenuCopyExperimentData", "Copy experiment data to clipboard",
-              &TVirelonMainForm::MenuCopyExperimentDataClick}});
+              &TVirelonMainForm::MenuCopyExperimentDataClick},
+             {"MenuCopyExperimentImage", "Copy experiment &image to clipboard",
+              &TVirelonMainForm::MenuCopyExperimentImageClick, {},
+              "Puts the experiment picture on the clipboard as an image."}});
     addMenu("MenuHelp", "Help", {{"MenuAbout", "About", &TVirelonMainForm::MenuAboutClick, QKeySequence(Qt::Key_F1)}});
 }
 

@@ -15,7 +15,8 @@
 namespace virelon::test {
 namespace {
 
-const QString TxtFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
+// The data commands offer the plain text first and the CSV with header beside it.
+const QString TxtFilter = QStringLiteral("TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|");
 
 class ExperimentData : public AppFixture {
 protected:

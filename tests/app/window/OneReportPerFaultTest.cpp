@@ -5,6 +5,8 @@
 #include "support/AppFixture.h"
 
 #include <QAction>
+#include <QPushButton>
+#include <QTest>
 
 namespace virelon::test {
 namespace {
@@ -60,6 +62,16 @@ TEST_F(OneReportPerFault, AtLoadNeuronParameters)
         dialogs.Errors.clear();
         std::filesystem::remove(SettingsPath()); // the next window starts from the defaults again
     }
+}
+
+// "Reset stimulus" sets the radio button and the check box, whose builds fail as its final chain does.
+TEST_F(OneReportPerFault, AtResetStimulus)
+{
+    WriteFile(SettingsPath(), "[ReceptiveField]\nParameter1=0\n[Stimulus]\nStimulusType=2\nInvertedStimulus=1\n");
+    TVirelonMainForm& f = Started();
+    dialogs.Errors.clear();
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("ResetStimulusButton")), Qt::LeftButton);
+    EXPECT_EQ(dialogs.Errors.join(" | ").toStdString(), "Floating point division by zero");
 }
 
 } // namespace

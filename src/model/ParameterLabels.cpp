@@ -1,0 +1,38 @@
+#include "model/ParameterLabels.h"
+
+namespace virelon {
+
+namespace {
+
+// The two choices name their values in place of a unit.
+constexpr ParameterLabel StimulusTypeLabel{"Stimulus type", "StimulusType", "1 circular or 2 grating"};
+constexpr ParameterLabel InvertedLabel{"Inverted stimulus", "InvertedStimulus", "1 yes or 0 no"};
+
+bool SetBySweep(Param id)
+{
+    return id == Param::RadiusOfStimulus || id == Param::StimulusXOffset || id == Param::StimulusYOffset;
+}
+
+} // namespace
+
+ParameterLabel LabelOf(Param id)
+{
+    const ParameterRange& r = RangeOf(id);
+    return {r.Caption, r.Name, r.Unit};
+}
+
+std::vector<LabelledValue> LabelledValues(const Model& m)
+{
+    std::vector<LabelledValue> values;
+    values.reserve(ParamCount + 2);
+    for (const ParameterRange& r : ParameterRanges) {
+        const bool integer = r.IntValue != nullptr;
+        const double value = integer ? static_cast<double>(m.*r.IntValue) : m.*r.Value;
+        values.push_back({LabelOf(r.Id), value, r.Default, integer, SetBySweep(r.Id), false});
+    }
+    values.push_back({StimulusTypeLabel, static_cast<double>(m.StimulusType), DefaultStimulusType, true, false, true});
+    values.push_back({InvertedLabel, static_cast<double>(m.InvertedStimulus), DefaultInvertedStimulus, true, false, true});
+    return values;
+}
+
+} // namespace virelon

@@ -1,0 +1,422 @@
+#include "pictures/Figure.h"
+
+#include "model/ExperimentRadii.h"
+#include "model/NumberText.h"
+#include "model/ParameterLabels.h"
+#include "pictures/FigureAxis.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace virelon::pictures {
+
+namespace {
+
+// Sizes in points.
+constexpr int TextPt = 8;
+constexpr int TitlePt = 9;
+constexpr double TickLength = 4;
+constexpr double LegendRow = 13;
+constexpr int LegendRows = 2; // the legend wraps into these above the plot
+constexpr double LinePt = 0.8;
+
+const QColor OnFill{255, 225, 40};   // the window's yellow, a little deeper so it shows on paper
+const QColor OffFill{175, 175, 175}; // the window's gray, lighter so the dashed curve stays visible
+const QColor Ink{0, 0, 0};
+
+// Coordinates that stay finite and near the figure whatever the numbers are.
+double Tame(double v) { return std::isfinite(v) ? std::clamp(v, -1E5, 1E5) : (v > 0 ? 1E5 : -1E5); }
+
+struct Plot {
+    QRectF area;
+    FigureAxis x, y;
+    double X(double v) const { return Tame(area.left() + (v - x.low) / (x.high - x.low) * area.width()); }
+    double Y(double v) const { return Tame(area.bottom() - (v - y.low) / (y.high - y.low) * area.height()); }
+};
+
+struct LegendItem {
+    enum class Sample { Patch, Line, Dots } sample;
+    QBrush brush;
+    QPen pen;
+    QString text;
+};
+
+QPen InkPen(double width, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(Ink, width, style, Qt::FlatCap, Qt::MiterJoin);
+    return pen;
+}
+
+double TextWidth(const QFont& font, const QString& text) { return QFontMetricsF(font).horizontalAdvance(text); }
+
+void PaintLegend(QPainter& p, const std::vector<LegendItem>& items, double left, double top, double width)
+{
+    const QFont font = FigureFont(TextPt);
+    p.setFont(font);
+    double x = 0, y = top;
+    for (const LegendItem& item : items) {
+        const double w = 22 + TextWidth(font, item.text) + 14;
+        if (x > 0 && x + w > width) {
+            x = 0;
+            y += LegendRow;
+        }
+        const QRectF sample(left + x, y + 2, 18, LegendRow - 5);
+        p.setBrush(item.brush);
+        p.setPen(item.pen);
+        switch (item.sample) {
+        case LegendItem::Sample::Patch:
+            p.drawRect(sample);
+            break;
+        case LegendItem::Sample::Line:
+            p.drawLine(QPointF(sample.left(), sample.center().y()), QPointF(sample.right(), sample.center().y()));
+            break;
+        case LegendItem::Sample::Dots:
+            p.drawLine(QPointF(sample.left() + 4, sample.top()), QPointF(sample.left() + 4, sample.bottom()));
+            p.drawLine(QPointF(sample.right() - 4, sample.top()), QPointF(sample.right() - 4, sample.bottom()));
+            break;
+        }
+        p.setPen(InkPen(LinePt));
+        p.drawText(QRectF(left + x + 22, y, w, LegendRow), Qt::AlignLeft | Qt::AlignVCenter, item.text);
+        x += w;
+    }
+}
+
+// Left margin that holds the value axis's title and its widest tick label.
+double LeftMargin(const FigureAxis& y)
+{
+    const QFont font = FigureFont(TextPt);
+    double widest = 0;
+    for (const std::string& label : y.labels)
+        widest = std::max(widest, TextWidth(font, QString::fromStdString(label)));
+    return TitlePt + 8 + widest + TickLength + 3;
+}
+
+constexpr double BelowPlot = TickLength + 2 + TextPt + 6 + TitlePt + 4;
+
+void PaintAxes(QPainter& p, const Plot& plot, const QString& xTitle, const QString& yTitle)
+{
+    const QRectF& a = plot.area;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(InkPen(LinePt));
+    p.drawLine(a.bottomLeft(), a.bottomRight());
+    p.drawLine(a.bottomLeft(), a.topLeft());
+    const QFont tickFont = FigureFont(TextPt);
+    p.setFont(tickFont);
+    const double labelHeight = TextPt + 3;
+    for (std::size_t i = 0; i < plot.x.ticks.size(); ++i) {
+        const double x = plot.X(plot.x.ticks[i]);
+        p.drawLine(QPointF(x, a.bottom()), QPointF(x, a.bottom() + TickLength));
+        p.drawText(QRectF(x - 40, a.bottom() + TickLength + 1, 80, labelHeight), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::fromStdString(plot.x.labels[i]));
+    }
+    for (std::size_t i = 0; i < plot.y.ticks.size(); ++i) {
+        const double y = plot.Y(plot.y.ticks[i]);
+        p.drawLine(QPointF(a.left() - TickLength, y), QPointF(a.left(), y));
+        p.drawText(QRectF(a.left() - TickLength - 2 - 200, y - labelHeight / 2, 200, labelHeight),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(plot.y.labels[i]));
+    }
+    p.setFont(FigureFont(TitlePt));
+    p.drawText(QRectF(a.left(), a.bottom() + TickLength + 2 + labelHeight + 2, a.width(), TitlePt + 4),
+               Qt::AlignHCenter | Qt::AlignTop, xTitle);
+    p.save();
+    p.translate(0, a.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-a.height() / 2, 0, a.height(), TitlePt + 4), Qt::AlignHCenter | Qt::AlignTop, yTitle);
+    p.restore();
+}
+
+// The value range of a chart: the finite values, always with 0.
+void Extend(double& low, double& high, double v)
+{
+    if (std::isfinite(v)) {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+}
+
+// The PSTH points the figure shows: those of the last run, the point after its end included, or
+// all of them before a run has set its end.
+int ShownPsthPoints(const Model& m)
+{
+    return m.PSTHEndPoint >= 2 ? std::min(m.PSTHEndPoint + 1, PSTHPointCount) : PSTHPointCount;
+}
+
+QString Number(double v) { return QString::fromStdString(FloatToText(v)); }
+
+QString AveragedPoints(const Model& m)
+{
+    return QStringLiteral("PSTH points %1 to %2").arg(m.PSTHbegin).arg(static_cast<std::int64_t>(m.PSTHend) - 1);
+}
+
+// "Parameters changed from the defaults: Caption (CodeName) = value unit; ..."
+QString ChangedParameters(const Model& m, bool leaveOutSwept)
+{
+    QStringList changed;
+    for (const LabelledValue& v : LabelledValues(m)) {
+        if (!Changed(v) || (leaveOutSwept && v.Swept))
+            continue;
+        const QString unit = QString::fromUtf8(v.Label.Unit);
+        changed << QStringLiteral("%1 (%2) = %3 %4")
+                       .arg(QString::fromUtf8(v.Label.Caption), QString::fromUtf8(v.Label.CodeName), Number(v.Value),
+                            v.Choice ? '(' + unit + ')' : unit);
+    }
+    if (changed.isEmpty())
+        return QStringLiteral("All parameters at their defaults.");
+    return QStringLiteral("Parameters changed from the defaults: ") + changed.join(QStringLiteral("; ")) + '.';
+}
+
+constexpr double PictureShare = 0.58; // of the width, for the field and stimulus pictures
+constexpr double ChartShare = 0.5;    // plot height against the width
+
+} // namespace
+
+QFont FigureFont(int sizePt, bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    // The painter draws in points, so a pixel here is a point on paper.
+    font.setPixelSize(sizePt);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    return font;
+}
+
+std::optional<FigureKind> FigureKindOf(int shownImage)
+{
+    switch (shownImage) {
+    case 1: return FigureKind::ReceptiveField;
+    case 2: return FigureKind::Stimulus;
+    case 3: return FigureKind::Psth;
+    case 4: return FigureKind::Experiment;
+    default: return std::nullopt;
+    }
+}
+
+Figure::Figure(const Model& m, FigureKind kind, const QImage& picture, const QString& program, double widthPt)
+    : m_(m), kind_(kind), picture_(picture), width_(widthPt)
+{
+    bool leaveOutSwept = false;
+    switch (kind) {
+    case FigureKind::ReceptiveField:
+        title_ = QStringLiteral("Receptive field (radius %1 pixels)").arg(Number(m.RadiusOfReceptiveField));
+        bodyHeight_ = width_ * PictureShare + 24;
+        break;
+    case FigureKind::Stimulus:
+        title_ = QStringLiteral("Stimulus over the receptive field");
+        bodyHeight_ = width_ * PictureShare + 24;
+        break;
+    case FigureKind::Psth:
+        title_ = QStringLiteral("Peri-stimulus time histogram");
+        break;
+    case FigureKind::Experiment:
+        title_ = QStringLiteral("Variable-radius experiment: mean spike frequency over %1 against the radius of a "
+                                "centred stimulus")
+                     .arg(AveragedPoints(m));
+        leaveOutSwept = true;
+        break;
+    }
+    if (kind == FigureKind::Psth || kind == FigureKind::Experiment)
+        bodyHeight_ = LegendRows * LegendRow + 6 + width_ * ChartShare + BelowPlot;
+    caption_ = title_ + QStringLiteral(". ") + program + QStringLiteral(". ") + ChangedParameters(m, leaveOutSwept);
+    const QRectF bounds = QFontMetricsF(FigureFont(TextPt))
+                              .boundingRect(QRectF(0, 0, width_, 1E6), Qt::TextWordWrap | Qt::AlignLeft, caption_);
+    height_ = std::ceil(bodyHeight_ + 6 + bounds.height() + 4);
+}
+
+void Figure::Paint(QPainter& p) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.fillRect(QRectF(0, 0, width_, height_), Qt::white);
+    switch (kind_) {
+    case FigureKind::Psth: PaintPsth(p); break;
+    case FigureKind::Experiment: PaintExperiment(p); break;
+    default: PaintPicture(p); break;
+    }
+    PaintCaption(p);
+    p.restore();
+}
+
+void Figure::PaintCaption(QPainter& p) const
+{
+    p.setPen(InkPen(LinePt));
+    p.setFont(FigureFont(TextPt));
+    p.drawText(QRectF(0, bodyHeight_ + 6, width_, height_ - bodyHeight_ - 6), Qt::TextWordWrap | Qt::AlignLeft,
+               caption_);
+}
+
+void Figure::PaintPsth(QPainter& p) const
+{
+    const int n = ShownPsthPoints(m_);
+    const double ts = m_.TimeScale;
+    double low = 0, high = 0;
+    for (int i = 0; i < n; ++i)
+        Extend(low, high, m_.PSTHOutput[static_cast<std::size_t>(i)]);
+    const double half = std::isfinite(ts) ? ts / 2 : 0;
+
+    std::vector<LegendItem> legend{
+        {LegendItem::Sample::Patch, OnFill, InkPen(LinePt), QStringLiteral("signal on")},
+        {LegendItem::Sample::Patch, OffFill, InkPen(LinePt, Qt::DashLine), QStringLiteral("signal off")}};
+    const bool rangeShown = m_.PSTHend > m_.PSTHbegin;
+    if (rangeShown)
+        legend.push_back({LegendItem::Sample::Dots, Qt::NoBrush, InkPen(LinePt, Qt::DotLine),
+                          QStringLiteral("averaging range of the experiment, ") + AveragedPoints(m_)});
+
+    Plot plot;
+    plot.x = MakeFigureAxis(0, (n - 1) * ts + half);
+    plot.y = MakeFigureAxis(low, high, 5);
+    const double left = LeftMargin(plot.y);
+    plot.area = QRectF(left, LegendRows * LegendRow + 6, width_ - left - 10, width_ * ChartShare);
+    PaintLegend(p, legend, left, 0, width_ - left);
+
+    // The histogram's bars as one outline per phase: each point covers its time +- half a step.
+    QPolygonF on, off;
+    const double zero = plot.Y(0);
+    for (int i = 0; i < n; ++i) {
+        const double v = m_.PSTHOutput[static_cast<std::size_t>(i)];
+        if (std::isnan(v))
+            continue;
+        const double t = i * ts;
+        QPolygonF& phase = t <= m_.SignalOnDuration ? on : off;
+        if (phase.isEmpty())
+            phase << QPointF(plot.X(std::max(0.0, t - half)), zero);
+        phase << QPointF(plot.X(std::max(0.0, t - half)), plot.Y(v)) << QPointF(plot.X(t + half), plot.Y(v));
+    }
+    p.save();
+    p.setClipRect(plot.area.adjusted(0, -1, 1, 0));
+    for (auto [outline, fill, style] : {std::tuple{&on, OnFill, Qt::SolidLine}, std::tuple{&off, OffFill, Qt::DashLine}}) {
+        if (outline->isEmpty())
+            continue;
+        QPolygonF area = *outline;
+        area << QPointF(area.last().x(), zero);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawPolygon(area, Qt::OddEvenFill);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(InkPen(LinePt, style));
+        p.drawPolyline(outline->mid(1));
+    }
+    if (low < 0) {
+        p.setPen(InkPen(0.4));
+        p.drawLine(QPointF(plot.area.left(), zero), QPointF(plot.area.right(), zero));
+    }
+    if (rangeShown) {
+        p.setPen(InkPen(LinePt, Qt::DotLine));
+        const double x0 = plot.X(std::max(0.0, m_.PSTHbegin * ts - half));
+        const double x1 = plot.X((static_cast<double>(m_.PSTHend) - 1) * ts + half);
+        p.drawLine(QPointF(x0, plot.area.top()), QPointF(x0, plot.area.bottom()));
+        p.drawLine(QPointF(x1, plot.area.top()), QPointF(x1, plot.area.bottom()));
+    }
+    p.restore();
+    PaintAxes(p, plot, QStringLiteral("time (time units; one PSTH point every %1)").arg(Number(ts)),
+              QStringLiteral("spike frequency (spikes per time unit)"));
+}
+
+void Figure::PaintExperiment(QPainter& p) const
+{
+    const RadiusRange radii = ComputedRadii(m_);
+    double low = 0, high = 0;
+    for (int r = radii.first; r < radii.end; ++r)
+        Extend(low, high, m_.ExperimentResults[static_cast<std::size_t>(r)]);
+    Extend(low, high, m_.SpontaneousActivity);
+    const QPen curvePen = InkPen(1.0);
+    const std::vector<LegendItem> legend{
+        {LegendItem::Sample::Line, Qt::NoBrush, curvePen,
+         QStringLiteral("mean spike frequency over ") + AveragedPoints(m_)},
+        {LegendItem::Sample::Line, Qt::NoBrush, InkPen(LinePt, Qt::DashLine), QStringLiteral("spontaneous activity")}};
+
+    Plot plot;
+    plot.x = MakeFigureAxis(0, std::max({m_.RadiusOfReceptiveField, static_cast<double>(radii.end - 1), 1.0}));
+    plot.y = MakeFigureAxis(low, high, 5);
+    const double left = LeftMargin(plot.y);
+    plot.area = QRectF(left, LegendRows * LegendRow + 6, width_ - left - 10, width_ * ChartShare);
+    PaintLegend(p, legend, left, 0, width_ - left);
+
+    p.save();
+    p.setClipRect(plot.area.adjusted(-3, -3, 3, 3));
+    p.setPen(InkPen(LinePt, Qt::DashLine));
+    const double spontaneous = plot.Y(m_.SpontaneousActivity);
+    p.drawLine(QPointF(plot.area.left(), spontaneous), QPointF(plot.area.right(), spontaneous));
+    QPolygonF curve;
+    for (int r = radii.first; r < radii.end; ++r) {
+        const double v = m_.ExperimentResults[static_cast<std::size_t>(r)];
+        if (!std::isnan(v))
+            curve << QPointF(plot.X(r), plot.Y(v));
+    }
+    p.setPen(curvePen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(curve);
+    if (curve.size() <= 60) {
+        p.setBrush(Qt::white);
+        for (const QPointF& point : curve)
+            p.drawEllipse(point, 1.6, 1.6);
+    }
+    if (curve.isEmpty()) {
+        p.setFont(FigureFont(TextPt));
+        p.drawText(plot.area, Qt::AlignCenter, QStringLiteral("No sweep has been run yet."));
+    }
+    p.restore();
+    PaintAxes(p, plot, QStringLiteral("radius of the stimulus (pixels)"),
+              QStringLiteral("mean spike frequency (spikes per time unit)"));
+}
+
+void Figure::PaintPicture(QPainter& p) const
+{
+    const double side = width_ * PictureShare;
+    const double inset = 1; // keeps the frame's and the scale bar's outer half on the page
+    const QRectF target(inset, inset, side, side);
+    if (!picture_.isNull()) {
+        // Each field pixel stays a crisp square.
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(target, picture_);
+        p.restore();
+    }
+    p.setPen(InkPen(0.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(target);
+
+    // Scale bar: 100 field pixels, under the picture's left corner.
+    const double fieldPixels = 100;
+    const double bar = side * fieldPixels / ImageWidth;
+    const double y = side + 10;
+    p.setPen(InkPen(1.2));
+    p.drawLine(QPointF(inset, y), QPointF(inset + bar, y));
+    p.drawLine(QPointF(inset, y - 3), QPointF(inset, y + 3));
+    p.drawLine(QPointF(inset + bar, y - 3), QPointF(inset + bar, y + 3));
+    p.setFont(FigureFont(TextPt));
+    p.drawText(QRectF(inset + bar + 6, y - 7, 300, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("100 field pixels (the picture is %1 x %2 pixels)").arg(ImageWidth).arg(ImageHeight));
+
+    std::vector<std::pair<QColor, QString>> keys{
+        {QColor(0, 255, 0), QStringLiteral("ON field: light raises the firing")},
+        {QColor(255, 0, 0), QStringLiteral("OFF field: light lowers the firing")},
+        {QColor(0, 0, 255), QStringLiteral("rim: the field ends")}};
+    if (kind_ == FigureKind::Stimulus)
+        keys.push_back({QColor(235, 235, 235), QStringLiteral("brightened: under the stimulus")});
+    const double x = side + 14;
+    double top = 4;
+    p.setFont(FigureFont(TitlePt, true));
+    p.drawText(QRectF(x, top, width_ - x, LegendRow + 2), Qt::AlignLeft | Qt::AlignVCenter, title_);
+    top += LegendRow + 8;
+    p.setFont(FigureFont(TextPt));
+    for (const auto& [colour, text] : keys) {
+        p.setPen(InkPen(0.5));
+        p.setBrush(colour);
+        p.drawRect(QRectF(x, top + 2, 14, LegendRow - 4));
+        p.drawText(QRectF(x + 20, top, width_ - x - 20, LegendRow), Qt::AlignLeft | Qt::AlignVCenter, text);
+        top += LegendRow + 2;
+    }
+    top += 8;
+    const QString placement = QStringLiteral("Field centre at pixel (250, 250); the soma lies %1 pixels beneath it.")
+                                  .arg(Number(m_.DistanceToSoma));
+    p.drawText(QRectF(x, top, width_ - x, 60), Qt::TextWordWrap | Qt::AlignLeft, placement);
+}
+
+} // namespace virelon::pictures

@@ -1,0 +1,311 @@
+#include "pictures/LabReport.h"
+
+#include "model/ExperimentRadii.h"
+#include "model/NumberText.h"
+#include "model/ParameterLabels.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace virelon::pictures {
+
+namespace {
+
+constexpr double Margin = 56;   // about 20 mm
+constexpr double Footer = 22;   // below the content: the page number
+constexpr double Gap = 12;      // between blocks
+constexpr double RowHeight = 12;
+constexpr int TextPt = 8;
+
+QString Number(double v) { return QString::fromStdString(FloatToText(v)); }
+
+void Cell(QPainter& p, double x, double y, double w, const QString& text, Qt::Alignment align = Qt::AlignLeft)
+{
+    p.drawText(QRectF(x, y, w, RowHeight), align | Qt::AlignVCenter, text);
+}
+
+// A table: a bold header row and plain rows, in columns of the given widths, with a rule under the
+// header.
+void PaintTable(QPainter& p, double left, double top, const std::vector<double>& widths, const QStringList& header,
+                const std::vector<QStringList>& rows, const std::vector<bool>& bold = {})
+{
+    p.setPen(Qt::black);
+    p.setFont(FigureFont(TextPt, true));
+    double x = left;
+    for (int c = 0; c < header.size(); ++c) {
+        Cell(p, x, top, widths[static_cast<std::size_t>(c)] - 4, header[c]);
+        x += widths[static_cast<std::size_t>(c)];
+    }
+    double total = 0;
+    for (double w : widths)
+        total += w;
+    p.setPen(QPen(Qt::black, 0.5));
+    p.drawLine(QPointF(left, top + RowHeight + 1), QPointF(left + total, top + RowHeight + 1));
+    double y = top + RowHeight + 3;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        p.setFont(FigureFont(TextPt, r < bold.size() && bold[r]));
+        x = left;
+        for (int c = 0; c < rows[r].size(); ++c) {
+            const QString text =
+                QFontMetricsF(p.font()).elidedText(rows[r][c], Qt::ElideRight, widths[static_cast<std::size_t>(c)] - 4);
+            Cell(p, x, y, widths[static_cast<std::size_t>(c)] - 4, text);
+            x += widths[static_cast<std::size_t>(c)];
+        }
+        y += RowHeight;
+    }
+}
+
+double TableHeight(std::size_t rows) { return RowHeight + 3 + rows * RowHeight; }
+
+} // namespace
+
+QPageSize ReportPageSize(const QLocale& locale)
+{
+    // The countries where Letter is the usual paper.
+    static constexpr std::array<QLocale::Territory, 14> letter{
+        QLocale::UnitedStates, QLocale::Canada,      QLocale::Mexico,     QLocale::Chile,     QLocale::Colombia,
+        QLocale::CostaRica,    QLocale::Guatemala,   QLocale::Nicaragua,  QLocale::Panama,    QLocale::Philippines,
+        QLocale::PuertoRico,   QLocale::ElSalvador,  QLocale::Venezuela,  QLocale::Belize};
+    const bool usesLetter = std::find(letter.begin(), letter.end(), locale.territory()) != letter.end();
+    return QPageSize(usesLetter ? QPageSize::Letter : QPageSize::A4);
+}
+
+LabReport::LabReport(const Model& m, const StoredPictures& pictures, const QString& program, const QString& when,
+                     const QPageSize& pageSize)
+    : m_(m), pictures_(pictures), program_(program), when_(when), page_(pageSize.size(QPageSize::Point))
+{
+    left_ = Margin;
+    width_ = page_.width() - 2 * Margin;
+    contentTop_ = Margin;
+    contentBottom_ = page_.height() - Margin - Footer;
+    pages_.emplace_back();
+
+    Add(40, [this](QPainter& p, double top) {
+        p.setPen(Qt::black);
+        p.setFont(FigureFont(16, true));
+        p.drawText(QRectF(left_, top, width_, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Virelon lab report"));
+        p.setFont(FigureFont(9));
+        p.drawText(QRectF(left_, top + 24, width_, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("%1, written by %2").arg(when_, program_));
+    });
+    AddParameterTable();
+    AddDerivedValues();
+    AddPictures();
+    AddFigure(FigureKind::Psth);
+    AddFigure(FigureKind::Experiment);
+    AddExperimentTable();
+}
+
+void LabReport::Add(double height, std::function<void(QPainter&, double)> paint, const QString& heading)
+{
+    if (!heading.isEmpty()) {
+        // A heading stays on the page of what it heads.
+        constexpr double HeadingHeight = 20;
+        paint = [this, heading, paint = std::move(paint)](QPainter& p, double top) {
+            p.setPen(Qt::black);
+            p.setFont(FigureFont(11, true));
+            p.drawText(QRectF(left_, top, width_, 16), Qt::AlignLeft | Qt::AlignVCenter, heading);
+            paint(p, top + HeadingHeight);
+        };
+        height += HeadingHeight;
+    }
+    auto* page = &pages_.back();
+    double top = NextTop();
+    if (!page->empty() && top + height > contentBottom_) {
+        pages_.emplace_back();
+        page = &pages_.back();
+        top = contentTop_;
+    }
+    page->push_back({top, Block{height, std::move(paint)}});
+}
+
+double LabReport::NextTop() const
+{
+    const auto& page = pages_.back();
+    return page.empty() ? contentTop_ : page.back().first + page.back().second.height + Gap;
+}
+
+void LabReport::AddParameterTable()
+{
+    std::vector<QStringList> rows;
+    std::vector<bool> changed;
+    for (const LabelledValue& v : LabelledValues(m_)) {
+        const auto text = [&](double x) { return v.Integer ? QString::number(static_cast<qint64>(x)) : Number(x); };
+        changed.push_back(Changed(v));
+        rows.push_back({(Changed(v) ? QStringLiteral("* ") : QString()) + QString::fromUtf8(v.Label.Caption),
+                        QString::fromUtf8(v.Label.CodeName),
+                        Changed(v) ? QStringLiteral("%1 [%2]").arg(text(v.Value), text(v.Default)) : text(v.Value),
+                        QString::fromUtf8(v.Label.Unit)});
+    }
+    const double height = TableHeight(rows.size()) + RowHeight;
+    Add(
+        height,
+        [this, rows, changed, height](QPainter& p, double top) {
+            const double w = width_;
+            PaintTable(p, left_, top, {w * 0.46, w * 0.22, w * 0.12, w * 0.2},
+                       {QStringLiteral("Parameter"), QStringLiteral("Code name"), QStringLiteral("Value"),
+                        QStringLiteral("Unit")},
+                       rows, changed);
+            p.setFont(FigureFont(TextPt));
+            Cell(p, left_, top + height - RowHeight, width_,
+                 QStringLiteral("* changed from its default, which follows in brackets. A sweep centres the stimulus "
+                                "and grows it."));
+        },
+        QStringLiteral("Parameters"));
+}
+
+void LabReport::AddDerivedValues()
+{
+    const RadiusRange radii = ComputedRadii(m_);
+    const QString sweep = radii.end > radii.first
+                              ? QStringLiteral("%1 to %2").arg(radii.first).arg(radii.end - 1)
+                              : QStringLiteral("none yet");
+    const std::vector<QStringList> rows{
+        {QStringLiteral("MaxPathLength"), Number(m_.MaxPathLength), QStringLiteral("pixels"),
+         QStringLiteral("longest path from the field to the soma")},
+        {QStringLiteral("MaxArrivalDelay"), Number(m_.MaxArrivalDelay), QStringLiteral("time units"),
+         QStringLiteral("longest delay of a signal to the soma")},
+        {QStringLiteral("EarliestArrival"), Number(m_.EarliestArrival), QStringLiteral("time units"),
+         QStringLiteral("first signal of a covered point arrives")},
+        {QStringLiteral("SignalOnDuration"), Number(m_.SignalOnDuration), QStringLiteral("time units"),
+         QStringLiteral("how long the stimulus stays on")},
+        {QStringLiteral("PSTHDuration"), Number(m_.PSTHDuration), QStringLiteral("time units"),
+         QStringLiteral("signal-on and signal-off phases together")},
+        {QStringLiteral("TurnOffSignalPSTHResponse"), QString::number(m_.TurnOffSignalPSTHResponse),
+         QStringLiteral("PSTH point"), QStringLiteral("last point of the signal-on phase")},
+        {QStringLiteral("PSTHEndPoint"), QString::number(m_.PSTHEndPoint), QStringLiteral("PSTH point"),
+         QStringLiteral("end of the computed points")},
+        {QStringLiteral("Experiment radii"), sweep, QStringLiteral("pixels"),
+         QStringLiteral("stimulus radii the last sweep computed")},
+    };
+    Add(
+        TableHeight(rows.size()),
+        [this, rows](QPainter& p, double top) {
+            const double w = width_;
+            PaintTable(p, left_, top, {w * 0.28, w * 0.2, w * 0.12, w * 0.4},
+                       {QStringLiteral("Value"), QStringLiteral("Number"), QStringLiteral("Unit"),
+                        QStringLiteral("Meaning")},
+                       rows);
+        },
+        QStringLiteral("Derived values"));
+}
+
+void LabReport::AddPictures()
+{
+    const double side = (width_ - Gap) / 2 * 0.8;
+    const double cell = side + 16;
+    const std::array<std::pair<const QImage*, QString>, 4> shown{
+        std::pair{&pictures_.field, QStringLiteral("Receptive field")},
+        std::pair{&pictures_.stimulus, QStringLiteral("Stimulus")},
+        std::pair{&pictures_.psth, QStringLiteral("PSTH")},
+        std::pair{&pictures_.experiment, QStringLiteral("Experiment")}};
+    Add(2 * cell, [this, side, cell, shown](QPainter& p, double top) {
+        // The stored pictures as they are: 500 x 500 pixels, each a crisp square.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const double x = left_ + (i % 2) * (width_ + Gap) / 2;
+            const double y = top + static_cast<double>(i / 2) * cell;
+            const QRectF target(x, y, side, side);
+            if (!shown[i].first->isNull())
+                p.drawImage(target, *shown[i].first);
+            p.setPen(QPen(Qt::black, 0.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(target);
+            p.setFont(FigureFont(TextPt));
+            Cell(p, x, y + side + 2, side, shown[i].second);
+        }
+    }, QStringLiteral("Pictures"));
+}
+
+void LabReport::AddFigure(FigureKind kind)
+{
+    const QString heading = kind == FigureKind::Psth ? QStringLiteral("PSTH") : QStringLiteral("Experiment");
+    if (kind == FigureKind::Experiment && ComputedRadii(m_).end <= ComputedRadii(m_).first) {
+        Add(
+            RowHeight,
+            [this](QPainter& p, double top) {
+                p.setFont(FigureFont(TextPt));
+                Cell(p, left_, top, width_, QStringLiteral("No sweep has been run yet."));
+            },
+            heading);
+        return;
+    }
+    auto figure = std::make_shared<Figure>(m_, kind, QImage(), program_, std::min(width_, FigureWidthMm * PointsPerMm));
+    Add(
+        figure->Size().height(),
+        [this, figure](QPainter& p, double top) {
+            p.save();
+            p.translate(left_, top);
+            figure->Paint(p);
+            p.restore();
+        },
+        heading);
+}
+
+void LabReport::AddExperimentTable()
+{
+    const RadiusRange radii = ComputedRadii(m_);
+    if (radii.end <= radii.first)
+        return;
+    // Three pairs of columns side by side; each block fills what is left of its page.
+    constexpr int Columns = 3;
+    constexpr double Above = 20 + RowHeight; // the heading and the note on the first block
+    int next = radii.first;
+    while (next < radii.end) {
+        const bool first = next == radii.first;
+        const double above = first ? Above : 0;
+        double top = NextTop();
+        if ((contentBottom_ - top - above - RowHeight - 3) / RowHeight < 4) {
+            pages_.emplace_back();
+            top = contentTop_;
+        }
+        const int perColumn = static_cast<int>((contentBottom_ - top - above - RowHeight - 3) / RowHeight);
+        const int count = std::min(radii.end - next, perColumn * Columns);
+        const int rowsPerColumn = (count + Columns - 1) / Columns;
+        const int from = next;
+        const QString note = QStringLiteral("Radius in pixels; mean spike frequency in spikes per time unit over %1 "
+                                            "to %2 (the grid's numbers).")
+                                 .arg(QStringLiteral("PSTH points %1").arg(m_.PSTHbegin))
+                                 .arg(static_cast<qint64>(m_.PSTHend) - 1);
+        auto paint = [this, from, count, rowsPerColumn, first, note](QPainter& p, double t) {
+            if (first) {
+                p.setFont(FigureFont(TextPt));
+                Cell(p, left_, t, width_, note);
+                t += RowHeight;
+            }
+            const double columnWidth = width_ / Columns;
+            for (int c = 0; c * rowsPerColumn < count; ++c) {
+                std::vector<QStringList> rows;
+                for (int r = from + c * rowsPerColumn; r < from + std::min(count, (c + 1) * rowsPerColumn); ++r)
+                    rows.push_back({QString::number(r), Number(m_.ExperimentResults[static_cast<std::size_t>(r)])});
+                PaintTable(p, left_ + c * columnWidth, t, {columnWidth * 0.25, columnWidth * 0.7},
+                           {QStringLiteral("Radius"), QStringLiteral("Mean spike frequency")}, rows);
+            }
+        };
+        Add(TableHeight(static_cast<std::size_t>(rowsPerColumn)) + (first ? RowHeight : 0), paint,
+            first ? QStringLiteral("Experiment table") : QString());
+        next += count;
+    }
+}
+
+void LabReport::PaintPage(QPainter& p, int index) const
+{
+    if (index < 0 || index >= PageCount())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillRect(QRectF(QPointF(0, 0), page_), Qt::white);
+    for (const auto& [top, block] : pages_[static_cast<std::size_t>(index)])
+        block.paint(p, top);
+    p.setPen(Qt::black);
+    p.setFont(FigureFont(TextPt));
+    const double y = page_.height() - Margin - Footer + 8;
+    Cell(p, left_, y, width_, QStringLiteral("Virelon lab report, %1").arg(when_));
+    Cell(p, left_, y, width_, QStringLiteral("Page %1 of %2").arg(index + 1).arg(PageCount()), Qt::AlignRight);
+    p.restore();
+}
+
+} // namespace virelon::pictures

@@ -1,0 +1,185 @@
+// Report figures as files: each format is what its name says and parses, the drawing follows the
+// model's numbers, and nothing the model may hold (hand-edited files) breaks it.
+
+#include "export/FigureExport.h"
+
+#include "simulation/Chain.h"
+#include "simulation/SimulationChain.h"
+#include "support/NonFinite.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace virelon::test {
+namespace {
+
+using pictures::Figure;
+using pictures::FigureKind;
+
+const QString Program = QStringLiteral("Virelon 2.6");
+
+// A model after a PSTH run at the defaults, with a short sweep's results filled in.
+std::unique_ptr<Model> ComputedModel()
+{
+    auto m = NewModel();
+    sim::RunChain(*m);
+    m->ExperimentFirstRadius = 0;
+    m->ExperimentRadiiComputed = 40;
+    for (int r = 0; r < 40; ++r)
+        m->ExperimentResults[r] = 30 + 25 * std::sin(r / 8.0) - r * 0.3;
+    return m;
+}
+
+// The coordinates of every line and outline the SVG draws.
+QStringList SvgShapes(const QByteArray& svg)
+{
+    QStringList shapes;
+    static const QRegularExpression shape(QStringLiteral("(?:points|d)=\"([^\"]*)\""));
+    for (auto it = shape.globalMatch(QString::fromUtf8(svg)); it.hasNext();)
+        shapes << it.next().captured(1);
+    return shapes;
+}
+
+int PdfPageCount(const QByteArray& pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    return static_cast<int>(QString::fromLatin1(pdf).count(page));
+}
+
+TEST(FigureExport, EveryKindInEveryFormatParsesAndCarriesItsTitles)
+{
+    const auto m = ComputedModel();
+    const QImage picture(500, 500, QImage::Format_RGB32);
+    struct Case {
+        FigureKind kind;
+        const char* text; // a title the figure must show
+    };
+    const Case cases[] = {{FigureKind::Psth, "spike frequency (spikes per time unit)"},
+                          {FigureKind::Experiment, "radius of the stimulus (pixels)"},
+                          {FigureKind::ReceptiveField, "100 field pixels"},
+                          {FigureKind::Stimulus, "brightened: under the stimulus"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Figure figure(*m, c.kind, picture, Program);
+        EXPECT_NEAR(figure.Size().width(), 160 * 72 / 25.4, 1e-9);
+
+        const QByteArray svg = FigureSvg(figure);
+        EXPECT_TRUE(svg.startsWith("<?xml")) << svg.left(40).toStdString();
+        QSvgRenderer renderer(svg);
+        EXPECT_TRUE(renderer.isValid());
+        EXPECT_NEAR(renderer.viewBoxF().width(), figure.Size().width(), 1e-3);
+        EXPECT_TRUE(svg.contains(c.text));
+        EXPECT_TRUE(svg.contains("Virelon 2.6"));
+        // The phases differ by line style too, for monochrome print.
+        EXPECT_TRUE(c.kind != FigureKind::Psth || svg.contains("stroke-dasharray"));
+
+        const QByteArray pdf = FigurePdf(figure);
+        EXPECT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_EQ(PdfPageCount(pdf), 1);
+
+        const QByteArray png = FigurePng(figure, 300);
+        EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+        QBuffer buffer(const_cast<QByteArray*>(&png));
+        QImageReader reader(&buffer, "png");
+        const QImage image = reader.read();
+        // 160 mm at 300 dpi.
+        EXPECT_EQ(image.width(), 1890);
+        EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, 300, 0.5);
+    }
+}
+
+TEST(FigureExport, TheFormatFollowsTheFilterEntryAndTheExtensionIsForced)
+{
+    struct Case {
+        int filterIndex;
+        const char* name;
+        const char* expected;
+        const char* magic;
+    };
+    const Case cases[] = {{FigureFilterSvg, "psth.png", "psth.svg", "<?xml"},
+                          {FigureFilterPdf, "/data/run.b/figure", "/data/run.b/figure.pdf", "%PDF-"},
+                          {FigureFilterPng300, "figure.tar.gz", "figure.tar.png", "\x89PNG"},
+                          {FigureFilterPng600, ".fig", ".fig.png", "\x89PNG"},
+                          {0, "figure.pdf", "figure.svg", "<?xml"}};
+    const auto m = ComputedModel();
+    const Figure figure(*m, FigureKind::Psth, QImage(), Program);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FigureFileName(c.name, c.filterIndex), c.expected);
+        EXPECT_TRUE(EncodeFigure(figure, c.filterIndex).startsWith(c.magic));
+    }
+    // The resolution entries scale the same drawing.
+    QImage low = QImage::fromData(FigurePng(figure, 150), "png"), high = QImage::fromData(FigurePng(figure, 600), "png");
+    EXPECT_EQ(low.width(), 945);
+    EXPECT_EQ(high.width(), 3780);
+    EXPECT_NEAR(double(high.height()) / high.width(), double(low.height()) / low.width(), 0.01);
+}
+
+TEST(FigureExport, TheCurveIsDrawnFromTheModelsNumbers)
+{
+    auto m = ComputedModel();
+    for (FigureKind kind : {FigureKind::Experiment, FigureKind::Psth}) {
+        const QStringList before = SvgShapes(FigureSvg(Figure(*m, kind, QImage(), Program)));
+        std::vector<double>& values = kind == FigureKind::Experiment ? m->ExperimentResults : m->PSTHOutput;
+        const double kept = values[17];
+        values[17] += 1.0; // inside the axis range: only the curve may move
+        const QStringList after = SvgShapes(FigureSvg(Figure(*m, kind, QImage(), Program)));
+        values[17] = kept;
+        ASSERT_EQ(before.size(), after.size());
+        int changed = 0;
+        for (int i = 0; i < before.size(); ++i)
+            changed += before[i] != after[i];
+        EXPECT_GE(changed, 1);
+        EXPECT_LE(changed, 3); // the curve (and a phase's fill), not the axes
+    }
+}
+
+TEST(FigureExport, TheCaptionNamesTheChangedParametersOnly)
+{
+    auto m = ComputedModel();
+    EXPECT_TRUE(Figure(*m, FigureKind::Psth, QImage(), Program).Caption().endsWith("All parameters at their defaults."));
+    m->Speed = 12;
+    m->PSTHend = 40;
+    m->StimulusYOffset = 0; // a sweep centres the stimulus: not a choice worth naming for the curve
+    const QString psth = Figure(*m, FigureKind::Psth, QImage(), Program).Caption();
+    EXPECT_TRUE(psth.contains("Parameter #1 (Speed) = 12 pixels per time unit")) << psth.toStdString();
+    EXPECT_TRUE(psth.contains("end at (PSTH output ending point) (PSTHend) = 40 PSTH points"));
+    EXPECT_TRUE(psth.contains("StimulusYOffset"));
+    EXPECT_FALSE(psth.contains("TimeScale"));
+    const QString experiment = Figure(*m, FigureKind::Experiment, QImage(), Program).Caption();
+    EXPECT_TRUE(experiment.contains("Speed"));
+    EXPECT_FALSE(experiment.contains("StimulusYOffset"));
+}
+
+TEST(FigureExport, ValuesFromHandEditedFilesStillGiveAFigure)
+{
+    auto m = ComputedModel();
+    const double odd[] = {NaN, Inf, -Inf, 1E308, -1E308, 0};
+    for (double v : odd) {
+        SCOPED_TRACE(v);
+        auto n = std::make_unique<Model>(*m);
+        n->PSTHOutput[5] = v;
+        n->ExperimentResults[3] = v;
+        n->TimeScale = v == 0 ? 1E-300 : v;
+        n->SignalOnDuration = v;
+        n->PSTHbegin = -5;
+        n->PSTHend = 2147483647;
+        n->RadiusOfReceptiveField = v;
+        n->SpontaneousActivity = v;
+        for (FigureKind kind : {FigureKind::Psth, FigureKind::Experiment}) {
+            const Figure figure(*n, kind, QImage(), Program);
+            EXPECT_TRUE(QSvgRenderer(FigureSvg(figure)).isValid());
+            EXPECT_FALSE(FigurePng(figure, 150).isEmpty());
+        }
+    }
+}
+
+} // namespace
+} // namespace virelon::test

@@ -1,0 +1,101 @@
+// The lab report: its paper follows the locale, its pages hold what was laid out for them (the
+// counts below were checked against the rendered pages), and the PDF has those pages.
+
+#include "export/LabReportExport.h"
+
+#include "simulation/Chain.h"
+#include "simulation/SimulationChain.h"
+#include "support/NonFinite.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace virelon::test {
+namespace {
+
+using pictures::LabReport;
+using pictures::ReportPageSize;
+
+int PdfPageCount(const QByteArray& pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    return static_cast<int>(QString::fromLatin1(pdf).count(page));
+}
+
+std::unique_ptr<Model> AfterSweep(int radii)
+{
+    auto m = NewModel();
+    sim::RunChain(*m);
+    m->ExperimentFirstRadius = 0;
+    m->ExperimentRadiiComputed = radii;
+    for (int r = 0; r < radii; ++r)
+        m->ExperimentResults[r] = 30 + 25 * std::sin(r / 8.0) - r * 0.3;
+    return m;
+}
+
+pictures::StoredPictures Pictures()
+{
+    QImage picture(500, 500, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    return {picture, picture, picture, picture};
+}
+
+TEST(LabReport, ThePaperFollowsTheLocale)
+{
+    EXPECT_EQ(ReportPageSize(QLocale(QLocale::German, QLocale::Germany)).id(), QPageSize::A4);
+    EXPECT_EQ(ReportPageSize(QLocale(QLocale::English, QLocale::UnitedKingdom)).id(), QPageSize::A4);
+    EXPECT_EQ(ReportPageSize(QLocale(QLocale::English, QLocale::UnitedStates)).id(), QPageSize::Letter);
+    EXPECT_EQ(ReportPageSize(QLocale(QLocale::French, QLocale::Canada)).id(), QPageSize::Letter);
+}
+
+TEST(LabReport, PagesAsLaidOutAndThePdfHoldsThemAll)
+{
+    struct Case {
+        const char* what;
+        int radii;
+        QPageSize::PageSizeId paper;
+        int pages;
+    };
+    const Case cases[] = {
+        // Parameters and derived values; pictures; PSTH with the note that no sweep ran.
+        {"before a sweep", 0, QPageSize::A4, 3},
+        // ... the PSTH and experiment figures on page 3, the table of 105 radii on page 4.
+        {"a sweep of the default field", 105, QPageSize::A4, 4},
+        // Letter is shorter: the two figures take a page each.
+        {"the same on Letter", 105, QPageSize::Letter, 5},
+        // 1024 radii: 3 columns of 55 rows a page.
+        {"every radius the results hold", ExperimentPointCount, QPageSize::A4, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto m = AfterSweep(c.radii);
+        const LabReport report(*m, Pictures(), "Virelon 2.6", "2026-12-16 16:20", QPageSize(c.paper));
+        EXPECT_EQ(report.PageCount(), c.pages);
+        const QByteArray pdf = LabReportPdf(report);
+        EXPECT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_EQ(PdfPageCount(pdf), c.pages);
+        const QSizeF paper = QPageSize(c.paper).size(QPageSize::Point);
+        const QString mediaBox =
+            QStringLiteral("/MediaBox [0 0 %1 %2]").arg(paper.width(), 0, 'f', 6).arg(paper.height(), 0, 'f', 6);
+        EXPECT_TRUE(pdf.contains(mediaBox.toLatin1())) << mediaBox.toStdString();
+    }
+}
+
+TEST(LabReport, ValuesFromHandEditedFilesStillGiveAReport)
+{
+    auto m = AfterSweep(20);
+    m->ExperimentResults[3] = NaN;
+    m->PSTHOutput[4] = Inf;
+    m->SpontaneousActivity = 1E308;
+    m->ExperimentFirstRadius = 1000;
+    m->ExperimentRadiiComputed = 2147483647; // the radii are kept inside the results
+    const LabReport report(*m, {}, "Virelon 2.6", "today", QPageSize(QPageSize::A4));
+    EXPECT_EQ(PdfPageCount(LabReportPdf(report)), report.PageCount());
+}
+
+} // namespace
+} // namespace virelon::test

@@ -1,0 +1,150 @@
+// The CSV with header: the parameter block names every parameter once with caption, code name
+// and unit, the header names the columns, and every number reads back to the same bits.
+
+#include "persistence/CsvText.h"
+
+#include "model/ParameterRanges.h"
+#include "support/NonFinite.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace virelon::test {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
+    EXPECT_EQ(at, text.size()) << "the text ends with CR LF";
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::stringstream in(line);
+    for (std::string f; std::getline(in, f, ',');)
+        fields.push_back(f);
+    return fields;
+}
+
+double Parse(const std::string& text)
+{
+    double v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    EXPECT_TRUE(r.ec == std::errc() && r.ptr == text.data() + text.size()) << text;
+    return v;
+}
+
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// Values that a 15-digit text would not give back.
+std::unique_ptr<Model> Awkward()
+{
+    auto m = std::make_unique<Model>();
+    for (int i = 0; i < PSTHPointCount; ++i)
+        m->PSTHOutput[i] = 30 + i / 3.0 - 1E-7 * i * i;
+    m->PSTHOutput[7] = 1E-300;
+    m->PSTHOutput[8] = -0.1;
+    m->TimeScale = 0.30000000000000004;
+    m->ExponentialDecay = 0.1 + 0.2;
+    m->ExperimentFirstRadius = 1;
+    m->ExperimentRadiiComputed = 12;
+    for (int r = 1; r < 13; ++r)
+        m->ExperimentResults[r] = 30 + r / 7.0;
+    return m;
+}
+
+TEST(CsvText, TheParameterBlockNamesEveryParameterOnceAsReviewed)
+{
+    const Model m;
+    const std::vector<std::string> lines = Lines(PsthCsvText(m, "Virelon 2.6"));
+    // Reviewed by hand: captions as the window shows them, code names, units, the defaults.
+    const std::vector<std::string> block = {
+        "# Data = PSTH: spike frequency at each output point",
+        "# Program = Virelon 2.6",
+        "# Radius of receptive field (RadiusOfReceptiveField) [pixels] = 106",
+        "# Dendritic attenuation (exponential decay constant) (ExponentialDecay) [per pixel of path] = 0.05",
+        "# Distance to soma (DistanceToSoma) [pixels] = 18",
+        "# Parameter #1 (Speed) [pixels per time unit] = 11",
+        "# Parameter #2 (Period) [time units] = 13",
+        "# Size of stimulus (RadiusOfStimulus) [pixels] = 36",
+        "# Stimulus X offset (StimulusXOffset) [pixels] = 0",
+        "# Stimulus Y offset (StimulusYOffset) [pixels] = 30",
+        "# Rotation of stimulus (degrees) (RotationOfStimulus) [degrees] = 0",
+        "# Spontaneous activity (SpontaneousActivity) [spikes per time unit] = 30",
+        "# Time scale (TimeScale) [time units] = 0.3",
+        "# begin from (PSTH output starting point) (PSTHbegin) [PSTH points] = 0",
+        "# end at (PSTH output ending point) (PSTHend) [PSTH points] = 30",
+        "# Stimulus type (StimulusType) [1 circular or 2 grating] = 1",
+        "# Inverted stimulus (InvertedStimulus) [1 yes or 0 no] = 0",
+        "point,time [time units],spike frequency [spikes per time unit]",
+        "0,0,0",
+        "1,0.3,0",
+    };
+    ASSERT_GE(lines.size(), block.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + block.size()), block);
+    EXPECT_EQ(lines.size(), 2 + ParamCount + 2 + 1 + PSTHPointCount);
+    for (const ParameterRange& r : ParameterRanges) {
+        int found = 0;
+        for (const std::string& line : lines)
+            found += line.find(std::string("(") + r.Name + ")") != std::string::npos;
+        EXPECT_EQ(found, 1) << r.Name;
+    }
+    // No comma outside the rows, so a spreadsheet keeps each note in one cell.
+    for (std::size_t i = 0; i + 1 < 2 + ParamCount + 2; ++i)
+        EXPECT_EQ(lines[i].find(','), std::string::npos) << lines[i];
+}
+
+TEST(CsvText, EveryNumberReadsBackToTheModelsBits)
+{
+    const auto m = Awkward();
+    const std::string program = "Virelon 2.6";
+    const std::vector<std::string> psth = Lines(PsthCsvText(*m, program));
+    const std::size_t rows = 2 + ParamCount + 2 + 1;
+    ASSERT_EQ(psth.size(), rows + PSTHPointCount);
+    for (int i = 0; i < PSTHPointCount; ++i) {
+        const auto f = Fields(psth[rows + i]);
+        ASSERT_EQ(f.size(), 3u);
+        EXPECT_EQ(f[0], std::to_string(i));
+        EXPECT_TRUE(SameBits(Parse(f[1]), i * m->TimeScale)) << f[1];
+        EXPECT_TRUE(SameBits(Parse(f[2]), m->PSTHOutput[i])) << f[2];
+    }
+    const auto decay = psth[3].substr(psth[3].rfind("= ") + 2);
+    EXPECT_TRUE(SameBits(Parse(decay), m->ExponentialDecay)) << decay;
+
+    const std::vector<std::string> sweep = Lines(ExperimentCsvText(*m, program));
+    ASSERT_EQ(sweep.size(), rows + 12);
+    EXPECT_EQ(sweep[rows - 1], "radius [pixels],mean spike frequency [spikes per time unit]");
+    // The stimulus as the sweep used it, not as the window shows it afterwards.
+    EXPECT_EQ(sweep[7], "# Size of stimulus (RadiusOfStimulus) [pixels] = swept from 1 to 12");
+    EXPECT_EQ(sweep[9], "# Stimulus Y offset (StimulusYOffset) [pixels] = 0");
+    for (int r = 1; r < 13; ++r) {
+        const auto f = Fields(sweep[rows + r - 1]);
+        ASSERT_EQ(f.size(), 2u);
+        EXPECT_EQ(f[0], std::to_string(r));
+        EXPECT_TRUE(SameBits(Parse(f[1]), m->ExperimentResults[r])) << f[1];
+    }
+}
+
+TEST(CsvText, ExactNumberTextIsShortAndExact)
+{
+    const std::pair<double, const char*> cases[] = {{0.3, "0.3"},     {2, "2"},       {1E-6, "1e-06"}, {-0.0, "-0"},
+                                                    {12.5, "12.5"},   {1E308, "1e+308"}, {NaN, "nan"},   {-Inf, "-inf"},
+                                                    {0.1 + 0.2, "0.30000000000000004"}};
+    for (auto [value, text] : cases)
+        EXPECT_EQ(ExactNumberText(value), text);
+}
+
+} // namespace
+} // namespace virelon::test
