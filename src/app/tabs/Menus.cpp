@@ -47,6 +47,10 @@ void TVirelonMainForm::BuildMenus()
              {"MenuSavePSTHimage", "Save PSTH image", &TVirelonMainForm::MenuSavePSTHimageClick},
              {"MenuSavePSTHdata", "Save PSTH data", &TVirelonMainForm::MenuSavePSTHdataClick},
              {"MenuSaveExperimentData", "Save experiment data", &TVirelonMainForm::MenuSaveExperimentDataClick},
+             {"menuOpenLesson", "Open lesson...", &TVirelonMainForm::menuOpenLessonClick},
+             {"menuCloseLesson", "Close lesson", &TVirelonMainForm::menuCloseLessonClick},
+             {"menuSaveMap", "Save map...", &TVirelonMainForm::menuSaveMapClick},
+             {"menuRevealField", "Reveal field", &TVirelonMainForm::menuRevealFieldClick},
              {"menuExit", "Exit", &TVirelonMainForm::menuExitClick,
               // The desktops' quit key; not every platform theme names a standard one.
               QKeySequence(Qt::CTRL | Qt::Key_Q)}});
