@@ -306,6 +306,26 @@ TEST_F(LessonMode, SeededNeuronIsTheSameForTheSameSeed)
     EXPECT_EQ(f.OpenLessonSession(), nullptr);
 }
 
+TEST_F(LessonMode, TheExperimentRunsAndLeavesTheLockedRangeLocked)
+{
+    Lesson l;
+    l.Title = "Area summation";
+    l.Locked = {"PSTHbegin"};
+    WriteLessonFile(l, {{"Parameter1", "2"}, {"Parameter2", "3"}}); // a small field: a short sweep
+    TVirelonMainForm& f = StartedWithLesson();
+    ClickTab(f, f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    QTest::mouseClick(f.CircularStimulusOfVariableRadiusExperimentButton, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !f.ExperimentRunning(); }));
+    EXPECT_GT(f.m.ExperimentResults[1], 0);
+    EXPECT_FALSE(f.Edit(Param::PSTHbegin)->isEnabled());
+    EXPECT_FALSE(f.Bar(Param::PSTHbegin)->isEnabled());
+    EXPECT_TRUE(f.Edit(Param::PSTHend)->isEnabled());
+    EXPECT_FALSE(f.ResetCircularExperimentButton->isEnabled());
+    // A lesson that does not hide the field shows it, and its values.
+    EXPECT_EQ(f.Edit(Param::Speed)->text(), "2");
+    EXPECT_EQ(f.Edit(Param::Speed)->echoMode(), QLineEdit::Normal);
+}
+
 TEST(LessonMarks, JudgedAgainstAHandMadeField)
 {
     // A green centre of radius 20 in a red ring to radius 40, black outside.
