@@ -42,6 +42,24 @@ bool AnyLocked(const LessonSession& s, std::initializer_list<Param> group)
 {
     return std::any_of(group.begin(), group.end(), [&](Param p) { return s.Hides(p) || s.Locks(RangeOf(p).Name); });
 }
+// The lesson line: title, instructions and, after the reveal, the score.
+QString LessonText(const LessonSession& s)
+{
+    QStringList lines;
+    for (const std::string& part : {s.Rules.Title, s.Rules.Instructions})
+        if (!part.empty())
+            lines << Q(part);
+    if (s.Map.Score) {
+        const MapScore& score = *s.Map.Score;
+        lines << QStringLiteral("Revealed: %1 of %2 marks right; the ON centre's radius is %3 pixels, your ON marks "
+                                "suggest %4.")
+                     .arg(score.Right)
+                     .arg(score.Made)
+                     .arg(Q(FloatToText(score.TrueCentreRadius)))
+                     .arg(Q(FloatToText(std::round(score.MarkedCentreRadius))));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 } // namespace
 
 void TVirelonMainForm::SetLessonCommandsEnabled()
@@ -77,24 +95,34 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     session->Rules = ReadLesson(path); // throws before anything changed
     session->FileName = path;
     session->Map.Title = session->Rules.Title;
-    Model drawn = m; // the lesson's values, tried on a copy so a refused file changes nothing
-    LoadParameterFile(drawn, path);
-    if (session->Rules.RandomSeedAsked && !session->Rules.RandomRanges.empty()) {
-        const std::optional<QString> seed =
-            dialogs_->AskText(QStringLiteral("This lesson gives each student a neuron of their own. Type your seed "
-                                             "(a whole number from 0 to 4294967295):"));
-        if (!seed)
-            return;
-        session->Map.Seed = SeedFromText(seed->toStdString());
-        DrawRandomNeuron(drawn, session->Rules, *session->Map.Seed);
+    // The lesson's values; a refused file or a cancelled seed leaves the window's as they were.
+    const PersistedValues current = PersistedValues::Of(m);
+    LoadParameterFile(m, path);
+    try {
+        if (session->Rules.RandomSeedAsked && !session->Rules.RandomRanges.empty()) {
+            const std::optional<QString> seed = dialogs_->AskText(
+                QStringLiteral("This lesson gives each student a neuron of their own. Type your seed "
+                               "(a whole number from 0 to 4294967295):"));
+            if (!seed) {
+                current.RestoreInto(m);
+                return;
+            }
+            session->Map.Seed = SeedFromText(seed->toStdString());
+            DrawRandomNeuron(m, session->Rules, *session->Map.Seed);
+        }
+    } catch (...) {
+        current.RestoreInto(m);
+        throw;
     }
+    const PersistedValues drawn = PersistedValues::Of(m);
+    current.RestoreInto(m);
     if (lesson_) {
         session->Before = lesson_->Before; // the window's own parameters, from before the first lesson
         menuCloseLessonClick();
     } else {
-        session->Before = PersistedValues::Of(m);
+        session->Before = current;
     }
-    PersistedValues::Of(drawn).RestoreInto(m);
+    drawn.RestoreInto(m);
     lesson_ = std::move(session);
     fieldPictureMemo_ = {}; // the next field build draws the true picture and hands it over
     PresentLesson(true);
@@ -119,10 +147,8 @@ void TVirelonMainForm::menuCloseLessonClick()
     fieldPictureMemo_ = {};
     SetLessonCommandsEnabled();
     setWindowTitle(QStringLiteral("Loading... Virelon"));
+    // The chain draws the field picture anew for the window's own neuron (the memo was cleared).
     ApplyStateToControls();
-    // The field picture is drawn anew for the window's own neuron.
-    CreateNeuronButtonClick();
-    ShowStoredPicture(m.ShownImage);
     setWindowTitle(QStringLiteral("Virelon"));
 }
 
@@ -167,10 +193,7 @@ void TVirelonMainForm::PresentLesson(bool present)
     }
     if (LessonBar) {
         if (s) {
-            QString text = Q(s->Rules.Title);
-            if (!s->Rules.Instructions.empty())
-                text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + Q(s->Rules.Instructions);
-            LessonLine->setText(text);
+            LessonLine->setText(LessonText(*s));
             LessonLine->setFixedWidth(width() - 12);
         }
         LessonBar->setVisible(s != nullptr);
@@ -303,15 +326,7 @@ void TVirelonMainForm::menuRevealFieldClick()
     }
     m.ShownImage = 1;
     ShowLessonField();
-    const MapScore& score = *lesson_->Map.Score;
-    LessonLine->setText(LessonLine->text()
-                        + QStringLiteral("\nRevealed: %1 of %2 marks right; centre radius %3 pixels, your ON marks "
-                                         "suggest %4.")
-                              .arg(score.Right)
-                              .arg(score.Made)
-                              .arg(Q(FloatToText(score.TrueCentreRadius)))
-                              .arg(Q(FloatToText(std::round(score.MarkedCentreRadius)))));
-    PresentLesson(true);
+    PresentLesson(true); // shows the hidden values and the score
 }
 
 } // namespace virelon

@@ -266,6 +266,10 @@ TEST_F(LessonMode, RevealJudgesTheMarksAndTheMapFileRecordsIt)
     EXPECT_FALSE(f.findChild<QAction*>("menuRevealField")->isEnabled());
     // After the reveal the field's values are shown.
     EXPECT_EQ(f.Edit(Param::Speed)->echoMode(), QLineEdit::Normal);
+    EXPECT_TRUE(f.LessonLine->text().endsWith(
+        QStringLiteral("\nRevealed: 1 of 2 marks right; the ON centre's radius is %1 pixels, your ON marks suggest 0.")
+            .arg(score.TrueCentreRadius)))
+        << f.LessonLine->text().toStdString();
 
     dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("map")));
     Trigger(f, "menuSaveMap");
