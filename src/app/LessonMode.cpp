@@ -188,6 +188,8 @@ void TVirelonMainForm::PresentLesson(bool present)
         LessonLine->setWordWrap(true);
         LessonLine->setTextFormat(Qt::PlainText);
         LessonLine->setContentsMargins(6, 2, 6, 2);
+        LessonLine->setToolTip(QStringLiteral("The open lesson: its title and instructions, and the score once the "
+                                              "field has been revealed. \"Close lesson\" in the File menu ends it."));
         LessonBar->addWidget(LessonLine);
         addToolBar(Qt::TopToolBarArea, LessonBar);
     }
