@@ -58,6 +58,7 @@ for f in bin/virelon bin/virelon-batch; do
   [ -x "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 [ -f "$prefix/share/applications/org.virelon.Virelon.desktop" ] || { echo "no desktop entry"; exit 1; }
+[ -f "$prefix/share/mime/packages/org.virelon.Virelon.xml" ] || { echo "no lesson file type"; exit 1; }
 for page in virelon.1 virelon-batch.1; do
   installed=$prefix/share/man/man1/$page.gz
   [ -f "$installed" ] || { echo "no manual page: $page"; exit 1; }

@@ -41,6 +41,8 @@ void TVirelonMainForm::CreateNeuronButtonClick()
     if (!fieldPictureMemo_.UpToDate(m, ReceptiveFieldBitmap)) {
         pictures::DrawReceptiveField(m, ReceptiveFieldBitmap);
         fieldPictureMemo_.Remember(m, ReceptiveFieldBitmap);
+        if (lesson_)
+            KeepTrueFieldPicture();
     }
     if (m.ShownImage == 1)
         OutputImage->Assign(ReceptiveFieldBitmap);

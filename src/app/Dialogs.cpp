@@ -23,4 +23,6 @@ bool Dialogs::ExecuteSaveAsking(FileDialogState& state, const std::function<QStr
     }
 }
 
+std::optional<QString> Dialogs::AskText(const QString&) { return std::nullopt; }
+
 } // namespace virelon

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -37,6 +38,9 @@ public:
     virtual bool ExecuteSave(FileDialogState& state) = 0;
     // Asks whether the existing file may be replaced; true for "Yes".
     virtual bool ConfirmReplace(const QString& fileName) = 0;
+    // A line of text the user types in answer to `prompt`; nullopt when cancelled. Only lessons
+    // ask (for a seed), so the default answers as a cancel would.
+    virtual std::optional<QString> AskText(const QString& prompt);
 
     // The save dialog of a command that writes `finalName(state)` (the chosen name with the
     // extension the command forces). When that file exists the user is asked first; "No" shows
@@ -53,6 +57,7 @@ public:
     bool ExecuteOpen(FileDialogState& state) override;
     bool ExecuteSave(FileDialogState& state) override;
     bool ConfirmReplace(const QString& fileName) override;
+    std::optional<QString> AskText(const QString& prompt) override;
 
 private:
     QWidget* parent_;

@@ -98,6 +98,8 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
                 form->Bar(p)->setEnabled(true);
                 form->Edit(p)->setEnabled(true);
             }
+            if (form->lesson_)
+                form->PresentLesson(true); // what the lesson locks stays locked
             busy.reset();
             form->sweepRunning_ = false;
             if (form->closeAfterSweep_) {

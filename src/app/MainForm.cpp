@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/BusyCursor.h"
+#include "app/LessonSession.h"
 #include "app/Tooltips.h"
 #include "controls/ErrorReport.h"
 #include "controls/WrappingTabBar.h"
@@ -108,6 +109,7 @@ void TVirelonMainForm::FormCreate()
     NeuronPageControl->setCurrentWidget(PSTHTabSheet); // the page active when the window is made
     BuildLegend(client);
     BuildMenus();
+    SetLessonCommandsEnabled();
     BuildTabKeys();
     ApplyTooltips(*this, m);
 
@@ -234,6 +236,8 @@ void TVirelonMainForm::Timer1Timer()
     ApplyStateToControls();
     m.StartupDone = 1;
     setWindowTitle(QStringLiteral("Virelon"));
+    if (!lessonAtStart_.isEmpty())
+        OpenLesson(std::exchange(lessonAtStart_, QString()));
 }
 
 void TVirelonMainForm::NeuronPageControlChange()
@@ -325,6 +329,9 @@ void TVirelonMainForm::FormClose()
         }
     } release{this};
     Timer1->stop(); // a start-up step after the close would redo everything for nothing
+    // A lesson's neuron is the student's, not the user's: the settings keep the values from before.
+    if (lesson_)
+        lesson_->Before.RestoreInto(m);
     if (settingsWritable_ && !m.SettingsFileName.empty()) {
         if (installation_.SettingsInConfigurationFolder)
             CreateSettingsFolder(m.SettingsFileName);

@@ -39,8 +39,11 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
+class QToolBar;
 
 namespace virelon {
+
+struct LessonSession;
 
 class TVirelonMainForm : public QMainWindow, public ParameterHost {
     Q_OBJECT
@@ -109,6 +112,19 @@ public:
     void MenuCopyExperimentImageClick();
     void MenuSaveFigureClick();
     void MenuSaveLabReportClick();
+
+    // Lessons (LessonMode.cpp): a neuron presented for the student to map.
+    void menuOpenLessonClick();
+    void menuCloseLessonClick();
+    void menuSaveMapClick();
+    void menuRevealFieldClick();
+    // Opens `fileName` as a lesson, closing an open one first.
+    void OpenLesson(const QString& fileName);
+    // The lesson to open once the start-up step has run (the program's argument).
+    void OpenLessonAtStart(const QString& fileName) { lessonAtStart_ = fileName; }
+    const LessonSession* OpenLessonSession() const { return lesson_.get(); }
+    QToolBar* LessonBar = nullptr;
+    QLabel* LessonLine = nullptr;
 
     // The model, the stored pictures and the dialogs' state.
     Model m;
@@ -268,6 +284,16 @@ private:
         QImage Picture;              // the experiment picture without the analysis
     };
     std::optional<SweptExperiment> sweptExperiment_;
+
+    // Lesson mode (LessonMode.cpp).
+    void PresentLesson(bool present);
+    void ShowLessonField();
+    void KeepTrueFieldPicture(); // right after a field picture was drawn
+    bool LessonPictureEvent(QEvent* event);
+    void MarkAtPixel(QPoint pixel, std::optional<bool> on);
+    void SetLessonCommandsEnabled();
+    std::unique_ptr<LessonSession> lesson_;
+    QString lessonAtStart_;
 };
 
 // The window the handlers address when they change the caption.

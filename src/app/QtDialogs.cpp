@@ -1,5 +1,8 @@
 #include "app/Dialogs.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,6 +84,13 @@ bool QtDialogs::ConfirmReplace(const QString& fileName)
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogs::AskText(const QString& prompt)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent_, QStringLiteral("Virelon"), prompt, QLineEdit::Normal, {}, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
 }
 
 } // namespace virelon

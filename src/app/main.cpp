@@ -16,6 +16,9 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.virelon.Virelon")));
     virelon::TVirelonMainForm form;
     virelon::CloseOnTerminationSignal(&form);
+    // `virelon lesson.vlesson`, as the desktop entry passes a file the user opened.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() == 2)
+        form.OpenLessonAtStart(arguments[1]);
     form.show();
     return QApplication::exec();
 }

@@ -61,6 +61,10 @@ void TVirelonMainForm::BuildMenus()
              {"MenuSaveLabReport", "Save lab &report...", &TVirelonMainForm::MenuSaveLabReportClick, {},
               "Writes one PDF with the date, all parameters, the four pictures, the PSTH and experiment figures, the "
               "derived values and the experiment table."},
+             {"menuOpenLesson", "Open lesson...", &TVirelonMainForm::menuOpenLessonClick},
+             {"menuCloseLesson", "Close lesson", &TVirelonMainForm::menuCloseLessonClick},
+             {"menuSaveMap", "Save map...", &TVirelonMainForm::menuSaveMapClick},
+             {"menuRevealField", "Reveal field", &TVirelonMainForm::menuRevealFieldClick},
              {"menuExit", "Exit", &TVirelonMainForm::menuExitClick,
               // The desktops' quit key; not every platform theme names a standard one.
               QKeySequence(Qt::CTRL | Qt::Key_Q)}});

@@ -28,6 +28,9 @@ public:
     // Answers to "replace the existing file?", in order; an empty queue answers "Yes".
     std::deque<bool> ReplaceAnswers;
     QStringList ReplaceQuestions; // the file name of every such question
+    // Answers to AskText, in order; an empty queue cancels.
+    std::deque<std::optional<QString>> TextAnswers;
+    QStringList TextPrompts;
 
     void ShowMessage(const QString& text) override { Messages << text; }
     bool ReportError(const QString& text) override
@@ -65,6 +68,16 @@ public:
         const bool yes = ReplaceAnswers.front();
         ReplaceAnswers.pop_front();
         return yes;
+    }
+
+    std::optional<QString> AskText(const QString& prompt) override
+    {
+        TextPrompts << prompt;
+        if (TextAnswers.empty())
+            return std::nullopt;
+        auto answer = TextAnswers.front();
+        TextAnswers.pop_front();
+        return answer;
     }
 
 private:

@@ -1,0 +1,334 @@
+// Lesson mode: a lesson file opened as the student sees it. The lesson's parameters are loaded as
+// "Load neuron parameters" loads them; the window then hides and locks what the lesson says, shows
+// the title and instructions in a line under the menu bar, and lets the student map the field on
+// the receptive-field tab. Closing the lesson applies the parameters the window had before.
+
+#include "app/LessonSession.h"
+#include "app/MainForm.h"
+#include "controls/ErrorReport.h"
+
+#include "model/NumberText.h"
+#include "persistence/FileNames.h"
+#include "persistence/Settings.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace virelon {
+
+namespace {
+const QString LessonFileFilter = QStringLiteral("Virelon lesson (*.vlesson)|*.vlesson|All files (*)|*|");
+const QString MapFileFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
+constexpr int MarkReach = 4; // a click or key this close to a mark acts on that mark
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The reset buttons set every value of their group: locked while any of it is.
+bool AnyLocked(const LessonSession& s, std::initializer_list<Param> group)
+{
+    return std::any_of(group.begin(), group.end(), [&](Param p) { return s.Hides(p) || s.Locks(RangeOf(p).Name); });
+}
+// The lesson line: title, instructions and, after the reveal, the score.
+QString LessonText(const LessonSession& s)
+{
+    QStringList lines;
+    for (const std::string& part : {s.Rules.Title, s.Rules.Instructions})
+        if (!part.empty())
+            lines << Q(part);
+    if (s.Map.Score) {
+        const MapScore& score = *s.Map.Score;
+        lines << QStringLiteral("Revealed: %1 of %2 marks right; the ON centre's radius is %3 pixels, your ON marks "
+                                "suggest %4.")
+                     .arg(score.Right)
+                     .arg(score.Made)
+                     .arg(Q(FloatToText(score.TrueCentreRadius)))
+                     .arg(Q(FloatToText(std::round(score.MarkedCentreRadius))));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+} // namespace
+
+void TVirelonMainForm::SetLessonCommandsEnabled()
+{
+    const bool open = lesson_ != nullptr;
+    auto enable = [this](const char* name, bool on) {
+        if (auto* action = findChild<QAction*>(QString::fromUtf8(name)))
+            action->setEnabled(on);
+    };
+    enable("menuCloseLesson", open);
+    enable("menuSaveMap", open);
+    enable("menuRevealField", open && lesson_->Rules.AllowReveal && !lesson_->Revealed);
+    // Loading would replace the lesson's neuron, saving would write what it hides.
+    enable("menuLoadNeuronParameters", !open);
+    enable("menuSaveNeuronParameters", !open);
+}
+
+void TVirelonMainForm::menuOpenLessonClick()
+{
+    ParameterOpenDialog.Filter = LessonFileFilter;
+    if (dialogs_->ExecuteOpen(ParameterOpenDialog))
+        OpenLesson(ParameterOpenDialog.FileName);
+}
+
+void TVirelonMainForm::OpenLesson(const QString& fileName)
+{
+    if (sweepRunning_) {
+        ShowMessage(QStringLiteral("Stop the experiment before opening a lesson."));
+        return;
+    }
+    const std::string path = fileName.toStdString();
+    auto session = std::make_unique<LessonSession>();
+    session->Rules = ReadLesson(path); // throws before anything changed
+    session->FileName = path;
+    session->Map.Title = session->Rules.Title;
+    // The lesson's values; a refused file or a cancelled seed leaves the window's as they were.
+    const PersistedValues current = PersistedValues::Of(m);
+    LoadParameterFile(m, path);
+    try {
+        if (session->Rules.RandomSeedAsked && !session->Rules.RandomRanges.empty()) {
+            const std::optional<QString> seed = dialogs_->AskText(
+                QStringLiteral("This lesson gives each student a neuron of their own. Type your seed "
+                               "(a whole number from 0 to 4294967295):"));
+            if (!seed) {
+                current.RestoreInto(m);
+                return;
+            }
+            session->Map.Seed = SeedFromText(seed->toStdString());
+            DrawRandomNeuron(m, session->Rules, *session->Map.Seed);
+        }
+    } catch (...) {
+        current.RestoreInto(m);
+        throw;
+    }
+    const PersistedValues drawn = PersistedValues::Of(m);
+    current.RestoreInto(m);
+    if (lesson_) {
+        session->Before = lesson_->Before; // the window's own parameters, from before the first lesson
+        menuCloseLessonClick();
+    } else {
+        session->Before = current;
+    }
+    drawn.RestoreInto(m);
+    lesson_ = std::move(session);
+    fieldPictureMemo_ = {}; // the next field build draws the true picture and hands it over
+    PresentLesson(true);
+    setWindowTitle(QStringLiteral("Loading... Virelon"));
+    ApplyStateToControls();
+    PresentLesson(true); // the steps above show every value again
+    const QString title = lesson_->Rules.Title.empty() ? QFileInfo(fileName).fileName() : Q(lesson_->Rules.Title);
+    setWindowTitle(QStringLiteral("%1 - Virelon lesson").arg(title));
+}
+
+void TVirelonMainForm::menuCloseLessonClick()
+{
+    if (!lesson_)
+        return;
+    if (sweepRunning_) {
+        ShowMessage(QStringLiteral("Stop the experiment before closing the lesson."));
+        return;
+    }
+    PresentLesson(false);
+    lesson_->Before.RestoreInto(m);
+    lesson_.reset();
+    fieldPictureMemo_ = {};
+    SetLessonCommandsEnabled();
+    setWindowTitle(QStringLiteral("Loading... Virelon"));
+    // The chain draws the field picture anew for the window's own neuron (the memo was cleared).
+    ApplyStateToControls();
+    setWindowTitle(QStringLiteral("Virelon"));
+}
+
+void TVirelonMainForm::PresentLesson(bool present)
+{
+    const LessonSession* s = present ? lesson_.get() : nullptr;
+    for (const ParameterRange& p : ParameterRanges) {
+        ParameterControl& c = Control(p.Id);
+        const bool hidden = s && s->Hides(p.Id);
+        const bool locked = s && (hidden || s->Locks(p.Name));
+        // No echo: the edit keeps its text (the builds read it) and shows none.
+        c.Edit()->setEchoMode(hidden ? QLineEdit::NoEcho : QLineEdit::Normal);
+        c.Edit()->setEnabled(!locked && c.Row().Enabled);
+        c.Bar()->setEnabled(!locked && c.Row().Enabled);
+        if (p.Id != Param::RotationOfStimulus) // the stimulus type shows and hides the rotation
+            c.Bar()->setVisible(!hidden);
+    }
+    InvertedStimulusCheckBox->setEnabled(!(s && s->Locks("InvertedStimulus")));
+    CircularStimulusRadioButton->setEnabled(!(s && s->Locks("StimulusType")));
+    GratingStimulusRadioButton->setEnabled(!(s && s->Locks("StimulusType")));
+    ResetNeuronButton->setEnabled(!(s && AnyLocked(*s, {Param::ExponentialDecay, Param::DistanceToSoma, Param::Speed,
+                                                         Param::Period})));
+    ResetStimulusButton->setEnabled(
+        !(s && (AnyLocked(*s, {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
+                               Param::RotationOfStimulus})
+                || s->Locks("InvertedStimulus") || s->Locks("StimulusType"))));
+    ResetPSTHButton->setEnabled(!(s && AnyLocked(*s, {Param::SpontaneousActivity, Param::TimeScale})));
+    ResetCircularExperimentButton->setEnabled(!(s && AnyLocked(*s, {Param::PSTHbegin, Param::PSTHend})));
+
+    if (s && !LessonBar) {
+        LessonBar = new QToolBar(this);
+        LessonBar->setObjectName(QStringLiteral("LessonBar"));
+        LessonBar->setMovable(false);
+        LessonBar->setFloatable(false);
+        LessonLine = new QLabel(LessonBar);
+        LessonLine->setObjectName(QStringLiteral("LessonLine"));
+        LessonLine->setWordWrap(true);
+        LessonLine->setTextFormat(Qt::PlainText);
+        LessonLine->setContentsMargins(6, 2, 6, 2);
+        LessonLine->setToolTip(QStringLiteral("The open lesson: its title and instructions, and the score once the "
+                                              "field has been revealed. \"Close lesson\" in the File menu ends it."));
+        LessonBar->addWidget(LessonLine);
+        addToolBar(Qt::TopToolBarArea, LessonBar);
+    }
+    if (LessonBar) {
+        if (s) {
+            LessonLine->setText(LessonText(*s));
+            LessonLine->setFixedWidth(width() - 12);
+        }
+        LessonBar->setVisible(s != nullptr);
+        const int barHeight = s ? LessonBar->sizeHint().height() : 0;
+        setFixedSize(width(), centralWidget()->height() + menuBar()->sizeHint().height() + barHeight);
+    }
+
+    if (s && !s->Input) {
+        lesson_->Input = std::make_unique<LessonInputFilter>([this](QEvent* e) { return LessonPictureEvent(e); });
+        OutputImage->installEventFilter(lesson_->Input.get());
+        lesson_->PictureFocusBefore = OutputImage->focusPolicy();
+        OutputImage->setFocusPolicy(Qt::StrongFocus);
+    } else if (!present && lesson_ && lesson_->Input) {
+        OutputImage->setFocusPolicy(lesson_->PictureFocusBefore);
+        lesson_->Input.reset(); // deleting the filter removes it
+    }
+    SetLessonCommandsEnabled();
+}
+
+void TVirelonMainForm::KeepTrueFieldPicture()
+{
+    lesson_->TrueField = ReceptiveFieldBitmap.copy();
+    ShowLessonField();
+}
+
+// The field picture as the lesson shows it: empty or true, with the marks over it. The memo keeps
+// it as the picture of these values, so the stimulus and the sweep draw over it as over any field.
+void TVirelonMainForm::ShowLessonField()
+{
+    const LessonSession& s = *lesson_;
+    if (s.TrueField.isNull())
+        return;
+    QImage picture = s.Rules.HideReceptiveField && !s.Revealed ? EmptyFieldPicture(m.RadiusOfReceptiveField)
+                                                               : s.TrueField.copy();
+    DrawMarks(picture, s.Map, s.Revealed);
+    ReceptiveFieldBitmap = picture;
+    fieldPictureMemo_.Remember(m, ReceptiveFieldBitmap);
+    if (m.ShownImage != 1)
+        return;
+    OutputImage->Assign(ReceptiveFieldBitmap);
+    if (OutputImage->hasFocus()) {
+        QPainter painter(&OutputImage->Canvas());
+        painter.setPen(QPen(QColor(0, 255, 255), 1));
+        painter.drawRect(s.Cursor.x() - 3, s.Cursor.y() - 3, 6, 6);
+    }
+    OutputImage->Changed();
+}
+
+// ON (true), OFF (false) or remove (nullopt) at a pixel; a click on a mark removes it.
+void TVirelonMainForm::MarkAtPixel(QPoint pixel, std::optional<bool> on)
+{
+    auto& marks = lesson_->Map.Marks;
+    const auto near = std::find_if(marks.begin(), marks.end(), [&](const MapMark& mark) {
+        const QPoint d = PixelOf(mark) - pixel;
+        return std::max(std::abs(d.x()), std::abs(d.y())) <= MarkReach;
+    });
+    if (near != marks.end())
+        marks.erase(near);
+    else if (on)
+        marks.push_back(MarkAt(pixel, *on));
+    ShowLessonField();
+}
+
+bool TVirelonMainForm::LessonPictureEvent(QEvent* event)
+{
+    if (!lesson_ || lesson_->Revealed || NeuronPageControl->currentWidget() != ReceptiveFieldTabSheet)
+        return false;
+    const QRect area(0, 0, ImageWidth, ImageHeight);
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint p = e->position().toPoint();
+        if (!area.contains(p) || (e->button() != Qt::LeftButton && e->button() != Qt::RightButton))
+            return false;
+        OutputImage->setFocus(Qt::MouseFocusReason);
+        lesson_->Cursor = p;
+        Guarded([&] { MarkAtPixel(p, e->button() == Qt::LeftButton); });
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* e = static_cast<QKeyEvent*>(event);
+    const int step = e->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
+    QPoint& c = lesson_->Cursor;
+    switch (e->key()) {
+    case Qt::Key_Left: c.rx() -= step; break;
+    case Qt::Key_Right: c.rx() += step; break;
+    case Qt::Key_Up: c.ry() -= step; break;
+    case Qt::Key_Down: c.ry() += step; break;
+    case Qt::Key_Space: {
+        const bool on = !e->modifiers().testFlag(Qt::ShiftModifier);
+        auto& marks = lesson_->Map.Marks;
+        // Space sets the mark at the cursor; it never removes one.
+        marks.erase(std::remove_if(marks.begin(), marks.end(), [&](const MapMark& k) { return PixelOf(k) == c; }),
+                    marks.end());
+        marks.push_back(MarkAt(c, on));
+        ShowLessonField();
+        return true;
+    }
+    case Qt::Key_Delete: MarkAtPixel(c, std::nullopt); return true;
+    default: return false;
+    }
+    c.setX(std::clamp(c.x(), 0, ImageWidth - 1));
+    c.setY(std::clamp(c.y(), 0, ImageHeight - 1));
+    ShowLessonField();
+    return true;
+}
+
+void TVirelonMainForm::menuSaveMapClick()
+{
+    if (!lesson_)
+        return;
+    FileSaveDialog.Filter = MapFileFilter;
+    auto mapName = [](const FileDialogState& s) {
+        return Q(ChangeFileExt(s.FileName.toStdString(), ".txt"));
+    };
+    if (!dialogs_->ExecuteSaveAsking(FileSaveDialog, mapName))
+        return;
+    SaveLessonMap(mapName(FileSaveDialog).toStdString(), lesson_->Map);
+}
+
+void TVirelonMainForm::menuRevealFieldClick()
+{
+    if (!lesson_ || !lesson_->Rules.AllowReveal || lesson_->Revealed || lesson_->TrueField.isNull())
+        return;
+    lesson_->Revealed = true;
+    lesson_->Map.Score = JudgeMarks(lesson_->Map.Marks, lesson_->TrueField);
+    {
+        QSignalBlocker block(NeuronPageControl);
+        NeuronPageControl->setCurrentWidget(ReceptiveFieldTabSheet);
+    }
+    m.ShownImage = 1;
+    ShowLessonField();
+    PresentLesson(true); // shows the hidden values and the score
+}
+
+} // namespace virelon

@@ -1,0 +1,75 @@
+#pragma once
+// What the window keeps while a lesson is open: the lesson, the parameters the window had before
+// it (restored on "Close lesson" and written to the settings at close in place of the lesson's),
+// the true field picture, the student's map and the mapping cursor.
+
+#include "model/Model.h"
+#include "model/ParameterRanges.h"
+#include "persistence/Lesson.h"
+#include "persistence/LessonMap.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace virelon {
+
+// The persisted values of the model, as the settings file holds them.
+struct PersistedValues {
+    std::array<double, ParamCount> Values{};
+    std::int32_t StimulusType = 0, InvertedStimulus = 0, ShownImage = 0, TurnOffSignalPSTHResponse = 0;
+
+    static PersistedValues Of(const Model& m);
+    void RestoreInto(Model& m) const;
+};
+
+// Hands the picture's events to the lesson while it is installed on the picture.
+class LessonInputFilter : public QObject {
+public:
+    explicit LessonInputFilter(std::function<bool(QEvent*)> handler) : handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return handler_(event); }
+
+private:
+    std::function<bool(QEvent*)> handler_;
+};
+
+struct LessonSession {
+    Lesson Rules;
+    std::string FileName;
+    PersistedValues Before;
+    QImage TrueField;  // the receptive-field picture of the lesson's neuron
+    LessonMap Map;
+    bool Revealed = false;
+    QPoint Cursor{ImageWidth / 2, ImageHeight / 2}; // in picture pixels
+    Qt::FocusPolicy PictureFocusBefore = Qt::NoFocus;
+    std::unique_ptr<LessonInputFilter> Input;
+
+    bool Hides(Param p) const;
+    bool Locks(std::string_view name) const;
+};
+
+// The field as a hidden lesson shows it: black, with a dark disc of the field's radius and the
+// blue rim where the true picture has it, so the student sees where to probe and nothing more.
+QImage EmptyFieldPicture(double radius);
+
+// Draws the marks (ON "+", OFF "-") on `picture`; after a reveal right ones in yellow, wrong ones
+// in magenta.
+void DrawMarks(QImage& picture, const LessonMap& map, bool revealed);
+
+// Judges every mark against the true field picture (ON right on green, OFF right on red) and
+// measures the true centre radius: how far the green reaches right from the centre.
+MapScore JudgeMarks(std::vector<MapMark>& marks, const QImage& trueField);
+
+// Picture pixels and field coordinates (right and up from the centre).
+QPoint PixelOf(const MapMark& mark);
+MapMark MarkAt(QPoint pixel, bool on);
+
+} // namespace virelon

@@ -1,0 +1,178 @@
+#include "persistence/Lesson.h"
+
+#include "model/Errors.h"
+#include "model/NumberText.h"
+#include "persistence/IniFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <random>
+
+namespace virelon {
+
+namespace {
+
+constexpr std::array<const char*, 6> LessonKeys{"Title", "Instructions", "HideReceptiveField",
+                                                "Locked", "AllowReveal", "RandomSeedAsked"};
+// Switches that are not rows of the parameter table but can be locked all the same.
+constexpr std::array<const char*, 2> LockableSwitches{"InvertedStimulus", "StimulusType"};
+
+std::string RangeKey(const ParameterRange& p) { return std::string("Random") + p.Name; }
+
+// The parameters a seeded neuron may draw: every double of the table but the field radius, which
+// is a result of the others.
+bool Drawable(const ParameterRange& p) { return p.Value != nullptr && p.Id != Param::RadiusOfReceptiveField; }
+
+bool KnownName(std::string_view name)
+{
+    return std::any_of(ParameterRanges.begin(), ParameterRanges.end(), [&](const auto& p) { return name == p.Name; })
+           || std::any_of(LockableSwitches.begin(), LockableSwitches.end(), [&](const char* s) { return name == s; });
+}
+
+std::string_view Trimmed(std::string_view s)
+{
+    const auto begin = s.find_first_not_of(" \t");
+    if (begin == std::string_view::npos)
+        return {};
+    return s.substr(begin, s.find_last_not_of(" \t") - begin + 1);
+}
+
+std::vector<std::string> SplitNames(std::string_view list)
+{
+    std::vector<std::string> names;
+    while (!list.empty()) {
+        const auto comma = list.find(',');
+        const std::string_view name = Trimmed(list.substr(0, comma));
+        if (!name.empty()) {
+            if (!KnownName(name))
+                throw VirelonError("The lesson locks \"" + std::string(name) + "\", which is no parameter of the neuron.");
+            names.emplace_back(name);
+        }
+        if (comma == std::string_view::npos)
+            break;
+        list.remove_prefix(comma + 1);
+    }
+    return names;
+}
+
+LessonRange ParseRange(const ParameterRange& p, const std::string& text)
+{
+    const auto bad = [&] {
+        return VirelonError("The lesson's " + RangeKey(p) + " \"" + text + "\" is not a range \"low,high\".");
+    };
+    const auto comma = text.find(',');
+    if (comma == std::string::npos)
+        throw bad();
+    const double low = TextToFloatDef(Trimmed(std::string_view(text).substr(0, comma)), NAN);
+    const double high = TextToFloatDef(Trimmed(std::string_view(text).substr(comma + 1)), NAN);
+    if (!std::isfinite(low) || !std::isfinite(high) || low > high)
+        throw bad();
+    return {p.Id, low, high};
+}
+
+// A double in [0, 1) from 53 bits of the generator, so the draw does not depend on how a
+// library implements its distributions.
+double Unit(std::mt19937& gen)
+{
+    const std::uint64_t a = gen() >> 5, b = gen() >> 6;
+    return static_cast<double>((a << 26) | b) / 9007199254740992.0;
+}
+
+} // namespace
+
+std::string EscapeLines(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c != '\r')
+            out += c;
+    }
+    return out;
+}
+
+std::string UnescapeLines(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == '\\')) {
+            out += text[i + 1] == 'n' ? '\n' : '\\';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+bool IsLessonFile(const std::string& path)
+{
+    const IniFile ini(path);
+    return std::any_of(LessonKeys.begin(), LessonKeys.end(), [&](const char* k) { return ini.HasKey(LessonSection, k); });
+}
+
+Lesson ReadLesson(const std::string& path)
+{
+    const IniFile ini(path);
+    if (ini.ReadErrno() != 0 || !ini.Exists())
+        throw UnableToReadFileError(path, std::strerror(ini.Exists() ? ini.ReadErrno() : ENOENT));
+    if (!std::any_of(LessonKeys.begin(), LessonKeys.end(), [&](const char* k) { return ini.HasKey(LessonSection, k); }))
+        throw VirelonError("\"" + path + "\" is no lesson: it has no [Lesson] section.");
+    Lesson lesson;
+    lesson.Title = UnescapeLines(ini.ReadString(LessonSection, "Title", ""));
+    lesson.Instructions = UnescapeLines(ini.ReadString(LessonSection, "Instructions", ""));
+    lesson.HideReceptiveField = ini.ReadInteger(LessonSection, "HideReceptiveField", 0) != 0;
+    lesson.Locked = SplitNames(ini.ReadString(LessonSection, "Locked", ""));
+    lesson.AllowReveal = ini.ReadInteger(LessonSection, "AllowReveal", 0) != 0;
+    lesson.RandomSeedAsked = ini.ReadInteger(LessonSection, "RandomSeedAsked", 0) != 0;
+    for (const ParameterRange& p : ParameterRanges)
+        if (Drawable(p) && ini.HasKey(LessonSection, RangeKey(p)))
+            lesson.RandomRanges.push_back(ParseRange(p, ini.ReadString(LessonSection, RangeKey(p), "")));
+    return lesson;
+}
+
+void WriteLesson(const std::string& path, const Lesson& lesson)
+{
+    IniFile ini(path);
+    ini.WriteString(LessonSection, "Title", EscapeLines(lesson.Title));
+    ini.WriteString(LessonSection, "Instructions", EscapeLines(lesson.Instructions));
+    ini.WriteInteger(LessonSection, "HideReceptiveField", lesson.HideReceptiveField ? 1 : 0);
+    std::string locked;
+    for (const std::string& name : lesson.Locked)
+        locked += (locked.empty() ? "" : ",") + name;
+    ini.WriteString(LessonSection, "Locked", locked);
+    ini.WriteInteger(LessonSection, "AllowReveal", lesson.AllowReveal ? 1 : 0);
+    ini.WriteInteger(LessonSection, "RandomSeedAsked", lesson.RandomSeedAsked ? 1 : 0);
+    for (const LessonRange& r : lesson.RandomRanges)
+        ini.WriteString(LessonSection, RangeKey(RangeOf(r.Id)), FloatToText(r.Low) + "," + FloatToText(r.High));
+    ini.Save();
+}
+
+void DrawRandomNeuron(Model& m, const Lesson& lesson, std::uint32_t seed)
+{
+    std::mt19937 gen(seed);
+    for (const LessonRange& r : lesson.RandomRanges) {
+        const ParameterRange& p = RangeOf(r.Id);
+        const double drawn = r.Low + Unit(gen) * (r.High - r.Low);
+        const double stepped = std::round(drawn * p.Scale) / p.Scale;
+        m.*p.Value = stepped >= r.Low && stepped <= r.High ? stepped : drawn;
+    }
+}
+
+std::uint32_t SeedFromText(std::string_view text)
+{
+    const std::string_view t = Trimmed(text);
+    std::uint32_t seed = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), seed);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+        throw InvalidIntegerError(text);
+    return seed;
+}
+
+} // namespace virelon

@@ -1,0 +1,65 @@
+#pragma once
+// Lesson files: a parameter file (as "Save neuron parameters" writes it) with one more section,
+// [Lesson], that says how the window presents the neuron to a student: a title and instructions,
+// whether the receptive field is hidden, which parameters are locked, whether the student may
+// reveal the field, and optionally a different neuron for each student, drawn from a seed the
+// student types within ranges the teacher set. Loading a lesson file as a parameter file ignores
+// the section. Nothing in a lesson is secret: the file is plain text.
+
+#include "model/Model.h"
+#include "model/ParameterRanges.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace virelon {
+
+inline constexpr const char* LessonSection = "Lesson";
+
+// The range the teacher allows for one parameter of a seeded neuron.
+struct LessonRange {
+    Param Id;
+    double Low = 0, High = 0;
+    bool operator==(const LessonRange&) const = default;
+};
+
+struct Lesson {
+    std::string Title;
+    std::string Instructions; // lines separated by '\n'
+    bool HideReceptiveField = false;
+    std::vector<std::string> Locked; // model names: the table's, InvertedStimulus, StimulusType
+    bool AllowReveal = false;
+    bool RandomSeedAsked = false;
+    std::vector<LessonRange> RandomRanges; // in the table's order
+    bool operator==(const Lesson&) const = default;
+};
+
+// The parameters a hidden field hides: the five of the receptive-field tab.
+inline constexpr std::array<Param, 5> HiddenFieldParameters{Param::RadiusOfReceptiveField, Param::ExponentialDecay,
+                                                            Param::DistanceToSoma, Param::Speed, Param::Period};
+
+// Whether the file at `path` has a [Lesson] section with any of the keys above.
+bool IsLessonFile(const std::string& path);
+
+// The [Lesson] section of `path`. Throws when the file cannot be read, holds no lesson, names a
+// parameter the program does not know in Locked, or has a range that is not "low,high" with
+// finite low <= high.
+Lesson ReadLesson(const std::string& path);
+
+// Writes `lesson` as the [Lesson] section of `path`, keeping everything else in the file.
+void WriteLesson(const std::string& path, const Lesson& lesson);
+
+// Sets every parameter with a range in `lesson` to a value drawn from `seed`, the same on every
+// machine for the same file and seed; the value is on its track bar's step where one lies in range.
+void DrawRandomNeuron(Model& m, const Lesson& lesson, std::uint32_t seed);
+
+// The seed a student typed: a whole number from 0 to 4294967295; anything else throws.
+std::uint32_t SeedFromText(std::string_view text);
+
+// Instructions as one line of the file and back: "\n" for a line break, "\\" for a backslash.
+std::string EscapeLines(std::string_view text);
+std::string UnescapeLines(std::string_view text);
+
+} // namespace virelon

@@ -1,0 +1,356 @@
+// Lesson mode through the window: what a lesson hides and locks, the empty field, mapping by mouse
+// and keys, the reveal and its score, closing the lesson, and the settings file left as it was.
+
+#include "support/AppFixture.h"
+#include "support/ParameterFiles.h"
+#include "support/WindowSteps.h"
+
+#include "app/LessonSession.h"
+#include "model/NumberText.h"
+#include "persistence/Lesson.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <sstream>
+
+namespace virelon::test {
+namespace {
+
+void Trigger(TVirelonMainForm& f, const char* actionName)
+{
+    QAction* action = f.findChild<QAction*>(QString::fromUtf8(actionName));
+    ASSERT_NE(action, nullptr) << actionName;
+    action->trigger();
+}
+
+// Each parameter control as a user meets it: the text shown, whether it can be used, the bar.
+std::string Controls(TVirelonMainForm& f)
+{
+    std::ostringstream out;
+    for (const ParameterRange& p : ParameterRanges) {
+        NumberEdit* e = f.Edit(p.Id);
+        out << p.Name << " \"" << (e->echoMode() == QLineEdit::Normal ? e->text().toStdString() : "") << "\" "
+            << (e->isEnabled() ? "on" : "off") << " bar " << (f.Bar(p.Id)->isHidden() ? "hidden" : "shown") << ' '
+            << (f.Bar(p.Id)->isEnabled() ? "on" : "off") << ' ' << f.Bar(p.Id)->Position() << '\n';
+    }
+    out << "inverted " << f.InvertedStimulusCheckBox->isEnabled() << f.InvertedStimulusCheckBox->isChecked()
+        << " disc " << f.CircularStimulusRadioButton->isEnabled() << " grating " << f.GratingStimulusRadioButton->isEnabled()
+        << " resets " << f.ResetNeuronButton->isEnabled() << f.ResetStimulusButton->isEnabled()
+        << f.ResetPSTHButton->isEnabled() << f.ResetCircularExperimentButton->isEnabled() << '\n';
+    return out.str();
+}
+
+class LessonMode : public AppFixture {
+protected:
+    std::string LessonPath() const { return folder.File("lab.vlesson"); }
+
+    void WriteLessonFile(const Lesson& lesson, const std::map<std::string, std::string>& values = {})
+    {
+        WriteFile(LessonPath(), ParameterFileText(values));
+        WriteLesson(LessonPath(), lesson);
+    }
+    static Lesson Hidden()
+    {
+        Lesson l;
+        l.Title = "The mystery neuron";
+        l.Instructions = "Probe with the small disc.\nMark what you find.";
+        l.HideReceptiveField = true;
+        l.Locked = {"RadiusOfStimulus", "InvertedStimulus"};
+        l.AllowReveal = true;
+        return l;
+    }
+    // A settings file whose values differ from the lesson's.
+    void WriteSettings()
+    {
+        WriteFile(SettingsPath(), "[ReceptiveField]\nParameter1=9\n[Stimulus]\nRadiusOfStimulus=50\nStimulusXOffset=-20\n"
+                                  "[VirelonDemo]\nActivePage=2\n");
+    }
+    // The window started as `virelon lab.vlesson` starts it.
+    TVirelonMainForm& StartedWithLesson()
+    {
+        Create();
+        form->OpenLessonAtStart(QString::fromStdString(LessonPath()));
+        form->show();
+        form->activateWindow();
+        form->Timer1Timer();
+        EXPECT_TRUE(WaitUntilActive(form.get()));
+        return *form;
+    }
+    const LessonSession& Session() const
+    {
+        const LessonSession* s = form->OpenLessonSession();
+        if (!s)
+            throw std::runtime_error("no lesson is open");
+        return *s;
+    }
+};
+
+TEST_F(LessonMode, HidesAndLocksExactlyTheNamedControlsAndShowsAnEmptyField)
+{
+    WriteLessonFile(Hidden(), {{"RadiusOfStimulus", "12"}});
+    TVirelonMainForm& f = StartedWithLesson();
+    ASSERT_NE(f.OpenLessonSession(), nullptr);
+    const int psthRuns = f.PsthRuns;
+
+    const std::string controls = Controls(f);
+    for (const char* hidden : {"RadiusOfReceptiveField", "ExponentialDecay", "DistanceToSoma", "Speed", "Period"})
+        EXPECT_NE(controls.find(std::string(hidden) + " \"\" off bar hidden off"), std::string::npos) << controls;
+    EXPECT_NE(controls.find("RadiusOfStimulus \"12\" off bar shown off"), std::string::npos) << controls;
+    for (const char* free : {"StimulusXOffset", "StimulusYOffset", "SpontaneousActivity", "TimeScale", "PSTHbegin"})
+        EXPECT_NE(controls.find(std::string(free) + " \""), std::string::npos);
+    EXPECT_NE(controls.find("StimulusXOffset \"0\" on bar shown on"), std::string::npos) << controls;
+    EXPECT_NE(controls.find("inverted 00 disc 1 grating 1 resets 0011"), std::string::npos) << controls;
+    // The hidden edits still hold their values for the computations.
+    EXPECT_EQ(f.Edit(Param::Speed)->text(), "11");
+
+    EXPECT_TRUE(f.windowTitle().contains("The mystery neuron"));
+    ASSERT_NE(f.LessonLine, nullptr);
+    EXPECT_TRUE(f.LessonLine->isVisible());
+    EXPECT_EQ(f.LessonLine->text(), "The mystery neuron\nProbe with the small disc.\nMark what you find.");
+    EXPECT_FALSE(f.findChild<QAction*>("menuLoadNeuronParameters")->isEnabled());
+
+    ClickTab(f, f.ReceptiveFieldTabSheet);
+    EXPECT_EQ(f.ReceptiveFieldBitmap, EmptyFieldPicture(f.m.RadiusOfReceptiveField));
+    EXPECT_EQ(f.OutputImage->Picture(), f.ReceptiveFieldBitmap);
+    // The stimulus and the PSTH work as usual.
+    SetTextAndCommit(f, Param::StimulusXOffset, "40");
+    ClickTab(f, f.PSTHTabSheet);
+    EXPECT_GT(f.PsthRuns, psthRuns);
+    EXPECT_EQ(f.m.StimulusXOffset, 40);
+}
+
+TEST_F(LessonMode, ClosingRestoresTheWindowAndTheSettingsFileStaysAsBefore)
+{
+    // What a start and a close without any lesson leave in the settings file.
+    WriteSettings();
+    {
+        TVirelonMainForm& f = Started();
+        f.close();
+    }
+    const std::string settingsWithoutLesson = ReadFile(SettingsPath());
+    form.reset();
+    WriteSettings();
+
+    WriteLessonFile(Hidden());
+    TVirelonMainForm& f = Started();
+    const std::string before = Controls(f);
+    const QImage fieldBefore = f.ReceptiveFieldBitmap;
+    const QString titleBefore = f.windowTitle();
+    dialogs.OpenAnswers.push_back(QString::fromStdString(LessonPath()));
+    Trigger(f, "menuOpenLesson");
+    ASSERT_NE(f.OpenLessonSession(), nullptr);
+    SetTextAndCommit(f, Param::StimulusYOffset, "-33");
+    ClickTab(f, f.PSTHTabSheet);
+
+    Trigger(f, "menuCloseLesson");
+    EXPECT_EQ(f.OpenLessonSession(), nullptr);
+    EXPECT_EQ(Controls(f), before);
+    EXPECT_EQ(f.ReceptiveFieldBitmap, fieldBefore);
+    EXPECT_EQ(f.windowTitle(), titleBefore);
+    EXPECT_FALSE(f.LessonLine->isVisible());
+    EXPECT_TRUE(f.findChild<QAction*>("menuLoadNeuronParameters")->isEnabled());
+
+    // Opened again and left open at the close: the settings are those from before the lesson.
+    dialogs.OpenAnswers.push_back(QString::fromStdString(LessonPath()));
+    Trigger(f, "menuOpenLesson");
+    SetTextAndCommit(f, Param::StimulusYOffset, "-33");
+    f.close();
+    EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join("\n").toStdString();
+    EXPECT_EQ(ReadFile(SettingsPath()), settingsWithoutLesson);
+}
+
+TEST_F(LessonMode, LoadNeuronParametersOfALessonFileIgnoresTheLesson)
+{
+    WriteLessonFile(Hidden(), {{"Parameter1", "7"}});
+    TVirelonMainForm& f = Started();
+    dialogs.OpenAnswers.push_back(QString::fromStdString(LessonPath()));
+    Trigger(f, "menuLoadNeuronParameters");
+    EXPECT_EQ(f.OpenLessonSession(), nullptr);
+    EXPECT_EQ(f.Edit(Param::Speed)->text(), "7");
+    EXPECT_EQ(f.Edit(Param::Speed)->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(f.windowTitle(), "Virelon");
+}
+
+TEST_F(LessonMode, AFileWithoutALessonIsRefusedAndChangesNothing)
+{
+    WriteFile(LessonPath(), ParameterFileText({{"Parameter1", "7"}}));
+    TVirelonMainForm& f = Started();
+    const std::string before = Controls(f);
+    dialogs.OpenAnswers.push_back(QString::fromStdString(LessonPath()));
+    Trigger(f, "menuOpenLesson");
+    EXPECT_EQ(f.OpenLessonSession(), nullptr);
+    ASSERT_EQ(dialogs.Errors.size(), 1);
+    EXPECT_TRUE(dialogs.Errors[0].contains("no lesson"));
+    EXPECT_EQ(Controls(f), before);
+}
+
+TEST_F(LessonMode, MarksByMouseAndByKeysOnTheFieldTabOnly)
+{
+    WriteLessonFile(Hidden());
+    TVirelonMainForm& f = StartedWithLesson();
+    ImageView* picture = f.OutputImage;
+
+    ClickTab(f, f.StimulusTabSheet);
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(260, 240));
+    EXPECT_TRUE(Session().Map.Marks.empty()) << "the stimulus tab does not map";
+
+    ClickTab(f, f.ReceptiveFieldTabSheet);
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(260, 240));
+    QTest::mouseClick(picture, Qt::RightButton, {}, QPoint(100, 400));
+    EXPECT_EQ(Session().Map.Marks, (std::vector<MapMark>{{10, 10, true}, {-150, -150, false}}));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(102, 397)); // on the OFF mark: removes it
+    EXPECT_EQ(Session().Map.Marks, (std::vector<MapMark>{{10, 10, true}}));
+    // The marks are drawn over the empty field.
+    EXPECT_NE(f.ReceptiveFieldBitmap, EmptyFieldPicture(f.m.RadiusOfReceptiveField));
+    EXPECT_EQ(f.ReceptiveFieldBitmap.pixel(260, 240), qRgb(255, 255, 255));
+
+    // The cursor is where the last click was (102, 397); the keys move it and mark there.
+    ASSERT_TRUE(picture->hasFocus());
+    QTest::keyClick(picture, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(picture, Qt::Key_Up);
+    QTest::keyClick(picture, Qt::Key_Space);
+    QTest::keyClick(picture, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(picture, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(Session().Map.Marks,
+              (std::vector<MapMark>{{10, 10, true}, {-138, -146, true}, {-138, -156, false}}));
+    QTest::keyClick(picture, Qt::Key_Delete);
+    QTest::keyClick(picture, Qt::Key_Space, Qt::ShiftModifier); // on a mark: turns it, no second mark
+    QTest::keyClick(picture, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(Session().Map.Marks.size(), 3u);
+    // The cursor stays in the picture.
+    for (int i = 0; i < 60; ++i)
+        QTest::keyClick(picture, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(Session().Cursor.x(), 0);
+}
+
+TEST_F(LessonMode, RevealShowsTodaysPictureOfTheField)
+{
+    WriteLessonFile(Hidden());
+    // Today's picture for these parameters, in a window without the lesson.
+    QImage truth;
+    {
+        TVirelonMainForm& g = Started();
+        dialogs.OpenAnswers.push_back(QString::fromStdString(LessonPath()));
+        Trigger(g, "menuLoadNeuronParameters");
+        truth = g.ReceptiveFieldBitmap.copy();
+        g.close();
+        form.reset();
+    }
+    TVirelonMainForm& f = StartedWithLesson();
+    ClickTab(f, f.ReceptiveFieldTabSheet);
+    Trigger(f, "menuRevealField");
+    EXPECT_EQ(f.ReceptiveFieldBitmap, truth);
+    form.reset();
+}
+
+TEST_F(LessonMode, RevealJudgesTheMarksAndTheMapFileRecordsIt)
+{
+    WriteLessonFile(Hidden());
+    TVirelonMainForm& f = StartedWithLesson();
+    ClickTab(f, f.ReceptiveFieldTabSheet);
+    QTest::mouseClick(f.OutputImage, Qt::LeftButton, {}, QPoint(250, 250));  // ON in the ON centre: right
+    QTest::mouseClick(f.OutputImage, Qt::RightButton, {}, QPoint(255, 250)); // OFF there: wrong
+    Trigger(f, "menuRevealField");
+    const MapScore& score = *Session().Map.Score;
+    EXPECT_EQ(score.Right, 1);
+    EXPECT_EQ(score.Made, 2);
+    EXPECT_GT(score.TrueCentreRadius, 0);
+    EXPECT_EQ(f.ReceptiveFieldBitmap.pixel(250, 246), qRgb(255, 255, 0)); // the right "+": yellow
+    EXPECT_EQ(f.ReceptiveFieldBitmap.pixel(259, 250), qRgb(255, 0, 255)); // the wrong "-": magenta
+    EXPECT_EQ(f.ReceptiveFieldBitmap.pixel(250, 200), Session().TrueField.pixel(250, 200));
+    EXPECT_FALSE(f.findChild<QAction*>("menuRevealField")->isEnabled());
+    // After the reveal the field's values are shown.
+    EXPECT_EQ(f.Edit(Param::Speed)->echoMode(), QLineEdit::Normal);
+    EXPECT_TRUE(f.LessonLine->text().endsWith(
+        QStringLiteral("\nRevealed: 1 of 2 marks right; the ON centre's radius is %1 pixels, your ON marks suggest 0.")
+            .arg(score.TrueCentreRadius)))
+        << f.LessonLine->text().toStdString();
+
+    dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("map")));
+    Trigger(f, "menuSaveMap");
+    const std::string map = ReadFile(folder.File("map.txt"));
+    EXPECT_NE(map.find("ON 0 0 right\nOFF 5 0 wrong\nRevealed=1\nRight=1\nMade=2\n"), std::string::npos) << map;
+}
+
+TEST_F(LessonMode, RevealIsOfferedOnlyWhenTheLessonAllowsIt)
+{
+    Lesson l = Hidden();
+    l.AllowReveal = false;
+    WriteLessonFile(l);
+    TVirelonMainForm& f = StartedWithLesson();
+    EXPECT_FALSE(f.findChild<QAction*>("menuRevealField")->isEnabled());
+    f.menuRevealFieldClick();
+    EXPECT_FALSE(Session().Revealed);
+    EXPECT_EQ(f.ReceptiveFieldBitmap, EmptyFieldPicture(f.m.RadiusOfReceptiveField));
+}
+
+TEST_F(LessonMode, SeededNeuronIsTheSameForTheSameSeed)
+{
+    Lesson l = Hidden();
+    l.RandomSeedAsked = true;
+    l.RandomRanges = {{Param::DistanceToSoma, 5, 30}};
+    WriteLessonFile(l);
+    dialogs.TextAnswers.push_back(QStringLiteral("42"));
+    TVirelonMainForm& f = StartedWithLesson();
+    EXPECT_EQ(dialogs.TextPrompts.size(), 1);
+    // The first 53-bit number of MT19937 seeded with 42 is 0.3745401188473625: 5 + 0.3745... * 25
+    // = 14.36, on the step 14.
+    EXPECT_EQ(f.m.DistanceToSoma, 14);
+    EXPECT_EQ(*Session().Map.Seed, 42u);
+
+    // A cancelled seed opens nothing.
+    Trigger(f, "menuCloseLesson");
+    dialogs.OpenAnswers.push_back(QString::fromStdString(LessonPath()));
+    Trigger(f, "menuOpenLesson");
+    EXPECT_EQ(f.OpenLessonSession(), nullptr);
+}
+
+TEST_F(LessonMode, TheExperimentRunsAndLeavesTheLockedRangeLocked)
+{
+    Lesson l;
+    l.Title = "Area summation";
+    l.Locked = {"PSTHbegin"};
+    WriteLessonFile(l, {{"Parameter1", "2"}, {"Parameter2", "3"}}); // a small field: a short sweep
+    TVirelonMainForm& f = StartedWithLesson();
+    ClickTab(f, f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    QTest::mouseClick(f.CircularStimulusOfVariableRadiusExperimentButton, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !f.ExperimentRunning(); }));
+    EXPECT_GT(f.m.ExperimentResults[1], 0);
+    EXPECT_FALSE(f.Edit(Param::PSTHbegin)->isEnabled());
+    EXPECT_FALSE(f.Bar(Param::PSTHbegin)->isEnabled());
+    EXPECT_TRUE(f.Edit(Param::PSTHend)->isEnabled());
+    EXPECT_FALSE(f.ResetCircularExperimentButton->isEnabled());
+    // A lesson that does not hide the field shows it, and its values.
+    EXPECT_EQ(f.Edit(Param::Speed)->text(), "2");
+    EXPECT_EQ(f.Edit(Param::Speed)->echoMode(), QLineEdit::Normal);
+}
+
+TEST(LessonMarks, JudgedAgainstAHandMadeField)
+{
+    // A green centre of radius 20 in a red ring to radius 40, black outside.
+    QImage field(ImageWidth, ImageHeight, QImage::Format_RGB32);
+    for (int y = 0; y < ImageHeight; ++y)
+        for (int x = 0; x < ImageWidth; ++x) {
+            const double r = std::hypot(x - 250.0, y - 250.0);
+            field.setPixel(x, y, r < 20 ? qRgb(0, 200, 0) : r < 40 ? qRgb(200, 0, 0) : qRgb(0, 0, 0));
+        }
+    std::vector<MapMark> marks{{0, 0, true},   {15, 0, true},  {0, 30, true},   // right, right, wrong
+                               {0, -30, false}, {5, 5, false}, {100, 0, false}}; // right, wrong, wrong
+    const MapScore score = JudgeMarks(marks, field);
+    EXPECT_EQ(score.Right, 3);
+    EXPECT_EQ(score.Made, 6);
+    EXPECT_EQ(score.TrueCentreRadius, 20);
+    EXPECT_EQ(score.MarkedCentreRadius, 30);
+    std::vector<bool> right;
+    for (const MapMark& m : marks)
+        right.push_back(m.Right);
+    EXPECT_EQ(right, (std::vector<bool>{true, true, false, true, false, false}));
+}
+
+} // namespace
+} // namespace virelon::test
