@@ -24,7 +24,7 @@
 #include "pictures/FieldPictureMemo.h"
 #include "pictures/Pictures.h"
 #include "simulation/Chain.h"
-#include "simulation/RadiusSweep.h"
+#include "simulation/SweepSums.h"
 #include "simulation/Stimulus.h"
 
 #include <QApplication>
@@ -148,7 +148,7 @@ void Sweep(Model& m, Way way, Pictures* pictures)
     const int radius = static_cast<int>(m.RadiusOfReceptiveField);
     // The fast way takes the running sums wherever they apply (a disc, numbers only) and leaves
     // the PSTH of the last radius behind, as the whole computation does.
-    sim::DiscSweep sums;
+    sim::SweepSums sums;
     bool fromSums = false;
     for (int r = m.StimulusType == 2 ? 1 : 0; r < radius; ++r) {
         m.RadiusOfStimulus = r;

@@ -1,5 +1,5 @@
 // One radius of the variable-radius experiment and the pass through the event loop after it.
-// A centred disc is recorded from running sums in microseconds (simulation/RadiusSweep.h); the
+// A centred stimulus is recorded from running or masked sums (simulation/SweepSums.h); the
 // planes, pictures and PSTH of that radius, and the radius track bar with its preview disc, are
 // brought up to date only when something can look at them: before any event is handled, every
 // 16 ms for what the user sees, and after the last radius.
@@ -78,7 +78,7 @@ bool TVirelonMainForm::RecordRadiusFromSums()
         if (!read || std::bit_cast<std::uint64_t>(*read) != std::bit_cast<std::uint64_t>(value))
             return false;
     }
-    if (!discSweep_.RecordRadius(m))
+    if (!sweepSums_.RecordRadius(m))
         return false;
 
     // What the whole computation leaves in the counters, flags, buttons and range bars.

@@ -5,7 +5,7 @@
 #include "persistence/Settings.h"
 #include "simulation/Chain.h"
 #include "simulation/Psth.h"
-#include "simulation/RadiusSweep.h"
+#include "simulation/SweepSums.h"
 #include "simulation/Sweep.h"
 
 #include <algorithm>
@@ -180,9 +180,9 @@ int WindowStandIn::RunSweep()
     } restore{m};
     RadiusBar radius(BarOf(Param::RadiusOfStimulus), [this](int p) { SetBarPosition(Param::RadiusOfStimulus, p); });
     sim::StartSweep(m, radius);
-    // A centred disc is recorded from running sums while the field is the one the last build made
+    // A centred stimulus is recorded from sums while the field is the one the last build made
     // (nothing changes it between radii here); anything else runs the whole computation.
-    sim::DiscSweep sums;
+    sim::SweepSums sums;
     bool lastFromSums = false;
     int misses = 0;
     sim::RunSweepSteps(
