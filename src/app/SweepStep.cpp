@@ -28,7 +28,9 @@ namespace {
 constexpr qint64 FrameMilliseconds = 16;
 
 // Runs `before` ahead of every event the application handles while it lives, except those that
-// only lay out and paint the widgets: those read the widgets' own state, never the model.
+// only lay out and paint the widgets, timers and enabled-state changes: those read the widgets'
+// own state, never the model (the window's own timers only close it, and the close is an event
+// of its own).
 class BeforeEachEvent : public QObject {
 public:
     explicit BeforeEachEvent(std::function<void()> before) : before_(std::move(before))
@@ -45,7 +47,10 @@ protected:
         case QEvent::UpdateRequest:
         case QEvent::UpdateLater:
         case QEvent::LayoutRequest:
-        case QEvent::Expose: break;
+        case QEvent::Expose:
+        case QEvent::Timer:
+        case QEvent::ZeroTimerEvent:
+        case QEvent::EnabledChange: break;
         default: before_();
         }
         return false;

@@ -149,6 +149,15 @@ void MaskedSweep::RunWalk(const std::array<double, Lanes>& radii, const std::arr
 
 std::int32_t MaskedSweep::FirstLitFrom(double radius, std::int32_t from) const
 {
+    if (type_ == 1) {
+        // The list runs by distance, so a disc lights a prefix of it and an inverted one the rest.
+        const double bound = LargestSquareWithin(radius);
+        const auto begin = square_.begin() + from;
+        const auto end = square_.begin() + count_;
+        const auto first = inverted_ ? std::find_if(begin, end, [bound](double s) { return !(s <= bound); })
+                                     : std::find_if(begin, end, [bound](double s) { return s <= bound; });
+        return first == end ? -1 : static_cast<std::int32_t>(first - square_.begin());
+    }
     std::array<double, Lanes> radii;
     radii.fill(radius);
     std::vector<std::int64_t> mask(static_cast<std::size_t>(ChunkPositions) * Lanes);
