@@ -18,9 +18,9 @@ using shape::Doubles;
 using shape::Longs;
 
 // Radii computed per batch: a few lane groups, so that a stopped sweep wastes little.
-constexpr int BatchRadii = 4 * MaskedSweep::Lanes;
+constexpr int BatchRadii = 2 * MaskedSweep::Lanes;
 // List positions whose masks are made before they are summed: small enough to stay in the cache.
-constexpr std::int32_t ChunkPositions = 512;
+constexpr std::int32_t ChunkPositions = 256;
 
 constexpr double CentreX = ImageWidth / 2;
 constexpr double CentreY = ImageHeight / 2;
@@ -75,20 +75,34 @@ void MaskedSweep::UpdateAcross(const Model& m)
     acrossValid_ = true;
 }
 
+MaskedSweep::LaneShapes MaskedSweep::ShapesOf(const std::array<double, Lanes>& radii) const
+{
+    LaneShapes shapes{};
+    for (std::size_t lane = 0; lane < Lanes; ++lane) {
+        shapes.Width[lane] = radii[lane] * 2;
+        if (type_ == 1) {
+            // The list runs by distance, so a disc lights a prefix of it and an inverted one the rest.
+            const double bound = LargestSquareWithin(radii[lane]);
+            shapes.InsideEnd[lane] = static_cast<std::int32_t>(
+                std::partition_point(square_.begin(), square_.begin() + count_, [bound](double n) { return n <= bound; })
+                - square_.begin());
+        }
+    }
+    return shapes;
+}
+
 // The masks of positions from .. to - 1 (from even) for every lane, lane by lane within a
 // position: all ones where the stimulus of the lane's radius lights the position.
-void MaskedSweep::MaskChunk(const std::array<double, Lanes>& radii, std::int32_t from, std::int32_t to,
-                            std::int64_t* mask) const
+void MaskedSweep::MaskChunk(const LaneShapes& shapes, std::int32_t from, std::int32_t to, std::int64_t* mask) const
 {
-    for (int lane = 0; lane < Lanes; ++lane) {
+    for (std::size_t lane = 0; lane < Lanes; ++lane) {
         std::int64_t* out = mask + lane;
         if (type_ == 1) {
-            const double bound = LargestSquareWithin(radii[static_cast<std::size_t>(lane)]);
-            const double* square = square_.data();
+            const std::int32_t insideEnd = shapes.InsideEnd[lane];
             for (std::int32_t k = from; k < to; ++k)
-                out[(k - from) * Lanes] = AllOnes((square[k] <= bound) != inverted_);
+                out[(k - from) * Lanes] = AllOnes((k < insideEnd) != inverted_);
         } else {
-            const double width = radii[static_cast<std::size_t>(lane)] * 2;
+            const double width = shapes.Width[lane];
             const double* across = across_.data();
             for (std::int32_t k = from; k < to; k += 2) {
                 const Doubles lit = shape::LitBars(Doubles{across[k], across[k + 1]}, width, inverted_);
@@ -99,6 +113,31 @@ void MaskedSweep::MaskChunk(const std::array<double, Lanes>& radii, std::int32_t
     }
 }
 
+namespace {
+
+// The terms of positions from .. to - 1 into the lanes' sums. A position the mask leaves out
+// gives the term +0.0, which changes no sum: x - 0.0 is x for every x, and x + 0.0 is x for
+// every x but -0.0, which a sum started at +0.0 never is (it would take two zeros of that sign).
+template <bool Subtract, int Pairs>
+void AddTerms(Doubles (&sum)[Pairs], const double* weight, const std::int64_t* mask, std::int32_t from, std::int32_t to)
+{
+    for (std::int32_t k = from; k < to; ++k) {
+        const std::int64_t w = std::bit_cast<std::int64_t>(weight[k]);
+        const std::int64_t* lit = mask + static_cast<std::size_t>(k) * Pairs * 2;
+        for (int v = 0; v < Pairs; ++v) {
+            Longs on;
+            std::memcpy(&on, lit + 2 * v, sizeof on);
+            const Doubles term = (Doubles)(on & w);
+            if constexpr (Subtract)
+                sum[v] -= term;
+            else
+                sum[v] += term;
+        }
+    }
+}
+
+} // namespace
+
 void MaskedSweep::RunWalk(const std::array<double, Lanes>& radii, const std::array<double, Lanes>& start,
                           bool subtract, Walk& walk, std::array<std::int32_t, Lanes>* firstLit) const
 {
@@ -106,67 +145,63 @@ void MaskedSweep::RunWalk(const std::array<double, Lanes>& radii, const std::arr
     Doubles sum[Pairs];
     for (int v = 0; v < Pairs; ++v)
         sum[v] = Doubles{start[static_cast<std::size_t>(2 * v)], start[static_cast<std::size_t>(2 * v + 1)]};
-    // A left-out point adds -0.0 or subtracts 0.0: x + -0.0 and x - 0.0 are x for every x.
-    const std::int64_t filler = std::bit_cast<std::int64_t>(subtract ? 0.0 : -0.0);
     const std::int32_t end = walk.At.empty() ? 0 : walk.At.back();
     walk.Sums.resize(walk.At.size());
     if (firstLit)
         firstLit->fill(-1);
+    const LaneShapes shapes = ShapesOf(radii);
 
     std::vector<std::int64_t> mask(static_cast<std::size_t>(ChunkPositions) * Lanes);
     std::size_t next = 0;
-    const auto readUpTo = [&](std::int32_t k) {
-        for (; next < walk.At.size() && walk.At[next] <= k; ++next)
-            for (int v = 0; v < Pairs; ++v) {
-                walk.Sums[next][static_cast<std::size_t>(2 * v)] = sum[v][0];
-                walk.Sums[next][static_cast<std::size_t>(2 * v + 1)] = sum[v][1];
-            }
+    const auto read = [&] {
+        for (int v = 0; v < Pairs; ++v) {
+            walk.Sums[next][static_cast<std::size_t>(2 * v)] = sum[v][0];
+            walk.Sums[next][static_cast<std::size_t>(2 * v + 1)] = sum[v][1];
+        }
+        ++next;
     };
     for (std::int32_t from = 0; from < end; from += ChunkPositions) {
         const std::int32_t to = std::min(from + ChunkPositions, end);
-        MaskChunk(radii, from, to + (to & 1), mask.data());
+        MaskChunk(shapes, from, to + (to & 1), mask.data());
         if (firstLit)
-            for (int lane = 0; lane < Lanes; ++lane) {
-                std::int32_t& first = (*firstLit)[static_cast<std::size_t>(lane)];
+            for (std::size_t lane = 0; lane < Lanes; ++lane) {
+                std::int32_t& first = (*firstLit)[lane];
                 for (std::int32_t k = from; first < 0 && k < to; ++k)
-                    if (mask[static_cast<std::size_t>((k - from) * Lanes + lane)])
+                    if (mask[static_cast<std::size_t>(k - from) * Lanes + lane])
                         first = k;
             }
-        for (std::int32_t k = from; k < to; ++k) {
-            readUpTo(k);
-            const std::int64_t w = std::bit_cast<std::int64_t>(weight_[static_cast<std::size_t>(k)]);
-            const std::int64_t* lit = mask.data() + static_cast<std::size_t>(k - from) * Lanes;
-            for (int v = 0; v < Pairs; ++v) {
-                Longs on;
-                std::memcpy(&on, lit + 2 * v, sizeof on);
-                const Doubles term = (Doubles)((on & w) | (~on & filler));
-                sum[v] = subtract ? sum[v] - term : sum[v] + term;
-            }
+        // From checkpoint to checkpoint within the chunk.
+        for (std::int32_t k = from; k < to;) {
+            while (next < walk.At.size() && walk.At[next] <= k)
+                read();
+            const std::int32_t stop = next < walk.At.size() ? std::min(walk.At[next], to) : to;
+            if (subtract)
+                AddTerms<true>(sum, weight_.data() + from, mask.data(), k - from, stop - from);
+            else
+                AddTerms<false>(sum, weight_.data() + from, mask.data(), k - from, stop - from);
+            k = stop;
         }
     }
-    readUpTo(end);
+    while (next < walk.At.size())
+        read();
 }
 
 std::int32_t MaskedSweep::FirstLitFrom(double radius, std::int32_t from) const
 {
-    if (type_ == 1) {
-        // The list runs by distance, so a disc lights a prefix of it and an inverted one the rest.
-        const double bound = LargestSquareWithin(radius);
-        const auto begin = square_.begin() + from;
-        const auto end = square_.begin() + count_;
-        const auto first = inverted_ ? std::find_if(begin, end, [bound](double s) { return !(s <= bound); })
-                                     : std::find_if(begin, end, [bound](double s) { return s <= bound; });
-        return first == end ? -1 : static_cast<std::int32_t>(first - square_.begin());
-    }
-    std::array<double, Lanes> radii;
+    std::array<double, Lanes> radii{};
     radii.fill(radius);
-    std::vector<std::int64_t> mask(static_cast<std::size_t>(ChunkPositions) * Lanes);
-    for (std::int32_t chunk = from & ~1; chunk < count_; chunk += ChunkPositions) {
-        const std::int32_t to = std::min(chunk + ChunkPositions, count_);
-        MaskChunk(radii, chunk, to + (to & 1), mask.data());
-        for (std::int32_t k = std::max(chunk, from); k < to; ++k)
-            if (mask[static_cast<std::size_t>((k - chunk) * Lanes)])
-                return k;
+    const LaneShapes shapes = ShapesOf(radii);
+    if (type_ == 1) {
+        const std::int32_t first = inverted_ ? std::max(from, shapes.InsideEnd[0]) : from;
+        return first < (inverted_ ? count_ : shapes.InsideEnd[0]) ? first : -1;
+    }
+    const double* across = across_.data();
+    for (std::int32_t k = from & ~1; k < count_; k += 2) {
+        const Doubles lit = shape::LitBars(Doubles{across[k], across[k + 1]}, shapes.Width[0], inverted_);
+        if (lit[0] > 0 && k >= from)
+            return k;
+        if (lit[1] > 0 && k + 1 < count_)
+            return k + 1;
     }
     return -1;
 }

@@ -8,8 +8,8 @@
 // value. So every recorded point of a radius is a sequential masked sum over one fixed list (the
 // listed points up to the last recorded time), and several radii walk that list side by side, one
 // accumulator lane per radius. Each lane adds its terms one at a time in the walk's own order,
-// and a point the mask leaves out adds -0.0 (or subtracts 0.0), which changes no value: the same
-// bits as the walk. The masks come from the stimulus build's own per-pixel operations
+// and a point the mask leaves out adds or subtracts +0.0, which changes no value: the same bits
+// as the walk. The masks come from the stimulus build's own per-pixel operations
 // (StimulusShape.h), evaluated for the listed pixels only.
 
 #include "model/Model.h"
@@ -33,7 +33,7 @@ public:
     // RecordRadius last recorded, while the field and the time axis are still those it recorded with.
     void FillPsth(Model& m);
 
-    static constexpr int Lanes = 8;
+    static constexpr int Lanes = 16;
 
 private:
     // What the masks and the recorded values depend on besides the radius.
@@ -72,8 +72,13 @@ private:
     // first lit list position per lane (-1 for none up to the last checkpoint).
     void RunWalk(const std::array<double, Lanes>& radii, const std::array<double, Lanes>& start, bool subtract,
                  Walk& walk, std::array<std::int32_t, Lanes>* firstLit) const;
-    void MaskChunk(const std::array<double, Lanes>& radii, std::int32_t from, std::int32_t to,
-                   std::int64_t* mask) const;
+    // What the masks of a lane group need per lane, worked out once per walk.
+    struct LaneShapes {
+        std::array<double, Lanes> Width;           // a grating's bar width
+        std::array<std::int32_t, Lanes> InsideEnd; // the list positions inside a disc
+    };
+    LaneShapes ShapesOf(const std::array<double, Lanes>& radii) const;
+    void MaskChunk(const LaneShapes& shapes, std::int32_t from, std::int32_t to, std::int64_t* mask) const;
     std::int32_t FirstLitFrom(double radius, std::int32_t from) const;
     // Walks with checkpoints at the arrivals of points begin .. end - 1 and gives their values per
     // lane; returns whether it computed the last signal-on value (always, when asked for and
