@@ -28,9 +28,7 @@ namespace {
 constexpr qint64 FrameMilliseconds = 16;
 
 // Runs `before` ahead of every event the application handles while it lives, except those that
-// only lay out and paint the widgets, timers and enabled-state changes: those read the widgets'
-// own state, never the model (the window's own timers only close it, and the close is an event
-// of its own).
+// only lay out and paint the widgets: those read the widgets' own state, never the model.
 class BeforeEachEvent : public QObject {
 public:
     explicit BeforeEachEvent(std::function<void()> before) : before_(std::move(before))
@@ -47,10 +45,7 @@ protected:
         case QEvent::UpdateRequest:
         case QEvent::UpdateLater:
         case QEvent::LayoutRequest:
-        case QEvent::Expose:
-        case QEvent::Timer:
-        case QEvent::ZeroTimerEvent:
-        case QEvent::EnabledChange: break;
+        case QEvent::Expose: break;
         default: before_();
         }
         return false;
@@ -76,6 +71,10 @@ bool TVirelonMainForm::RecordRadiusFromSums()
     // The whole computation builds the field from three edits: the sums stand for it only while
     // those give the values the last field build used.
     if (builtField_ != FieldKeyOf(m))
+        return false;
+    // While the stimulus picture is on show, a grating or an inverted disc is drawn at every
+    // radius, as the whole computation does; only the disc's picture waits for the frame.
+    if (m.ShownImage == 2 && !(m.StimulusType == 1 && m.InvertedStimulus == 0))
         return false;
     for (const auto& [p, value] : {std::pair{Param::DistanceToSoma, m.DistanceToSoma},
                                    std::pair{Param::Speed, m.Speed}, std::pair{Param::Period, m.Period}}) {
