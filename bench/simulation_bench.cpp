@@ -9,8 +9,11 @@
 //       pictures and the 1023 grid texts
 //   (c) the same at the default values
 //   (d) the radius sweep over the largest field, radii 0..248, the mean of points 0..29 recorded
-//       per radius; numbers only, with the field and stimulus pictures each build draws, and a
-//       grating (radii 1..248) that takes the general path, unturned and turned by 30 degrees
+//       per radius; numbers only, with the field and stimulus pictures each build draws; a grating
+//       (radii 1..248), unturned and turned by 30 degrees, an inverted disc and an inverted
+//       grating, all from masked sums
+//   The load average when each row was measured is printed beside its ratio: the machine may be
+//   shared, and the fast paths lose most when another process shares the memory bus.
 //   (e) the receptive-field build (radius, planes, picture) with both pixel-access paths
 //   (f) the radius sweep through the window (offscreen) over the largest field: from the click on
 //       "Run experiment" to the experiment picture shown; with a disc, and with a grating, whose
@@ -24,7 +27,7 @@
 #include "pictures/FieldPictureMemo.h"
 #include "pictures/Pictures.h"
 #include "simulation/Chain.h"
-#include "simulation/RadiusSweep.h"
+#include "simulation/SweepSums.h"
 #include "simulation/Stimulus.h"
 
 #include <QApplication>
@@ -45,6 +48,7 @@
 #include <numbers>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -65,6 +69,7 @@ struct Params {
     double StimulusYOffset = DefaultStimulusYOffset;
     int StimulusType = DefaultStimulusType;
     double RotationRadians = 0;
+    int Inverted = 0;
 };
 
 // Speed 26, Period 13 and the soma 50 pixels down give the largest field, radius 249; the
@@ -72,6 +77,8 @@ struct Params {
 const Params Largest{50, 26, 13, 249, 0};
 const Params LargestGrating{50, 26, 13, 249, 0, 2};
 const Params LargestTurnedGrating{50, 26, 13, 249, 0, 2, std::numbers::pi / 6};
+const Params LargestInvertedDisc{50, 26, 13, 249, 0, 1, 0, 1};
+const Params LargestInvertedGrating{50, 26, 13, 249, 0, 2, 0, 1};
 const Params Defaults{};
 
 std::unique_ptr<Model> MakeModel(const Params& p)
@@ -84,6 +91,7 @@ std::unique_ptr<Model> MakeModel(const Params& p)
     m->StimulusYOffset = p.StimulusYOffset;
     m->StimulusType = p.StimulusType;
     m->RotationOfStimulusRadians = p.RotationRadians;
+    m->InvertedStimulus = p.Inverted;
     return m;
 }
 
@@ -146,9 +154,9 @@ void Sweep(Model& m, Way way, Pictures* pictures)
     m.RadiusOfStimulus = 0;
     sim::BuildReceptiveField(m, StepsOf(way));
     const int radius = static_cast<int>(m.RadiusOfReceptiveField);
-    // The fast way takes the running sums wherever they apply (a disc, numbers only) and leaves
+    // The fast way takes the running or masked sums wherever they apply (numbers only) and leaves
     // the PSTH of the last radius behind, as the whole computation does.
-    sim::DiscSweep sums;
+    sim::SweepSums sums;
     bool fromSums = false;
     for (int r = m.StimulusType == 2 ? 1 : 0; r < radius; ++r) {
         m.RadiusOfStimulus = r;
@@ -363,6 +371,11 @@ void Register()
     RegisterBenchmark("d/sweep-grating/largest/literal", BM_Sweep, LargestGrating, Way::Literal, false)
         ->Unit(ms)
         ->Iterations(1);
+    for (const auto& [name, p] : {std::pair{"inverted", LargestInvertedDisc}, {"inverted-grating", LargestInvertedGrating}}) {
+        const std::string row = std::string("d/sweep-") + name + "/largest/";
+        RegisterBenchmark((row + "fast").c_str(), BM_Sweep, p, Way::Fast, false)->Unit(ms)->Iterations(3);
+        RegisterBenchmark((row + "literal").c_str(), BM_Sweep, p, Way::Literal, false)->Unit(ms)->Iterations(1);
+    }
     RegisterBenchmark("f/window-sweep/largest", BM_WindowSweep, 1)->Unit(ms)->Iterations(5);
     RegisterBenchmark("f/window-sweep-grating/largest", BM_WindowSweep, 2)->Unit(ms)->Iterations(2);
     int stage = 0;
@@ -398,7 +411,7 @@ bool CheckAgreement()
         ok &= SameBits(fast->PSTHOutput, literal->PSTHOutput);
         ok &= SameBits(fast->FieldWeight, literal->FieldWeight);
     }
-    for (const Params& p : {Largest, LargestGrating, LargestTurnedGrating}) {
+    for (const Params& p : {Largest, LargestGrating, LargestTurnedGrating, LargestInvertedDisc, LargestInvertedGrating}) {
         auto fast = MakeModel(p);
         auto literal = MakeModel(p);
         Sweep(*fast, Way::Fast, nullptr);
@@ -428,6 +441,8 @@ public:
     // CPU seconds per iteration, the smallest of the repetitions: the machine may be shared, and
     // CPU time leaves out the waits for other processes.
     std::map<std::string, double> Seconds;
+    // The one-minute load average when the row was reported.
+    std::map<std::string, double> Load;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -438,6 +453,9 @@ public:
             auto [it, fresh] = Seconds.emplace(run.run_name.function_name, seconds);
             if (!fresh)
                 it->second = std::min(it->second, seconds);
+            double load[1] = {-1};
+            getloadavg(load, 1);
+            Load[run.run_name.function_name] = load[0];
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -454,6 +472,7 @@ void PrintRatio(const RecordingReporter& r, const char* label, const std::string
                 l->second / f->second);
     if (target > 0)
         std::printf("  (target >= %gx)", target);
+    std::printf("  load %.2f / %.2f", r.Load.at(fast), r.Load.at(literal));
     std::printf("\n");
 }
 
@@ -487,10 +506,14 @@ int main(int argc, char** argv)
     PrintRatio(reporter, "    radius sweep with field and stimulus pictures", "d/sweep/largest/fast",
                "d/sweep/largest/literal", 0);
     PrintRatio(reporter, "(d) radius sweep, grating", "d/sweep-grating/largest/fast", "d/sweep-grating/largest/literal",
-               150);
+               1000);
     // The literal way does the same work for any angle; only the fast way's mask differs.
     PrintRatio(reporter, "    the same turned by 30 degrees", "d/sweep-grating-turned/largest/fast",
-               "d/sweep-grating/largest/literal", 0);
+               "d/sweep-grating/largest/literal", 500);
+    PrintRatio(reporter, "    radius sweep, inverted disc", "d/sweep-inverted/largest/fast",
+               "d/sweep-inverted/largest/literal", 500);
+    PrintRatio(reporter, "    radius sweep, inverted grating", "d/sweep-inverted-grating/largest/fast",
+               "d/sweep-inverted-grating/largest/literal", 500);
     for (const char* e : {"engine1", "engine2"}) {
         const std::string base = std::string("e/field/") + e;
         PrintRatio(reporter, ("(e) field build, planes + picture, " + std::string(e)).c_str(), base + "/fast",

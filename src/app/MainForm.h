@@ -12,7 +12,7 @@
 #include "controls/StringGrid.h"
 #include "model/Model.h"
 #include "pictures/FieldPictureMemo.h"
-#include "simulation/RadiusSweep.h"
+#include "simulation/SweepSums.h"
 #include "simulation/SummationAnalysis.h"
 
 #include <QElapsedTimer>
@@ -267,7 +267,7 @@ private:
 
     // The field values the last completed field build used, for the sweep's running sums.
     std::optional<FieldKey> builtField_;
-    sim::DiscSweep discSweep_;
+    sim::SweepSums sweepSums_;
     bool sweepPending_ = false;     // the last radius came from the sums and is not caught up
     bool stimulusPicturePending_ = false; // the stimulus picture waits for the sweep to catch up
     bool sweepRadiusBehind_ = false; // the radius track bar still shows an earlier radius

@@ -1,5 +1,5 @@
 // One radius of the variable-radius experiment and the pass through the event loop after it.
-// A centred disc is recorded from running sums in microseconds (simulation/RadiusSweep.h); the
+// A centred stimulus is recorded from running or masked sums (simulation/SweepSums.h); the
 // planes, pictures and PSTH of that radius, and the radius track bar with its preview disc, are
 // brought up to date only when something can look at them: before any event is handled, every
 // 16 ms for what the user sees, and after the last radius.
@@ -68,7 +68,13 @@ void TVirelonMainForm::SweepStep()
 
 bool TVirelonMainForm::RecordRadiusFromSums()
 {
-    if (!sim::FieldAsBuilt(builtField_, m, bars_) || !discSweep_.RecordRadius(m))
+    if (!sim::FieldAsBuilt(builtField_, m, bars_))
+        return false;
+    // While the stimulus picture is on show, a grating or an inverted disc is drawn at every
+    // radius, as the whole computation does; only the disc's picture waits for the frame.
+    if (m.ShownImage == 2 && !(m.StimulusType == 1 && m.InvertedStimulus == 0))
+        return false;
+    if (!sweepSums_.RecordRadius(m))
         return false;
 
     // What the whole computation leaves in the flags, buttons and range bars.

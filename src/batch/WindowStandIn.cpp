@@ -4,7 +4,7 @@
 #include "persistence/Settings.h"
 #include "simulation/Chain.h"
 #include "simulation/Psth.h"
-#include "simulation/RadiusSweep.h"
+#include "simulation/SweepSums.h"
 #include "simulation/Sweep.h"
 
 namespace virelon {
@@ -81,9 +81,9 @@ int WindowStandIn::RunSweep()
     } restore{m};
     RadiusBar radius(bars_);
     sim::StartSweep(m, radius);
-    // A centred disc is recorded from running sums while the field is the one the last build made
+    // A centred stimulus is recorded from sums while the field is the one the last build made
     // (nothing changes it between radii here); anything else runs the whole computation.
-    sim::DiscSweep sums;
+    sim::SweepSums sums;
     bool lastFromSums = false;
     int misses = 0;
     sim::RunSweepSteps(

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace virelon::sim {
 
@@ -23,20 +22,30 @@ FieldGeometry BuildGeometry()
             g.SquaredDistance[PixelIndex(x, y)] = dx * dx + dy * dy;
         }
 
-    g.ByDistance.resize(PixelCount);
-    std::iota(g.ByDistance.begin(), g.ByDistance.end(), 0);
-    std::stable_sort(g.ByDistance.begin(), g.ByDistance.end(),
-                     [&](std::int32_t a, std::int32_t b) { return g.SquaredDistance[a] < g.SquaredDistance[b]; });
-
-    g.DistanceId.resize(PixelCount);
-    for (std::int32_t pos = 0; pos < PixelCount; ++pos) {
-        const std::int32_t p = g.ByDistance[pos];
-        const std::int32_t n = g.SquaredDistance[p];
-        if (g.DistinctSquares.empty() || g.DistinctSquares.back() != n) {
+    // A counting sort of the small integer keys: pixels of one squared distance land in pixel
+    // order, the order a stable sort gives, in two passes instead of a comparison sort.
+    const std::int32_t largest = *std::max_element(g.SquaredDistance.begin(), g.SquaredDistance.end());
+    std::vector<std::int32_t> start(static_cast<std::size_t>(largest) + 2, 0);
+    for (const std::int32_t n : g.SquaredDistance)
+        ++start[static_cast<std::size_t>(n) + 1];
+    for (std::int32_t n = 0; n <= largest; ++n) {
+        const std::int32_t count = start[static_cast<std::size_t>(n) + 1];
+        if (count > 0) {
             g.DistinctSquares.push_back(n);
-            g.FirstOfId.push_back(pos);
+            g.FirstOfId.push_back(start[static_cast<std::size_t>(n)]);
         }
-        g.DistanceId[p] = static_cast<std::int32_t>(g.DistinctSquares.size()) - 1;
+        start[static_cast<std::size_t>(n) + 1] += start[static_cast<std::size_t>(n)];
+    }
+    // Ids per squared distance, then every pixel to the next free place of its distance.
+    std::vector<std::int32_t> idOf(static_cast<std::size_t>(largest) + 1, 0);
+    for (std::size_t id = 0; id < g.DistinctSquares.size(); ++id)
+        idOf[static_cast<std::size_t>(g.DistinctSquares[id])] = static_cast<std::int32_t>(id);
+    g.ByDistance.resize(PixelCount);
+    g.DistanceId.resize(PixelCount);
+    for (std::int32_t p = 0; p < PixelCount; ++p) {
+        const auto n = static_cast<std::size_t>(g.SquaredDistance[static_cast<std::size_t>(p)]);
+        g.ByDistance[static_cast<std::size_t>(start[n]++)] = p;
+        g.DistanceId[static_cast<std::size_t>(p)] = idOf[n];
     }
     g.FirstOfId.push_back(PixelCount);
     return g;

@@ -11,8 +11,8 @@
 // is done only where a recorded point or the PSTH left behind needs it.
 
 #include "model/Model.h"
+#include "simulation/SweepList.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -35,40 +35,13 @@ public:
     void FillPsth(Model& m);
 
 private:
-    // The listed field points: those with a delay above 0, by distance. Points at one distance
-    // share their delay and weight, so they are kept per distance.
-    struct List {
-        bool Valid = false;
-        bool Usable = false;        // the delays grow with the distance
-        FieldKey Field{};
-        std::int32_t FirstId = 0;   // first distance id with a delay above 0
-        std::int32_t InsideIds = 0; // distance ids inside the field
-        std::vector<double> Delay;  // per listed distance
-        std::vector<double> Weight; // per listed distance
-        std::vector<std::int32_t> Start; // list position of each listed distance; one extra at the end
-        std::vector<double> Sum;    // Sum[k]: the first k listed weights added from 0
-    };
-
-    // For every output point: signal-on or not, and how many listed points have arrived by its
-    // time (signal-on) or by its time after the switch-off.
-    struct Times {
-        bool Valid = false;
-        FieldKey Field{};
-        std::uint64_t TimeScale = 0;
-        std::uint64_t SignalOn = 0;
-        std::int32_t EndPoint = 0;
-        std::int32_t LastOnPoint = 0; // 0 when no point is signal-on
-        std::array<bool, PSTHPointCount> On{};
-        std::array<std::int32_t, PSTHPointCount> Arrived{};
-    };
-
-    const List& ListFor(const Model& m);
-    const Times& TimesFor(const Model& m);
+    bool UpdateList(const Model& m);
     std::int32_t CoveredCount(double radius) const;
     double PointValue(std::int32_t i, double& chain, std::int32_t& chained) const;
 
-    List list_;
-    Times times_;
+    SweepList list_;
+    std::vector<double> sum_; // sum_[k]: the first k listed weights added from 0
+    SweepTimes times_;
     std::int32_t covered_ = 0;
     std::array<double, PSTHPointCount> values_{};
 };

@@ -1,5 +1,7 @@
 #include "simulation/Stimulus.h"
 
+#include "simulation/StimulusShape.h"
+
 #include "model/Errors.h"
 
 #include <algorithm>
@@ -33,32 +35,19 @@ double LargestSquareWithin(double radius)
     return std::bit_cast<double>(yes);
 }
 
-namespace {
+namespace shape {
 
-// Two pixels of a column at once, in the compiler's portable vector types: the division is the
-// costly step, and comparisons give all-ones masks that select without a branch.
-using Doubles = double __attribute__((vector_size(16)));
-using Longs = std::int64_t __attribute__((vector_size(16)));
-
-// 1.0 for each pixel whose bar is lit, else 0.0. The bar number u / width is rounded to the
-// nearest whole number, ties to the even one (as nearbyint does); the even bars are lit, the odd
-// ones when inverted, and NaN or infinite numbers light nothing. Below 2^52 the float addition of
-// 2^52 does that rounding and leaves the whole number's parity in the last bit of the sum; from
-// 2^52 to 2^53 the number is whole already and its last bit is the parity; above, every double is
-// even. So no rounding or floor call is needed.
-Doubles LitBars(Doubles u, double width, bool inverted)
+GratingFrame GratingFrameOf(const Model& m)
 {
-    constexpr double twoPow52 = 4503599627370496.0;
-    constexpr double twoPow53 = 2 * twoPow52;
-    const std::int64_t magnitudeBits = std::numeric_limits<std::int64_t>::max();
-    const Doubles a = (Doubles)((Longs)(u / width) & magnitudeBits);
-    const Doubles whole = a + (Doubles)((a < twoPow52) & std::bit_cast<std::int64_t>(twoPow52));
-    const Longs odd = (Longs)whole & (a < twoPow53) & 1;
-    const Longs lit = (a <= std::numeric_limits<double>::max()) & (odd ^ (inverted ? 0 : 1));
-    return (Doubles)(-lit & std::bit_cast<std::int64_t>(1.0));
+    const double cy = StimulusCentreY(m);
+    const double sinTheta = std::sin(m.RotationOfStimulusRadians);
+    return {StimulusCentreX(m), cy, std::cos(m.RotationOfStimulusRadians), sinTheta,
+            sinTheta == 0 && std::isfinite(cy)};
 }
 
-} // namespace
+} // namespace shape
+
+using shape::Doubles;
 
 double StimulusCentreX(const Model& m) { return ImageWidth / 2 + std::floor(m.StimulusXOffset); }
 
@@ -76,43 +65,32 @@ void FillStimulusMask(Model& m)
         const double bound = LargestSquareWithin(m.RadiusOfStimulus);
         const double inside = inverted ? 0.0 : 1.0;
         const double outside = inverted ? 1.0 : 0.0;
-        for (int x = 0; x < ImageWidth; ++x) {
-            const double dx = cx - x;
-            for (int y = 0; y < ImageHeight; ++y) {
-                const double dy = cy - y;
-                mask[PixelIndex(x, y)] = dx * dx + dy * dy <= bound ? inside : outside;
-            }
-        }
+        for (int x = 0; x < ImageWidth; ++x)
+            for (int y = 0; y < ImageHeight; ++y)
+                mask[PixelIndex(x, y)] = shape::SquaredDistance(cx, cy, x, y) <= bound ? inside : outside;
     } else if (m.StimulusType == 2) {
-        const double cosTheta = std::cos(m.RotationOfStimulusRadians);
-        const double sinTheta = std::sin(m.RotationOfStimulusRadians);
+        const shape::GratingFrame frame = shape::GratingFrameOf(m);
         const double barWidth = m.GratingBarWidth;
         if (barWidth == 0) {
             // The division fails at the very first pixel, before anything is written.
-            const double u0 = cx * cosTheta - cy * sinTheta;
+            const double u0 = cx * frame.Cos - cy * frame.Sin;
             if (u0 == 0)
                 throw InvalidOperationError();
             throw DivisionByZeroError();
         }
         static_assert(ImageHeight % 2 == 0);
-        if (sinTheta == 0 && std::isfinite(cy)) {
-            // An unturned grating: dy * sin is a zero for every row, so the whole column lies at
-            // the distance of its first pixel along the grating, and one division serves it.
+        if (frame.Unturned) {
             for (int x = 0; x < ImageWidth; ++x) {
-                const double u = (cx - x) * cosTheta - cy * sinTheta; // the first pixel, dy = cy
-                const double lit = LitBars(Doubles{u, u}, barWidth, inverted)[0];
+                const double lit = shape::LitBars(shape::AcrossBars(frame, x, 0), barWidth, inverted)[0];
                 std::fill_n(&mask[PixelIndex(x, 0)], ImageHeight, lit);
             }
             return;
         }
-        for (int x = 0; x < ImageWidth; ++x) {
-            const double dx = cx - x;
+        for (int x = 0; x < ImageWidth; ++x)
             for (int y = 0; y < ImageHeight; y += 2) {
-                const Doubles dy = cy - Doubles{static_cast<double>(y), static_cast<double>(y + 1)};
-                const Doubles lit = LitBars(dx * cosTheta - dy * sinTheta, barWidth, inverted);
+                const Doubles lit = shape::LitBars(shape::AcrossBars(frame, x, y), barWidth, inverted);
                 std::memcpy(&mask[PixelIndex(x, y)], &lit, sizeof lit);
             }
-        }
     }
 }
 

@@ -1,0 +1,368 @@
+#include "simulation/MaskedSweep.h"
+
+#include "simulation/FieldGeometry.h"
+#include "simulation/Psth.h"
+#include "simulation/Stimulus.h"
+#include "simulation/StimulusShape.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace virelon::sim {
+
+namespace {
+
+using shape::Doubles;
+using shape::Longs;
+
+// Radii computed per batch: a few lane groups, so that a stopped sweep wastes little.
+constexpr int BatchRadii = 2 * MaskedSweep::Lanes;
+// List positions whose masks are made before they are summed: small enough to stay in the cache.
+constexpr std::int32_t ChunkPositions = 256;
+
+constexpr double CentreX = ImageWidth / 2;
+constexpr double CentreY = ImageHeight / 2;
+
+std::int64_t AllOnes(bool lit) { return lit ? -1 : 0; }
+
+} // namespace
+
+std::int32_t MaskedSweep::Walk::IndexOf(std::int32_t position) const
+{
+    return static_cast<std::int32_t>(std::lower_bound(At.begin(), At.end(), position) - At.begin());
+}
+
+bool MaskedSweep::UpdateList(const Model& m)
+{
+    if (UpdateSweepList(m, list_)) {
+        acrossValid_ = false;
+        batch_.clear();
+        weight_.clear();
+        square_.clear();
+        count_ = 0;
+        if (list_.Usable) {
+            const FieldGeometry& g = Geometry();
+            count_ = list_.Start.back();
+            const std::size_t padded = static_cast<std::size_t>(count_ + 1) & ~std::size_t{1};
+            weight_.assign(padded, 0.0);
+            square_.assign(padded, 0.0);
+            const std::int32_t* pixel = g.ByDistance.data() + g.FirstOfId[list_.FirstId];
+            for (std::size_t id = 0; id < list_.Weight.size(); ++id)
+                for (std::int32_t k = list_.Start[id]; k < list_.Start[id + 1]; ++k) {
+                    weight_[static_cast<std::size_t>(k)] = list_.Weight[id];
+                    square_[static_cast<std::size_t>(k)] =
+                        shape::SquaredDistance(CentreX, CentreY, pixel[k] / ImageHeight, pixel[k] % ImageHeight);
+                }
+        }
+    }
+    return list_.Usable && count_ > 0;
+}
+
+void MaskedSweep::UpdateAcross(const Model& m)
+{
+    const std::uint64_t rotation = std::bit_cast<std::uint64_t>(m.RotationOfStimulusRadians);
+    if (acrossValid_ && acrossFor_ == rotation)
+        return;
+    const shape::GratingFrame frame = shape::GratingFrameOf(m);
+    const FieldGeometry& g = Geometry();
+    const std::int32_t* pixel = g.ByDistance.data() + g.FirstOfId[list_.FirstId];
+    across_.assign(square_.size(), 0.0);
+    for (std::int32_t k = 0; k < count_; ++k)
+        across_[static_cast<std::size_t>(k)] = shape::AcrossBars(frame, pixel[k] / ImageHeight, pixel[k] % ImageHeight)[0];
+    acrossFor_ = rotation;
+    acrossValid_ = true;
+}
+
+MaskedSweep::LaneShapes MaskedSweep::ShapesOf(const std::array<double, Lanes>& radii) const
+{
+    LaneShapes shapes{};
+    for (std::size_t lane = 0; lane < Lanes; ++lane) {
+        shapes.Width[lane] = radii[lane] * 2;
+        if (type_ == 1) {
+            // The list runs by distance, so a disc lights a prefix of it and an inverted one the rest.
+            const double bound = LargestSquareWithin(radii[lane]);
+            shapes.InsideEnd[lane] = static_cast<std::int32_t>(
+                std::partition_point(square_.begin(), square_.begin() + count_, [bound](double n) { return n <= bound; })
+                - square_.begin());
+        }
+    }
+    return shapes;
+}
+
+// The masks of positions from .. to - 1 (from even) for every lane, lane by lane within a
+// position: all ones where the stimulus of the lane's radius lights the position.
+void MaskedSweep::MaskChunk(const LaneShapes& shapes, std::int32_t from, std::int32_t to, std::int64_t* mask) const
+{
+    for (std::size_t lane = 0; lane < Lanes; ++lane) {
+        std::int64_t* out = mask + lane;
+        if (type_ == 1) {
+            const std::int32_t insideEnd = shapes.InsideEnd[lane];
+            for (std::int32_t k = from; k < to; ++k)
+                out[(k - from) * Lanes] = AllOnes((k < insideEnd) != inverted_);
+        } else {
+            const double width = shapes.Width[lane];
+            const double* across = across_.data();
+            for (std::int32_t k = from; k < to; k += 2) {
+                const Doubles lit = shape::LitBars(Doubles{across[k], across[k + 1]}, width, inverted_);
+                out[(k - from) * Lanes] = AllOnes(lit[0] > 0);
+                out[(k + 1 - from) * Lanes] = AllOnes(lit[1] > 0);
+            }
+        }
+    }
+}
+
+namespace {
+
+// The terms of positions from .. to - 1 into the lanes' sums. A position the mask leaves out
+// gives the term +0.0, which changes no sum: x - 0.0 is x for every x, and x + 0.0 is x for
+// every x but -0.0, which a sum started at +0.0 never is (it would take two zeros of that sign).
+template <bool Subtract, int Pairs>
+void AddTerms(Doubles (&sum)[Pairs], const double* weight, const std::int64_t* mask, std::int32_t from, std::int32_t to)
+{
+    for (std::int32_t k = from; k < to; ++k) {
+        const std::int64_t w = std::bit_cast<std::int64_t>(weight[k]);
+        const std::int64_t* lit = mask + static_cast<std::size_t>(k) * Pairs * 2;
+        for (int v = 0; v < Pairs; ++v) {
+            Longs on;
+            std::memcpy(&on, lit + 2 * v, sizeof on);
+            const Doubles term = (Doubles)(on & w);
+            if constexpr (Subtract)
+                sum[v] -= term;
+            else
+                sum[v] += term;
+        }
+    }
+}
+
+} // namespace
+
+void MaskedSweep::RunWalk(const std::array<double, Lanes>& radii, const std::array<double, Lanes>& start,
+                          bool subtract, Walk& walk, std::array<std::int32_t, Lanes>* firstLit) const
+{
+    constexpr int Pairs = Lanes / 2;
+    Doubles sum[Pairs];
+    for (int v = 0; v < Pairs; ++v)
+        sum[v] = Doubles{start[static_cast<std::size_t>(2 * v)], start[static_cast<std::size_t>(2 * v + 1)]};
+    const std::int32_t end = walk.At.empty() ? 0 : walk.At.back();
+    walk.Sums.resize(walk.At.size());
+    if (firstLit)
+        firstLit->fill(-1);
+    const LaneShapes shapes = ShapesOf(radii);
+
+    std::vector<std::int64_t> mask(static_cast<std::size_t>(ChunkPositions) * Lanes);
+    std::size_t next = 0;
+    const auto read = [&] {
+        for (int v = 0; v < Pairs; ++v) {
+            walk.Sums[next][static_cast<std::size_t>(2 * v)] = sum[v][0];
+            walk.Sums[next][static_cast<std::size_t>(2 * v + 1)] = sum[v][1];
+        }
+        ++next;
+    };
+    for (std::int32_t from = 0; from < end; from += ChunkPositions) {
+        const std::int32_t to = std::min(from + ChunkPositions, end);
+        MaskChunk(shapes, from, to + (to & 1), mask.data());
+        if (firstLit)
+            for (std::size_t lane = 0; lane < Lanes; ++lane) {
+                std::int32_t& first = (*firstLit)[lane];
+                for (std::int32_t k = from; first < 0 && k < to; ++k)
+                    if (mask[static_cast<std::size_t>(k - from) * Lanes + lane])
+                        first = k;
+            }
+        // From checkpoint to checkpoint within the chunk.
+        for (std::int32_t k = from; k < to;) {
+            while (next < walk.At.size() && walk.At[next] <= k)
+                read();
+            const std::int32_t stop = next < walk.At.size() ? std::min(walk.At[next], to) : to;
+            if (subtract)
+                AddTerms<true>(sum, weight_.data() + from, mask.data(), k - from, stop - from);
+            else
+                AddTerms<false>(sum, weight_.data() + from, mask.data(), k - from, stop - from);
+            k = stop;
+        }
+    }
+    while (next < walk.At.size())
+        read();
+}
+
+std::int32_t MaskedSweep::FirstLitFrom(double radius, std::int32_t from) const
+{
+    std::array<double, Lanes> radii{};
+    radii.fill(radius);
+    const LaneShapes shapes = ShapesOf(radii);
+    if (type_ == 1) {
+        const std::int32_t first = inverted_ ? std::max(from, shapes.InsideEnd[0]) : from;
+        return first < (inverted_ ? count_ : shapes.InsideEnd[0]) ? first : -1;
+    }
+    const double* across = across_.data();
+    for (std::int32_t k = from & ~1; k < count_; k += 2) {
+        const Doubles lit = shape::LitBars(Doubles{across[k], across[k + 1]}, shapes.Width[0], inverted_);
+        if (lit[0] > 0 && k >= from)
+            return k;
+        if (lit[1] > 0 && k + 1 < count_)
+            return k + 1;
+    }
+    return -1;
+}
+
+bool MaskedSweep::ValuesOf(const Model& m, const std::array<double, Lanes>& radii, std::int32_t begin,
+                          std::int32_t end, std::array<std::vector<double>, Lanes>& values,
+                          std::array<bool, Lanes>& covered, std::array<double, Lanes>& earliest, bool wantLastOn,
+                          std::array<double, Lanes>& lastOn) const
+{
+    const SweepTimes& t = times_;
+    Walk on;
+    Walk off;
+    bool offNeeded = false;
+    for (std::int32_t k = begin; k < end; ++k) {
+        if (!t.Walked(k))
+            continue;
+        (t.On[static_cast<std::size_t>(k)] ? on : off).At.push_back(t.Arrived[static_cast<std::size_t>(k)]);
+        offNeeded |= !t.On[static_cast<std::size_t>(k)];
+    }
+    const bool lastOnNeeded = t.LastOnPoint > 0 && (offNeeded || wantLastOn);
+    if (lastOnNeeded)
+        on.At.push_back(t.Arrived[static_cast<std::size_t>(t.LastOnPoint)]);
+    for (Walk* w : {&on, &off}) {
+        std::sort(w->At.begin(), w->At.end());
+        w->At.erase(std::unique(w->At.begin(), w->At.end()), w->At.end());
+    }
+
+    std::array<std::int32_t, Lanes> firstLit{};
+    RunWalk(radii, std::array<double, Lanes>{}, false, on, &firstLit);
+    const std::int32_t onEnd = on.At.empty() ? 0 : on.At.back();
+    for (int lane = 0; lane < Lanes; ++lane) {
+        const auto l = static_cast<std::size_t>(lane);
+        if (firstLit[l] < 0)
+            firstLit[l] = FirstLitFrom(radii[l], onEnd);
+        covered[l] = firstLit[l] >= 0;
+        if (covered[l]) {
+            const auto id = std::upper_bound(list_.Start.begin(), list_.Start.end(), firstLit[l]) - list_.Start.begin() - 1;
+            earliest[l] = list_.Delay[static_cast<std::size_t>(id)];
+        }
+    }
+    std::array<double, Lanes> offStart;
+    offStart.fill(m.LastOnResponse);
+    if (lastOnNeeded) {
+        lastOn = on.Sums[static_cast<std::size_t>(on.IndexOf(t.Arrived[static_cast<std::size_t>(t.LastOnPoint)]))];
+        offStart = lastOn;
+    }
+    if (offNeeded)
+        RunWalk(radii, offStart, true, off, nullptr);
+
+    for (int lane = 0; lane < Lanes; ++lane) {
+        std::vector<double>& v = values[static_cast<std::size_t>(lane)];
+        v.assign(static_cast<std::size_t>(end - begin), 0.0);
+        for (std::int32_t k = begin; k < end; ++k) {
+            if (!t.Walked(k))
+                continue;
+            const std::int32_t arrived = t.Arrived[static_cast<std::size_t>(k)];
+            const Walk& w = t.On[static_cast<std::size_t>(k)] ? on : off;
+            v[static_cast<std::size_t>(k - begin)] = w.Sums[static_cast<std::size_t>(w.IndexOf(arrived))][static_cast<std::size_t>(lane)];
+        }
+    }
+    return lastOnNeeded;
+}
+
+void MaskedSweep::ComputeBatch(const Model& m, double radius)
+{
+    batch_.assign(BatchRadii, Radius{});
+    for (int group = 0; group < BatchRadii / Lanes; ++group) {
+        std::array<double, Lanes> radii;
+        for (int lane = 0; lane < Lanes; ++lane)
+            radii[static_cast<std::size_t>(lane)] = radius + (group * Lanes + lane);
+        std::array<std::vector<double>, Lanes> values;
+        std::array<bool, Lanes> covered{};
+        std::array<double, Lanes> earliest{};
+        std::array<double, Lanes> lastOn{};
+        const bool hasLastOn = ValuesOf(m, radii, m.PSTHbegin, m.PSTHend, values, covered, earliest, false, lastOn);
+        for (int lane = 0; lane < Lanes; ++lane) {
+            const auto l = static_cast<std::size_t>(lane);
+            Radius& r = batch_[static_cast<std::size_t>(group * Lanes + lane)];
+            r.Bits = std::bit_cast<std::uint64_t>(radii[l]);
+            r.Covered = covered[l];
+            r.Earliest = earliest[l];
+            r.HasLastOn = hasLastOn;
+            r.LastOn = lastOn[l];
+            r.Values = std::move(values[l]);
+        }
+    }
+}
+
+bool MaskedSweep::RecordRadius(Model& m)
+{
+    if (m.PSTHNormalMode || (m.StimulusType != 1 && m.StimulusType != 2) || StimulusCentreX(m) != CentreX
+        || StimulusCentreY(m) != CentreY)
+        return false;
+    if (!RecordingRangeValid(m) || !TimeAxisDefined(m))
+        return false;
+    // A grating of width 0 makes the build fail, which the whole computation reports.
+    if (m.StimulusType == 2 && !(m.RadiusOfStimulus * 2 != 0))
+        return false;
+    if (!UpdateList(m))
+        return false;
+
+    // The time axis as the computation sets it; put back if the radius is refused.
+    const double signalOn = m.SignalOnDuration, duration = m.PSTHDuration;
+    const std::int32_t turnOff = m.TurnOffSignalPSTHResponse, endPoint = m.PSTHEndPoint;
+    SetTimeAxis(m);
+    const SweepTimes& t = UpdateSweepTimes(m, list_, times_);
+    type_ = m.StimulusType;
+    inverted_ = m.InvertedStimulus != 0;
+    if (type_ == 2)
+        UpdateAcross(m);
+    const Key key{list_.Field,
+                  type_,
+                  inverted_,
+                  type_ == 2 ? std::bit_cast<std::uint64_t>(m.RotationOfStimulusRadians) : 0,
+                  t.TimeScale,
+                  t.SignalOn,
+                  t.EndPoint,
+                  m.PSTHbegin,
+                  m.PSTHend,
+                  t.LastOnPoint == 0 ? std::bit_cast<std::uint64_t>(m.LastOnResponse) : 0};
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(m.RadiusOfStimulus);
+    const auto find = [&] {
+        return std::find_if(batch_.begin(), batch_.end(), [bits](const Radius& r) { return r.Bits == bits; });
+    };
+    if (!(key == key_) || find() == batch_.end()) {
+        key_ = key;
+        ComputeBatch(m, m.RadiusOfStimulus);
+    }
+    const Radius& r = *find();
+    if (!r.Covered) {
+        m.SignalOnDuration = signalOn;
+        m.PSTHDuration = duration;
+        m.TurnOffSignalPSTHResponse = turnOff;
+        m.PSTHEndPoint = endPoint;
+        return false;
+    }
+
+    m.StimulusBrightening = 200;
+    m.GratingBarWidth = m.RadiusOfStimulus * 2;
+    m.EarliestArrival = r.Earliest;
+    if (r.HasLastOn)
+        m.LastOnResponse = r.LastOn;
+    for (std::int32_t k = m.PSTHbegin; k < m.PSTHend; ++k)
+        values_[static_cast<std::size_t>(k)] = r.Values[static_cast<std::size_t>(k - m.PSTHbegin)] + m.SpontaneousActivity;
+    m.ExperimentResults[static_cast<std::size_t>(m.ExperimentStep)] = RangeMean(m, values_.data());
+    recorded_ = m.RadiusOfStimulus;
+    return true;
+}
+
+void MaskedSweep::FillPsth(Model& m)
+{
+    std::array<double, Lanes> radii;
+    radii.fill(recorded_);
+    std::array<std::vector<double>, Lanes> values;
+    std::array<bool, Lanes> covered{};
+    std::array<double, Lanes> earliest{};
+    std::array<double, Lanes> lastOn{};
+    if (ValuesOf(m, radii, 0, PSTHPointCount, values, covered, earliest, true, lastOn))
+        m.LastOnResponse = lastOn[0];
+    std::copy(values[0].begin(), values[0].end(), m.PSTHOutput.begin());
+    AddSpontaneousActivity(m);
+}
+
+} // namespace virelon::sim
