@@ -59,6 +59,7 @@ void TVirelonMainForm::BuildMenus()
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
              {"MenuCopyExperimentData", "Copy experiment data to clipboard",
               &TVirelonMainForm::MenuCopyExperimentDataClick}});
+    BuildViewMenu();
     addMenu("MenuHelp", "Help", {{"MenuAbout", "About", &TVirelonMainForm::MenuAboutClick, QKeySequence(Qt::Key_F1)}});
 }
 
