@@ -1,6 +1,8 @@
 #include "controls/ImageView.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,7 +14,8 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the picture; a click gives it the focus in mousePressEvent.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ImageView::Assign(const QImage& picture)
@@ -81,6 +84,15 @@ void ImageView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     emit MouseMoved(p.x(), p.y(), event->buttons().testFlag(Qt::LeftButton));
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event)
+{
+    // Not from an edit: leaving it would commit or reject what is being typed, and dragging the
+    // stimulus while a value is typed leaves the edit alone.
+    if (qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr)
+        setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(event);
 }
 
 void ImageView::mouseReleaseEvent(QMouseEvent* event)
