@@ -196,6 +196,7 @@ void TVirelonMainForm::FormCreate()
     // 16.
     FillAboutMemo();
 
+    ApplyAccessibleNames();
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     NeuronPageControl->setFocus();
     VirelonMainForm = this;

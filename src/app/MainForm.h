@@ -184,6 +184,9 @@ private:
     // The legend's colours and texts for the palette the model names (Legend.cpp).
     void ApplyLegendPalette();
     void RedrawInPalette();
+    // Names for a screen reader, and the shown picture in words (Accessibility.cpp).
+    void ApplyAccessibleNames();
+    QString DescribeShownPicture() const;
     void BuildLegend(QWidget* client);
     void BuildReceptiveFieldTab();
     void BuildStimulusTab();

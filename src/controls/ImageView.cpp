@@ -28,6 +28,7 @@ void ImageView::Assign(const QImage& picture)
         picture_ = picture.copy();
     }
     update();
+    emit Assigned();
 }
 
 void ImageView::paintEvent(QPaintEvent*)

@@ -31,6 +31,8 @@ signals:
     void MouseReleased(int x, int y);
     // right, down: picture pixels; grow: radius. One of them is not 0.
     void StepKeyPressed(int right, int down, int grow);
+    // A stored picture was assigned (the previews drawn on the copy do not count).
+    void Assigned();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -87,6 +87,7 @@ void TVirelonMainForm::BuildLegend(QWidget* client)
             auto* square = new ColourSquare(client, e.fill, e.outline);
             square->setObjectName(QString::fromUtf8(e.name) + "Square");
             square->move(e.squareX, e.squareY);
+            square->setAccessibleName(label->text());
         }
     }
 }
@@ -105,6 +106,8 @@ void TVirelonMainForm::ApplyLegendPalette()
         label->setText(QString::fromUtf8(safe ? s.text : standard->text));
         label->adjustSize();
         square->SetFill(safe ? QColor(s.fill) : standard->fill);
+        // A screen reader reads the square as its label: the colour is named there.
+        square->setAccessibleName(label->text());
     }
 }
 
