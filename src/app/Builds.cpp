@@ -59,6 +59,7 @@ void TVirelonMainForm::CreateNeuronButtonClick()
 void TVirelonMainForm::DiscardPsth()
 {
     pictures::FillWhite(PSTHBitmap);
+    psthChartDrawnFrom_.reset();
     PSTHStringGrid->BeginUpdate();
     for (int r = 1; r < PSTHStringGrid->RowCount(); ++r) {
         if (r <= PSTHPointCount - 1)
@@ -116,6 +117,7 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
 
     if (m.PSTHNormalMode) {
         pictures::DrawPsthChart(m, PSTHBitmap);
+        psthChartDrawnFrom_ = m.PSTHOutput;
         if (m.ShownImage == 3)
             OutputImage->Assign(PSTHBitmap);
         PSTHStringGrid->BeginUpdate();

@@ -97,6 +97,8 @@ void TVirelonMainForm::FormCreate()
             [this](int x, int y, bool left) { Guarded([&] { OutputImageMouseMove(x, y, left); }); });
     connect(OutputImage, &ImageView::MouseReleased, this,
             [this](int x, int y) { Guarded([&] { OutputImageMouseUp(x, y); }); });
+    connect(OutputImage, &ImageView::StepKeyPressed, this,
+            [this](int right, int down, int grow) { Guarded([&] { OutputImageKeyStep(right, down, grow); }); });
 
     NeuronPageControl = new PageControl(client);
     NeuronPageControl->setObjectName(QStringLiteral("NeuronPageControl"));
@@ -191,10 +193,13 @@ void TVirelonMainForm::FormCreate()
     if (!read.Readable)
         startupMessage_ = QString::fromStdString(UnreadableSettingsText(m.SettingsFileName, read.Reason));
     ShowAnalysisCheckBox->setChecked(m.ShowAnalysis != 0);
+    ColourBlindSafeAction->setChecked(m.ColourBlindSafe != 0);
+    ApplyLegendPalette();
 
     // 16.
     FillAboutMemo();
 
+    ApplyAccessibleNames();
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     NeuronPageControl->setFocus();
     VirelonMainForm = this;

@@ -86,6 +86,7 @@ public:
     void CircularStimulusOfVariableRadiusExperimentButtonClick();
     void StopCircularStimulusOfVariableRadiusExperimentButtonClick();
     void ShowAnalysisCheckBoxClick();
+    void ColourBlindSafeClick();
 
     void ResetNeuronButtonClick();
     void ResetStimulusButtonClick();
@@ -94,6 +95,9 @@ public:
 
     void OutputImageMouseMove(int x, int y, bool leftHeld);
     void OutputImageMouseUp(int x, int y);
+    // A key press on the focused picture (StimulusKeys.cpp): moves the stimulus centre by
+    // (right, down) picture pixels, or its radius by `grow`, and ends as a mouse release does.
+    void OutputImageKeyStep(int right, int down, int grow);
 
     void menuLoadNeuronParametersClick();
     void menuSaveNeuronParametersClick();
@@ -170,6 +174,7 @@ public:
     QPushButton* ResetPSTHButton = nullptr;
     QPlainTextEdit* AboutMemo = nullptr;
     QTimer* Timer1 = nullptr;
+    QAction* ColourBlindSafeAction = nullptr;
 
     // The three events that stay disconnected until the first ApplyStateToControls.
     std::function<void()> NeuronPageControlOnChange;
@@ -197,6 +202,13 @@ private:
 
     void BuildMenus();
     void BuildTabKeys();
+    void BuildViewMenu();
+    // The legend's colours and texts for the palette the model names (Legend.cpp).
+    void ApplyLegendPalette();
+    void RedrawInPalette();
+    // Names for a screen reader, and the shown picture in words (Accessibility.cpp).
+    void ApplyAccessibleNames();
+    QString DescribeShownPicture() const;
     void BuildLegend(QWidget* client);
     void BuildReceptiveFieldTab();
     void BuildStimulusTab();
@@ -223,6 +235,8 @@ private:
     void ShowExperimentAnalysis();
     void PlaceAnalysisPanel();
     void RestoreShownOffsets(double xBefore, double yBefore);
+    void CommitStimulusCentre(double x, double y);
+    void EndStimulusChange();
     // One radius of the sweep (SweepStep.cpp): from the running sums where they stand for the whole
     // computation, else the whole computation. The sums leave the planes, pictures and PSTH of
     // the radius to CatchUpSweep, which runs before anything can look at them.
@@ -264,6 +278,8 @@ private:
     QString startupMessage_; // shown once by the start-up step
     Installation installation_;
     pictures::FieldPictureMemo fieldPictureMemo_;
+    // The PSTH the PSTH picture was last drawn from; empty once the picture is blanked.
+    std::optional<std::vector<double>> psthChartDrawnFrom_;
 
     // The field values the last completed field build used, for the sweep's running sums.
     std::optional<FieldKey> builtField_;

@@ -66,15 +66,26 @@ void TVirelonMainForm::OutputImageMouseMove(int x, int y, bool leftHeld)
 void TVirelonMainForm::OutputImageMouseUp(int x, int y)
 {
     OutputImage->setCursor(Qt::ArrowCursor);
-    const int cx = ImageWidth / 2, cy = ImageHeight / 2;
-    if (m.MoveStimulusMode) {
-        m.StimulusXOffset = x - cx;
-        m.StimulusYOffset = cy - y;
-        Bar(Param::StimulusXOffset)->SetPosition(FloorForPosition(m.StimulusXOffset));
-        Bar(Param::StimulusYOffset)->SetPosition(FloorForPosition(m.StimulusYOffset));
-    } else if (m.ResizeStimulusMode) {
+    if (m.MoveStimulusMode)
+        CommitStimulusCentre(x, y);
+    else if (m.ResizeStimulusMode)
         Bar(Param::RadiusOfStimulus)->SetPosition(FloorForPosition(m.CursorDistance));
-    }
+    EndStimulusChange();
+}
+
+// The stimulus centred on picture pixel (x, y): the picture's y grows downward, the Y offset up.
+void TVirelonMainForm::CommitStimulusCentre(double x, double y)
+{
+    const int cx = ImageWidth / 2, cy = ImageHeight / 2;
+    m.StimulusXOffset = x - cx;
+    m.StimulusYOffset = cy - y;
+    Bar(Param::StimulusXOffset)->SetPosition(FloorForPosition(m.StimulusXOffset));
+    Bar(Param::StimulusYOffset)->SetPosition(FloorForPosition(m.StimulusYOffset));
+}
+
+// What follows a committed move or resize: the stimulus is built again and no action stays armed.
+void TVirelonMainForm::EndStimulusChange()
+{
     CreateStimulusButtonClick();
     m.MoveStimulusMode = false;
     m.ResizeStimulusMode = false;

@@ -2,6 +2,8 @@
 // The image area: shows its own copy of one stored picture 1:1 in logical pixels (at a device
 // pixel ratio above 1 each picture pixel is shown as a sharp block), lets previews be drawn on
 // that copy, and reports pointer moves and releases in picture coordinates. While a button is held, Qt keeps sending the events here, also outside the widget.
+// It takes the keyboard focus (Tab; a click, except from an edit), shows it by a frame drawn on the screen only, and
+// reports the stepping keys: arrows move by one pixel, "+" and "-" resize by one, Shift by ten.
 
 #include <QImage>
 #include <QWidget>
@@ -27,11 +29,19 @@ public:
 signals:
     void MouseMoved(int x, int y, bool leftHeld);
     void MouseReleased(int x, int y);
+    // right, down: picture pixels; grow: radius. One of them is not 0.
+    void StepKeyPressed(int right, int down, int grow);
+    // A stored picture was assigned (the previews drawn on the copy do not count).
+    void Assigned();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage picture_;

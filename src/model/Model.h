@@ -113,6 +113,9 @@ struct Model {
     // The experiment tab's "Show analysis" box: not 0 when checked. Kept in a section of its own
     // in the settings file.
     std::int32_t ShowAnalysis = 0;
+    // View > "Colour-blind safe colours": not 0 when the pictures use that palette. Kept in a
+    // section of its own in the settings file.
+    std::int32_t ColourBlindSafe = 0;
 
     // Mouse interaction on the picture.
     bool MoveStimulusMode = false;

@@ -70,6 +70,8 @@ constexpr std::size_t ActivePageRow = 11;
 // The experiment's analysis display: in the settings file only, after everything above, so that
 // with the display never switched on the file is what it always was.
 constexpr Setting ShowAnalysisSetting = Integer("Analysis", "ShowAnalysis", &Model::ShowAnalysis, 0);
+// The pictures' palette, likewise in a section of its own after everything else.
+constexpr Setting ColourBlindSafeSetting = Integer("View", "ColourBlindSafe", &Model::ColourBlindSafe, 0);
 // Keys a saved parameter file holds beyond those of the settings file, all in Stimulus.
 constexpr std::array<const char*, 3> SavedOnlyKeys{"RotationOfStimulus", "CircularStimulus", "GratingStimulus"};
 
@@ -109,6 +111,7 @@ SettingsRead ReadSettings(Model& m, const std::string& path)
     for (const Setting& s : Settings)
         Read(m, ini, s);
     Read(m, ini, ShowAnalysisSetting);
+    Read(m, ini, ColourBlindSafeSetting);
     return result;
 }
 
@@ -120,6 +123,7 @@ void WriteSettings(const Model& m, const std::string& path)
         if (i != ActivePageRow)
             WriteIfChanged(m, ini, Settings[i]);
     WriteIfChanged(m, ini, ShowAnalysisSetting);
+    WriteIfChanged(m, ini, ColourBlindSafeSetting);
     if (ini.Modified())
         ini.Save();
 }

@@ -1,5 +1,7 @@
 #include "pictures/Pictures.h"
 
+#include "pictures/Palette.h"
+
 #include "simulation/FieldGeometry.h"
 #include "simulation/FieldTable.h"
 
@@ -22,8 +24,9 @@ struct Rgb {
     int blue = 0;
 };
 
-// Green for a positive weight, red for a negative one; full intensity from |weight| 0.1 on.
-Rgb WeightColour(double weight)
+// The palette's ON colour for a positive weight, its OFF colour for a negative one, each channel
+// scaled by |weight|; full intensity from |weight| 0.1 on.
+Rgb WeightColour(double weight, const Palette& palette)
 {
     if (std::isnan(weight))
         weight = 0;  // a NaN weight would otherwise reach the integer conversion
@@ -32,19 +35,24 @@ Rgb WeightColour(double weight)
         v = 1;
     if (v < -1)
         v = -1;
-    if (v < 0)
-        return {static_cast<int>(std::floor(-255 * v)), 0, 0};
-    return {0, static_cast<int>(std::floor(255 * v)), 0};
+    // -v, not v times -1: the standard palette's red is then floor(-255 * v) exactly as before.
+    const QRgb full = v < 0 ? palette.offField : palette.onField;
+    const double share = v < 0 ? -v : v;
+    const auto scaled = [share](int channel) { return static_cast<int>(std::floor(channel * share)); };
+    return {scaled(qRed(full)), scaled(qGreen(full)), scaled(qBlue(full))};
 }
+
+Rgb RimColour(const Palette& palette) { return {qRed(palette.rim), qGreen(palette.rim), qBlue(palette.rim)}; }
 
 Rgb FieldPixelColour(const Model& m, int x, int y)
 {
     const int dx = ImageWidth / 2 - x;
     const int dy = ImageHeight / 2 - y;
     const double r = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+    const Palette& palette = PaletteOf(m);
     if (std::fabs(r - m.RadiusOfReceptiveField) <= 1)
-        return {0, 0, 255};  // the rim
-    return WeightColour(m.FieldWeight[static_cast<std::size_t>(PixelIndex(x, y))]);
+        return RimColour(palette);
+    return WeightColour(m.FieldWeight[static_cast<std::size_t>(PixelIndex(x, y))], palette);
 }
 
 int Brightened(int channel, int brightening)
@@ -75,10 +83,12 @@ void DrawFieldFromTable(const Model& m, const std::vector<sim::FieldPoint>& tabl
 {
     static_assert(ImageWidth == ImageHeight && ImageWidth % 2 == 0);
     const sim::FieldGeometry& g = sim::Geometry();
+    const Palette& palette = PaletteOf(m);
     thread_local std::vector<QRgb> colour;
     colour.resize(table.size());
     for (std::size_t id = 0; id < table.size(); ++id) {
-        const Rgb rgb = OnRim(m, g.DistinctSquares[id]) ? Rgb{0, 0, 255} : WeightColour(table[id].FieldWeight);
+        const Rgb rgb =
+            OnRim(m, g.DistinctSquares[id]) ? RimColour(palette) : WeightColour(table[id].FieldWeight, palette);
         colour[id] = qRgb(rgb.red, rgb.green, rgb.blue);
     }
     for (int y = 0; y < ImageHeight; ++y) {
@@ -128,19 +138,19 @@ void DrawReceptiveField(const Model& m, QImage& picture)
     colour.assign(ids, 0); // 0 (no alpha) is never a stored colour: nothing worked out yet
     for (std::size_t id = 0; id < ids; ++id)
         rim[id] = OnRim(m, g.DistinctSquares[id]);
-    const QRgb blue = qRgb(0, 0, 255);
+    const Palette& palette = PaletteOf(m);
     uchar* bits = picture.bits();
     const qsizetype bytesPerLine = picture.bytesPerLine();
     for (int x = 0; x < ImageWidth; ++x)
         for (int y = 0; y < ImageHeight; ++y) {
             const int p = PixelIndex(x, y);
             const std::size_t id = static_cast<std::size_t>(g.DistanceId[static_cast<std::size_t>(p)]);
-            QRgb c = blue;
+            QRgb c = palette.rim;
             if (!rim[id]) {
                 const double weight = m.FieldWeight[static_cast<std::size_t>(p)];
                 const std::uint64_t w = std::bit_cast<std::uint64_t>(weight);
                 if (colour[id] == 0 || known[id] != w) {
-                    const Rgb rgb = WeightColour(weight);
+                    const Rgb rgb = WeightColour(weight, palette);
                     known[id] = w;
                     colour[id] = qRgb(rgb.red, rgb.green, rgb.blue);
                 }
@@ -153,7 +163,7 @@ void DrawReceptiveField(const Model& m, QImage& picture)
 void BrightenStimulus(const Model& m, QImage& picture)
 {
     EnsureStoredLayout(picture);
-    const int add = m.StimulusBrightening;
+    const int add = static_cast<int>(std::int64_t{m.StimulusBrightening} * PaletteOf(m).brighteningPercent / 100);
     if (m.GraphicsEngine == 2) {
         for (int y = 0; y < ImageHeight; ++y)
             for (int x = 0; x < ImageWidth; ++x) {

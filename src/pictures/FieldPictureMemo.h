@@ -8,7 +8,7 @@
 
 #include <QImage>
 
-#include <utility>
+#include <tuple>
 
 namespace virelon::pictures {
 
@@ -26,8 +26,8 @@ public:
     }
 
 private:
-    using Key = std::pair<FieldKey, int>;
-    static Key KeyOf(const Model& m) { return {FieldKeyOf(m), m.GraphicsEngine}; }
+    using Key = std::tuple<FieldKey, int, int>;
+    static Key KeyOf(const Model& m) { return {FieldKeyOf(m), m.GraphicsEngine, m.ColourBlindSafe}; }
     bool valid_ = false;
     Key key_{};
     qint64 cacheKey_ = 0;

@@ -11,13 +11,15 @@ namespace virelon::pictures {
 QImage MakeStoredPicture();          // 500 x 500 RGB32, black
 void FillWhite(QImage& picture);
 
-// The receptive-field colours from FieldWeight and the distance to the field radius (rim blue).
+// The receptive-field colours from FieldWeight and the distance to the field radius, in the
+// model's palette (standard: ON green, OFF red, rim blue).
 // GraphicsEngine 2 writes pixel by pixel through setPixel, any other value writes the pixel
 // memory directly; both give the same picture.
 void DrawReceptiveField(const Model& m, QImage& picture);
 
-// Brightens every pixel whose StimulusMask is above 0 by StimulusBrightening per channel, capped
-// at 255. `picture` already holds the receptive-field picture. Same two access paths.
+// Brightens every pixel whose StimulusMask is above 0 by the palette's share of StimulusBrightening
+// (all of it in the standard palette) per channel, capped at 255. `picture` already holds the
+// receptive-field picture. Same two access paths.
 void BrightenStimulus(const Model& m, QImage& picture);
 
 // The PSTH bar chart of PSTHOutput; sets PlotLeft.

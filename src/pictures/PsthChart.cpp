@@ -1,5 +1,6 @@
 #include "pictures/ChartFrame.h"
 #include "pictures/Drawing.h"
+#include "pictures/Palette.h"
 #include "pictures/Pictures.h"
 
 #include <array>
@@ -46,8 +47,9 @@ void DrawPsthChart(Model& m, QImage& picture)
         curve.push_back(SafeLine(x - 1, previousY, x, yi));
         previousY = yi;
     }
-    DrawVerticalLines(picture, onBars, Yellow);
-    DrawVerticalLines(picture, offBars, Gray);
+    const Palette& palette = PaletteOf(m);
+    DrawVerticalLines(picture, onBars, QColor(palette.signalOn));
+    DrawVerticalLines(picture, offBars, QColor(palette.signalOff));
 
     QPainter painter;
     if (!BeginCanvas(painter, picture))

@@ -1,7 +1,12 @@
 #include "app/MainForm.h"
 
+#include "pictures/Palette.h"
+
 #include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
+#include <iterator>
 
 namespace virelon {
 
@@ -13,6 +18,11 @@ public:
     ColourSquare(QWidget* parent, QColor fill, QColor outline) : QWidget(parent), fill_(fill), outline_(outline)
     {
         resize(18, 18);
+    }
+    void SetFill(QColor fill)
+    {
+        fill_ = fill;
+        update();
     }
 
 protected:
@@ -28,30 +38,47 @@ private:
     QColor fill_, outline_;
 };
 
+struct Entry {
+    const char* name;
+    const char* text;
+    int x, y;
+    int squareX, squareY; // -1: no square
+    QColor fill, outline;
+};
+
+const Entry Entries[] = {
+    {"ColourLegendLabel", "Color markings and their meanings", 8, 525, -1, -1, {}, {}},
+    {"StimulusLegend", "Stimulus signal field (white)", 304, 520, 280, 520, Qt::white, Qt::white},
+    {"PsthLegendLabel", "Peri-stimulus-time-histogram (PSTH):", 10, 560, -1, -1, {}, {}},
+    {"SignalOnLegend", "signal ON (yellow)", 32, 584, 8, 584, QColor(255, 255, 0), Qt::black},
+    {"SignalOffLegend", "signal OFF (gray)", 32, 608, 8, 608, QColor(192, 192, 192), Qt::black},
+    {"FieldLegendLabel", "Receptive field of the neuron:", 280, 544, -1, -1, {}, {}},
+    {"OnFieldLegend", "ON field (green)", 304, 569, 280, 568, QColor(0, 128, 0), Qt::black},
+    {"OffFieldLegend", "OFF field (red)", 304, 594, 280, 593, QColor(255, 0, 0), Qt::black},
+    {"FieldEndLegend", "end of field (blue)", 304, 616, 280, 616, QColor(0, 0, 255), Qt::black},
+};
+
+// The entries whose colour the colour-blind-safe palette changes: their texts and fills there.
+struct SafeEntry {
+    const char* name;
+    const char* text;
+    QRgb fill;
+};
+constexpr const pictures::Palette& Safe = pictures::ColourBlindSafePalette;
+const SafeEntry SafeEntries[] = {
+    {"SignalOnLegend", "signal ON (orange)", Safe.signalOn},
+    {"SignalOffLegend", "signal OFF (blue)", Safe.signalOff},
+    {"OnFieldLegend", "ON field (blue)", Safe.onField},
+    {"OffFieldLegend", "OFF field (orange)", Safe.offField},
+    {"FieldEndLegend", "end of field (white)", Safe.rim},
+};
+
 } // namespace
 
 void TVirelonMainForm::BuildLegend(QWidget* client)
 {
-    struct Entry {
-        const char* name;
-        const char* text;
-        int x, y;
-        int squareX, squareY; // -1: no square
-        QColor fill, outline;
-    };
-    const Entry entries[] = {
-        {"ColourLegendLabel", "Color markings and their meanings", 8, 525, -1, -1, {}, {}},
-        {"StimulusLegend", "Stimulus signal field (white)", 304, 520, 280, 520, Qt::white, Qt::white},
-        {"PsthLegendLabel", "Peri-stimulus-time-histogram (PSTH):", 10, 560, -1, -1, {}, {}},
-        {"SignalOnLegend", "signal ON (yellow)", 32, 584, 8, 584, QColor(255, 255, 0), Qt::black},
-        {"SignalOffLegend", "signal OFF (gray)", 32, 608, 8, 608, QColor(192, 192, 192), Qt::black},
-        {"FieldLegendLabel", "Receptive field of the neuron:", 280, 544, -1, -1, {}, {}},
-        {"OnFieldLegend", "ON field (green)", 304, 569, 280, 568, QColor(0, 128, 0), Qt::black},
-        {"OffFieldLegend", "OFF field (red)", 304, 594, 280, 593, QColor(255, 0, 0), Qt::black},
-        {"FieldEndLegend", "end of field (blue)", 304, 616, 280, 616, QColor(0, 0, 255), Qt::black},
-    };
     // The names let the tooltips find the entries; a square is named after its label.
-    for (const Entry& e : entries) {
+    for (const Entry& e : Entries) {
         auto* label = new QLabel(QString::fromUtf8(e.text), client);
         label->setObjectName(QString::fromUtf8(e.name));
         label->move(e.x, e.y);
@@ -60,7 +87,27 @@ void TVirelonMainForm::BuildLegend(QWidget* client)
             auto* square = new ColourSquare(client, e.fill, e.outline);
             square->setObjectName(QString::fromUtf8(e.name) + "Square");
             square->move(e.squareX, e.squareY);
+            square->setAccessibleName(label->text());
         }
+    }
+}
+
+void TVirelonMainForm::ApplyLegendPalette()
+{
+    const bool safe = m.ColourBlindSafe != 0;
+    for (const SafeEntry& s : SafeEntries) {
+        const QString name = QString::fromUtf8(s.name);
+        const auto standard = std::find_if(std::begin(Entries), std::end(Entries),
+                                           [&](const Entry& e) { return name == QLatin1String(e.name); });
+        auto* label = findChild<QLabel*>(name);
+        auto* square = dynamic_cast<ColourSquare*>(findChild<QWidget*>(name + "Square"));
+        if (label == nullptr || square == nullptr || standard == std::end(Entries))
+            continue;
+        label->setText(QString::fromUtf8(safe ? s.text : standard->text));
+        label->adjustSize();
+        square->SetFill(safe ? QColor(s.fill) : standard->fill);
+        // A screen reader reads the square as its label: the colour is named there.
+        square->setAccessibleName(label->text());
     }
 }
 

@@ -80,6 +80,7 @@ void TVirelonMainForm::BuildMenus()
              {"MenuCopyExperimentImage", "Copy experiment &image to clipboard",
               &TVirelonMainForm::MenuCopyExperimentImageClick, {},
               "Puts the experiment picture on the clipboard as an image."}});
+    BuildViewMenu();
     addMenu("MenuHelp", "Help", {{"MenuAbout", "About", &TVirelonMainForm::MenuAboutClick, QKeySequence(Qt::Key_F1)}});
 }
 

@@ -91,7 +91,8 @@ TEST_F(Shortcuts, CtrlTabAndCtrlShiftTabStepThroughTheTabsFromAnEdit)
 TEST_F(Shortcuts, AltLetterOpensItsMenu)
 {
     TVirelonMainForm& fm = Started();
-    const std::pair<Qt::Key, const char*> menus[] = {{Qt::Key_F, "MenuFile"}, {Qt::Key_E, "MenuEdit"}, {Qt::Key_H, "MenuHelp"}};
+    const std::pair<Qt::Key, const char*> menus[] = {{Qt::Key_F, "MenuFile"}, {Qt::Key_E, "MenuEdit"}, {Qt::Key_V, "MenuView"},
+                                                     {Qt::Key_H, "MenuHelp"}};
     for (auto [key, name] : menus) {
         SCOPED_TRACE(name);
         NumberEdit* edit = Edit(Param::DistanceToSoma);

@@ -1,0 +1,127 @@
+// What a screen reader says: a name for every control, the grids and the picture, and the picture
+// described in words, kept up to date with it. Descriptions otherwise come from the tooltips, which
+// the accessibility interface reads when no description of its own is set.
+
+#include "app/MainForm.h"
+
+#include "model/ParameterRanges.h"
+
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace virelon {
+
+namespace {
+
+QString Number(double value, int decimals = -1)
+{
+    return decimals < 0 ? QString::number(value) : QString::number(value, 'f', decimals);
+}
+
+// The pictures are assigned before their stale flags are cleared: what they were drawn from is
+// told by the builds that ran and the PSTH that was drawn.
+QString DescribeField(const Model& m, bool built)
+{
+    if (!built)
+        return QStringLiteral("Receptive field: not built yet");
+    const auto weight = [&](int r) { return m.FieldWeight[static_cast<std::size_t>(PixelIndex(ImageWidth / 2 + r, ImageHeight / 2))]; };
+    const double centre = weight(0);
+    const QString radius = Number(std::floor(m.RadiusOfReceptiveField));
+    if (centre == 0 || std::isnan(centre))
+        return QStringLiteral("Receptive field: no response, field radius %1").arg(radius);
+    // Along the row to the right: the centre ends at the first radius where the weight changes sign.
+    int reach = 1;
+    while (reach < ImageWidth / 2 && (weight(reach) > 0) == (centre > 0) && weight(reach) != 0)
+        ++reach;
+    const bool on = centre > 0;
+    if (reach >= std::floor(m.RadiusOfReceptiveField))
+        return QStringLiteral("Receptive field: %1 field to radius %2").arg(on ? "ON" : "OFF", radius);
+    return QStringLiteral("Receptive field: %1 centre to radius %2, %3 surround to radius %4")
+        .arg(on ? "ON" : "OFF", Number(reach), on ? "OFF" : "ON", radius);
+}
+
+QString DescribeStimulus(const Model& m, bool built)
+{
+    if (!built)
+        return QStringLiteral("Stimulus: not built yet");
+    const QString inverted = m.InvertedStimulus != 0 ? QStringLiteral(", inverted") : QString();
+    if (m.StimulusType == 1)
+        return QStringLiteral("Stimulus: disc of radius %1 at X offset %2, Y offset %3 over the receptive field%4")
+            .arg(Number(m.RadiusOfStimulus), Number(m.StimulusXOffset), Number(m.StimulusYOffset), inverted);
+    return QStringLiteral("Stimulus: grating of bars %1 pixels wide, turned by %2 degrees, over the receptive field%3")
+        .arg(Number(m.GratingBarWidth), Number(m.RotationOfStimulus), inverted);
+}
+
+QString DescribePsth(const Model& m, bool drawn)
+{
+    if (!drawn)
+        return QStringLiteral("PSTH: not computed yet");
+    // The points the picture shows.
+    const auto begin = m.PSTHOutput.begin() + 1;
+    const auto end = m.PSTHOutput.begin() + std::min<std::ptrdiff_t>(500, std::ssize(m.PSTHOutput));
+    const auto peak = std::max_element(begin, end);
+    return QStringLiteral("PSTH: peak %1 at point %2; the stimulus is on until point %3, the run ends at point %4")
+        .arg(Number(*peak, 1), Number(static_cast<double>(peak - m.PSTHOutput.begin())),
+             Number(m.TurnOffSignalPSTHResponse), Number(m.PSTHEndPoint));
+}
+
+QString DescribeExperiment(const Model& m)
+{
+    if (m.ExperimentRadiiComputed <= 0)
+        return QStringLiteral("Experiment: not run yet");
+    const auto first = m.ExperimentResults.begin() + m.ExperimentFirstRadius;
+    const auto last = first + m.ExperimentRadiiComputed;
+    const auto peak = std::max_element(first, last);
+    return QStringLiteral("Experiment: average spike frequency for stimulus radii %1 to %2; highest %3 at radius %4")
+        .arg(Number(m.ExperimentFirstRadius), Number(m.ExperimentFirstRadius + m.ExperimentRadiiComputed - 1),
+             Number(*peak, 1), Number(static_cast<double>(peak - m.ExperimentResults.begin())));
+}
+
+} // namespace
+
+QString TVirelonMainForm::DescribeShownPicture() const
+{
+    switch (m.ShownImage) {
+    case 1: return DescribeField(m, NeuronBuilds > 0);
+    case 2: return DescribeStimulus(m, StimulusBuilds > 0);
+    case 3: return DescribePsth(m, psthChartDrawnFrom_.has_value());
+    case 4: return DescribeExperiment(m);
+    default: return {};
+    }
+}
+
+void TVirelonMainForm::ApplyAccessibleNames()
+{
+    for (const ParameterRange& row : ParameterRanges) {
+        ParameterControl& c = Control(row.Id);
+        const QString caption = QString::fromUtf8(row.Caption);
+        c.Edit()->setAccessibleName(caption);
+        c.Bar()->setAccessibleName(caption + QStringLiteral(" slider"));
+    }
+    const std::pair<QWidget*, const char*> named[] = {
+        {OutputImage, "Picture"},
+        {NeuronPageControl, "Pages"},
+        {PSTHStringGrid, "PSTH table"},
+        {CircularStimulusOfVariableRadiusExperimentStringGrid, "Experiment table"},
+        {ExperimentProgressBar, "Experiment progress"},
+        {AboutMemo, "About Virelon"},
+        {AnalysisPanel, "Analysis of the experiment"},
+    };
+    for (const auto& [widget, name] : named)
+        widget->setAccessibleName(QString::fromUtf8(name));
+    NeuronPageControl->tabBar()->setAccessibleName(QStringLiteral("Pages"));
+    PSTHStringGrid->setAccessibleDescription(QStringLiteral("The PSTH point by point: time and spike frequency."));
+    CircularStimulusOfVariableRadiusExperimentStringGrid->setAccessibleDescription(
+        QStringLiteral("The experiment radius by radius: stimulus radius and average spike frequency."));
+    // Buttons, check boxes and labels are named by the text they show, which the interface reads.
+    connect(OutputImage, &ImageView::Assigned, this, [this] { OutputImage->setAccessibleDescription(DescribeShownPicture()); });
+    OutputImage->setAccessibleDescription(DescribeShownPicture());
+}
+
+} // namespace virelon

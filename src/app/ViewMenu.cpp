@@ -1,0 +1,55 @@
+// The "View" menu: how the window shows things, none of it part of the model's results. Each
+// choice lives in a settings section of its own and changes nothing while it is off.
+
+#include "app/MainForm.h"
+
+#include "controls/ErrorReport.h"
+#include "pictures/PictureCopy.h"
+#include "pictures/Pictures.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace virelon {
+
+void TVirelonMainForm::BuildViewMenu()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&View"));
+    menu->setObjectName(QStringLiteral("MenuView"));
+    ColourBlindSafeAction = menu->addAction(QStringLiteral("Colour-blind safe colours"));
+    ColourBlindSafeAction->setObjectName(QStringLiteral("MenuColourBlindSafe"));
+    ColourBlindSafeAction->setCheckable(true);
+    connect(ColourBlindSafeAction, &QAction::triggered, this, [this] { Guarded([this] { ColourBlindSafeClick(); }); });
+}
+
+void TVirelonMainForm::ColourBlindSafeClick()
+{
+    m.ColourBlindSafe = ColourBlindSafeAction->isChecked() ? 1 : 0;
+    ApplyLegendPalette();
+    RedrawInPalette();
+}
+
+// Redraws the stored pictures that show the current results in the palette now chosen, from the
+// values they were drawn from; nothing is computed again. Before the start-up step, and for what
+// a running sweep draws, the next drawing takes the palette anyway.
+void TVirelonMainForm::RedrawInPalette()
+{
+    if (m.StartupDone == 0 || sweepRunning_ || picturesReleased_)
+        return;
+    if (!m.ReceptiveFieldStale) {
+        pictures::DrawReceptiveField(m, ReceptiveFieldBitmap);
+        fieldPictureMemo_.Remember(m, ReceptiveFieldBitmap);
+        if (!m.StimulusStale && !stimulusPicturePending_) {
+            pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
+            pictures::BrightenStimulus(m, StimulusBitmap);
+        }
+    }
+    // The PSTH picture is redrawn only while it still shows the PSTH held now: a sweep computes
+    // PSTHs without drawing them.
+    if (psthChartDrawnFrom_ && *psthChartDrawnFrom_ == m.PSTHOutput)
+        pictures::DrawPsthChart(m, PSTHBitmap);
+    ShowStoredPicture(m.ShownImage);
+}
+
+} // namespace virelon

@@ -1,0 +1,37 @@
+#pragma once
+// The colours of the pictures. The standard palette is the field's green ON centre and red OFF
+// surround; the colour-blind-safe one replaces every pair that a colour-vision deficiency or a
+// grey-scale print would merge by a pair that differs in hue along the blue-orange axis, which all
+// three deficiencies keep, and in lightness, which grey-scale keeps. The field's ON blue is light
+// and its OFF orange dark, as the surround's weights reach only about half the centre's.
+
+#include "model/Model.h"
+
+#include <QRgb>
+
+namespace virelon::pictures {
+
+struct Palette {
+    // Full-weight ON and OFF colours; weaker weights scale each channel toward black.
+    QRgb onField;
+    QRgb offField;
+    QRgb rim;
+    // The share of the stimulus brightening added to a lit pixel, in percent: at the full 200 the
+    // lit ON and lit OFF colours would both wash out to nearly the same light tint.
+    int brighteningPercent;
+    QRgb signalOn;  // PSTH bars while the stimulus is on
+    QRgb signalOff; // and after it is switched off
+};
+
+inline constexpr Palette StandardPalette{qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), 100,
+                                         qRgb(255, 255, 0), qRgb(128, 128, 128)};
+inline constexpr Palette ColourBlindSafePalette{qRgb(60, 160, 255), qRgb(255, 100, 0), qRgb(255, 255, 255), 50,
+                                                qRgb(255, 150, 0), qRgb(0, 90, 255)};
+
+// The palette the model's display choice selects.
+inline const Palette& PaletteOf(const Model& m)
+{
+    return m.ColourBlindSafe != 0 ? ColourBlindSafePalette : StandardPalette;
+}
+
+} // namespace virelon::pictures

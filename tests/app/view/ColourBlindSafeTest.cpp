@@ -1,0 +1,145 @@
+// View > "Colour-blind safe colours": off by default and then every picture, legend text and
+// settings key as always; on, the pictures and the legend in the safe palette, kept in a section
+// of its own; off again, every picture byte for byte as before.
+
+#include "support/AppFixture.h"
+#include "support/WindowSteps.h"
+
+#include "pictures/Palette.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <vector>
+
+namespace virelon::test {
+namespace {
+
+class ColourBlindSafe : public AppFixture {
+protected:
+    QAction* Choice() { return Find<QAction>("MenuColourBlindSafe"); }
+    void Toggle()
+    {
+        // Through the menu as the user picks it.
+        Choice()->trigger();
+    }
+    std::vector<QImage> Pictures() const
+    {
+        return {form->ReceptiveFieldBitmap, form->StimulusBitmap, form->PSTHBitmap, form->ExperimentBitmap,
+                form->OutputImage->Picture()};
+    }
+    QString Legend(const char* name) { return Find<QLabel>(name)->text(); }
+    std::string SessionFile(bool useTheChoice)
+    {
+        TempFolder own;
+        const std::string path = own.File("virelon.ini");
+        Started(dialogs, path);
+        ClickTab(*form, form->StimulusTabSheet);
+        if (useTheChoice) {
+            Toggle();
+            Toggle();
+        }
+        form->close();
+        form.reset();
+        return ReadFile(path);
+    }
+};
+
+TEST_F(ColourBlindSafe, TheViewMenuSitsBetweenEditAndHelpWithTheChoiceFirst)
+{
+    Create();
+    QStringList titles;
+    for (QAction* a : form->menuBar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+    QMenu* view = Find<QMenu>("MenuView");
+    ASSERT_FALSE(view->actions().isEmpty());
+    EXPECT_EQ(view->actions().first(), Choice());
+    EXPECT_EQ(Choice()->text(), "Colour-blind safe colours");
+    EXPECT_TRUE(Choice()->isCheckable());
+    EXPECT_FALSE(Choice()->isChecked());
+}
+
+TEST_F(ColourBlindSafe, OnRedrawsPicturesAndLegendOffRestoresThemByteForByte)
+{
+    Started();
+    ClickTab(*form, form->StimulusTabSheet);
+    const std::vector<QImage> before = Pictures();
+    const QString onLegend = Legend("OnFieldLegend");
+
+    Toggle();
+    const pictures::Palette& safe = pictures::ColourBlindSafePalette;
+    EXPECT_EQ(form->ReceptiveFieldBitmap.pixel(250, 250), safe.onField);
+    EXPECT_EQ(form->ReceptiveFieldBitmap.pixel(356, 250), safe.rim);
+    EXPECT_NE(form->StimulusBitmap, before[1]);
+    EXPECT_EQ(form->OutputImage->Picture(), form->StimulusBitmap);
+    EXPECT_EQ(Legend("OnFieldLegend"), "ON field (blue)");
+    EXPECT_EQ(Legend("OffFieldLegend"), "OFF field (orange)");
+    EXPECT_EQ(Legend("SignalOnLegend"), "signal ON (orange)");
+
+    // The PSTH picture takes the palette too; its numbers stay.
+    ClickTab(*form, form->PSTHTabSheet);
+    const QImage safePsth = form->PSTHBitmap;
+    Toggle();
+    EXPECT_NE(form->PSTHBitmap, safePsth);
+    EXPECT_TRUE(Pictures() == std::vector<QImage>({before[0], before[1], before[2], before[3], form->PSTHBitmap}));
+    EXPECT_EQ(Legend("OnFieldLegend"), onLegend);
+    EXPECT_TRUE(dialogs.Errors.isEmpty());
+}
+
+// The choice picked in a running window draws what a start with it stored draws, and the copies
+// on the clipboard are of the pictures shown.
+TEST_F(ColourBlindSafe, APickedChoiceDrawsAsAStoredOne)
+{
+    WriteFile(SettingsPath(), "[View]\nColourBlindSafe=1\n");
+    Started();
+    EXPECT_TRUE(Choice()->isChecked());
+    EXPECT_EQ(Legend("FieldEndLegend"), "end of field (white)");
+    const std::vector<QImage> stored = Pictures();
+    form->close();
+    form.reset();
+
+    TempFolder other;
+    Started(dialogs, other.File("virelon.ini"));
+    Toggle();
+    EXPECT_TRUE(Pictures() == stored);
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("probe"));
+    if (clipboard->text() != QStringLiteral("probe"))
+        GTEST_SKIP() << "this platform's clipboard does not keep what is set";
+    form->MenuCopyNeuronFieldImageClick();
+    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), stored[0]);
+}
+
+TEST_F(ColourBlindSafe, TheChoiceSurvivesARestartInItsOwnSectionAfterTheSpecifiedKeys)
+{
+    const std::string without = SessionFile(false);
+    EXPECT_EQ(without.find("[View]"), std::string::npos) << without;
+
+    Started();
+    ClickTab(*form, form->StimulusTabSheet);
+    Toggle();
+    form->close();
+    form.reset();
+    const std::string with = ReadFile(SettingsPath());
+    EXPECT_EQ(with, without + "\n[View]\nColourBlindSafe=1\n");
+
+    Started();
+    EXPECT_TRUE(Choice()->isChecked());
+    EXPECT_EQ(form->ReceptiveFieldBitmap.pixel(250, 250), pictures::ColourBlindSafePalette.onField);
+    Toggle();
+    form->close();
+    form.reset();
+    EXPECT_EQ(ReadFile(SettingsPath()), without + "\n[View]\nColourBlindSafe=0\n");
+
+    // Switched on and off within one session, the choice leaves the file as if never used.
+    EXPECT_EQ(SessionFile(true), without);
+}
+
+} // namespace
+} // namespace virelon::test
