@@ -61,10 +61,14 @@ void TVirelonMainForm::BuildMenus()
              {"MenuSaveLabReport", "Save lab &report...", &TVirelonMainForm::MenuSaveLabReportClick, {},
               "Writes one PDF with the date, all parameters, the four pictures, the PSTH and experiment figures, the "
               "derived values and the experiment table."},
-             {"menuOpenLesson", "Open lesson...", &TVirelonMainForm::menuOpenLessonClick},
-             {"menuCloseLesson", "Close lesson", &TVirelonMainForm::menuCloseLessonClick},
-             {"menuSaveMap", "Save map...", &TVirelonMainForm::menuSaveMapClick},
-             {"menuRevealField", "Reveal field", &TVirelonMainForm::menuRevealFieldClick},
+             {"menuOpenLesson", "Open &lesson...", &TVirelonMainForm::menuOpenLessonClick, {},
+              "Opens a lesson file: its neuron, with the parts the teacher hid or locked, and its instructions."},
+             {"menuCloseLesson", "Close lesso&n", &TVirelonMainForm::menuCloseLessonClick, {},
+              "Ends the lesson and puts back the parameters the window had before it."},
+             {"menuSaveMap", "Save &map...", &TVirelonMainForm::menuSaveMapClick, {},
+              "Writes the ON and OFF marks of the receptive-field map, and the score after a reveal, as a text file."},
+             {"menuRevealField", "Re&veal field", &TVirelonMainForm::menuRevealFieldClick, {},
+              "Shows the lesson's true receptive field under the marks, each drawn right or wrong, with a score."},
              {"menuExit", "Exit", &TVirelonMainForm::menuExitClick,
               // The desktops' quit key; not every platform theme names a standard one.
               QKeySequence(Qt::CTRL | Qt::Key_Q)}});

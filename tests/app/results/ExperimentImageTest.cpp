@@ -18,7 +18,9 @@ TEST_F(ExperimentImage, TheSpecifiedItemsKeepTheirPlacesAndTheNewOnesFollowThem)
               (std::vector<std::string>{"menuLoadNeuronParameters", "menuSaveNeuronParameters",
                                         "MenuSaveNeuronReceptiveFieldImage", "MenuSaveStimulusImage",
                                         "MenuSavePSTHimage", "MenuSavePSTHdata", "MenuSaveExperimentData",
-                                        "MenuSaveExperimentImage", "MenuSaveFigure", "MenuSaveLabReport", "menuExit"}));
+                                        "MenuSaveExperimentImage", "MenuSaveFigure", "MenuSaveLabReport",
+                                        "menuOpenLesson", "menuCloseLesson", "menuSaveMap", "menuRevealField",
+                                        "menuExit"}));
     EXPECT_EQ(MenuItems("MenuEdit"),
               (std::vector<std::string>{"MenuCopyNeuronFieldImage", "MenuCopyStimulusImage", "MenuCopyPSTHImage",
                                         "MenuCopyPSTHData", "MenuCopyExperimentData", "MenuCopyExperimentImage"}));
@@ -35,7 +37,8 @@ TEST_F(ExperimentImage, TheSpecifiedItemsKeepTheirPlacesAndTheNewOnesFollowThem)
         {"menuExit", "Exit"}};
     for (auto [name, caption] : specified)
         EXPECT_EQ(Find<QAction>(name)->text(), QString::fromUtf8(caption));
-    for (const char* name : {"MenuSaveExperimentImage", "MenuSaveFigure", "MenuSaveLabReport", "MenuCopyExperimentImage"}) {
+    for (const char* name : {"MenuSaveExperimentImage", "MenuSaveFigure", "MenuSaveLabReport", "MenuCopyExperimentImage",
+                             "menuOpenLesson", "menuCloseLesson", "menuSaveMap", "menuRevealField"}) {
         SCOPED_TRACE(name);
         const QAction* a = Find<QAction>(name);
         EXPECT_EQ(a->text().count(QLatin1Char('&')), 1);
