@@ -9,6 +9,7 @@
 #include "persistence/AtomicFile.h"
 #include "persistence/CsvText.h"
 #include "persistence/DataText.h"
+#include "simulation/SummationAnalysis.h"
 #include "simulation/Sweep.h"
 
 #include "Version.h"
@@ -196,7 +197,8 @@ FileResult RunCommand(const Options& o, const std::string& file)
             if (o.command == Command::Analyse)
                 AddAnalysis(m, result);
             else
-                result.text = o.csv ? ExperimentCsvText(m, ProgramName) : ExperimentDataFileText(m);
+                result.text = o.csv ? ExperimentCsvText(m, ProgramName, sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m))))
+                                     : ExperimentDataFileText(m);
         } else {
             if (!covered)
                 result.warnings.push_back("the stimulus does not cover the receptive field; the PSTH is the "

@@ -3,6 +3,7 @@
 #include "persistence/CsvText.h"
 #include "persistence/DataText.h"
 #include "persistence/FileNames.h"
+#include "simulation/SummationAnalysis.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -49,7 +50,7 @@ void SavePsthCsv(const Model& m, const std::string& dialogName, const std::strin
 
 void SaveExperimentCsv(const Model& m, const std::string& dialogName, const std::string& program)
 {
-    SaveCsvText(dialogName, ExperimentCsvText(m, program));
+    SaveCsvText(dialogName, ExperimentCsvText(m, program, sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m)))));
 }
 
 void CopyPsthDataToClipboard(const Model& m) { CopyDataText(PsthDataClipboardText(m)); }

@@ -57,12 +57,15 @@ std::string PsthCsvText(const Model& m, std::string_view program)
     return text;
 }
 
-std::string ExperimentCsvText(const Model& m, std::string_view program)
+std::string ExperimentCsvText(const Model& m, std::string_view program,
+                              const std::vector<std::pair<std::string, std::string>>& analysis)
 {
     const RadiusRange radii = ComputedRadii(m);
     std::string text = ParameterBlock(
         m, "variable-radius experiment: mean spike frequency over PSTH points PSTHbegin to PSTHend - 1 for each radius",
         program, &radii);
+    for (const auto& [name, value] : analysis)
+        text.append("# analysis: ").append(name).append(" = ").append(value).append(LineEnd);
     text.append("radius [pixels],mean spike frequency [spikes per time unit]").append(LineEnd);
     for (int r = radii.first; r < radii.end; ++r)
         text.append(IntToText(r)).append(",").append(ExactNumberText(m.ExperimentResults[static_cast<std::size_t>(r)])).append(LineEnd);

@@ -9,6 +9,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace virelon {
 
@@ -17,7 +19,10 @@ std::string ExactNumberText(double value);
 
 // `program`: the program's name and version, as the block names it.
 std::string PsthCsvText(const Model& m, std::string_view program);
-// The radii the last sweep computed, first to last (only the block and header before a sweep).
-std::string ExperimentCsvText(const Model& m, std::string_view program);
+// The radii the last sweep computed, first to last (only the block and header before a sweep);
+// `analysis`, the curve's measures and fit as name=value pairs, follows the parameters in the
+// block as "# analysis: name = value" lines.
+std::string ExperimentCsvText(const Model& m, std::string_view program,
+                              const std::vector<std::pair<std::string, std::string>>& analysis = {});
 
 } // namespace virelon

@@ -154,5 +154,24 @@ TEST_F(AnalyseCommand, SeveralFilesGoToOneResultEach)
     EXPECT_NE(other.find("FitR0=10\n"), std::string::npos);
 }
 
+// The experiment's CSV carries the measures and the fit of its own curve in its block, after the
+// parameters and before the header row, with the texts `analyse` prints.
+TEST_F(AnalyseCommand, TheExperimentsCsvCarriesTheAnalysis)
+{
+    const BatchRun analysed = Run({"analyse", "good.txt", "--begin", "100", "--end", "195"});
+    const BatchRun csv = Run({"experiment", "--csv", "good.txt", "--begin", "100", "--end", "195"});
+    ASSERT_EQ(analysed.status, 0) << analysed.err;
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    std::string expected;
+    for (const auto& [name, value] : NamedLines(analysed.out))
+        expected += "# analysis: " + name + " = " + value + "\r\n";
+    ASSERT_EQ(NamedLines(analysed.out).size(), Names.size());
+    const std::size_t at = csv.out.find("# analysis: ");
+    ASSERT_NE(at, std::string::npos) << csv.out;
+    EXPECT_EQ(csv.out.substr(at, expected.size()), expected);
+    EXPECT_TRUE(csv.out.substr(at + expected.size()).starts_with("radius [pixels],")) << csv.out;
+    EXPECT_EQ(csv.out.find("# analysis: ", at + expected.size()), std::string::npos);
+}
+
 } // namespace
 } // namespace virelon::test
