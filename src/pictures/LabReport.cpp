@@ -1,5 +1,7 @@
 #include "pictures/LabReport.h"
 
+#include "simulation/SummationAnalysis.h"
+
 #include "model/ExperimentRadii.h"
 #include "model/NumberText.h"
 #include "model/ParameterLabels.h"
@@ -93,6 +95,7 @@ LabReport::LabReport(const Model& m, const StoredPictures& pictures, const QStri
     });
     AddParameterTable();
     AddDerivedValues();
+    AddAnalysis();
     AddPictures();
     AddFigure(FigureKind::Psth);
     AddFigure(FigureKind::Experiment);
@@ -191,6 +194,23 @@ void LabReport::AddDerivedValues()
                        rows);
         },
         QStringLiteral("Derived values"));
+}
+
+void LabReport::AddAnalysis()
+{
+    const RadiusRange radii = ComputedRadii(m_);
+    if (radii.end <= radii.first)
+        return;
+    std::vector<QStringList> rows;
+    for (const auto& [name, value] : sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m_))))
+        rows.push_back({QString::fromStdString(name), QString::fromStdString(value)});
+    Add(
+        TableHeight(rows.size()),
+        [this, rows](QPainter& p, double top) {
+            PaintTable(p, left_, top, {width_ * 0.4, width_ * 0.6}, {QStringLiteral("Measure"), QStringLiteral("Value")},
+                       rows);
+        },
+        QStringLiteral("Area-summation analysis of the experiment's curve"));
 }
 
 void LabReport::AddPictures()

@@ -47,6 +47,7 @@ private:
     double NextTop() const;
     void AddParameterTable();
     void AddDerivedValues();
+    void AddAnalysis(); // the swept curve's measures and fit, after a sweep
     void AddPictures();
     void AddFigure(FigureKind kind);
     void AddExperimentTable();

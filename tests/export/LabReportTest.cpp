@@ -7,7 +7,10 @@
 #include "simulation/SimulationChain.h"
 #include "support/NonFinite.h"
 
+#include <QBuffer>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSvgGenerator>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,36 @@ TEST(LabReport, PagesAsLaidOutAndThePdfHoldsThemAll)
             QStringLiteral("/MediaBox [0 0 %1 %2]").arg(paper.width(), 0, 'f', 6).arg(paper.height(), 0, 'f', 6);
         EXPECT_TRUE(pdf.contains(mediaBox.toLatin1())) << mediaBox.toStdString();
     }
+}
+
+// Every page's text, as an SVG of the page holds it.
+QString PageTexts(const LabReport& report)
+{
+    QString texts;
+    for (int i = 0; i < report.PageCount(); ++i) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(report.PageSizePt().toSize());
+        QPainter painter(&svg);
+        report.PaintPage(painter, i);
+        painter.end();
+        texts += QString::fromUtf8(buffer.data());
+    }
+    return texts;
+}
+
+// After a sweep the report lists the curve's measures and fit; before one it has none to list.
+TEST(LabReport, TheAnalysisFollowsASweep)
+{
+    const auto before = AfterSweep(0);
+    const auto after = AfterSweep(105);
+    const QString none = PageTexts(LabReport(*before, Pictures(), "Virelon 2.6", "today", QPageSize(QPageSize::A4)));
+    const QString swept = PageTexts(LabReport(*after, Pictures(), "Virelon 2.6", "today", QPageSize(QPageSize::A4)));
+    EXPECT_FALSE(none.contains(QStringLiteral("SuppressionIndex")));
+    for (const char* name : {"Area-summation analysis", "PreferredRadius", "SuppressionIndex", "FitRSquared"})
+        EXPECT_TRUE(swept.contains(QString::fromUtf8(name))) << name;
 }
 
 TEST(LabReport, ValuesFromHandEditedFilesStillGiveAReport)
