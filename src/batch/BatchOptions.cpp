@@ -10,7 +10,7 @@
 namespace virelon::batch {
 
 // clang-format off
-const std::vector<CommandSpec> Commands = {
+const std::vector<CommandRow> Commands = {
     {Command::Psth, "psth", "FILE...", "the PSTH data, as \"Save PSTH data\" writes it"},
     {Command::Experiment, "experiment", "FILE... [--begin B] [--end E]",
      "the variable-radius experiment: radius, mean spike frequency;\n"
@@ -23,9 +23,9 @@ const std::vector<CommandSpec> Commands = {
 };
 // clang-format on
 
-const CommandSpec& SpecOf(Command c)
+const CommandRow& RowOf(Command c)
 {
-    return *std::find_if(Commands.begin(), Commands.end(), [c](const CommandSpec& s) { return s.id == c; });
+    return *std::find_if(Commands.begin(), Commands.end(), [c](const CommandRow& s) { return s.id == c; });
 }
 
 namespace {
@@ -49,7 +49,7 @@ std::int32_t PointValue(const std::string& option, const std::string& text)
     throw UsageError{option + " needs a whole number, not \"" + text + "\""};
 }
 
-struct OptionSpec {
+struct OptionRow {
     std::vector<std::string> names;
     const char* value;              // the value's name, or nullptr for an option without one
     std::vector<Command> onlyFor; // the commands it belongs to, when not to all
@@ -59,7 +59,7 @@ struct OptionSpec {
 };
 
 // clang-format off
-const std::vector<OptionSpec> OptionTable = {
+const std::vector<OptionRow> OptionTable = {
     {{"-o", "--output"}, "OUT", {},
      [](Options& o, const std::string& name, const std::string& v) {
          if (v.empty())
@@ -88,11 +88,11 @@ const std::vector<OptionSpec> OptionTable = {
 };
 // clang-format on
 
-const OptionSpec* FindOption(const std::string& name)
+const OptionRow* FindOption(const std::string& name)
 {
-    for (const OptionSpec& spec : OptionTable)
-        if (std::find(spec.names.begin(), spec.names.end(), name) != spec.names.end())
-            return &spec;
+    for (const OptionRow& row : OptionTable)
+        if (std::find(row.names.begin(), row.names.end(), name) != row.names.end())
+            return &row;
     return nullptr;
 }
 
@@ -100,9 +100,9 @@ const OptionSpec* FindOption(const std::string& name)
 std::string CommandNames(const std::vector<Command>& commands = {}, const std::string& last = "or")
 {
     std::vector<std::string> names;
-    for (const CommandSpec& spec : Commands)
-        if (commands.empty() || std::find(commands.begin(), commands.end(), spec.id) != commands.end())
-            names.emplace_back(spec.name);
+    for (const CommandRow& row : Commands)
+        if (commands.empty() || std::find(commands.begin(), commands.end(), row.id) != commands.end())
+            names.emplace_back(row.name);
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i)
         text += (i == 0 ? "" : i + 1 == names.size() ? " " + last + " " : ", ") + names[i];
@@ -138,7 +138,7 @@ Options ParseArguments(const std::vector<std::string>& arguments)
 {
     Options o;
     std::optional<Command> command;
-    std::vector<std::pair<std::string, const OptionSpec*>> given;
+    std::vector<std::pair<std::string, const OptionRow*>> given;
     bool optionsEnd = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
@@ -147,17 +147,17 @@ Options ParseArguments(const std::vector<std::string>& arguments)
                 optionsEnd = true;
                 continue;
             }
-            const OptionSpec* spec = FindOption(a);
-            if (!spec)
+            const OptionRow* row = FindOption(a);
+            if (!row)
                 throw UsageError{"unknown option " + a};
-            if (spec->value && i + 1 >= arguments.size())
+            if (row->value && i + 1 >= arguments.size())
                 throw UsageError{a + " needs a value"};
-            spec->apply(o, a, spec->value ? arguments[++i] : std::string());
-            if (spec->answersAtOnce)
+            row->apply(o, a, row->value ? arguments[++i] : std::string());
+            if (row->answersAtOnce)
                 return Options{o.command, {}, {}, {}, {}};
-            given.emplace_back(a, spec);
+            given.emplace_back(a, row);
         } else if (!command) {
-            const auto it = std::find_if(Commands.begin(), Commands.end(), [&](const CommandSpec& s) { return a == s.name; });
+            const auto it = std::find_if(Commands.begin(), Commands.end(), [&](const CommandRow& s) { return a == s.name; });
             if (it == Commands.end())
                 throw UsageError{"unknown command \"" + a + "\" (" + CommandNames() + ")"};
             command = it->id;
@@ -168,11 +168,11 @@ Options ParseArguments(const std::vector<std::string>& arguments)
     if (!command)
         throw UsageError{"no command given (" + CommandNames() + ")"};
     o.command = *command;
-    for (const auto& [name, spec] : given)
-        if (!spec->onlyFor.empty()
-            && std::find(spec->onlyFor.begin(), spec->onlyFor.end(), o.command) == spec->onlyFor.end())
-            throw UsageError{name + " belongs to the " + CommandNames(spec->onlyFor, "and") + " command"
-                             + (spec->onlyFor.size() > 1 ? "s" : "")};
+    for (const auto& [name, row] : given)
+        if (!row->onlyFor.empty()
+            && std::find(row->onlyFor.begin(), row->onlyFor.end(), o.command) == row->onlyFor.end())
+            throw UsageError{name + " belongs to the " + CommandNames(row->onlyFor, "and") + " command"
+                             + (row->onlyFor.size() > 1 ? "s" : "")};
     if (o.files.empty())
         throw UsageError{"no parameter file given"};
     return o;
@@ -181,15 +181,15 @@ Options ParseArguments(const std::vector<std::string>& arguments)
 std::string HelpText()
 {
     std::vector<std::pair<std::string, std::string>> commands, options;
-    for (const CommandSpec& c : Commands)
+    for (const CommandRow& c : Commands)
         commands.emplace_back(std::string(c.name) + " " + c.arguments, c.help);
-    for (const OptionSpec& spec : OptionTable) {
+    for (const OptionRow& row : OptionTable) {
         std::string left;
-        for (const std::string& name : spec.names)
+        for (const std::string& name : row.names)
             left += (left.empty() ? "" : ", ") + name;
-        if (spec.value)
-            left += std::string(" ") + spec.value;
-        options.emplace_back(left, spec.help);
+        if (row.value)
+            left += std::string(" ") + row.value;
+        options.emplace_back(left, row.help);
     }
     return "Usage: virelon-batch COMMAND [OPTION]... FILE...\n"
            "Computes what the Virelon window computes for each parameter file (as saved with\n"

@@ -20,14 +20,14 @@ struct Options {
 };
 
 // The commands that compute a result per parameter file.
-struct CommandSpec {
+struct CommandRow {
     Command id;
     const char* name;      // as typed, and the suffix of a result file in a folder
     const char* arguments; // after the name in --help
     const char* help;      // its lines in --help; "\n" starts another line
 };
-extern const std::vector<CommandSpec> Commands;
-const CommandSpec& SpecOf(Command c);
+extern const std::vector<CommandRow> Commands;
+const CommandRow& RowOf(Command c);
 
 // Throws UsageError with a one-line text.
 Options ParseArguments(const std::vector<std::string>& arguments);

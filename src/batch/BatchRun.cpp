@@ -105,7 +105,7 @@ std::string Explained(const VirelonError& e, const Model& m, const std::string& 
 // never replaces a parameter file of the same name.
 fs::path ResultPathInFolder(const fs::path& folder, const std::string& file, const Options& o)
 {
-    return folder / (fs::path(file).stem().string() + "-" + SpecOf(o.command).name + (o.csv ? ".csv" : ".txt"));
+    return folder / (fs::path(file).stem().string() + "-" + RowOf(o.command).name + (o.csv ? ".csv" : ".txt"));
 }
 
 // Where each file's result goes: a file, or standard output when there is no -o.
