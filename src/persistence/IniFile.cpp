@@ -293,6 +293,18 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
     WriteString(section, key, value ? "1" : "0");
 }
 
+void IniFile::RemoveKey(std::string_view section, std::string_view key)
+{
+    for (std::size_t i = Find(section, key); i != std::string::npos; i = Find(section, key)) {
+        const Entry line = entries_[i];
+        const std::size_t removed = line.end + LineEndAt(text_, line.end).size() - line.begin;
+        text_.erase(line.begin, removed);
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+        Shift(i, removed, 0);
+        modified_ = true;
+    }
+}
+
 void IniFile::Save() const
 {
     // What could not be read would be lost: such a file is never written over.

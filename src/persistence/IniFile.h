@@ -62,6 +62,8 @@ public:
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
     void WriteFloat(std::string_view section, std::string_view key, double value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
+    // Removes every line of the key, line end and all; nothing else moves.
+    void RemoveKey(std::string_view section, std::string_view key);
 
     // True once a write has changed the text.
     bool Modified() const { return modified_; }

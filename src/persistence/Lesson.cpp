@@ -22,14 +22,10 @@ constexpr std::array<const char*, 2> LockableSwitches{"InvertedStimulus", "Stimu
 
 std::string RangeKey(const ParameterRange& p) { return std::string("Random") + p.Name; }
 
-// The parameters a seeded neuron may draw: every double of the table but the field radius, which
-// is a result of the others.
-bool Drawable(const ParameterRange& p) { return p.Value != nullptr && p.Id != Param::RadiusOfReceptiveField; }
-
 bool KnownName(std::string_view name)
 {
-    return std::any_of(ParameterRanges.begin(), ParameterRanges.end(), [&](const auto& p) { return name == p.Name; })
-           || std::any_of(LockableSwitches.begin(), LockableSwitches.end(), [&](const char* s) { return name == s; });
+    const std::vector<std::string> names = LockableNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 std::string_view Trimmed(std::string_view s)
@@ -81,7 +77,42 @@ double Unit(std::mt19937& gen)
     return static_cast<double>((a << 26) | b) / 9007199254740992.0;
 }
 
+void WriteLessonSection(IniFile& ini, const Lesson& lesson)
+{
+    ini.WriteString(LessonSection, "Title", EscapeLines(lesson.Title));
+    ini.WriteString(LessonSection, "Instructions", EscapeLines(lesson.Instructions));
+    ini.WriteInteger(LessonSection, "HideReceptiveField", lesson.HideReceptiveField ? 1 : 0);
+    std::string locked;
+    for (const std::string& name : lesson.Locked)
+        locked += (locked.empty() ? "" : ",") + name;
+    ini.WriteString(LessonSection, "Locked", locked);
+    ini.WriteInteger(LessonSection, "AllowReveal", lesson.AllowReveal ? 1 : 0);
+    ini.WriteInteger(LessonSection, "RandomSeedAsked", lesson.RandomSeedAsked ? 1 : 0);
+    // A range left from an earlier lesson in the file would draw a parameter this one does not.
+    for (const ParameterRange& p : ParameterRanges) {
+        if (!IsDrawable(p.Id))
+            continue;
+        const auto r = std::find_if(lesson.RandomRanges.begin(), lesson.RandomRanges.end(),
+                                    [&](const LessonRange& r) { return r.Id == p.Id; });
+        if (r == lesson.RandomRanges.end())
+            ini.RemoveKey(LessonSection, RangeKey(p));
+        else
+            ini.WriteString(LessonSection, RangeKey(p), FloatToText(r->Low) + "," + FloatToText(r->High));
+    }
+}
+
 } // namespace
+
+std::vector<std::string> LockableNames()
+{
+    std::vector<std::string> names;
+    for (const ParameterRange& p : ParameterRanges)
+        names.emplace_back(p.Name);
+    names.insert(names.end(), LockableSwitches.begin(), LockableSwitches.end());
+    return names;
+}
+
+bool IsDrawable(Param p) { return RangeOf(p).Value != nullptr && p != Param::RadiusOfReceptiveField; }
 
 std::string EscapeLines(std::string_view text)
 {
@@ -132,7 +163,7 @@ Lesson ReadLesson(const std::string& path)
     lesson.AllowReveal = ini.ReadInteger(LessonSection, "AllowReveal", 0) != 0;
     lesson.RandomSeedAsked = ini.ReadInteger(LessonSection, "RandomSeedAsked", 0) != 0;
     for (const ParameterRange& p : ParameterRanges)
-        if (Drawable(p) && ini.HasKey(LessonSection, RangeKey(p)))
+        if (IsDrawable(p.Id) && ini.HasKey(LessonSection, RangeKey(p)))
             lesson.RandomRanges.push_back(ParseRange(p, ini.ReadString(LessonSection, RangeKey(p), "")));
     return lesson;
 }
@@ -140,17 +171,15 @@ Lesson ReadLesson(const std::string& path)
 void WriteLesson(const std::string& path, const Lesson& lesson)
 {
     IniFile ini(path);
-    ini.WriteString(LessonSection, "Title", EscapeLines(lesson.Title));
-    ini.WriteString(LessonSection, "Instructions", EscapeLines(lesson.Instructions));
-    ini.WriteInteger(LessonSection, "HideReceptiveField", lesson.HideReceptiveField ? 1 : 0);
-    std::string locked;
-    for (const std::string& name : lesson.Locked)
-        locked += (locked.empty() ? "" : ",") + name;
-    ini.WriteString(LessonSection, "Locked", locked);
-    ini.WriteInteger(LessonSection, "AllowReveal", lesson.AllowReveal ? 1 : 0);
-    ini.WriteInteger(LessonSection, "RandomSeedAsked", lesson.RandomSeedAsked ? 1 : 0);
-    for (const LessonRange& r : lesson.RandomRanges)
-        ini.WriteString(LessonSection, RangeKey(RangeOf(r.Id)), FloatToText(r.Low) + "," + FloatToText(r.High));
+    WriteLessonSection(ini, lesson);
+    ini.Save();
+}
+
+void SaveLessonFile(const std::string& path, const ParameterTexts& texts, const Lesson& lesson)
+{
+    IniFile ini(path);
+    WriteParameterTexts(ini, texts);
+    WriteLessonSection(ini, lesson);
     ini.Save();
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/Model.h"
 #include "model/ParameterRanges.h"
+#include "persistence/Settings.h"
 
 #include <cstdint>
 #include <string>
@@ -40,6 +41,14 @@ struct Lesson {
 inline constexpr std::array<Param, 5> HiddenFieldParameters{Param::RadiusOfReceptiveField, Param::ExponentialDecay,
                                                             Param::DistanceToSoma, Param::Speed, Param::Period};
 
+// The names a lesson may lock: every parameter of the table, then the switches InvertedStimulus
+// and StimulusType.
+std::vector<std::string> LockableNames();
+
+// Whether a seeded neuron may draw the parameter: every double of the table but the field radius,
+// which is a result of the others.
+bool IsDrawable(Param p);
+
 // Whether the file at `path` has a [Lesson] section with any of the keys above.
 bool IsLessonFile(const std::string& path);
 
@@ -48,8 +57,14 @@ bool IsLessonFile(const std::string& path);
 // finite low <= high.
 Lesson ReadLesson(const std::string& path);
 
-// Writes `lesson` as the [Lesson] section of `path`, keeping everything else in the file.
+// Writes `lesson` as the [Lesson] section of `path`, keeping everything else in the file but the
+// ranges `lesson` does not have, so that ReadLesson gives `lesson` back (its title and
+// instructions without blanks at their ends, which a read trims).
 void WriteLesson(const std::string& path, const Lesson& lesson);
+
+// Writes the parameters as SaveParameterFile does and `lesson` as WriteLesson does, in one write:
+// a text that is not a number or a failed write leaves the file as it was.
+void SaveLessonFile(const std::string& path, const ParameterTexts& texts, const Lesson& lesson);
 
 // Sets every parameter with a range in `lesson` to a value drawn from `seed`, the same on every
 // machine for the same file and seed; the value is on its track bar's step where one lies in range.

@@ -128,24 +128,29 @@ void WriteSettings(const Model& m, const std::string& path)
         ini.Save();
 }
 
+void WriteParameterTexts(IniFile& ini, const ParameterTexts& t)
+{
+    ini.WriteFloat(ReceptiveField, "RadiusOfReceptiveField", TextToFloat(t.RadiusOfReceptiveField));
+    ini.WriteFloat(ReceptiveField, "ExponentialDecay", TextToFloat(t.ExponentialDecay));
+    ini.WriteFloat(ReceptiveField, "DistanceToSoma", TextToFloat(t.DistanceToSoma));
+    ini.WriteFloat(ReceptiveField, "Parameter1", TextToFloat(t.Speed));
+    ini.WriteFloat(ReceptiveField, "Parameter2", TextToFloat(t.Period));
+    ini.WriteBool(Stimulus, "CircularStimulus", t.CircularStimulus);
+    ini.WriteBool(Stimulus, "GratingStimulus", t.GratingStimulus);
+    ini.WriteFloat(Stimulus, "RadiusOfStimulus", TextToFloat(t.RadiusOfStimulus));
+    ini.WriteFloat(Stimulus, "StimulusXOffset", TextToFloat(t.StimulusXOffset));
+    ini.WriteFloat(Stimulus, "StimulusYOffset", TextToFloat(t.StimulusYOffset));
+    ini.WriteFloat(Stimulus, "RotationOfStimulus", TextToFloat(t.RotationOfStimulus));
+    ini.WriteInteger(Stimulus, "InvertedStimulus", t.InvertedStimulus ? 1 : 0);
+    ini.WriteFloat(Psth, "SpontaneousActivity", TextToFloat(t.SpontaneousActivity));
+    ini.WriteFloat(Psth, "TimeScale", TextToFloat(t.TimeScale));
+}
+
 void SaveParameterFile(const std::string& path, const ParameterTexts& t)
 {
     IniFile ini(path);
     try {
-        ini.WriteFloat(ReceptiveField, "RadiusOfReceptiveField", TextToFloat(t.RadiusOfReceptiveField));
-        ini.WriteFloat(ReceptiveField, "ExponentialDecay", TextToFloat(t.ExponentialDecay));
-        ini.WriteFloat(ReceptiveField, "DistanceToSoma", TextToFloat(t.DistanceToSoma));
-        ini.WriteFloat(ReceptiveField, "Parameter1", TextToFloat(t.Speed));
-        ini.WriteFloat(ReceptiveField, "Parameter2", TextToFloat(t.Period));
-        ini.WriteBool(Stimulus, "CircularStimulus", t.CircularStimulus);
-        ini.WriteBool(Stimulus, "GratingStimulus", t.GratingStimulus);
-        ini.WriteFloat(Stimulus, "RadiusOfStimulus", TextToFloat(t.RadiusOfStimulus));
-        ini.WriteFloat(Stimulus, "StimulusXOffset", TextToFloat(t.StimulusXOffset));
-        ini.WriteFloat(Stimulus, "StimulusYOffset", TextToFloat(t.StimulusYOffset));
-        ini.WriteFloat(Stimulus, "RotationOfStimulus", TextToFloat(t.RotationOfStimulus));
-        ini.WriteInteger(Stimulus, "InvertedStimulus", t.InvertedStimulus ? 1 : 0);
-        ini.WriteFloat(Psth, "SpontaneousActivity", TextToFloat(t.SpontaneousActivity));
-        ini.WriteFloat(Psth, "TimeScale", TextToFloat(t.TimeScale));
+        WriteParameterTexts(ini, t);
     } catch (const VirelonError&) {
         // The keys set before the bad text are kept, as if each had been written on its own.
         if (ini.Modified())

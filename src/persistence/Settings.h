@@ -8,6 +8,8 @@
 
 namespace virelon {
 
+class IniFile;
+
 // What reading the settings file found: Readable is false when the file exists but cannot be read
 // whole, Reason then holds the system's text. Such a file must not be written at close.
 struct SettingsRead {
@@ -39,6 +41,10 @@ struct ParameterTexts {
 // that is not a number throws `"<text>" is an invalid float` after the parameters before it have
 // been saved. Throws FileWriteError when the file cannot be written.
 void SaveParameterFile(const std::string& path, const ParameterTexts& texts);
+
+// Sets every parameter key of `ini` as SaveParameterFile does, without saving; a text that is not a
+// number throws after the keys before it have been set.
+void WriteParameterTexts(IniFile& ini, const ParameterTexts& texts);
 
 // Sets the persisted model values (not GraphicsEngine) from a parameter file or a copy of the
 // settings file, with the start-up defaults for absent keys. The file is not written. A file that

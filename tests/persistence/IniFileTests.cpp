@@ -24,7 +24,7 @@ using test::WriteFile;
 struct Write {
     const char* section;
     const char* key;
-    const char* value;
+    const char* value; // nullptr: the key is removed
 };
 
 struct EditCase {
@@ -40,9 +40,14 @@ TEST_P(IniEdit, WritesGiveExpectedText)
 {
     const EditCase& c = GetParam();
     IniFile ini = IniFile::FromText("unused.ini", c.before);
-    for (const Write& w : c.writes)
-        ini.WriteString(w.section, w.key, w.value);
+    for (const Write& w : c.writes) {
+        if (w.value)
+            ini.WriteString(w.section, w.key, w.value);
+        else
+            ini.RemoveKey(w.section, w.key);
+    }
     EXPECT_EQ(ini.Text(), c.after);
+    EXPECT_EQ(ini.Modified(), c.before != c.after);
 }
 
 const std::string Junk = std::string("\x00\xff\xfe=\x01\x02\n\x7f[\x00]\n", 12) + "=orphan\n[A\n";
@@ -92,7 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"BlankLineAfterALoneCrStaysBlank", "[A]\nx=1\r", {{"B", "y", "2"}}, "[A]\nx=1\r\r\n[B]\ny=2\n"},
         EditCase{"CrCrLfIsALoneCrThenCrLf", "[A]\r\r\nx=1", {{"A", "x", "2"}}, "[A]\r\r\nx=2"},
         EditCase{"ByteOrderMarkBeforeFirstSection", "\xEF\xBB\xBF[A]\nx=1\n", {{"A", "x", "2"}},
-                 "\xEF\xBB\xBF[A]\nx=2\n"}),
+                 "\xEF\xBB\xBF[A]\nx=2\n"},
+        EditCase{"RemoveTakesEveryCopyWithItsLineEndOnlyInItsSection", "[A]\nX=1\ny=2\r\n x = 3\n[B]\nx=4\n[a]\nx=5",
+                 {{"A", "x", nullptr}}, "[A]\ny=2\r\n[B]\nx=4\n[a]\n"},
+        EditCase{"RemoveAbsentKeyChangesNothing", "[A]\nx=1\n; y=2\n", {{"A", "y", nullptr}, {"B", "x", nullptr}},
+                 "[A]\nx=1\n; y=2\n"},
+        // The lines after a removed one are found where they now are.
+        EditCase{"WritesAfterARemoveLandInPlace", "[A]\nx=1\ny=2\n[B]\nz=3\n",
+                 {{"A", "x", nullptr}, {"B", "z", "4"}, {"A", "w", "5"}, {"A", "y", "6"}},
+                 "[A]\ny=6\nw=5\n[B]\nz=4\n"}),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 TEST(IniFile, ReadsFirstOfDuplicatesAndTrimmedValues)

@@ -115,6 +115,79 @@ TEST(LessonFile, HandEditedValuesAreReadOrRefused)
     }
 }
 
+// What "Save as lesson..." writes opens again as the same lesson with the same neuron, also over
+// a file that held another lesson.
+TEST(LessonFile, SavedLessonOpensAgainAsTheSameLesson)
+{
+    Lesson empty;
+    Lesson texts;
+    texts.Title = "Ön- und Aus-Zentren: 50% \\ [ON]=1";
+    texts.Instructions = "First line.\n\n  Indented third line;\nC:\\n is no break.\n";
+    texts.Locked = LockableNames();
+    Lesson everyRange = FullLesson();
+    everyRange.RandomRanges.clear();
+    for (const ParameterRange& p : ParameterRanges)
+        if (IsDrawable(p.Id))
+            everyRange.RandomRanges.push_back({p.Id, -0.0625 * p.Max, 0.3 + p.Max});
+    Lesson noRanges = FullLesson();
+    noRanges.RandomSeedAsked = false;
+    noRanges.RandomRanges.clear();
+    struct Case {
+        const char* name;
+        std::string before; // the file's text before the save; empty: no file
+        Lesson lesson;
+    };
+    const std::string otherLesson = ParameterFileText() + "\n[Lesson]\nTitle=Old\nRandomSpeed=1,2\nRandomPeriod=3,4\n"
+                                    "Locked=Speed\nRandomTimeScale=0.1,0.2\n";
+    const Case cases[] = {
+        {"full", "", FullLesson()},
+        {"nothing set", "", empty},
+        {"texts and every name locked", "", texts},
+        {"every drawable parameter", "", everyRange},
+        {"over another lesson", otherLesson, noRanges},
+        {"over a parameter file with notes", "; the class of 2026\n" + ParameterFileText({{"Parameter1", "3"}}),
+         FullLesson()},
+    };
+    const ParameterTexts values{"106", "0.025", "12", "7", "9", false, true, "20", "-15", "40", "45", true, "12", "0.5"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.File("lab.vlesson");
+        if (!c.before.empty())
+            WriteFile(path, c.before);
+        SaveLessonFile(path, values, c.lesson);
+        EXPECT_TRUE(IsLessonFile(path));
+        EXPECT_EQ(ReadLesson(path), c.lesson);
+        Model m;
+        LoadParameterFile(m, path);
+        EXPECT_EQ(m.ExponentialDecay, 0.025);
+        EXPECT_EQ(m.DistanceToSoma, 12);
+        EXPECT_EQ(m.Speed, 7);
+        EXPECT_EQ(m.Period, 9);
+        EXPECT_EQ(m.StimulusType, 2);
+        EXPECT_EQ(m.StimulusXOffset, -15);
+        EXPECT_EQ(m.RotationOfStimulus, 45);
+        EXPECT_EQ(m.InvertedStimulus, 1);
+        EXPECT_EQ(m.TimeScale, 0.5);
+        if (c.before.find("; the class") == 0) {
+            EXPECT_EQ(ReadFile(path).rfind("; the class of 2026\n", 0), 0u) << "the teacher's note stays";
+        }
+    }
+}
+
+TEST(LessonFile, SaveThatFailsLeavesTheFileAsItWas)
+{
+    TempFolder folder;
+    const std::string path = folder.File("lab.vlesson");
+    const std::string before = ParameterFileText() + "\n[Lesson]\nTitle=Kept\n";
+    WriteFile(path, before);
+    ParameterTexts bad{"106", "0.05", "18", "fast", "13", true, false, "36", "0", "30", "0", false, "30", "0.3"};
+    EXPECT_THROW(SaveLessonFile(path, bad, FullLesson()), VirelonError);
+    EXPECT_EQ(ReadFile(path), before);
+    const ParameterTexts good{"106", "0.05", "18", "9", "13", true, false, "36", "0", "30", "0", false, "30", "0.3"};
+    EXPECT_THROW(SaveLessonFile(folder.File("no folder/lab.vlesson"), good, FullLesson()), VirelonError);
+}
+
 TEST(LessonRandomNeuron, SameSeedSameNeuronInsideTheRanges)
 {
     Lesson l;
