@@ -25,4 +25,6 @@ bool Dialogs::ExecuteSaveAsking(FileDialogState& state, const std::function<QStr
 
 std::optional<QString> Dialogs::AskText(const QString&) { return std::nullopt; }
 
+std::optional<Lesson> Dialogs::AskLessonSettings(const Lesson&, const Model&) { return std::nullopt; }
+
 } // namespace virelon

@@ -3,6 +3,9 @@
 // report and the open and save dialogs. The window talks to a Dialogs; the program uses the Qt
 // one, tests a scripted one, so no test blocks on a modal window.
 
+#include "model/Model.h"
+#include "persistence/Lesson.h"
+
 #include <QString>
 
 #include <functional>
@@ -41,6 +44,10 @@ public:
     // A line of text the user types in answer to `prompt`; nullopt when cancelled. Only lessons
     // ask (for a seed), so the default answers as a cancel would.
     virtual std::optional<QString> AskText(const QString& prompt);
+    // The [Lesson] section "Save as lesson..." writes, set by the teacher starting from `proposed`;
+    // `current` holds the values a range starts from where `proposed` has none. nullopt when
+    // cancelled, which the default answers.
+    virtual std::optional<Lesson> AskLessonSettings(const Lesson& proposed, const Model& current);
 
     // The save dialog of a command that writes `finalName(state)` (the chosen name with the
     // extension the command forces). When that file exists the user is asked first; "No" shows
@@ -58,6 +65,7 @@ public:
     bool ExecuteSave(FileDialogState& state) override;
     bool ConfirmReplace(const QString& fileName) override;
     std::optional<QString> AskText(const QString& prompt) override;
+    std::optional<Lesson> AskLessonSettings(const Lesson& proposed, const Model& current) override;
 
 private:
     QWidget* parent_;

@@ -33,6 +33,11 @@ void TVirelonMainForm::menuSaveNeuronParametersClick()
     if (!dialogs_->ExecuteSaveAsking(FileSaveDialog, TextFileName))
         return;
     const std::string name = ChangeFileExt(FileSaveDialog.FileName.toStdString(), ".txt");
+    SaveParameterFile(name, ShownParameterTexts());
+}
+
+ParameterTexts TVirelonMainForm::ShownParameterTexts()
+{
     auto text = [this](Param p) { return Edit(p)->text().toStdString(); };
     ParameterTexts texts;
     texts.RadiusOfReceptiveField = text(Param::RadiusOfReceptiveField);
@@ -49,7 +54,7 @@ void TVirelonMainForm::menuSaveNeuronParametersClick()
     texts.InvertedStimulus = InvertedStimulusCheckBox->isChecked();
     texts.SpontaneousActivity = text(Param::SpontaneousActivity);
     texts.TimeScale = text(Param::TimeScale);
-    SaveParameterFile(name, texts);
+    return texts;
 }
 
 void TVirelonMainForm::menuLoadNeuronParametersClick()

@@ -31,7 +31,7 @@
 namespace virelon {
 
 namespace {
-const QString LessonFileFilter = QStringLiteral("Virelon lesson (*.vlesson)|*.vlesson|All files (*)|*|");
+const QString LessonFileFilter = LessonFilterEntry + QStringLiteral("All files (*)|*|");
 const QString MapFileFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
 constexpr int MarkReach = 4; // a click or key this close to a mark acts on that mark
 

@@ -11,6 +11,7 @@
 #include "controls/ParameterControl.h"
 #include "controls/StringGrid.h"
 #include "model/Model.h"
+#include "persistence/Settings.h"
 #include "pictures/FieldPictureMemo.h"
 #include "simulation/SweepSums.h"
 #include "simulation/SummationAnalysis.h"
@@ -101,6 +102,8 @@ public:
 
     void menuLoadNeuronParametersClick();
     void menuSaveNeuronParametersClick();
+    // The parameters as their edits and buttons show them, as the parameter saves write them.
+    ParameterTexts ShownParameterTexts();
     void MenuSaveNeuronReceptiveFieldImageClick();
     void MenuSaveStimulusImageClick();
     void MenuSavePSTHimageClick();
@@ -122,6 +125,8 @@ public:
     void menuCloseLessonClick();
     void menuSaveMapClick();
     void menuRevealFieldClick();
+    // Writes the parameters with a [Lesson] section the teacher sets (LessonSaving.cpp).
+    void menuSaveAsLessonClick();
     // Opens `fileName` as a lesson, closing an open one first.
     void OpenLesson(const QString& fileName);
     // The lesson to open once the start-up step has run (the program's argument).

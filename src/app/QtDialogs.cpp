@@ -1,4 +1,5 @@
 #include "app/Dialogs.h"
+#include "app/LessonDialog.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -91,6 +92,14 @@ std::optional<QString> QtDialogs::AskText(const QString& prompt)
     bool ok = false;
     const QString text = QInputDialog::getText(parent_, QStringLiteral("Virelon"), prompt, QLineEdit::Normal, {}, &ok);
     return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
+std::optional<Lesson> QtDialogs::AskLessonSettings(const Lesson& proposed, const Model& current)
+{
+    LessonDialog dialog(parent_, proposed, current);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Result();
 }
 
 } // namespace virelon

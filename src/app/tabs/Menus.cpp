@@ -69,6 +69,9 @@ void TVirelonMainForm::BuildMenus()
               "Writes the ON and OFF marks of the receptive-field map, and the score after a reveal, as a text file."},
              {"menuRevealField", "Re&veal field", &TVirelonMainForm::menuRevealFieldClick, {},
               "Shows the lesson's true receptive field under the marks, each drawn right or wrong, with a score."},
+             {"menuSaveAsLesson", "Save &as lesson...", &TVirelonMainForm::menuSaveAsLessonClick, {},
+              "Writes the neuron's parameters as a lesson file, with the title, instructions, hidden and locked "
+              "parameters and a neuron of each student's own, as a small dialog sets them."},
              {"menuExit", "Exit", &TVirelonMainForm::menuExitClick,
               // The desktops' quit key; not every platform theme names a standard one.
               QKeySequence(Qt::CTRL | Qt::Key_Q)}});

@@ -20,7 +20,7 @@ TEST_F(ExperimentImage, TheSpecifiedItemsKeepTheirPlacesAndTheNewOnesFollowThem)
                                         "MenuSavePSTHimage", "MenuSavePSTHdata", "MenuSaveExperimentData",
                                         "MenuSaveExperimentImage", "MenuSaveFigure", "MenuSaveLabReport",
                                         "menuOpenLesson", "menuCloseLesson", "menuSaveMap", "menuRevealField",
-                                        "menuExit"}));
+                                        "menuSaveAsLesson", "menuExit"}));
     EXPECT_EQ(MenuItems("MenuEdit"),
               (std::vector<std::string>{"MenuCopyNeuronFieldImage", "MenuCopyStimulusImage", "MenuCopyPSTHImage",
                                         "MenuCopyPSTHData", "MenuCopyExperimentData", "MenuCopyExperimentImage"}));
@@ -38,7 +38,7 @@ TEST_F(ExperimentImage, TheSpecifiedItemsKeepTheirPlacesAndTheNewOnesFollowThem)
     for (auto [name, caption] : specified)
         EXPECT_EQ(Find<QAction>(name)->text(), QString::fromUtf8(caption));
     for (const char* name : {"MenuSaveExperimentImage", "MenuSaveFigure", "MenuSaveLabReport", "MenuCopyExperimentImage",
-                             "menuOpenLesson", "menuCloseLesson", "menuSaveMap", "menuRevealField"}) {
+                             "menuOpenLesson", "menuCloseLesson", "menuSaveMap", "menuRevealField", "menuSaveAsLesson"}) {
         SCOPED_TRACE(name);
         const QAction* a = Find<QAction>(name);
         EXPECT_EQ(a->text().count(QLatin1Char('&')), 1);

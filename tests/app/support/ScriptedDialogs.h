@@ -6,7 +6,9 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace virelon::test {
 
@@ -31,6 +33,9 @@ public:
     // Answers to AskText, in order; an empty queue cancels.
     std::deque<std::optional<QString>> TextAnswers;
     QStringList TextPrompts;
+    // Answers the lesson dialog (unset: cancels); every lesson it was shown with, in order.
+    std::function<std::optional<Lesson>(const Lesson& proposed, const Model& current)> LessonAnswer;
+    std::vector<Lesson> LessonProposals;
 
     void ShowMessage(const QString& text) override { Messages << text; }
     bool ReportError(const QString& text) override
@@ -78,6 +83,12 @@ public:
         auto answer = TextAnswers.front();
         TextAnswers.pop_front();
         return answer;
+    }
+
+    std::optional<Lesson> AskLessonSettings(const Lesson& proposed, const Model& current) override
+    {
+        LessonProposals.push_back(proposed);
+        return LessonAnswer ? LessonAnswer(proposed, current) : std::nullopt;
     }
 
 private:

@@ -1,0 +1,214 @@
+#include "app/LessonDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace virelon {
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// What the two switches a lesson can lock are in the window.
+QString SwitchCaption(const std::string& name)
+{
+    return name == "InvertedStimulus" ? QStringLiteral("Inverted stimulus") : QStringLiteral("Disc or grating");
+}
+
+// The fewest decimals that show `value` as it is, at least those of the bar's step and at most six.
+int DecimalsFor(double value, int scale)
+{
+    int decimals = static_cast<int>(std::lround(std::log10(std::max(scale, 1))));
+    while (decimals < 6 && std::abs(value * std::pow(10.0, decimals) - std::round(value * std::pow(10.0, decimals))) > 1e-9)
+        ++decimals;
+    return decimals;
+}
+
+QDoubleSpinBox* RangeSpin(const ParameterRange& p, double value, double low, double high, const QString& name)
+{
+    auto* spin = new QDoubleSpinBox;
+    spin->setObjectName(name);
+    spin->setDecimals(std::max({DecimalsFor(low, p.Scale), DecimalsFor(high, p.Scale), DecimalsFor(value, p.Scale)}));
+    // The bar's range, widened to what a hand-edited lesson asked for.
+    spin->setRange(std::min({p.Min / double(p.Scale), low, value}), std::max({p.Max / double(p.Scale), high, value}));
+    spin->setSingleStep(1.0 / p.Scale);
+    spin->setValue(value);
+    spin->setMinimumWidth(90);
+    spin->setAlignment(Qt::AlignRight);
+    return spin;
+}
+
+} // namespace
+
+LessonDialog::LessonDialog(QWidget* parent, const Lesson& proposed, const Model& current) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("LessonDialog"));
+    setWindowTitle(QStringLiteral("Save as lesson"));
+
+    title_ = new QLineEdit(QString::fromStdString(proposed.Title));
+    title_->setObjectName(QStringLiteral("LessonTitleEdit"));
+    title_->setPlaceholderText(QStringLiteral("Shown in the caption and above the instructions"));
+    instructions_ = new QPlainTextEdit(QString::fromStdString(proposed.Instructions));
+    instructions_->setObjectName(QStringLiteral("LessonInstructionsEdit"));
+    instructions_->setPlaceholderText(QStringLiteral("What the students do, one step a line"));
+    instructions_->setTabChangesFocus(true);
+    instructions_->setFixedHeight(instructions_->fontMetrics().lineSpacing() * 5 + 12);
+    auto* texts = new QFormLayout;
+    texts->addRow(QStringLiteral("&Title:"), title_);
+    texts->addRow(QStringLiteral("&Instructions:"), instructions_);
+
+    auto* parts = new QHBoxLayout;
+    parts->addWidget(BuildShownPart(proposed));
+    parts->addWidget(BuildRandomPart(proposed, current), 1);
+
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons_->setObjectName(QStringLiteral("LessonButtons"));
+    buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Save..."));
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(texts);
+    layout->addLayout(parts, 1);
+    layout->addWidget(new QLabel(QStringLiteral("The lesson hides the field from view, not from a determined student: "
+                                                "the file is plain text.")));
+    layout->addWidget(buttons_);
+    UpdateOk();
+}
+
+QWidget* LessonDialog::BuildShownPart(const Lesson& proposed)
+{
+    auto* box = new QGroupBox(QStringLiteral("What the student may see and change"));
+    hideField_ = new QCheckBox(QStringLiteral("&Hide the receptive field"));
+    hideField_->setObjectName(QStringLiteral("LessonHideFieldCheckBox"));
+    hideField_->setToolTip(QStringLiteral("The field picture shows an empty field of the right size, and the field's "
+                                          "five parameters show no value and cannot be changed."));
+    hideField_->setChecked(proposed.HideReceptiveField);
+    allowReveal_ = new QCheckBox(QStringLiteral("Allow the student to &reveal the field"));
+    allowReveal_->setObjectName(QStringLiteral("LessonAllowRevealCheckBox"));
+    allowReveal_->setToolTip(QStringLiteral("\"Reveal field\" then shows the true field under the student's marks, "
+                                            "with a score."));
+    allowReveal_->setChecked(proposed.AllowReveal);
+
+    locked_ = new QListWidget;
+    locked_->setObjectName(QStringLiteral("LessonLockedList"));
+    for (const std::string& name : LockableNames()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(name), locked_);
+        const auto row = std::find_if(ParameterRanges.begin(), ParameterRanges.end(),
+                                      [&](const ParameterRange& p) { return name == p.Name; });
+        item->setToolTip(row != ParameterRanges.end() ? Q(row->Caption) : SwitchCaption(name));
+        const bool on = std::find(proposed.Locked.begin(), proposed.Locked.end(), name) != proposed.Locked.end();
+        item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+    auto* lockLabel = new QLabel(QStringLiteral("&Lock these parameters:"));
+    lockLabel->setBuddy(locked_);
+
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(hideField_);
+    layout->addWidget(allowReveal_);
+    layout->addSpacing(6);
+    layout->addWidget(lockLabel);
+    layout->addWidget(locked_, 1);
+    return box;
+}
+
+QWidget* LessonDialog::BuildRandomPart(const Lesson& proposed, const Model& current)
+{
+    random_ = new QGroupBox(QStringLiteral("A &different neuron for each student"));
+    random_->setObjectName(QStringLiteral("LessonRandomGroup"));
+    random_->setCheckable(true);
+    random_->setChecked(proposed.RandomSeedAsked);
+    connect(random_, &QGroupBox::toggled, this, [this] { UpdateOk(); });
+
+    auto* note = new QLabel(QStringLiteral("Each student types a seed, a whole number; the checked parameters are "
+                                           "drawn from it within their ranges. The same seed gives the same neuron, "
+                                           "so you can recreate any student's."));
+    note->setWordWrap(true);
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Parameter")), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("From")), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("To")), 0, 2);
+    for (const ParameterRange& p : ParameterRanges) {
+        if (!IsDrawable(p.Id))
+            continue;
+        const auto given = std::find_if(proposed.RandomRanges.begin(), proposed.RandomRanges.end(),
+                                        [&](const LessonRange& r) { return r.Id == p.Id; });
+        const bool has = given != proposed.RandomRanges.end();
+        const double value = std::isfinite(current.*p.Value) ? current.*p.Value : p.Default;
+        const double low = has ? given->Low : value, high = has ? given->High : value;
+        RangeRow row{p.Id};
+        const QString name = Q(p.Name);
+        row.Drawn = new QCheckBox(name);
+        row.Drawn->setObjectName(QStringLiteral("LessonRange") + name);
+        row.Drawn->setToolTip(Q(p.Caption) + QStringLiteral(", in ") + Q(p.Unit));
+        row.Drawn->setChecked(has);
+        row.Low = RangeSpin(p, low, low, high, QStringLiteral("LessonRangeLow") + name);
+        row.High = RangeSpin(p, high, low, high, QStringLiteral("LessonRangeHigh") + name);
+        // The top never lies below the bottom.
+        row.High->setMinimum(row.Low->value());
+        QDoubleSpinBox* top = row.High;
+        connect(row.Low, &QDoubleSpinBox::valueChanged, top, [top](double v) { top->setMinimum(v); });
+        for (QDoubleSpinBox* spin : {row.Low, row.High}) {
+            spin->setEnabled(has);
+            connect(row.Drawn, &QCheckBox::toggled, spin, &QWidget::setEnabled);
+        }
+        connect(row.Drawn, &QCheckBox::toggled, this, [this] { UpdateOk(); });
+        const int r = grid->rowCount();
+        grid->addWidget(row.Drawn, r, 0);
+        grid->addWidget(row.Low, r, 1);
+        grid->addWidget(row.High, r, 2);
+        ranges_.push_back(row);
+    }
+    grid->setColumnStretch(0, 1);
+
+    auto* layout = new QVBoxLayout(random_);
+    layout->addWidget(note);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    return random_;
+}
+
+void LessonDialog::UpdateOk()
+{
+    if (!buttons_)
+        return;
+    const bool drawn = std::any_of(ranges_.begin(), ranges_.end(), [](const RangeRow& r) { return r.Drawn->isChecked(); });
+    QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
+    ok->setEnabled(!random_->isChecked() || drawn);
+    ok->setToolTip(ok->isEnabled() ? QString()
+                                   : QStringLiteral("Check at least one parameter to draw, or uncheck \"A different "
+                                                    "neuron for each student\"."));
+}
+
+Lesson LessonDialog::Result() const
+{
+    Lesson l;
+    l.Title = title_->text().trimmed().toStdString();
+    l.Instructions = instructions_->toPlainText().trimmed().toStdString();
+    l.HideReceptiveField = hideField_->isChecked();
+    l.AllowReveal = allowReveal_->isChecked();
+    for (int i = 0; i < locked_->count(); ++i)
+        if (locked_->item(i)->checkState() == Qt::Checked)
+            l.Locked.push_back(locked_->item(i)->text().toStdString());
+    l.RandomSeedAsked = random_->isChecked();
+    if (l.RandomSeedAsked)
+        for (const RangeRow& r : ranges_)
+            if (r.Drawn->isChecked())
+                l.RandomRanges.push_back({r.Id, r.Low->value(), r.High->value()});
+    return l;
+}
+
+} // namespace virelon

@@ -1,0 +1,55 @@
+#pragma once
+// The small dialog of "Save as lesson...": the title and instructions the student reads, whether
+// the field is hidden and may be revealed, which parameters are locked, and the ranges of a
+// different neuron for each student. The window asks for it through Dialogs::AskLessonSettings.
+
+#include "model/Model.h"
+#include "persistence/Lesson.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QDialogButtonBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace virelon {
+
+class LessonDialog : public QDialog {
+public:
+    // Shows `proposed`; a parameter without a range starts at its value in `current`.
+    LessonDialog(QWidget* parent, const Lesson& proposed, const Model& current);
+
+    // The lesson as the dialog now sets it: title and instructions without blanks at their ends,
+    // the locked names and the ranges in the table's order, and no ranges unless each student
+    // gets a neuron of their own.
+    Lesson Result() const;
+
+private:
+    struct RangeRow {
+        Param Id{};
+        QCheckBox* Drawn = nullptr;
+        QDoubleSpinBox* Low = nullptr;
+        QDoubleSpinBox* High = nullptr;
+    };
+    QWidget* BuildShownPart(const Lesson& proposed);
+    QWidget* BuildRandomPart(const Lesson& proposed, const Model& current);
+    // A seeded neuron needs at least one range: OK waits for one.
+    void UpdateOk();
+
+    QLineEdit* title_ = nullptr;
+    QPlainTextEdit* instructions_ = nullptr;
+    QCheckBox* hideField_ = nullptr;
+    QCheckBox* allowReveal_ = nullptr;
+    QListWidget* locked_ = nullptr;
+    QGroupBox* random_ = nullptr;
+    std::vector<RangeRow> ranges_;
+    QDialogButtonBox* buttons_ = nullptr;
+};
+
+} // namespace virelon
