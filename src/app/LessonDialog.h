@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include <array>
+#include <vector>
 
 class QCheckBox;
 class QDialogButtonBox;
