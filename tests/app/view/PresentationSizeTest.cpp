@@ -18,6 +18,8 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace virelon::test {
 namespace {
@@ -133,6 +135,25 @@ TEST_F(PresentationSize, TheProgramStartsWithTheFactorOfTheStoredSize)
         SCOPED_TRACE(::testing::Message() << c.percent << " on " << c.present);
         EXPECT_EQ(ScaleFactorText(c.percent, c.present), QByteArray(c.factor));
     }
+
+    // From the settings file into the environment Qt reads when the application is made; this
+    // process's application exists already and keeps its factor.
+    const std::optional<QByteArray> before =
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? std::optional(qgetenv("QT_SCALE_FACTOR")) : std::nullopt;
+    for (const auto& [stored, factor] : {std::pair<const char*, const char*>{"150", "1.5"}, {"100", nullptr},
+                                         {"1e308", nullptr}}) {
+        SCOPED_TRACE(stored);
+        WriteFile(SettingsPath(), std::string("[View]\nPresentationSize=") + stored + "\n");
+        qunsetenv("QT_SCALE_FACTOR");
+        ScaleForPresentation(SettingsPath());
+        EXPECT_EQ(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), factor != nullptr);
+        if (factor != nullptr)
+            EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray(factor));
+    }
+    if (before)
+        qputenv("QT_SCALE_FACTOR", *before);
+    else
+        qunsetenv("QT_SCALE_FACTOR");
 }
 
 // A screen of `screen` device pixels gives the window at `percent` that room in its own pixels.
