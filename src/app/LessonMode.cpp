@@ -199,8 +199,7 @@ void TVirelonMainForm::PresentLesson(bool present)
             LessonLine->setFixedWidth(width() - 12);
         }
         LessonBar->setVisible(s != nullptr);
-        const int barHeight = s ? LessonBar->sizeHint().height() : 0;
-        setFixedSize(width(), centralWidget()->height() + menuBar()->sizeHint().height() + barHeight);
+        FitWindow();
     }
 
     if (s && !s->Input) {
@@ -266,7 +265,7 @@ bool TVirelonMainForm::LessonPictureEvent(QEvent* event)
     const QRect area(0, 0, ImageWidth, ImageHeight);
     if (event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
-        const QPoint p = e->position().toPoint();
+        const QPoint p = PicturePixel(e->position());
         if (!area.contains(p) || (e->button() != Qt::LeftButton && e->button() != Qt::RightButton))
             return false;
         OutputImage->setFocus(Qt::MouseFocusReason);

@@ -88,6 +88,7 @@ void TVirelonMainForm::FormCreate()
 
     auto* client = new QWidget(this);
     client->setFixedSize(ClientWidth, ClientHeight);
+    client_ = client;
     setCentralWidget(client);
 
     OutputImage = new ImageView(client);
@@ -97,6 +98,7 @@ void TVirelonMainForm::FormCreate()
             [this](int x, int y, bool left) { Guarded([&] { OutputImageMouseMove(x, y, left); }); });
     connect(OutputImage, &ImageView::MouseReleased, this,
             [this](int x, int y) { Guarded([&] { OutputImageMouseUp(x, y); }); });
+    connect(OutputImage, &ImageView::Assigned, this, [this] { rangeMarkersShown_ = false; });
     connect(OutputImage, &ImageView::StepKeyPressed, this,
             [this](int right, int down, int grow) { Guarded([&] { OutputImageKeyStep(right, down, grow); }); });
 
@@ -194,13 +196,16 @@ void TVirelonMainForm::FormCreate()
         startupMessage_ = QString::fromStdString(UnreadableSettingsText(m.SettingsFileName, read.Reason));
     ShowAnalysisCheckBox->setChecked(m.ShowAnalysis != 0);
     ColourBlindSafeAction->setChecked(m.ColourBlindSafe != 0);
+    presentationSizeAtStart_ = m.PresentationSize;
+    for (QAction* size : PresentationSizeMenu->actions())
+        size->setChecked(size->data().toInt() == m.PresentationSize);
     ApplyLegendPalette();
 
     // 16.
     FillAboutMemo();
 
     ApplyAccessibleNames();
-    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    FitWindow();
     NeuronPageControl->setFocus();
     VirelonMainForm = this;
 }
@@ -214,8 +219,11 @@ void TVirelonMainForm::showEvent(QShowEvent* event)
 
 void TVirelonMainForm::FormShow()
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The frame is known once the window manager has framed the window; before that, none.
+        FitToScreen(screen->availableGeometry().size() - (frameGeometry().size() - size()));
         move(screen->availableGeometry().center() - rect().center());
+    }
     Timer1->start();
 }
 

@@ -38,6 +38,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class QTimer;
 class QToolBar;
@@ -88,6 +89,11 @@ public:
     void StopCircularStimulusOfVariableRadiusExperimentButtonClick();
     void ShowAnalysisCheckBoxClick();
     void ColourBlindSafeClick();
+    // View > "Presentation size" (PresentationSize.cpp): stored at once, shown from the next start.
+    void PresentationSizeClick(std::int32_t percent);
+    // Fits the window to a screen with `available` room: the designed fixed size where it fits,
+    // else a window of at most that size whose content scrolls. Done when the window is shown.
+    void FitToScreen(QSize available);
 
     void ResetNeuronButtonClick();
     void ResetStimulusButtonClick();
@@ -180,6 +186,7 @@ public:
     QPlainTextEdit* AboutMemo = nullptr;
     QTimer* Timer1 = nullptr;
     QAction* ColourBlindSafeAction = nullptr;
+    QMenu* PresentationSizeMenu = nullptr;
 
     // The three events that stay disconnected until the first ApplyStateToControls.
     std::function<void()> NeuronPageControlOnChange;
@@ -211,6 +218,11 @@ private:
     // The legend's colours and texts for the palette the model names (Legend.cpp).
     void ApplyLegendPalette();
     void RedrawInPalette();
+    // The PSTH with the experiment's range markers over it, on the shown copy.
+    void ShowRangeMarkers();
+    void BuildPresentationSizeMenu(QMenu* view);
+    QSize FullWindowSize() const;
+    void FitWindow();
     // Names for a screen reader, and the shown picture in words (Accessibility.cpp).
     void ApplyAccessibleNames();
     QString DescribeShownPicture() const;
@@ -270,6 +282,10 @@ private:
     bool HaveExperimentDataOrSay();
 
     std::unique_ptr<Dialogs> ownDialogs_;
+    QWidget* client_ = nullptr;          // every control, the picture and the legend
+    QScrollArea* scrollArea_ = nullptr;  // holds the client once the screen is too small for it
+    QSize screenRoom_;                   // the room the screen gives the window; invalid before it is shown
+    std::int32_t presentationSizeAtStart_ = 100; // the size the program was started with
     Dialogs* dialogs_ = nullptr;
     std::array<ParameterControl*, ParamCount> params_{};
     ControlBars bars_{params_}; // the same controls, as the Qt-free steps see them
@@ -280,6 +296,7 @@ private:
     bool settingsWritable_ = true;
     int dataFilterIndex_ = 1; // the data saves' own entry: plain text or CSV
     bool keepStalePsth_ = false; // the range markers do not recompute the PSTH while set
+    bool rangeMarkersShown_ = false; // the shown copy is the PSTH with the range markers
     QString startupMessage_; // shown once by the start-up step
     Installation installation_;
     pictures::FieldPictureMemo fieldPictureMemo_;

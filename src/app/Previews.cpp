@@ -25,10 +25,17 @@ void TVirelonMainForm::DrawRangeMarkers()
     // Return shows them, so a blanked one is computed first (the PSTH tab would do the same).
     if (m.PSTHStale && !sweepRunning_ && !keepStalePsth_)
         CalculatePeriStimulusTimeHistogramButtonClick();
+    ShowRangeMarkers();
+}
+
+void TVirelonMainForm::ShowRangeMarkers()
+{
     OutputImage->Assign(PSTHBitmap);
     OutputImage->SetPenWidth(2);
     pictures::DrawRangeMarkers(OutputImage->Canvas(), m.PlotLeft, m.PSTHbegin, m.PSTHend);
     OutputImage->Changed();
+    // Until the next picture is assigned (connected in FormCreate).
+    rangeMarkersShown_ = true;
 }
 
 } // namespace virelon

@@ -5,6 +5,7 @@
 #include "app/Tooltips.h"
 
 #include "controls/ParameterTable.h"
+#include "pictures/Palette.h"
 
 #include <QEvent>
 #include <QTabWidget>
@@ -109,34 +110,56 @@ const WidgetTip WidgetTips[] = {
     {"StimulusLegend", "The stimulus is drawn as a brightened area over the receptive field."},
     {"PsthLegendLabel", "In the PSTH picture, the bar colour shows whether the stimulus is on. Silver lines mark "
                         "the switch-off and the end of the run."},
-    {"SignalOnLegend", "Yellow bars: points while the stimulus is on."},
-    {"SignalOffLegend", "Gray bars: points after the stimulus is switched off."},
     {"FieldLegendLabel", "In the receptive-field picture, the colour shows how light at a point acts on the neuron."},
-    {"OnFieldLegend", "Green: light here raises the neuron's firing (ON field)."},
-    {"OffFieldLegend", "Red: light here lowers the neuron's firing (OFF field)."},
-    {"FieldEndLegend", "Blue: the rim where the receptive field ends."},
 };
+
+// The legend entries that name a colour of the palette shown: "%1" is its name, capitalised.
+struct PaletteTip {
+    const char* name;
+    const char* text;
+    const char* pictures::Palette::*colour;
+};
+const PaletteTip PaletteTips[] = {
+    {"SignalOnLegend", "%1 bars: points while the stimulus is on.", &pictures::Palette::signalOnName},
+    {"SignalOffLegend", "%1 bars: points after the stimulus is switched off.", &pictures::Palette::signalOffName},
+    {"OnFieldLegend", "%1: light here raises the neuron's firing (ON field).", &pictures::Palette::onFieldName},
+    {"OffFieldLegend", "%1: light here lowers the neuron's firing (OFF field).", &pictures::Palette::offFieldName},
+    {"FieldEndLegend", "%1: the rim where the receptive field ends.", &pictures::Palette::rimName},
+};
+
+QString Capitalised(const char* word)
+{
+    QString text = QString::fromUtf8(word);
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
 
 // Qt wraps a tooltip into lines only when it is rich text; plain sentences would run across the
 // whole screen.
 QString Paragraph(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"); }
 
-// The picture area describes what it shows, by the selector of the shown picture.
-QString PictureTip(int shownImage)
+// The picture area describes what it shows, by the selector of the shown picture, in the colours
+// of the palette shown.
+QString PictureTip(const Model& m)
 {
-    switch (shownImage) {
+    const pictures::Palette& palette = pictures::PaletteOf(m);
+    switch (m.ShownImage) {
     case 2:
         return QStringLiteral("The stimulus, brightened over the receptive field. Drag inside the disc to move it; "
                               "drag near its edge to change its size.");
     case 3:
-        return QStringLiteral("The PSTH: spikes per time unit against time. Yellow bars while the stimulus is on, "
-                              "gray after; silver lines mark the switch-off and the end of the run.");
+        return QStringLiteral("The PSTH: spikes per time unit against time. %1 bars while the stimulus is on, "
+                              "%2 after; silver lines mark the switch-off and the end of the run.")
+            .arg(Capitalised(palette.signalOnName), QString::fromUtf8(palette.signalOffName));
     case 4:
         return QStringLiteral("The experiment: the mean spikes per time unit against the radius of the centred "
                               "stimulus.");
     default:
-        return QStringLiteral("The receptive field: green ON field, red OFF field, blue rim. Light on green raises "
-                              "the firing, light on red lowers it.");
+        return QStringLiteral("The receptive field: %1 ON field, %2 OFF field, %3 rim. Light on %1 raises "
+                              "the firing, light on %2 lowers it.")
+            .arg(QString::fromUtf8(palette.onFieldName), QString::fromUtf8(palette.offFieldName),
+                 QString::fromUtf8(palette.rimName));
     }
 }
 
@@ -149,7 +172,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == picture_ && event->type() == QEvent::ToolTip)
-            picture_->setToolTip(Paragraph(PictureTip(m_.ShownImage)));
+            picture_->setToolTip(Paragraph(PictureTip(m_)));
         return false;
     }
 
@@ -180,10 +203,22 @@ void ApplyTooltips(QWidget& window, const Model& m)
     if (auto* pages = window.findChild<QTabWidget*>(QStringLiteral("NeuronPageControl")))
         for (int i = 0; i < pages->count(); ++i)
             pages->setTabToolTip(i, pages->widget(i)->toolTip());
-    if (auto* picture = window.findChild<QWidget*>(QStringLiteral("OutputImage"))) {
-        picture->setToolTip(Paragraph(PictureTip(m.ShownImage)));
+    if (auto* picture = window.findChild<QWidget*>(QStringLiteral("OutputImage")))
         picture->installEventFilter(new PictureTipFilter(picture, m));
+    ApplyPaletteTooltips(window, m);
+}
+
+void ApplyPaletteTooltips(QWidget& window, const Model& m)
+{
+    const pictures::Palette& palette = pictures::PaletteOf(m);
+    for (const PaletteTip& tip : PaletteTips) {
+        const QString text = Paragraph(QString::fromUtf8(tip.text).arg(Capitalised(palette.*tip.colour)));
+        for (const QString& name : {QString::fromUtf8(tip.name), QString::fromUtf8(tip.name) + "Square"})
+            if (auto* w = window.findChild<QWidget*>(name))
+                w->setToolTip(text);
     }
+    if (auto* picture = window.findChild<QWidget*>(QStringLiteral("OutputImage")))
+        picture->setToolTip(Paragraph(PictureTip(m)));
 }
 
 } // namespace virelon

@@ -12,4 +12,7 @@ namespace virelon {
 // picture `m.ShownImage` selects whenever it is shown.
 void ApplyTooltips(QWidget& window, const Model& m);
 
+// The tooltips that name the pictures' colours, in the palette `m` chooses; again after a switch.
+void ApplyPaletteTooltips(QWidget& window, const Model& m);
+
 } // namespace virelon

@@ -3,11 +3,14 @@
 
 #include "app/MainForm.h"
 
+#include "app/Tooltips.h"
 #include "controls/ErrorReport.h"
+#include "model/PresentationSize.h"
 #include "pictures/PictureCopy.h"
 #include "pictures/Pictures.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -21,12 +24,30 @@ void TVirelonMainForm::BuildViewMenu()
     ColourBlindSafeAction->setObjectName(QStringLiteral("MenuColourBlindSafe"));
     ColourBlindSafeAction->setCheckable(true);
     connect(ColourBlindSafeAction, &QAction::triggered, this, [this] { Guarded([this] { ColourBlindSafeClick(); }); });
+    BuildPresentationSizeMenu(menu);
+}
+
+void TVirelonMainForm::BuildPresentationSizeMenu(QMenu* view)
+{
+    PresentationSizeMenu = view->addMenu(QStringLiteral("Presentation size"));
+    PresentationSizeMenu->setObjectName(QStringLiteral("MenuPresentationSize"));
+    auto* group = new QActionGroup(PresentationSizeMenu);
+    group->setExclusive(true);
+    for (const std::int32_t percent : PresentationSizes) {
+        QAction* size = PresentationSizeMenu->addAction(QStringLiteral("%1 %").arg(percent));
+        size->setObjectName(QStringLiteral("MenuPresentationSize%1").arg(percent));
+        size->setCheckable(true);
+        size->setData(percent);
+        size->setActionGroup(group);
+        connect(size, &QAction::triggered, this, [this, percent] { Guarded([&] { PresentationSizeClick(percent); }); });
+    }
 }
 
 void TVirelonMainForm::ColourBlindSafeClick()
 {
     m.ColourBlindSafe = ColourBlindSafeAction->isChecked() ? 1 : 0;
     ApplyLegendPalette();
+    ApplyPaletteTooltips(*this, m);
     RedrawInPalette();
 }
 
@@ -49,7 +70,11 @@ void TVirelonMainForm::RedrawInPalette()
     // PSTHs without drawing them.
     if (psthChartDrawnFrom_ && *psthChartDrawnFrom_ == m.PSTHOutput)
         pictures::DrawPsthChart(m, PSTHBitmap);
-    ShowStoredPicture(m.ShownImage);
+    // The range markers a range change put over the PSTH stay on it.
+    if (rangeMarkersShown_)
+        ShowRangeMarkers();
+    else
+        ShowStoredPicture(m.ShownImage);
 }
 
 } // namespace virelon

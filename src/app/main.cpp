@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/PresentationSize.h"
 #include "app/Termination.h"
 #include "controls/ErrorReport.h"
 
@@ -8,13 +9,16 @@ int main(int argc, char** argv)
 {
     // Before anything else: a signal while the window is being built ends the program as a close.
     virelon::CatchTerminationSignals();
+    // The settings file names the presentation size, which Qt takes only before the application.
+    const virelon::Installation installation = virelon::InstallationOf(virelon::RunningExecutable());
+    virelon::ScaleForPresentation(installation.SettingsFileName);
     virelon::VirelonApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Virelon"));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.virelon.Virelon"));
     // The installed icon, for window managers that show the window's own (none from a build).
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.virelon.Virelon")));
-    virelon::TVirelonMainForm form;
+    virelon::TVirelonMainForm form(nullptr, installation);
     virelon::CloseOnTerminationSignal(&form);
     // `virelon lesson.vlesson`, as the desktop entry passes a file the user opened.
     if (const QStringList arguments = QApplication::arguments(); arguments.size() == 2)

@@ -6,9 +6,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace virelon {
+
+QPoint PicturePixel(const QPointF& position)
+{
+    // Qt's own positions lie far inside the int range; clamped all the same, so a cut never overflows.
+    const auto cut = [](double v) { return static_cast<int>(std::floor(std::clamp(v, -1e9, 1e9))); };
+    return {cut(position.x()), cut(position.y())};
+}
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent)
 {
@@ -83,7 +92,7 @@ void ImageView::focusOutEvent(QFocusEvent* event)
 
 void ImageView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = PicturePixel(event->position());
     emit MouseMoved(p.x(), p.y(), event->buttons().testFlag(Qt::LeftButton));
 }
 
@@ -98,7 +107,7 @@ void ImageView::mousePressEvent(QMouseEvent* event)
 
 void ImageView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = PicturePixel(event->position());
     emit MouseReleased(p.x(), p.y());
 }
 

@@ -10,6 +10,11 @@
 
 namespace virelon {
 
+// The picture pixel under a pointer position. Shown larger (a presentation size above 100 %), a
+// pixel covers a block of device pixels whose positions arrive as fractions of a logical pixel:
+// the whole block is that pixel, so the position is cut down, never rounded to the next one.
+QPoint PicturePixel(const QPointF& position);
+
 class ImageView : public QWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "model/Errors.h"
 #include "model/NumberText.h"
+#include "model/PresentationSize.h"
 #include "persistence/IniFile.h"
 
 #include <algorithm>
@@ -72,6 +73,9 @@ constexpr std::size_t ActivePageRow = 11;
 constexpr Setting ShowAnalysisSetting = Integer("Analysis", "ShowAnalysis", &Model::ShowAnalysis, 0);
 // The pictures' palette, likewise in a section of its own after everything else.
 constexpr Setting ColourBlindSafeSetting = Integer("View", "ColourBlindSafe", &Model::ColourBlindSafe, 0);
+// The window's presentation size, in the same section; a size not offered reads as the designed one.
+constexpr Setting PresentationSizeSetting =
+    Integer("View", "PresentationSize", &Model::PresentationSize, DefaultPresentationSize);
 // Keys a saved parameter file holds beyond those of the settings file, all in Stimulus.
 constexpr std::array<const char*, 3> SavedOnlyKeys{"RotationOfStimulus", "CircularStimulus", "GratingStimulus"};
 
@@ -112,7 +116,15 @@ SettingsRead ReadSettings(Model& m, const std::string& path)
         Read(m, ini, s);
     Read(m, ini, ShowAnalysisSetting);
     Read(m, ini, ColourBlindSafeSetting);
+    Read(m, ini, PresentationSizeSetting);
+    m.PresentationSize = OfferedPresentationSize(m.PresentationSize);
     return result;
+}
+
+std::int32_t ReadPresentationSize(const std::string& path)
+{
+    return OfferedPresentationSize(IniFile(path).ReadInteger(PresentationSizeSetting.section, PresentationSizeSetting.key,
+                                                             DefaultPresentationSize));
 }
 
 void WriteSettings(const Model& m, const std::string& path)
@@ -124,6 +136,7 @@ void WriteSettings(const Model& m, const std::string& path)
             WriteIfChanged(m, ini, Settings[i]);
     WriteIfChanged(m, ini, ShowAnalysisSetting);
     WriteIfChanged(m, ini, ColourBlindSafeSetting);
+    WriteIfChanged(m, ini, PresentationSizeSetting);
     if (ini.Modified())
         ini.Save();
 }

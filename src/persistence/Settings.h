@@ -4,6 +4,7 @@
 
 #include "model/Model.h"
 
+#include <cstdint>
 #include <string>
 
 namespace virelon {
@@ -19,8 +20,13 @@ struct SettingsRead {
 
 // Sets GraphicsEngine and every persisted model value from the file, each key's start-up default
 // standing in for an absent or unreadable value (all of them when the file cannot be read).
-// Nothing is validated here.
+// Nothing is validated here but the presentation size (see ReadPresentationSize).
 SettingsRead ReadSettings(Model& m, const std::string& path);
+
+// The presentation size the settings file at `path` holds: one of PresentationSizes, the designed
+// size for an absent, unreadable or not offered value. Read before the window exists, as the
+// size applies to the whole program from its start.
+std::int32_t ReadPresentationSize(const std::string& path);
 
 // Writes each persisted value whose model value differs from what ReadSettings would give for
 // it, so that the next start restores exactly these values. Everything else in the file stays;

@@ -21,12 +21,20 @@ struct Palette {
     int brighteningPercent;
     QRgb signalOn;  // PSTH bars while the stimulus is on
     QRgb signalOff; // and after it is switched off
+    // The names the texts give these colours (tooltips, descriptions), in lower case.
+    const char* onFieldName;
+    const char* offFieldName;
+    const char* rimName;
+    const char* signalOnName;
+    const char* signalOffName;
 };
 
 inline constexpr Palette StandardPalette{qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), 100,
-                                         qRgb(255, 255, 0), qRgb(128, 128, 128)};
+                                         qRgb(255, 255, 0), qRgb(128, 128, 128),
+                                         "green", "red", "blue", "yellow", "gray"};
 inline constexpr Palette ColourBlindSafePalette{qRgb(60, 160, 255), qRgb(255, 100, 0), qRgb(255, 255, 255), 50,
-                                                qRgb(255, 150, 0), qRgb(0, 90, 255)};
+                                                qRgb(255, 150, 0), qRgb(0, 90, 255),
+                                                "blue", "orange", "white", "orange", "blue"};
 
 // The palette the model's display choice selects.
 inline const Palette& PaletteOf(const Model& m)

@@ -1,10 +1,14 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Widget and picture tests need a QApplication; they run headless on the offscreen platform.
+// Widget and picture tests need a QApplication; they run headless on the offscreen platform, whose
+// screen is made as large as a desktop's: the window is made for such a screen, and tests of a
+// smaller one give the window that screen's room themselves.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VIRELON_OFFSCREEN_SCREEN);
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -5,11 +5,13 @@
 #include "support/AppFixture.h"
 #include "support/WindowSteps.h"
 
+#include "pictures/Overlays.h"
 #include "pictures/Palette.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -139,6 +141,73 @@ TEST_F(ColourBlindSafe, TheChoiceSurvivesARestartInItsOwnSectionAfterTheSpecifie
 
     // Switched on and off within one session, the choice leaves the file as if never used.
     EXPECT_EQ(SessionFile(true), without);
+}
+
+// The tooltips, which a screen reader also reads as the descriptions, name the colours shown.
+TEST_F(ColourBlindSafe, TheTooltipsNameTheColoursShown)
+{
+    Started();
+    ClickTab(*form, form->ReceptiveFieldTabSheet);
+    const auto tip = [&](const char* name) { return Find<QWidget>(name)->toolTip(); };
+    struct Case {
+        const char* name;
+        const char* standard;
+        const char* safe;
+    };
+    const Case cases[] = {
+        {"OnFieldLegend", "Green: light here raises", "Blue: light here raises"},
+        {"OnFieldLegendSquare", "Green: light here raises", "Blue: light here raises"},
+        {"OffFieldLegend", "Red: light here lowers", "Orange: light here lowers"},
+        {"FieldEndLegendSquare", "Blue: the rim", "White: the rim"},
+        {"SignalOnLegend", "Yellow bars: points while", "Orange bars: points while"},
+        {"SignalOffLegend", "Gray bars: points after", "Blue bars: points after"},
+        {"OutputImage", "green ON field, red OFF field, blue rim. Light on green raises the firing, light on red",
+         "blue ON field, orange OFF field, white rim. Light on blue raises the firing, light on orange"},
+    };
+    for (bool safe : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.name << (safe ? " safe" : " standard"));
+            EXPECT_TRUE(tip(c.name).contains(QString::fromUtf8(safe ? c.safe : c.standard))) << tip(c.name).toStdString();
+            EXPECT_FALSE(tip(c.name).contains(QString::fromUtf8(safe ? c.standard : c.safe))) << tip(c.name).toStdString();
+        }
+        Toggle();
+    }
+    // The picture's tooltip follows the PSTH shown too.
+    ClickTab(*form, form->PSTHTabSheet);
+    QHelpEvent hover(QEvent::ToolTip, QPoint(10, 10), form->OutputImage->mapToGlobal(QPoint(10, 10)));
+    Toggle();
+    QApplication::sendEvent(form->OutputImage, &hover);
+    EXPECT_TRUE(tip("OutputImage").contains("Orange bars while the stimulus is on, blue after"))
+        << tip("OutputImage").toStdString();
+}
+
+// A range change shows the PSTH with its two markers; a palette switch redraws both.
+TEST_F(ColourBlindSafe, TheRangeMarkersStayOverThePsthThroughASwitch)
+{
+    Started();
+    ClickTab(*form, form->CircularStimulusOfVariableRadiusExperimentTabSheet);
+    form->Bar(Param::PSTHbegin)->SetPosition(20);
+    const QImage standard = form->OutputImage->Picture();
+    const auto withMarkers = [&] {
+        QImage expected = form->PSTHBitmap.copy();
+        pictures::DrawRangeMarkers(expected, form->m.PlotLeft, form->m.PSTHbegin, form->m.PSTHend);
+        return expected;
+    };
+    ASSERT_EQ(form->m.PSTHbegin, 20);
+    ASSERT_NE(standard, form->PSTHBitmap);
+    ASSERT_EQ(standard, withMarkers());
+
+    Toggle();
+    EXPECT_EQ(form->OutputImage->Picture(), withMarkers());
+    EXPECT_NE(form->OutputImage->Picture(), standard);
+    Toggle();
+    EXPECT_EQ(form->OutputImage->Picture(), standard);
+
+    // Once another picture is shown, a switch shows that one.
+    ClickTab(*form, form->ReceptiveFieldTabSheet);
+    Toggle();
+    EXPECT_EQ(form->OutputImage->Picture(), form->ReceptiveFieldBitmap);
+    EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,319 @@
+// View > "Presentation size": the choice, how it is stored and read back, the factor the program
+// starts with, a window that scrolls on a screen too small for it, and the picture and the mouse at
+// the larger sizes, where one picture pixel covers a block of device pixels.
+
+#include "support/AppFixture.h"
+#include "support/WindowSteps.h"
+
+#include "app/PresentationSize.h"
+#include "model/PresentationSize.h"
+#include "persistence/Settings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace virelon::test {
+namespace {
+
+class PresentationSize : public AppFixture {
+protected:
+    QAction* Size(int percent) { return Find<QAction>(QStringLiteral("MenuPresentationSize%1").arg(percent).toUtf8()); }
+    int Checked()
+    {
+        int checked = 0;
+        for (int percent : PresentationSizes)
+            if (Size(percent)->isChecked())
+                checked = checked == 0 ? percent : -1; // -1: more than one
+        return checked;
+    }
+    QScrollArea* ScrollArea() const { return form->findChild<QScrollArea*>(QStringLiteral("PresentationScrollArea")); }
+    QSize Designed() const { return QSize(1035, 644 + form->menuBar()->sizeHint().height()); }
+};
+
+TEST_F(PresentationSize, TheSizesFollowTheColourChoiceAsOneExclusiveChoice)
+{
+    Create();
+    QMenu* view = Find<QMenu>("MenuView");
+    ASSERT_EQ(view->actions().size(), 2);
+    EXPECT_EQ(view->actions()[0]->objectName(), "MenuColourBlindSafe");
+    QMenu* sizes = view->actions()[1]->menu();
+    ASSERT_NE(sizes, nullptr);
+    EXPECT_EQ(view->actions()[1]->text(), "Presentation size");
+    QStringList texts;
+    for (QAction* a : sizes->actions()) {
+        texts << a->text();
+        EXPECT_TRUE(a->isCheckable());
+        ASSERT_NE(a->actionGroup(), nullptr);
+        EXPECT_TRUE(a->actionGroup()->isExclusive());
+    }
+    EXPECT_EQ(texts, (QStringList{"100 %", "125 %", "150 %", "200 %"}));
+    EXPECT_EQ(Checked(), 100);
+    Size(200)->trigger();
+    EXPECT_EQ(Checked(), 200);
+    EXPECT_EQ(form->m.PresentationSize, 200);
+}
+
+// The size is stored at once and taken at the next start, which a message says; choosing the size
+// the program runs at says nothing.
+TEST_F(PresentationSize, TheChoiceIsStoredInTheViewSectionAndSaysWhenItTakesEffect)
+{
+    TempFolder own;
+    Started(dialogs, own.File("virelon.ini"));
+    ClickTab(*form, form->StimulusTabSheet);
+    form->close();
+    form.reset();
+    const std::string without = ReadFile(own.File("virelon.ini"));
+    ASSERT_EQ(without.find("[View]"), std::string::npos) << without;
+
+    Started();
+    ClickTab(*form, form->StimulusTabSheet);
+    Size(150)->trigger();
+    EXPECT_EQ(dialogs.Messages,
+              QStringList{"The presentation size of 150 % takes effect when Virelon is started again."});
+    form->close();
+    form.reset();
+    EXPECT_EQ(ReadFile(SettingsPath()), without + "\n[View]\nPresentationSize=150\n");
+    EXPECT_EQ(ReadPresentationSize(SettingsPath()), 150);
+
+    dialogs.Messages.clear();
+    Started();
+    EXPECT_EQ(Checked(), 150);
+    Size(150)->trigger();
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
+    // With the colours chosen too, both keys share the section, the colours first.
+    Find<QAction>("MenuColourBlindSafe")->trigger();
+    Size(200)->trigger();
+    EXPECT_EQ(dialogs.Messages.size(), 1);
+    form->close();
+    form.reset();
+    EXPECT_EQ(ReadFile(SettingsPath()), without + "\n[View]\nPresentationSize=200\nColourBlindSafe=1\n");
+
+    // Back to the designed size: the specified keys are still as they were.
+    Started();
+    Size(100)->trigger();
+    form->close();
+    form.reset();
+    EXPECT_EQ(ReadFile(SettingsPath()), without + "\n[View]\nPresentationSize=100\nColourBlindSafe=1\n");
+}
+
+TEST_F(PresentationSize, AHandEditedSizeThatIsNotOfferedMeansTheDesignedSize)
+{
+    for (const char* text : {"NaN", "nan", "inf", "0", "37", "-100", "1e308", "200.0", "99999999999", "", "2OO"}) {
+        SCOPED_TRACE(text);
+        WriteFile(SettingsPath(), std::string("[View]\nPresentationSize=") + text + "\n");
+        EXPECT_EQ(ReadPresentationSize(SettingsPath()), 100);
+        Create();
+        EXPECT_EQ(form->m.PresentationSize, 100);
+        EXPECT_EQ(Checked(), 100);
+        form.reset();
+    }
+    EXPECT_EQ(ReadPresentationSize(folder.File("absent.ini")), 100);
+}
+
+TEST_F(PresentationSize, TheProgramStartsWithTheFactorOfTheStoredSize)
+{
+    struct Case {
+        int percent;
+        const char* present; // the user's own QT_SCALE_FACTOR
+        const char* factor;  // "": left as it is
+    };
+    const Case cases[] = {
+        {100, "", ""},      {125, "", "1.25"},   {150, "", "1.5"},   {200, "", "2"},
+        {37, "", ""},       {150, "2", "3"},     {200, "0.5", "1"},  {200, "nan", "2"},
+        {200, "-1", "2"},   {200, "inf", "2"},   {200, "x", "2"},    {100, "2", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.percent << " on " << c.present);
+        EXPECT_EQ(ScaleFactorText(c.percent, c.present), QByteArray(c.factor));
+    }
+
+    // From the settings file into the environment Qt reads when the application is made; this
+    // process's application exists already and keeps its factor.
+    const std::optional<QByteArray> before =
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? std::optional(qgetenv("QT_SCALE_FACTOR")) : std::nullopt;
+    for (const auto& [stored, factor] : {std::pair<const char*, const char*>{"150", "1.5"}, {"100", nullptr},
+                                         {"1e308", nullptr}}) {
+        SCOPED_TRACE(stored);
+        WriteFile(SettingsPath(), std::string("[View]\nPresentationSize=") + stored + "\n");
+        qunsetenv("QT_SCALE_FACTOR");
+        ScaleForPresentation(SettingsPath());
+        EXPECT_EQ(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), factor != nullptr);
+        if (factor != nullptr)
+            EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray(factor));
+    }
+    if (before)
+        qputenv("QT_SCALE_FACTOR", *before);
+    else
+        qunsetenv("QT_SCALE_FACTOR");
+}
+
+// A screen of `screen` device pixels gives the window at `percent` that room in its own pixels.
+QSize RoomAt(QSize screen, int percent) { return screen * 100 / percent; }
+
+TEST_F(PresentationSize, AtEachSizeTheWindowFitsTheScreenOrItsContentScrolls)
+{
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080), QSize(3840, 2160)})
+        for (const int percent : PresentationSizes) {
+            SCOPED_TRACE(::testing::Message() << screen.width() << "x" << screen.height() << " at " << percent);
+            TempFolder own;
+            Started(dialogs, own.File("virelon.ini"));
+            const QSize room = RoomAt(screen, percent);
+            form->FitToScreen(room);
+            QApplication::processEvents();
+            QApplication::sendPostedEvents();
+            EXPECT_LE(form->width(), room.width());
+            EXPECT_LE(form->height(), room.height());
+            QScrollArea* area = ScrollArea();
+            if (Designed().width() <= room.width() && Designed().height() <= room.height()) {
+                // As designed: a fixed window and no scroll area.
+                EXPECT_EQ(area, nullptr);
+                EXPECT_EQ(form->size(), Designed());
+                EXPECT_EQ(form->minimumSize(), form->maximumSize());
+                continue;
+            }
+            ASSERT_NE(area, nullptr);
+            EXPECT_TRUE(area->widget()->isAncestorOf(form->OutputImage));
+            EXPECT_TRUE(area->widget()->isVisible());
+            // Scrolling reaches every pixel of the content, and only the content.
+            const QSize view = area->viewport()->size();
+            ASSERT_GT(view.width(), 0);
+            ASSERT_GT(view.height(), 0);
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), std::max(0, 1035 - view.width()));
+            EXPECT_EQ(area->verticalScrollBar()->maximum(), std::max(0, 644 - view.height()));
+            EXPECT_EQ(area->horizontalScrollBar()->isVisible(), view.width() < 1035);
+            EXPECT_EQ(area->verticalScrollBar()->isVisible(), view.height() < 644);
+            // The controls still work from inside the scroll area.
+            Size(200)->trigger();
+            EXPECT_EQ(form->m.PresentationSize, 200);
+            form->close();
+            form.reset();
+        }
+}
+
+// The window as a screen at `scale` device pixels per window pixel shows it, and where the picture
+// lies in that image.
+QImage WindowAt(QWidget& window, double scale)
+{
+    QImage shown(QSize(std::ceil(window.width() * scale), std::ceil(window.height() * scale)), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(scale);
+    window.render(&shown);
+    shown.setDevicePixelRatio(1);
+    return shown;
+}
+
+TEST_F(PresentationSize, ThePictureIsShownSharpAndAt200PercentInExactTwoByTwoBlocks)
+{
+    Started();
+    ClickTab(*form, form->ReceptiveFieldTabSheet);
+    form->NeuronPageControl->setFocus(); // no focus frame over the picture
+    const QImage picture = form->ReceptiveFieldBitmap;
+    ASSERT_EQ(form->OutputImage->Picture(), picture);
+    const QPoint at = form->OutputImage->mapTo(form.get(), QPoint(0, 0));
+
+    const QImage twice = WindowAt(*form, 2);
+    int wrong = 0;
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 500; ++x)
+            for (int d = 0; d < 4; ++d)
+                wrong += twice.pixel(2 * (at.x() + x) + d % 2, 2 * (at.y() + y) + d / 2) != picture.pixel(x, y);
+    EXPECT_EQ(wrong, 0) << "device pixels that are not their picture pixel";
+
+    // Between whole factors, every device pixel is one of the picture pixels it lies on: no blend.
+    for (const double scale : {1.25, 1.5}) {
+        SCOPED_TRACE(scale);
+        const QImage shown = WindowAt(*form, scale);
+        int blended = 0;
+        for (int dy = std::ceil(at.y() * scale); dy < std::floor((at.y() + 500) * scale); ++dy)
+            for (int dx = std::ceil(at.x() * scale); dx < std::floor((at.x() + 500) * scale); ++dx) {
+                const int x = std::min(499, static_cast<int>(dx / scale) - at.x());
+                const int y = std::min(499, static_cast<int>(dy / scale) - at.y());
+                bool one = false;
+                for (int d = 0; d < 4; ++d)
+                    one = one || shown.pixel(dx, dy) == picture.pixel(std::min(499, x + d % 2), std::min(499, y + d / 2));
+                blended += !one;
+            }
+        EXPECT_EQ(blended, 0);
+    }
+}
+
+// A pointer on the last device pixel of a picture pixel's block arrives at these sizes as a
+// fraction past that pixel, just short of the next one: the drag still lands on that pixel.
+class ScaledDrag : public PresentationSize {
+protected:
+    QPointF LastDevicePixel(QPoint pixel, double scale)
+    {
+        const auto last = [&](int p) { return (std::ceil((p + 1) * scale) - 1) / scale; };
+        return {last(pixel.x()), last(pixel.y())};
+    }
+    void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        ImageView* image = form->OutputImage;
+        QMouseEvent event(type, at, image->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(image, &event);
+    }
+    // Hover, press, move and release, each on the block of the picture pixel given.
+    void Drag(double scale, QPoint from, QPoint to)
+    {
+        Send(QEvent::MouseMove, LastDevicePixel(from, scale), Qt::NoButton, Qt::NoButton);
+        Send(QEvent::MouseButtonPress, LastDevicePixel(from, scale), Qt::LeftButton, Qt::LeftButton);
+        Send(QEvent::MouseMove, LastDevicePixel(to, scale), Qt::NoButton, Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, LastDevicePixel(to, scale), Qt::LeftButton, Qt::NoButton);
+    }
+    struct Landed {
+        double x, y, radius;
+        QImage stimulus;
+    };
+    Landed DragAt(double scale, QPoint from, QPoint to)
+    {
+        TempFolder own;
+        Started(dialogs, own.File("virelon.ini"));
+        ClickTab(*form, form->StimulusTabSheet);
+        Drag(scale, from, to);
+        Landed landed{form->m.StimulusXOffset, form->m.StimulusYOffset, form->m.RadiusOfStimulus, form->StimulusBitmap};
+        form->close();
+        form.reset();
+        return landed;
+    }
+};
+
+TEST_F(ScaledDrag, LandsOnTheSameModelValuesAsAt100Percent)
+{
+    // The default disc: radius 36 around picture pixel (250, 220).
+    struct Case {
+        const char* what;
+        QPoint from, to;
+        double x, y, radius;
+    };
+    const Case cases[] = {
+        {"move from the inner disc", {250, 220}, {300, 260}, 50, -10, 36},
+        {"resize from the rim", {280, 220}, {300, 220}, 0, 30, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Landed designed = DragAt(1, c.from, c.to);
+        EXPECT_EQ(designed.x, c.x);
+        EXPECT_EQ(designed.y, c.y);
+        EXPECT_EQ(designed.radius, c.radius);
+        for (const double scale : {1.25, 1.5, 2.0}) {
+            SCOPED_TRACE(scale);
+            const Landed scaled = DragAt(scale, c.from, c.to);
+            EXPECT_EQ(scaled.x, designed.x);
+            EXPECT_EQ(scaled.y, designed.y);
+            EXPECT_EQ(scaled.radius, designed.radius);
+            EXPECT_EQ(scaled.stimulus, designed.stimulus);
+        }
+    }
+    EXPECT_TRUE(dialogs.Errors.isEmpty());
+}
+
+} // namespace
+} // namespace virelon::test
