@@ -332,6 +332,7 @@ void BM_Stage(benchmark::State& state, int stage)
     auto m = MakeModel(Largest);
     m->RadiusOfStimulus = 120;
     ComputePsth(*m, Way::Fast, nullptr);
+    QImage picture = pictures::MakeStoredPicture();
     for (auto _ : state) {
         switch (stage) {
         case 0: sim::FillFieldPlanes(*m); break;
@@ -353,6 +354,10 @@ void BM_Stage(benchmark::State& state, int stage)
             m->RotationOfStimulusRadians = std::numbers::pi / 6;
             m->GratingBarWidth = 2 * m->RadiusOfStimulus;
             sim::FillStimulusMask(*m);
+            break;
+        case 6:
+            m->StimulusBrightening = 50;
+            pictures::BrightenStimulus(*m, picture);
             break;
         }
         benchmark::ClobberMemory();
@@ -392,7 +397,8 @@ void Register()
     RegisterBenchmark("f/window-sweep-busy-desktop/largest", BM_WindowSweep, 1, true)->Unit(ms)->Iterations(5);
     int stage = 0;
     for (const char* name :
-         {"field-planes", "stimulus-mask", "coverage", "delay-order", "time-axis-and-response", "stimulus-mask-turned-grating"})
+         {"field-planes", "stimulus-mask", "coverage", "delay-order", "time-axis-and-response", "stimulus-mask-turned-grating",
+          "stimulus-brightening"})
         RegisterBenchmark((std::string("stage/") + name).c_str(), BM_Stage, stage++)->Unit(benchmark::kMicrosecond);
     for (int engine : {1, 2}) {
         const std::string e = "/engine" + std::to_string(engine);
