@@ -17,7 +17,8 @@
 //   (e) the receptive-field build (radius, planes, picture) with both pixel-access paths
 //   (f) the radius sweep through the window (offscreen) over the largest field: from the click on
 //       "Run experiment" to the experiment picture shown; with a disc, and with a grating, whose
-//       every radius is a whole computation
+//       every radius is a whole computation; and the disc while a timer every millisecond
+//       toggles the enabled state of a widget elsewhere, as a desktop's timers and widgets do
 //   stage/*: the steps of one run in the middle of a sweep, each on its own
 
 #include "app/Dialogs.h"
@@ -34,6 +35,8 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -267,10 +270,18 @@ private:
     std::filesystem::path folder_;
 };
 
-void BM_WindowSweep(benchmark::State& state, int stimulusType)
+void BM_WindowSweep(benchmark::State& state, int stimulusType, bool busyDesktop)
 {
     BenchWindow window(stimulusType);
     TVirelonMainForm& f = *window.form;
+    // What a desktop sends while the sweep runs: timers (a blinking cursor, a style's animation)
+    // and widgets enabled and disabled, here a timer every millisecond that toggles a widget
+    // outside the window.
+    QWidget other;
+    QTimer desktop;
+    QObject::connect(&desktop, &QTimer::timeout, &other, [&other] { other.setEnabled(!other.isEnabled()); });
+    if (busyDesktop)
+        desktop.start(1);
     for (auto _ : state) {
         f.CircularStimulusOfVariableRadiusExperimentButton->click();
         QCoreApplication::processEvents(); // the picture reaches the screen
@@ -321,6 +332,7 @@ void BM_Stage(benchmark::State& state, int stage)
     auto m = MakeModel(Largest);
     m->RadiusOfStimulus = 120;
     ComputePsth(*m, Way::Fast, nullptr);
+    QImage picture = pictures::MakeStoredPicture();
     for (auto _ : state) {
         switch (stage) {
         case 0: sim::FillFieldPlanes(*m); break;
@@ -342,6 +354,10 @@ void BM_Stage(benchmark::State& state, int stage)
             m->RotationOfStimulusRadians = std::numbers::pi / 6;
             m->GratingBarWidth = 2 * m->RadiusOfStimulus;
             sim::FillStimulusMask(*m);
+            break;
+        case 6:
+            m->StimulusBrightening = 50;
+            pictures::BrightenStimulus(*m, picture);
             break;
         }
         benchmark::ClobberMemory();
@@ -376,11 +392,13 @@ void Register()
         RegisterBenchmark((row + "fast").c_str(), BM_Sweep, p, Way::Fast, false)->Unit(ms)->Iterations(3);
         RegisterBenchmark((row + "literal").c_str(), BM_Sweep, p, Way::Literal, false)->Unit(ms)->Iterations(1);
     }
-    RegisterBenchmark("f/window-sweep/largest", BM_WindowSweep, 1)->Unit(ms)->Iterations(5);
-    RegisterBenchmark("f/window-sweep-grating/largest", BM_WindowSweep, 2)->Unit(ms)->Iterations(2);
+    RegisterBenchmark("f/window-sweep/largest", BM_WindowSweep, 1, false)->Unit(ms)->Iterations(5);
+    RegisterBenchmark("f/window-sweep-grating/largest", BM_WindowSweep, 2, false)->Unit(ms)->Iterations(2);
+    RegisterBenchmark("f/window-sweep-busy-desktop/largest", BM_WindowSweep, 1, true)->Unit(ms)->Iterations(5);
     int stage = 0;
     for (const char* name :
-         {"field-planes", "stimulus-mask", "coverage", "delay-order", "time-axis-and-response", "stimulus-mask-turned-grating"})
+         {"field-planes", "stimulus-mask", "coverage", "delay-order", "time-axis-and-response", "stimulus-mask-turned-grating",
+          "stimulus-brightening"})
         RegisterBenchmark((std::string("stage/") + name).c_str(), BM_Stage, stage++)->Unit(benchmark::kMicrosecond);
     for (int engine : {1, 2}) {
         const std::string e = "/engine" + std::to_string(engine);
@@ -526,6 +544,9 @@ int main(int argc, char** argv)
                     f->second * 1e3);
     if (auto f = reporter.Seconds.find("f/window-sweep-grating/largest"); f != reporter.Seconds.end())
         std::printf("%-58s %10.3f ms\n", "    the same with a grating", f->second * 1e3);
+    if (auto f = reporter.Seconds.find("f/window-sweep-busy-desktop/largest"); f != reporter.Seconds.end())
+        std::printf("%-58s %10.3f ms  (target <= 15 ms)  load %.2f\n", "    the disc beside a 1 ms timer toggling a widget",
+                    f->second * 1e3, reporter.Load.at(f->first));
     benchmark::Shutdown();
     return agree ? 0 : 1;
 }

@@ -27,8 +27,12 @@ namespace {
 // A user's frame: what the sweep shows is brought up to date at least this often.
 constexpr qint64 FrameMilliseconds = 16;
 
-// Runs `before` ahead of every event the application handles while it lives, except those that
-// only lay out and paint the widgets: those read the widgets' own state, never the model.
+// Runs `before` ahead of every event the application handles while it lives that could read the
+// model: input, a close, a queued call. Not ahead of those that only lay out and paint the
+// widgets, nor of timers and enabled-state changes: those read the widgets' own state, never the
+// model (the window's own timers run at the start or close it, and the close is an event of its
+// own), and a desktop sends them all the time (a blinking cursor, a style's animation, buttons
+// enabled and disabled), each of which would otherwise set off a whole computation.
 class BeforeEachEvent : public QObject {
 public:
     explicit BeforeEachEvent(std::function<void()> before) : before_(std::move(before))
@@ -45,7 +49,10 @@ protected:
         case QEvent::UpdateRequest:
         case QEvent::UpdateLater:
         case QEvent::LayoutRequest:
-        case QEvent::Expose: break;
+        case QEvent::Expose:
+        case QEvent::Timer:
+        case QEvent::ZeroTimerEvent:
+        case QEvent::EnabledChange: break;
         default: before_();
         }
         return false;

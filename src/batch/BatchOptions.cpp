@@ -49,6 +49,15 @@ std::int32_t PointValue(const std::string& option, const std::string& text)
     throw UsageError{option + " needs a whole number, not \"" + text + "\""};
 }
 
+// -j: a whole number of workers, 1 to MaxJobs.
+int JobsValue(const std::string& option, const std::string& text)
+{
+    const auto v = ReadInt(text);
+    if (!v || *v < 1 || *v > MaxJobs)
+        throw UsageError{option + " needs a whole number from 1 to " + IntToText(MaxJobs) + ", not \"" + text + "\""};
+    return *v;
+}
+
 struct OptionRow {
     std::vector<std::string> names;
     const char* value;              // the value's name, or nullptr for an option without one
@@ -81,6 +90,10 @@ const std::vector<OptionRow> OptionTable = {
      [](Options& o, const std::string&, const std::string&) { o.csv = true; },
      "CSV with header, as the window's \"CSV with header\" saves\n"
      "it (NAME-COMMAND.csv in a folder)"},
+    {{"-j", "--jobs"}, "N", {},
+     [](Options& o, const std::string& name, const std::string& v) { o.jobs = JobsValue(name, v); },
+     "compute N files at once (1 to 64; the default is the number\n"
+     "of cores); the output is the same, in the order of the files"},
     {{"-h", "--help"}, nullptr, {}, [](Options& o, const std::string&, const std::string&) { o.command = Command::Help; },
      "show this text", true},
     {{"--version"}, nullptr, {}, [](Options& o, const std::string&, const std::string&) { o.command = Command::Version; },
@@ -154,7 +167,7 @@ Options ParseArguments(const std::vector<std::string>& arguments)
                 throw UsageError{a + " needs a value"};
             row->apply(o, a, row->value ? arguments[++i] : std::string());
             if (row->answersAtOnce)
-                return Options{o.command, {}, {}, {}, {}};
+                return Options{o.command, {}, {}, {}, {}, {}, {}};
             given.emplace_back(a, row);
         } else if (!command) {
             const auto it = std::find_if(Commands.begin(), Commands.end(), [&](const CommandRow& s) { return a == s.name; });

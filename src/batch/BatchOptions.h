@@ -17,7 +17,11 @@ struct Options {
     std::optional<std::string> output; // -o: a file, or a folder for several results
     std::optional<std::int32_t> begin, end; // at least 0 when given
     bool csv = false;                       // --csv: the window's "CSV with header"
+    std::optional<int> jobs;                // -j: how many files are computed at once
 };
+
+// The most files -j lets the companion compute at once; each worker holds a model of its own.
+inline constexpr int MaxJobs = 64;
 
 // The commands that compute a result per parameter file.
 struct CommandRow {

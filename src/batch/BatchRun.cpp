@@ -2,6 +2,7 @@
 
 #include "batch/BatchAnalyse.h"
 #include "batch/FileChecks.h"
+#include "batch/FilesInOrder.h"
 #include "batch/Report.h"
 #include "batch/WindowStandIn.h"
 #include "model/Errors.h"
@@ -164,6 +165,11 @@ std::vector<std::string> Refusals(const Options& o, const Targets& t, const Stan
     return refusals;
 }
 
+std::string CannotWrite(const fs::path& target, const FileWriteError& e)
+{
+    return "cannot write " + target.string() + ": " + std::strerror(e.errnum());
+}
+
 // As the window names itself in the CSV's header block.
 constexpr const char* ProgramName = "Virelon " VIRELON_VERSION;
 
@@ -171,10 +177,16 @@ constexpr const char* ProgramName = "Virelon " VIRELON_VERSION;
 
 FileResult RunCommand(const Options& o, const std::string& file)
 {
+    WindowStandIn window;
+    return RunCommand(o, file, window);
+}
+
+FileResult RunCommand(const Options& o, const std::string& file, WindowStandIn& window)
+{
     // Reading a folder or a FIFO would find no parameters, or wait for a writer.
     if (const std::string problem = InputProblem(file); !problem.empty())
         throw UnableToReadFileError(file, problem);
-    WindowStandIn window;
+    window.Restart();
     Model& m = window.model();
     FileResult result;
     std::optional<PointRange> loaded;
@@ -209,6 +221,7 @@ FileResult RunCommand(const Options& o, const std::string& file)
                 result.text = DerivedText(m);
         }
     } catch (const VirelonError& e) {
+        window.ForgetFieldPlanes();
         throw VirelonError(Explained(e, m, rangeChanges()));
     }
     return result;
@@ -223,8 +236,19 @@ int Run(const Options& o, StandardOutput& out, std::ostream& err)
     }
     const std::vector<std::string> refusals = Refusals(o, targets, out);
 
+    std::vector<bool> skipped;
+    for (const std::string& refusal : refusals)
+        skipped.push_back(!refusal.empty());
+    FilesInOrder results(o, skipped, o.jobs.value_or(DefaultJobs()));
+
     int status = 0;
     std::map<fs::path, std::string> written; // result path -> the file it holds the result of
+    // The result files reach the disk together at the end: each is written to its temporary file
+    // in turn and renamed over its target only once all of them are synced (AtomicFileGroup), so
+    // every result is replaced whole or not at all, as with a sync per file, for one flush of the
+    // disk instead of one per file. A failure found then is reported after the other lines.
+    AtomicFileGroup files;
+    std::vector<std::pair<std::string, fs::path>> grouped; // each file in `files`, and its result path
     for (std::size_t i = 0; i < o.files.size(); ++i) {
         const std::string& file = o.files[i];
         auto fail = [&](const std::string& text) {
@@ -237,7 +261,7 @@ int Run(const Options& o, StandardOutput& out, std::ostream& err)
         }
         FileResult result;
         try {
-            result = RunCommand(o, file);
+            result = results.Take(i);
         } catch (const VirelonError& e) {
             fail(e.what());
             continue;
@@ -260,11 +284,18 @@ int Run(const Options& o, StandardOutput& out, std::ostream& err)
             continue;
         }
         try {
-            WriteFileAtomically(target.string(), result.text);
+            files.Add(target.string(), result.text);
+            grouped.emplace_back(file, target);
         } catch (const FileWriteError& e) {
-            fail("cannot write " + target.string() + ": " + std::strerror(e.errnum()));
+            fail(CannotWrite(target, e));
         }
     }
+    const std::vector<std::optional<FileWriteError>> errors = files.Commit();
+    for (std::size_t k = 0; k < errors.size(); ++k)
+        if (errors[k]) {
+            ReportLine(err, grouped[k].first + ": " + CannotWrite(grouped[k].second, *errors[k]));
+            status = 1;
+        }
     return status;
 }
 

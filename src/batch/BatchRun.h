@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace virelon {
+class WindowStandIn;
+}
+
 namespace virelon::batch {
 
 struct FileResult {
@@ -17,13 +21,16 @@ struct FileResult {
     std::vector<std::string> warnings;
 };
 
-// The result of `command` for one parameter file. Throws VirelonError with a text that names the
-// problem (not the file).
+// The result of `command` for one parameter file, computed on `window` after its Restart: the same
+// bytes as on a stand-in of its own. Throws VirelonError with a text that names the problem (not
+// the file).
+FileResult RunCommand(const Options& options, const std::string& file, WindowStandIn& window);
+// The same on a stand-in of its own.
 FileResult RunCommand(const Options& options, const std::string& file);
 
-// Every file of `options`; results to `out` or to -o, one line per failure or warning to `err`.
-// Returns the exit status: 0 when every file was done, 1 when some failed or standard output
-// could not be written.
+// Every file of `options`, by the workers -j asks for; results to `out` or to -o, one line per
+// failure or warning to `err`, all in the order of the files whatever the workers. Returns the exit
+// status: 0 when every file was done, 1 when some failed or standard output could not be written.
 int Run(const Options& options, StandardOutput& out, std::ostream& err);
 
 } // namespace virelon::batch

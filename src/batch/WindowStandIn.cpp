@@ -9,11 +9,41 @@
 
 namespace virelon {
 
+namespace {
+void SwapPlanes(Model& a, Model& b)
+{
+    for (const auto plane : DoublePlanes)
+        (a.*plane).swap(b.*plane);
+    for (const auto plane : IndexPlanes)
+        (a.*plane).swap(b.*plane);
+}
+} // namespace
+
 WindowStandIn::WindowStandIn()
 {
     // The start-up step on the defaults; they compute without an error.
     ApplyLoadedState(*m_, bars_, *this);
+    // The values are saved without the planes: they move to the saved model and straight back.
+    started_ = std::make_unique<Model>(std::move(*m_));
+    SwapPlanes(*started_, *m_);
+    startedBars_.TakeBarsOf(bars_);
+    Restart();
 }
+
+void WindowStandIn::Restart()
+{
+    Model next = *started_;
+    SwapPlanes(next, *m_);
+    next.FieldPlanesHeld = m_->FieldPlanesHeld;
+    next.FieldPlanesFor = m_->FieldPlanesFor;
+    next.DelayOrderValid = 0; // the sorted planes hold the last file's order
+    *m_ = std::move(next);
+    bars_.TakeBarsOf(startedBars_);
+    builtField_.reset();
+    covered_ = false;
+}
+
+void WindowStandIn::ForgetFieldPlanes() { m_->FieldPlanesHeld = Model::FieldPlanes::Unknown; }
 
 bool WindowStandIn::ComputePsth()
 {

@@ -19,6 +19,16 @@ public:
     // A window after its start with no settings file: the defaults, computed once.
     WindowStandIn();
 
+    // Back where the constructor left it, for the next file: every value and bar as after the
+    // start, without computing the defaults again and without fresh planes. The planes are kept
+    // as the last file left them: every step writes a plane before it reads it, and the field
+    // planes' record of what they hold (FieldPlanesHeld) is kept with them, so the next file
+    // gives the bits a fresh stand-in would give.
+    void Restart();
+    // After a computation that stopped half-way: the field planes' record is no longer trusted,
+    // so the next build checks them.
+    void ForgetFieldPlanes();
+
     Model& model() { return *m_; }
     const ParameterBars& bars() const { return bars_; }
 
@@ -41,6 +51,9 @@ private:
 
     std::unique_ptr<Model> m_ = std::make_unique<Model>();
     PlainBars bars_{*m_};
+    // The values and bars after the start; the saved model's planes are empty.
+    std::unique_ptr<Model> started_;
+    PlainBars startedBars_{bars_};
     std::optional<FieldKey> builtField_;
     bool covered_ = false;
 };

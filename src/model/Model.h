@@ -152,6 +152,14 @@ struct Model {
     std::vector<double> ExperimentResults = std::vector<double>(ExperimentPointCount, 0.0);
 };
 
+// Every plane of the model, for code that takes them all at once (such as keeping a model's planes
+// while its other values start over). A plane added to Model belongs here too.
+inline constexpr std::array DoublePlanes{
+    &Model::PathLength,        &Model::ArrivalDelay,     &Model::FieldWeight,    &Model::SecondaryWeight,
+    &Model::SortedOnContribution, &Model::SortedOffContribution, &Model::SortedStimulus, &Model::RadialProfile,
+    &Model::StimulusMask,      &Model::PSTHOutput,       &Model::ExperimentResults};
+inline constexpr std::array IndexPlanes{&Model::SortedPixelIndex};
+
 inline FieldKey FieldKeyOf(const Model& m)
 {
     return {std::bit_cast<std::uint64_t>(m.RadiusOfReceptiveField), std::bit_cast<std::uint64_t>(m.DistanceToSoma),

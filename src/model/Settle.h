@@ -79,6 +79,8 @@ public:
     void SetMax(Param p, int max) override;
     void ShowValue(Param p) override;
     std::string Text(Param p) const override { return bar(p).Text; }
+    // Every bar as `other` stands: range, position and edit text, without running a handler.
+    void TakeBarsOf(const PlainBars& other) { bars_ = other.bars_; }
 
 private:
     struct Bar {

@@ -1,5 +1,6 @@
 #include "persistence/AtomicFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -78,46 +79,39 @@ std::string WriteTarget(const std::string& path)
     return p.string();
 }
 
-// The temporary file of the write under way, for a signal handler to remove. Only a pointer is
-// exchanged, which a handler may read.
-std::atomic<const char*> pendingTemporary{nullptr};
-static_assert(std::atomic<const char*>::is_always_lock_free);
+} // namespace
 
-// The signals after which a program ends; they wait while a temporary file is created and named,
-// so that a handler never meets a file it does not know of.
-class EndSignalsBlocked {
-public:
-    EndSignalsBlocked()
-    {
-        sigset_t set;
-        sigemptyset(&set);
-        for (int s : {SIGINT, SIGTERM, SIGHUP})
-            sigaddset(&set, s);
-        ::pthread_sigmask(SIG_BLOCK, &set, &saved_);
-    }
-    ~EndSignalsBlocked() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
-    EndSignalsBlocked(const EndSignalsBlocked&) = delete;
-    EndSignalsBlocked& operator=(const EndSignalsBlocked&) = delete;
-
-private:
-    sigset_t saved_{};
+// The temporary files of the writes under way, for a signal handler to remove: a list the
+// handler walks without taking anything, each entry complete before it is linked in.
+struct AtomicFileGroup::Name {
+    std::string path;
+    std::atomic<bool> gone{false}; // renamed or removed
+    const Name* next = nullptr;
 };
 
-// Names `path` as the pending temporary file while it lives.
-class PendingTemporary {
-public:
-    explicit PendingTemporary(const std::string& path) { pendingTemporary.store(path.c_str()); }
-    ~PendingTemporary() { pendingTemporary.store(nullptr); }
-    PendingTemporary(const PendingTemporary&) = delete;
-    PendingTemporary& operator=(const PendingTemporary&) = delete;
-};
+namespace {
+
+std::atomic<const AtomicFileGroup::Name*> pendingNames{nullptr};
+static_assert(std::atomic<const AtomicFileGroup::Name*>::is_always_lock_free);
 
 } // namespace
 
+EndSignalsBlocked::EndSignalsBlocked()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&set, s);
+    ::pthread_sigmask(SIG_BLOCK, &set, &saved_);
+}
+
+EndSignalsBlocked::~EndSignalsBlocked() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+
 void RemovePendingTemporaryFile() noexcept
 {
-    if (const char* path = pendingTemporary.load())
-        ::unlink(path);
+    for (const AtomicFileGroup::Name* name = pendingNames.load(); name; name = name->next)
+        if (!name->gone.load())
+            ::unlink(name->path.c_str());
 }
 
 FileWriteError::FileWriteError(Stage stage, int errnum, const std::string& path)
@@ -125,7 +119,32 @@ FileWriteError::FileWriteError(Stage stage, int errnum, const std::string& path)
 {
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes)
+struct AtomicFileGroup::Pending {
+    std::string path;           // as given, for the error texts
+    std::string target;         // what the rename replaces
+    std::unique_ptr<Name> name; // the temporary file; none for a file written in place
+    dev_t device = 0;           // the temporary's file system
+    int syncDescriptor = -1;    // kept open by the first temporary on its file system
+};
+
+AtomicFileGroup::AtomicFileGroup() = default;
+
+AtomicFileGroup::~AtomicFileGroup()
+{
+    for (Pending& p : pending_) {
+        if (p.syncDescriptor >= 0)
+            ::close(p.syncDescriptor);
+        if (p.name && !p.name->gone.load()) {
+            ::unlink(p.name->path.c_str());
+            p.name->gone.store(true);
+        }
+    }
+    // The names leave the list before they are freed; a group begun earlier keeps its own.
+    if (linked_)
+        pendingNames.store(below_);
+}
+
+void AtomicFileGroup::Add(const std::string& path, std::string_view bytes)
 {
     // The system follows the links to an existing file; a device, a FIFO and the like are written
     // where they are.
@@ -135,6 +154,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
         Fail(FileWriteError::Stage::Create, ELOOP, path);
     if (exists && !S_ISREG(st.st_mode)) {
         WriteInPlace(path, bytes);
+        pending_.push_back({path, {}, nullptr, 0, -1});
         return;
     }
     // The file a link points to is replaced, not the link; a dangling link gets its target made.
@@ -145,14 +165,19 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         Fail(FileWriteError::Stage::Create, errno, path);
 
-    std::string tmpl = target + ".XXXXXX";
+    auto name = std::make_unique<Name>();
+    name->path = target + ".XXXXXX";
     int fd = -1;
-    std::optional<PendingTemporary> pending;
     {
         EndSignalsBlocked blocked;
-        fd = ::mkstemp(tmpl.data());
-        if (fd >= 0)
-            pending.emplace(tmpl);
+        fd = ::mkstemp(name->path.data());
+        if (fd >= 0) {
+            if (!linked_)
+                below_ = pendingNames.load();
+            linked_ = true;
+            name->next = pendingNames.load();
+            pendingNames.store(name.get());
+        }
     }
     if (fd < 0)
         Fail(FileWriteError::Stage::Create, errno, path);
@@ -167,21 +192,74 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
     }
     ::fchmod(fd, mode);
 
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    // The first temporary on a file system stays open until the sync, which reports every failed
+    // write there since it was opened.
+    struct stat made {};
+    ::fstat(fd, &made);
+    const bool firstOnDevice = std::none_of(pending_.begin(), pending_.end(), [&](const Pending& q) {
+        return q.syncDescriptor >= 0 && q.device == made.st_dev;
+    });
+    bool ok = WriteAll(fd, bytes);
     int e = errno;
-    if (::close(fd) != 0 && ok) {
+    if (!(ok && firstOnDevice) && ::close(fd) != 0 && ok) {
         ok = false;
         e = errno;
     }
     if (!ok) {
-        ::unlink(tmpl.c_str());
+        if (firstOnDevice)
+            ::close(fd);
+        ::unlink(name->path.c_str());
+        name->gone.store(true);
+        retired_.push_back(std::move(name));
         Fail(FileWriteError::Stage::Write, e, path);
     }
-    if (::rename(tmpl.c_str(), target.c_str()) != 0) {
-        e = errno;
-        ::unlink(tmpl.c_str());
-        Fail(FileWriteError::Stage::Create, e, path);
+    pending_.push_back({path, target, std::move(name), made.st_dev, firstOnDevice ? fd : -1});
+}
+
+std::vector<std::optional<FileWriteError>> AtomicFileGroup::Commit()
+{
+    std::vector<std::optional<FileWriteError>> errors(pending_.size());
+    if (committed_)
+        return errors;
+    committed_ = true;
+    // One sync per file system; a lone file needs only its own.
+    for (Pending& p : pending_) {
+        if (p.syncDescriptor < 0)
+            continue;
+        const auto onDevice = std::count_if(pending_.begin(), pending_.end(),
+                                            [&](const Pending& q) { return q.name && q.device == p.device; });
+        const int synced = onDevice == 1 ? ::fsync(p.syncDescriptor) : ::syncfs(p.syncDescriptor);
+        int e = errno;
+        if (::close(p.syncDescriptor) != 0 && synced == 0)
+            e = errno;
+        else if (synced == 0)
+            e = 0;
+        p.syncDescriptor = -1;
+        if (e == 0)
+            continue;
+        for (std::size_t i = 0; i < pending_.size(); ++i)
+            if (pending_[i].name && pending_[i].device == p.device)
+                errors[i] = FileWriteError(FileWriteError::Stage::Write, e, pending_[i].path);
     }
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        Pending& p = pending_[i];
+        if (!p.name)
+            continue;
+        if (!errors[i] && ::rename(p.name->path.c_str(), p.target.c_str()) != 0)
+            errors[i] = FileWriteError(FileWriteError::Stage::Create, errno, p.path);
+        if (errors[i])
+            ::unlink(p.name->path.c_str());
+        p.name->gone.store(true);
+    }
+    return errors;
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes)
+{
+    AtomicFileGroup group;
+    group.Add(path, bytes);
+    if (auto error = group.Commit().front())
+        throw *error;
 }
 
 } // namespace virelon

@@ -179,15 +179,26 @@ void BrightenStimulus(const Model& m, QImage& picture)
             }
         return;
     }
+    // The mask is stored column after column and the picture row after row. A band of columns at
+    // a time reads each of the band's mask columns in its memory order while each row of the band
+    // is one cache line of the picture, so both stream through the cache once.
+    constexpr int Band = 16;
     const int bytesPerPixel = picture.depth() / 8;
-    for (int y = 0; y < ImageHeight; ++y) {
-        uchar* pixel = picture.scanLine(y);
-        for (int x = 0; x < ImageWidth; ++x, pixel += bytesPerPixel) {
-            if (!Lit(m, x, y))
-                continue;
-            pixel[2] = static_cast<uchar>(Brightened(pixel[2], add));
-            pixel[1] = static_cast<uchar>(Brightened(pixel[1], add));
-            pixel[0] = static_cast<uchar>(Brightened(pixel[0], add));
+    const qsizetype bytesPerLine = picture.bytesPerLine();
+    uchar* bits = picture.bits();
+    const double* mask = m.StimulusMask.data();
+    for (int x0 = 0; x0 < ImageWidth; x0 += Band) {
+        const int x1 = std::min(x0 + Band, ImageWidth);
+        uchar* row = bits + static_cast<qsizetype>(x0) * bytesPerPixel;
+        for (int y = 0; y < ImageHeight; ++y, row += bytesPerLine) {
+            uchar* pixel = row;
+            for (int x = x0; x < x1; ++x, pixel += bytesPerPixel) {
+                if (!(mask[PixelIndex(x, y)] > 0))
+                    continue;
+                pixel[2] = static_cast<uchar>(Brightened(pixel[2], add));
+                pixel[1] = static_cast<uchar>(Brightened(pixel[1], add));
+                pixel[0] = static_cast<uchar>(Brightened(pixel[0], add));
+            }
         }
     }
 }

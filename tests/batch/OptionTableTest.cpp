@@ -103,11 +103,22 @@ TEST_F(BatchOptions, EveryOptionAloneAndWithEveryCommand)
         {{"derived", "--end", "40", "good.txt"}, 2, "virelon-batch: --end belongs to the experiment and analyse commands" + SeeHelp,
          Shows::Nothing, ""},
         {{"experiment", "--begin", "0", "--end", "30", "good.txt"}, 0, "", Shows::PlainResult, ""},
+        // The number of workers changes nothing in what is printed or written.
+        {{"-j", "2"}, 2, noCommand, Shows::Nothing, ""},
+        {{"{C}", "-j", "2", "good.txt"}, 0, "", Shows::PlainResult, ""},
+        {{"{C}", "good.txt", "--jobs", "1"}, 0, "", Shows::PlainResult, ""},
+        {{"{C}", "-j", "64", "-o", "out.txt", "good.txt"}, 0, "", Shows::Nothing, "out.txt"},
+        {{"{C}", "good.txt", "-j"}, 2, "virelon-batch: -j needs a value" + SeeHelp, Shows::Nothing, ""},
         {{"analyse", "--begin", "0", "--end", "30", "good.txt"}, 0, "", Shows::PlainResult, ""},
     };
+    std::vector<OptionCase> all(std::begin(cases), std::end(cases));
+    for (const char* jobs : {"0", "-1", "abc", "1e9", "65", "2.5", ""})
+        all.push_back({{"{C}", "-j", jobs, "good.txt"}, 2,
+                       "virelon-batch: -j needs a whole number from 1 to 64, not \"" + std::string(jobs) + "\"" + SeeHelp,
+                       Shows::Nothing, ""});
     const BatchRun help = Run({"--help"});
     const BatchRun version = Run({"--version"});
-    for (const OptionCase& c : cases) {
+    for (const OptionCase& c : all) {
         const bool perCommand = !c.arguments.empty() && c.arguments[0] == "{C}";
         for (const std::string& command : perCommand ? CommandNames : std::vector<std::string>{""}) {
             std::vector<std::string> arguments;
@@ -165,7 +176,7 @@ TEST_F(BatchOptions, HelpAndManualNameEveryCommandOptionAndRule)
     const std::string manual = lowered(ManualText());
     ASSERT_FALSE(manual.empty());
     for (const char* text : {"psth", "experiment", "derived", "analyse", "--output", "-o", "--begin", "--end", "--help", "-h",
-                             "--version", "holds no averaging range", "0 to 30", "clamped", "exchanged", "warning",
+                             "--version", "-j", "--jobs", "holds no averaging range", "0 to 30", "clamped", "exchanged", "warning",
                              "refused", "exit status"}) {
         EXPECT_NE(help.find(text), std::string::npos) << "--help: " << text;
         EXPECT_NE(manual.find(text), std::string::npos) << "manual: " << text;

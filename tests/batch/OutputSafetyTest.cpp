@@ -182,6 +182,18 @@ TEST_F(BatchOutput, ASignalDuringAWriteLeavesNoTemporaryFile)
         EXPECT_EQ(ReadFile(folder.File("result.txt")), "previous");
         EXPECT_EQ(FolderNames(folder.Path()), (std::vector<std::string>{"lesson-psth.txt", "lesson.txt", "result.txt"}));
     }
+    // Several results wait for one sync: none replaces its file, and every temporary goes.
+    fs::create_directory(folder.Path() / "out");
+    WriteFile(folder.File("out/lesson-psth.txt"), "previous");
+    for (const std::string jobs : {"1", "2"}) {
+        SCOPED_TRACE(jobs);
+        const BatchRun run = RunBatch({"psth", "-j", jobs, "-o", "out", "lesson.txt", "lesson-psth.txt"}, folder.Path(), {},
+                                      {"LD_PRELOAD=" SIGNAL_AT_FSYNC_LIBRARY,
+                                       "VIRELON_SIGNAL_AT_FSYNC=" + std::to_string(SIGINT), asan});
+        EXPECT_EQ(run.signal, SIGINT) << "status " << run.status << ": " << run.err;
+        EXPECT_EQ(ReadFile(folder.File("out/lesson-psth.txt")), "previous");
+        EXPECT_EQ(FolderNames(folder.Path() / "out"), std::vector<std::string>{"lesson-psth.txt"});
+    }
 }
 
 } // namespace

@@ -106,6 +106,49 @@ TEST(AtomicFile, ALinkThatLeadsNowhereFailsAndStays)
     EXPECT_EQ(dir.EntryCount(), 3u);
 }
 
+// A group replaces nothing before its Commit, then every target at once; a file that fails to be
+// added is reported by Add and leaves the others to go on.
+TEST(AtomicFileGroup, ReplacesEveryTargetOnlyAtTheCommit)
+{
+    TempFolder dir;
+    WriteFile(dir.File("a.txt"), "old a");
+    AtomicFileGroup group;
+    group.Add(dir.File("a.txt"), "new a");
+    EXPECT_THROW(group.Add(dir.File("missing/b.txt"), "new b"), FileWriteError);
+    group.Add(dir.File("c.txt"), "new c");
+    EXPECT_EQ(ReadFile(dir.File("a.txt")), "old a");
+    EXPECT_EQ(dir.EntryCount(), 3u) << "a.txt and the two temporary files";
+    const auto errors = group.Commit();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_FALSE(errors[0]);
+    EXPECT_FALSE(errors[1]);
+    EXPECT_EQ(ReadFile(dir.File("a.txt")), "new a");
+    EXPECT_EQ(ReadFile(dir.File("c.txt")), "new c");
+    EXPECT_EQ(test::FolderNames(dir.Path()), (std::vector<std::string>{"a.txt", "c.txt"}));
+}
+
+// Without a Commit, and after a signal handler's removal, no temporary file stays and every target
+// is as it was.
+TEST(AtomicFileGroup, AnUncommittedGroupLeavesNoTemporary)
+{
+    TempFolder dir;
+    WriteFile(dir.File("a.txt"), "old a");
+    {
+        AtomicFileGroup group;
+        group.Add(dir.File("a.txt"), "new a");
+        group.Add(dir.File("b.txt"), "new b");
+    }
+    EXPECT_EQ(test::FolderNames(dir.Path()), std::vector<std::string>{"a.txt"});
+    AtomicFileGroup group;
+    group.Add(dir.File("a.txt"), "new a");
+    group.Add(dir.File("b.txt"), "new b");
+    RemovePendingTemporaryFile();
+    EXPECT_EQ(test::FolderNames(dir.Path()), std::vector<std::string>{"a.txt"});
+    for (const auto& error : group.Commit())
+        EXPECT_TRUE(error) << "a removed temporary is not renamed";
+    EXPECT_EQ(ReadFile(dir.File("a.txt")), "old a");
+}
+
 // A handler that ends the program on a signal removes the temporary file of the write under way.
 // The signal here is SIGXFSZ, which the system sends in the middle of the write when the file
 // outgrows the size limit; the child's handler does what an end-of-program handler does.

@@ -212,6 +212,11 @@ TEST(StimulusPicture, BothAccessPathsGiveIdenticalPictures)
     for (int x = 0; x < ImageWidth; ++x)
         for (int y = 0; y < ImageHeight; ++y)
             m.StimulusMask[static_cast<std::size_t>(PixelIndex(x, y))] = std::hypot(250 - x, 220 - y) <= 120 ? 1.0 : 0.0;
+    // A scattered pattern over the picture's edges, its last columns and rows among them.
+    for (int x = 0; x < ImageWidth; ++x)
+        for (int y = 0; y < ImageHeight; ++y)
+            if ((x < 20 || x >= ImageWidth - 20 || y < 20 || y >= ImageHeight - 20) && (x * 7 + y * 3) % 5 == 0)
+                m.StimulusMask[static_cast<std::size_t>(PixelIndex(x, y))] = 1.0;
     QImage direct = Drawn(m, 1, 0);
     QImage canvas = direct;
     m.GraphicsEngine = 1;
