@@ -58,6 +58,11 @@ void TVirelonMainForm::menuLoadNeuronParametersClick()
     if (!dialogs_->ExecuteOpen(ParameterOpenDialog))
         return;
     LoadParameterFile(m, ParameterOpenDialog.FileName.toStdString());
+    ApplyLoadedParameters();
+}
+
+void TVirelonMainForm::ApplyLoadedParameters()
+{
     setWindowTitle(QStringLiteral("Loading... Virelon"));
     ApplyStateToControls();
     setWindowTitle(QStringLiteral("Virelon"));
