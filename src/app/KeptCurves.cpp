@@ -11,6 +11,7 @@
 #include "model/NumberText.h"
 #include "persistence/KeptCurvesFile.h"
 #include "pictures/Pictures.h"
+#include "simulation/SummationAnalysis.h"
 
 #include <QAction>
 #include <QLabel>
@@ -256,6 +257,21 @@ void TVirelonMainForm::KeepPSTHButtonClick()
 }
 
 void TVirelonMainForm::ClearKeptPSTHButtonClick() { ClearKept(RunKind::Psth); }
+
+std::vector<CsvCurve> TVirelonMainForm::ComparedCurves() const
+{
+    // The current curve as the sweep left it (its parameters from the sweep's start), with the
+    // measures the CSV of a single curve gives.
+    std::vector<CsvCurve> curves{ExperimentCurveOf(m, "current run",
+                                                   sweptExperiment_ ? sweptExperiment_->Parameters : ParameterSetOf(m),
+                                                   sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m))))};
+    const std::vector<std::string> labels = KeptLabels(RunKind::Experiment);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const KeptRun& run = kept_.Experiment.Runs()[i];
+        curves.push_back({labels[i], run.Parameters, run.FirstPoint, run.Values, {}});
+    }
+    return curves;
+}
 
 QMenu* TVirelonMainForm::KeptRunsMenu(QWidget* parent)
 {

@@ -11,6 +11,7 @@
 #include "controls/ParameterControl.h"
 #include "controls/StringGrid.h"
 #include "model/KeptRuns.h"
+#include "persistence/CsvText.h"
 #include "model/Model.h"
 #include "pictures/FieldPictureMemo.h"
 #include "pictures/KeptOverlay.h"
@@ -280,10 +281,11 @@ private:
     void SavePictureCommand(const QImage& picture);
     void CopyPictureCommand(const QImage& picture);
     using TextSave = void (*)(const Model&, const std::string&);
-    using CsvSave = void (*)(const Model&, const std::string&, const std::string&);
-    void SaveDataCommand(TextSave save, CsvSave saveCsv);
-    // The same with the kept runs beside the current one in the CSV, when there are any.
-    void SaveDataCommand(TextSave save, const std::function<void(const std::string&)>& saveCsv);
+    // `saveCsv(dialog's name)` writes the CSV with header.
+    using CsvSave = std::function<void(const std::string&)>;
+    void SaveDataCommand(TextSave save, const CsvSave& saveCsv);
+    // The experiment's curve and the kept ones side by side.
+    std::vector<CsvCurve> ComparedCurves() const;
     // The experiment data commands first check that a sweep has computed something.
     bool HaveExperimentDataOrSay();
 

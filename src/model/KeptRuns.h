@@ -4,29 +4,13 @@
 // run from the current one in the window's own names.
 
 #include "model/Model.h"
-#include "model/ParameterRanges.h"
+#include "model/ParameterSet.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 namespace virelon {
-
-// Every value a user sets: the thirteen edited parameters (in the table's order), the stimulus type
-// and the inversion.
-struct ParameterSet {
-    std::array<double, ParamCount> Values{};
-    int StimulusType = DefaultStimulusType;
-    int InvertedStimulus = DefaultInvertedStimulus;
-
-    double operator[](Param p) const { return Values[static_cast<std::size_t>(p)]; }
-    double& operator[](Param p) { return Values[static_cast<std::size_t>(p)]; }
-};
-
-ParameterSet ParameterSetOf(const Model& m);
-// Puts the set into the model as a loaded parameter file would, before the controls take it.
-void ApplyParameterSet(Model& m, const ParameterSet& set);
 
 enum class RunKind { Experiment, Psth };
 

@@ -7,6 +7,7 @@
 #include "support/WindowSteps.h"
 
 #include "model/NumberText.h"
+#include "persistence/CsvText.h"
 #include "persistence/KeptCurvesFile.h"
 #include "pictures/KeptOverlay.h"
 #include "pictures/Pictures.h"
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <vector>
@@ -227,6 +229,65 @@ TEST_F(KeptRunsWindow, TheContextMenuLoadsAKeptRunsParameters)
     EXPECT_EQ(f.Edit(Param::DistanceToSoma)->text(), "18");
     EXPECT_EQ(f.windowTitle(), "Virelon");
     EXPECT_TRUE(dialogs.Errors.isEmpty());
+}
+
+TEST_F(KeptRunsWindow, TheSavedCsvHasTheKeptCurvesBesideTheCurrentOne)
+{
+    TVirelonMainForm& f = Started();
+    ShowTab(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    RunSweep();
+    const std::vector<double> atDefaults = f.m.ExperimentResults;
+    QTest::mouseClick(f.KeepCurveButton, Qt::LeftButton);
+    SetTextAndCommit(f, Param::DistanceToSoma, QStringLiteral("30"));
+    ShowTab(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    RunSweep();
+    const std::vector<double> at30 = f.m.ExperimentResults;
+    const int largest = std::max(FloorToInt32(f.m.RadiusOfReceptiveField), FloorToInt32(DefaultRadiusOfReceptiveField));
+
+    const std::string name = folder.File("both");
+    dialogs.SaveAnswers.push_back(QString::fromStdString(name));
+    dialogs.NextSaveFilterIndex = 2;
+    f.MenuSaveExperimentDataClick();
+    const std::string csv = ReadFile(name + ".csv");
+    EXPECT_NE(csv.find("# curve 1 = current run\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("# curve 2 = Distance to soma 18\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("# curve 2: Distance to soma (DistanceToSoma) [pixels] = 18\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("# curve 1: Distance to soma (DistanceToSoma) [pixels] = 30\r\n"), std::string::npos);
+    // Every radius of either sweep, with the numbers of the two runs.
+    for (int r = 0; r < largest; ++r) {
+        auto cell = [&](const std::vector<double>& results, double fieldRadius) {
+            return r < FloorToInt32(fieldRadius) ? ExactNumberText(results[static_cast<std::size_t>(r)]) : std::string();
+        };
+        const std::string row = "\r\n" + std::to_string(r) + "," + cell(at30, f.m.RadiusOfReceptiveField) + ","
+                                + cell(atDefaults, DefaultRadiusOfReceptiveField) + "\r\n";
+        EXPECT_NE(csv.find(row), std::string::npos) << row;
+    }
+    // The plain text stays the specified one.
+    dialogs.SaveAnswers.push_back(QString::fromStdString(name));
+    dialogs.NextSaveFilterIndex = 1;
+    f.MenuSaveExperimentDataClick();
+    EXPECT_EQ(ReadFile(name + ".txt").find("Distance"), std::string::npos);
+    EXPECT_TRUE(dialogs.Errors.isEmpty());
+}
+
+TEST_F(KeptRunsWindow, AFailedWriteIsReportedAndLosesNothing)
+{
+    TVirelonMainForm& f = Started();
+    ShowTab(f.PSTHTabSheet);
+    QTest::mouseClick(f.KeepPSTHButton, Qt::LeftButton);
+    const std::string before = ReadFile(KeptFile());
+    // A folder where the new file would go: the rename cannot replace it, as root too.
+    std::filesystem::rename(KeptFile(), KeptFile() + ".moved");
+    std::filesystem::create_directory(KeptFile());
+    QTest::mouseClick(f.KeepPSTHButton, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Errors.size(), 1);
+    EXPECT_EQ(f.Kept().Psth.Size(), 2u);
+    EXPECT_EQ(f.PSTHStringGrid->ColCount(), 4);
+    EXPECT_TRUE(std::filesystem::is_directory(KeptFile()));
+    EXPECT_EQ(folder.EntryCount(), 2u) << "the moved file and the folder: no temporary file left";
+    std::filesystem::remove(KeptFile());
+    std::filesystem::rename(KeptFile() + ".moved", KeptFile());
+    EXPECT_EQ(ReadFile(KeptFile()), before);
 }
 
 } // namespace
