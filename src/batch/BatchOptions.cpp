@@ -80,7 +80,9 @@ const std::vector<OptionRow> OptionTable = {
     {{"--csv"}, nullptr, {Command::Psth, Command::Experiment},
      [](Options& o, const std::string&, const std::string&) { o.csv = true; },
      "CSV with header, as the window's \"CSV with header\" saves\n"
-     "it (NAME-COMMAND.csv in a folder)"},
+     "it (NAME-COMMAND.csv in a folder); the experiment of several\n"
+     "files as one table, one column per file in the order given\n"
+     "(experiment.csv in a folder)"},
     {{"-h", "--help"}, nullptr, {}, [](Options& o, const std::string&, const std::string&) { o.command = Command::Help; },
      "show this text", true},
     {{"--version"}, nullptr, {}, [](Options& o, const std::string&, const std::string&) { o.command = Command::Version; },
