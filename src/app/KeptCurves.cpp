@@ -102,6 +102,9 @@ void TVirelonMainForm::WriteKeptCurves()
 
 std::vector<std::string> TVirelonMainForm::KeptLabels(RunKind kind) const
 {
+    // What differs from a lesson's neuron would tell what the lesson hides: numbers only then.
+    if (lesson_)
+        return KeptRunLabels(kind, kept_.Of(kind), {}, false);
     const ParameterSet current = kind == RunKind::Experiment
                                      ? (sweptExperiment_ ? sweptExperiment_->Parameters : ParameterSetOf(m))
                                      : psthDrawnWith_.value_or(ParameterSetOf(m));

@@ -97,12 +97,13 @@ std::string DifferenceLabel(RunKind kind, const ParameterSet& kept, const Parame
     return label;
 }
 
-std::vector<std::string> KeptRunLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current)
+std::vector<std::string> KeptRunLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current,
+                                       bool differences)
 {
     std::vector<std::string> labels;
     std::map<std::string, int> uses;
     for (const KeptRun& run : runs.Runs()) {
-        labels.push_back(DifferenceLabel(kind, run.Parameters, current));
+        labels.push_back(differences ? DifferenceLabel(kind, run.Parameters, current) : std::string());
         ++uses[labels.back()];
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {

@@ -66,7 +66,9 @@ struct KeptCurves {
 std::string DifferenceLabel(RunKind kind, const ParameterSet& kept, const ParameterSet& current);
 
 // The labels of all kept runs against `current`: the difference, or "Kept N" when there is none;
-// a difference two runs share gets its run's number, so that no two labels are equal.
-std::vector<std::string> KeptRunLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current);
+// a difference two runs share gets its run's number, so that no two labels are equal. Without
+// `differences` every label is "Kept N".
+std::vector<std::string> KeptRunLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current,
+                                       bool differences = true);
 
 } // namespace virelon

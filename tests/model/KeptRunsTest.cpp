@@ -117,6 +117,8 @@ TEST(KeptRuns, LabelsFallBackOnTheNumberAndNeverRepeat)
     const std::vector<std::string> against10{"Distance to soma 18 (kept 1)", "Kept 2", "Kept 3",
                                              "Distance to soma 18 (kept 4)"};
     EXPECT_EQ(KeptRunLabels(RunKind::Experiment, runs, near), against10);
+    const std::vector<std::string> numbers{"Kept 1", "Kept 2", "Kept 3", "Kept 4"};
+    EXPECT_EQ(KeptRunLabels(RunKind::Experiment, runs, near, false), numbers);
 }
 
 TEST(KeptRuns, ASetAppliedToAModelGivesTheSameSetBack)
