@@ -154,7 +154,12 @@ TEST_F(KeptRunsWindow, CtrlKKeepsThePsthShownAndOnlyThere)
 
     ShowTab(f.PSTHTabSheet);
     const std::vector<double> first = f.m.PSTHOutput;
-    QTest::keyClick(&f, Qt::Key_K, Qt::ControlModifier);
+    // Also from an edit, whose own Ctrl+K would delete to the end of its line.
+    NumberEdit* edit = f.Edit(Param::TimeScale);
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->setCursorPosition(0);
+    QTest::keyClick(edit, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "0.3");
     ASSERT_EQ(f.Kept().Psth.Size(), 1u);
     EXPECT_EQ(f.Kept().Psth.Runs()[0].Values, first);
     EXPECT_EQ(f.PSTHStringGrid->ColCount(), 3);
@@ -229,6 +234,15 @@ TEST_F(KeptRunsWindow, TheContextMenuLoadsAKeptRunsParameters)
     EXPECT_EQ(f.Edit(Param::DistanceToSoma)->text(), "18");
     EXPECT_EQ(f.windowTitle(), "Virelon");
     EXPECT_TRUE(dialogs.Errors.isEmpty());
+
+    // The picture's own context menu is that one, on the tab that has kept runs only.
+    emit f.OutputImage->customContextMenuRequested(QPoint(450, 20));
+    auto* shown = f.findChild<QMenu*>(QStringLiteral("KeptRunsMenu"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->actions().size(), 1);
+    shown->close();
+    ShowTab(f.PSTHTabSheet);
+    EXPECT_EQ(f.KeptRunsMenu(&f), nullptr);
 }
 
 TEST_F(KeptRunsWindow, TheSavedCsvHasTheKeptCurvesBesideTheCurrentOne)
