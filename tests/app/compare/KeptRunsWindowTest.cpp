@@ -162,6 +162,8 @@ TEST_F(KeptRunsWindow, CtrlKKeepsThePsthShownAndOnlyThere)
     EXPECT_EQ(edit->text(), "0.3");
     ASSERT_EQ(f.Kept().Psth.Size(), 1u);
     EXPECT_EQ(f.Kept().Psth.Runs()[0].Values, first);
+    EXPECT_TRUE(f.OutputImage->accessibleDescription().endsWith("; kept for comparison: Kept 1"))
+        << f.OutputImage->accessibleDescription().toStdString();
     EXPECT_EQ(f.PSTHStringGrid->ColCount(), 3);
     EXPECT_EQ(f.PSTHStringGrid->Cells(2, 0), "Kept 1");
 
