@@ -133,13 +133,13 @@ void TVirelonMainForm::DrawPsthPicture()
     pictures::DrawPsthChart(m, PSTHBitmap, ComparisonFor(RunKind::Psth, KeptLabels(RunKind::Psth)));
     psthChartDrawnFrom_ = m.PSTHOutput;
     if (!kept_.Psth.Empty())
-        FillKeptColumns(RunKind::Psth); // the labels follow the PSTH now shown
+        FillKeptColumns(RunKind::Psth, true); // the labels follow the PSTH now shown
     SetKeepButtonsEnabled();
 }
 
 // The grid's columns after the two of the current run: one per kept run, headed by its label.
 // The experiment's rows name their radius also where only a kept curve has one.
-void TVirelonMainForm::FillKeptColumns(RunKind kind)
+void TVirelonMainForm::FillKeptColumns(RunKind kind, bool labelsOnly)
 {
     const bool experiment = kind == RunKind::Experiment;
     StringGrid* grid = experiment ? CircularStimulusOfVariableRadiusExperimentStringGrid : PSTHStringGrid;
@@ -158,7 +158,7 @@ void TVirelonMainForm::FillKeptColumns(RunKind kind)
         const KeptRun& run = runs.Runs()[i];
         if (grid->Cells(column, 0) != Q(labels[i]))
             grid->SetCell(column, 0, Q(labels[i]));
-        for (int r = 1; r <= lastRow; ++r) {
+        for (int r = 1; r <= lastRow && !labelsOnly; ++r) {
             const QString text = run.Has(r) ? Q(FloatToText(run.At(r))) : QString();
             if (grid->Cells(column, r) != text)
                 grid->SetCell(column, r, text);

@@ -334,7 +334,8 @@ private:
     void ReadKeptCurves();
     void WriteKeptCurves();
     void ShowKeptRuns(RunKind kind);
-    void FillKeptColumns(RunKind kind);
+    // `labelsOnly`: the values stand; only the labels follow the run now shown.
+    void FillKeptColumns(RunKind kind, bool labelsOnly = false);
     void SetKeepButtonsEnabled();
     void ShowKeptNote(RunKind kind, const QString& note);
     void KeepRun(RunKind kind, const ParameterSet& parameters, int firstPoint, std::vector<double> values);
