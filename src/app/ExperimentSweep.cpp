@@ -185,8 +185,7 @@ void TVirelonMainForm::EndSweep(bool stopped)
     grid->EndUpdate();
     // 6. The picture, shown whatever tab is active.
     KeepSweptExperiment(lastComputed);
-    DrawExperimentPicture();
-    ShowKeptRuns(RunKind::Experiment);
+    ShowKeptRuns(RunKind::Experiment); // draws the picture, with the kept curves if there are any
     OutputImage->Assign(ExperimentBitmap);
 }
 

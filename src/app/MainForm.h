@@ -11,8 +11,8 @@
 #include "controls/ParameterControl.h"
 #include "controls/StringGrid.h"
 #include "model/KeptRuns.h"
-#include "persistence/CsvText.h"
 #include "model/Model.h"
+#include "persistence/CsvText.h"
 #include "pictures/FieldPictureMemo.h"
 #include "pictures/KeptOverlay.h"
 #include "simulation/SweepSums.h"
@@ -325,7 +325,7 @@ private:
         int LastComputed = 0;        // the curve ends here (a stopped sweep)
         int FirstRadius = 0, EndRadius = 0; // the radii computed, as the data commands list them
         ParameterSet Parameters;     // what the sweep started from
-        QImage Picture;              // the experiment picture without the analysis
+        QImage Picture;              // the experiment picture (with any kept curves) without the analysis
     };
     std::optional<SweptExperiment> sweptExperiment_;
 
