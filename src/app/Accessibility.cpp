@@ -87,11 +87,19 @@ QString DescribeExperiment(const Model& m)
 
 QString TVirelonMainForm::DescribeShownPicture() const
 {
+    // The kept runs drawn under the current one, by their legend's labels.
+    auto withKept = [this](QString text, RunKind kind) {
+        const std::vector<std::string> labels = KeptLabels(kind);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            text += (i == 0 ? QStringLiteral("; kept for comparison: ") : QStringLiteral(", "))
+                    + QString::fromStdString(labels[i]);
+        return text;
+    };
     switch (m.ShownImage) {
     case 1: return DescribeField(m, NeuronBuilds > 0);
     case 2: return DescribeStimulus(m, StimulusBuilds > 0);
-    case 3: return DescribePsth(m, psthChartDrawnFrom_.has_value());
-    case 4: return DescribeExperiment(m);
+    case 3: return withKept(DescribePsth(m, psthChartDrawnFrom_.has_value()), RunKind::Psth);
+    case 4: return withKept(DescribeExperiment(m), RunKind::Experiment);
     default: return {};
     }
 }

@@ -60,6 +60,7 @@ void TVirelonMainForm::DiscardPsth()
 {
     pictures::FillWhite(PSTHBitmap);
     psthChartDrawnFrom_.reset();
+    SetKeepButtonsEnabled();
     PSTHStringGrid->BeginUpdate();
     for (int r = 1; r < PSTHStringGrid->RowCount(); ++r) {
         if (r <= PSTHPointCount - 1)
@@ -116,8 +117,7 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
     SetRangeBarLimits(m, bars_);
 
     if (m.PSTHNormalMode) {
-        pictures::DrawPsthChart(m, PSTHBitmap);
-        psthChartDrawnFrom_ = m.PSTHOutput;
+        DrawPsthPicture();
         if (m.ShownImage == 3)
             OutputImage->Assign(PSTHBitmap);
         PSTHStringGrid->BeginUpdate();

@@ -4,6 +4,7 @@
 
 #include "app/MainForm.h"
 
+#include "model/ExperimentRadii.h"
 #include "pictures/SummationOverlay.h"
 
 #include <QCheckBox>
@@ -70,16 +71,18 @@ void TVirelonMainForm::ShowAnalysisCheckBoxClick()
         OutputImage->Assign(ExperimentBitmap);
 }
 
-void TVirelonMainForm::KeepSweptExperiment()
+void TVirelonMainForm::KeepSweptExperiment(int lastComputed)
 {
-    sweptExperiment_ = SweptExperiment{sim::SweptCurve(m), m.ExperimentResults, m.RadiusOfReceptiveField,
-                                       ExperimentBitmap};
+    const RadiusRange radii = ComputedRadii(m);
+    sweptExperiment_ = SweptExperiment{sim::SweptCurve(m), m.ExperimentResults, m.RadiusOfReceptiveField, lastComputed,
+                                       radii.first, radii.end, sweepParameters_, ExperimentBitmap};
 }
 
 void TVirelonMainForm::ForgetSweptExperiment()
 {
     sweptExperiment_.reset();
     ShowExperimentAnalysis();
+    SetKeepButtonsEnabled();
 }
 
 void TVirelonMainForm::PlaceAnalysisPanel()
@@ -106,9 +109,12 @@ void TVirelonMainForm::ShowExperimentAnalysis()
         return;
     const sim::SummationAnalysis analysis = sim::AnalyseCurve(sweptExperiment_->Curve);
     AnalysisPanel->setText(PanelText(analysis));
-    if (analysis.Fit.Undefined.empty() && !ExperimentBitmap.isNull())
-        pictures::DrawSummationFit(ExperimentBitmap, sweptExperiment_->Results, sweptExperiment_->FieldRadius,
-                                   analysis.Fit.Parameters);
+    if (analysis.Fit.Undefined.empty() && !ExperimentBitmap.isNull()) {
+        // In the frame the picture was drawn in, grown for the kept curves.
+        const pictures::Comparison kept = ComparisonFor(RunKind::Experiment, KeptLabels(RunKind::Experiment));
+        pictures::DrawSummationFit(ExperimentBitmap, pictures::FrameValues(sweptExperiment_->Results, kept),
+                                   sweptExperiment_->FieldRadius, analysis.Fit.Parameters);
+    }
 }
 
 } // namespace virelon

@@ -102,6 +102,7 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
                 form->PresentLesson(true); // what the lesson locks stays locked
             busy.reset();
             form->sweepRunning_ = false;
+            form->SetKeepButtonsEnabled();
             if (form->closeAfterSweep_) {
                 form->closeAfterSweep_ = false;
                 QTimer::singleShot(0, form, [f = form] { f->close(); });
@@ -115,6 +116,7 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
         return;
     }
 
+    sweepParameters_ = ParameterSetOf(m); // before the set-up centres and grows the stimulus
     // 3. Set-up.
     auto* grid = CircularStimulusOfVariableRadiusExperimentStringGrid;
     grid->BeginUpdate();
@@ -182,9 +184,8 @@ void TVirelonMainForm::EndSweep(bool stopped)
     }
     grid->EndUpdate();
     // 6. The picture, shown whatever tab is active.
-    pictures::DrawExperimentChart(m, ExperimentBitmap, lastComputed);
-    KeepSweptExperiment();
-    ShowExperimentAnalysis();
+    KeepSweptExperiment(lastComputed);
+    ShowKeptRuns(RunKind::Experiment); // draws the picture, with the kept curves if there are any
     OutputImage->Assign(ExperimentBitmap);
 }
 

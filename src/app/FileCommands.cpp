@@ -63,6 +63,11 @@ void TVirelonMainForm::menuLoadNeuronParametersClick()
     if (!dialogs_->ExecuteOpen(ParameterOpenDialog))
         return;
     LoadParameterFile(m, ParameterOpenDialog.FileName.toStdString());
+    ApplyLoadedParameters();
+}
+
+void TVirelonMainForm::ApplyLoadedParameters()
+{
     setWindowTitle(QStringLiteral("Loading... Virelon"));
     ApplyStateToControls();
     setWindowTitle(QStringLiteral("Virelon"));
@@ -105,7 +110,7 @@ void TVirelonMainForm::MenuCopyExperimentImageClick()
         CopyPictureCommand(ExperimentBitmap);
 }
 
-void TVirelonMainForm::SaveDataCommand(TextSave save, CsvSave saveCsv)
+void TVirelonMainForm::SaveDataCommand(TextSave save, const CsvSave& saveCsv)
 {
     // The dialog opens on the plain text unless the last data save chose the CSV: the entry a
     // picture command left must not choose the data's format. A cancel leaves the entry as it was.
@@ -118,7 +123,7 @@ void TVirelonMainForm::SaveDataCommand(TextSave save, CsvSave saveCsv)
     dataFilterIndex_ = FileSaveDialog.FilterIndex;
     ApplicationBusyCursor busy;
     if (FileSaveDialog.FilterIndex == DataFilterCsv)
-        saveCsv(m, FileSaveDialog.FileName.toStdString(), ProgramName().toStdString());
+        saveCsv(FileSaveDialog.FileName.toStdString());
     else
         save(m, FileSaveDialog.FileName.toStdString());
 }
@@ -131,14 +136,23 @@ bool TVirelonMainForm::HaveExperimentDataOrSay()
     return false;
 }
 
-void TVirelonMainForm::MenuSavePSTHdataClick() { SaveDataCommand(&SavePsthData, &SavePsthCsv); }
+void TVirelonMainForm::MenuSavePSTHdataClick()
+{
+    SaveDataCommand(&SavePsthData, [this](const std::string& name) { SavePsthCsv(m, name, ProgramName().toStdString()); });
+}
 
 void TVirelonMainForm::MenuCopyPSTHDataClick() { CopyPsthDataToClipboard(m); }
 
 void TVirelonMainForm::MenuSaveExperimentDataClick()
 {
-    if (HaveExperimentDataOrSay())
-        SaveDataCommand(&SaveExperimentData, &SaveExperimentCsv);
+    if (!HaveExperimentDataOrSay())
+        return;
+    SaveDataCommand(&SaveExperimentData, [this](const std::string& name) {
+        if (kept_.Experiment.Empty())
+            SaveExperimentCsv(m, name, ProgramName().toStdString());
+        else
+            SaveExperimentComparisonCsv(ComparedCurves(), name, ProgramName().toStdString());
+    });
 }
 
 void TVirelonMainForm::MenuCopyExperimentDataClick()

@@ -65,6 +65,7 @@ QString LessonText(const LessonSession& s)
 void TVirelonMainForm::SetLessonCommandsEnabled()
 {
     const bool open = lesson_ != nullptr;
+    SetKeepButtonsEnabled();
     auto enable = [this](const char* name, bool on) {
         if (auto* action = findChild<QAction*>(QString::fromUtf8(name)))
             action->setEnabled(on);

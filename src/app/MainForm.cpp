@@ -110,6 +110,7 @@ void TVirelonMainForm::FormCreate()
     BuildExperimentTab();
     BuildPsthTab();
     BuildAboutTab();
+    BuildKeptControls();
     NeuronPageControl->setCurrentWidget(PSTHTabSheet); // the page active when the window is made
     BuildLegend(client);
     BuildMenus();
@@ -194,6 +195,7 @@ void TVirelonMainForm::FormCreate()
     settingsWritable_ = read.Readable;
     if (!read.Readable)
         startupMessage_ = QString::fromStdString(UnreadableSettingsText(m.SettingsFileName, read.Reason));
+    ReadKeptCurves();
     ShowAnalysisCheckBox->setChecked(m.ShowAnalysis != 0);
     ColourBlindSafeAction->setChecked(m.ColourBlindSafe != 0);
     presentationSizeAtStart_ = m.PresentationSize;

@@ -10,9 +10,12 @@
 #include "controls/ImageView.h"
 #include "controls/ParameterControl.h"
 #include "controls/StringGrid.h"
+#include "model/KeptRuns.h"
 #include "model/Model.h"
 #include "persistence/Settings.h"
+#include "persistence/CsvText.h"
 #include "pictures/FieldPictureMemo.h"
+#include "pictures/KeptOverlay.h"
 #include "simulation/SweepSums.h"
 #include "simulation/SummationAnalysis.h"
 
@@ -94,6 +97,20 @@ public:
     // Fits the window to a screen with `available` room: the designed fixed size where it fits,
     // else a window of at most that size whose content scrolls. Done when the window is shown.
     void FitToScreen(QSize available);
+
+    // Runs kept for comparison (KeptCurves.cpp): the experiment's curves and the PSTHs, drawn over
+    // the current picture and listed beside it in the grid.
+    void KeepCurveButtonClick();
+    void ClearKeptCurvesButtonClick();
+    void KeepPSTHButtonClick();
+    void ClearKeptPSTHButtonClick();
+    // Loads the parameter set the kept run `index` of `kind` came from, as "Load neuron
+    // parameters" loads a file.
+    void LoadKeptParameters(RunKind kind, int index);
+    // The picture's context menu while the shown tab has kept runs: one "Load neuron parameters"
+    // item per kept run; null otherwise.
+    QMenu* KeptRunsMenu(QWidget* parent);
+    const KeptCurves& Kept() const { return kept_; }
 
     void ResetNeuronButtonClick();
     void ResetStimulusButtonClick();
@@ -183,6 +200,11 @@ public:
     StringGrid* PSTHStringGrid = nullptr;
     QPushButton* CalculatePeriStimulusTimeHistogramButton = nullptr;
     QPushButton* ResetPSTHButton = nullptr;
+    QPushButton* KeepCurveButton = nullptr;
+    QPushButton* ClearKeptCurvesButton = nullptr;
+    QPushButton* KeepPSTHButton = nullptr;
+    QPushButton* ClearKeptPSTHButton = nullptr;
+    QLabel* KeptPSTHNote = nullptr;
     QPlainTextEdit* AboutMemo = nullptr;
     QTimer* Timer1 = nullptr;
     QAction* ColourBlindSafeAction = nullptr;
@@ -247,7 +269,7 @@ private:
     // The analysis of the swept curve (ExperimentAnalysis.cpp): what the sweep that just ended
     // left, kept so that the display can be switched on and off later; the panel, the fitted
     // curve and the grid's room for the panel.
-    void KeepSweptExperiment();
+    void KeepSweptExperiment(int lastComputed);
     void ForgetSweptExperiment();
     void ShowExperimentAnalysis();
     void PlaceAnalysisPanel();
@@ -276,8 +298,11 @@ private:
     void SavePictureCommand(const QImage& picture);
     void CopyPictureCommand(const QImage& picture);
     using TextSave = void (*)(const Model&, const std::string&);
-    using CsvSave = void (*)(const Model&, const std::string&, const std::string&);
-    void SaveDataCommand(TextSave save, CsvSave saveCsv);
+    // `saveCsv(dialog's name)` writes the CSV with header.
+    using CsvSave = std::function<void(const std::string&)>;
+    void SaveDataCommand(TextSave save, const CsvSave& saveCsv);
+    // The experiment's curve and the kept ones side by side.
+    std::vector<CsvCurve> ComparedCurves() const;
     // The experiment data commands first check that a sweep has computed something.
     bool HaveExperimentDataOrSay();
 
@@ -319,9 +344,36 @@ private:
         sim::SummationCurve Curve;
         std::vector<double> Results; // every element, as the picture's value range covers them
         double FieldRadius = 0;
-        QImage Picture;              // the experiment picture without the analysis
+        int LastComputed = 0;        // the curve ends here (a stopped sweep)
+        int FirstRadius = 0, EndRadius = 0; // the radii computed, as the data commands list them
+        ParameterSet Parameters;     // what the sweep started from
+        QImage Picture;              // the experiment picture (with any kept curves) without the analysis
     };
     std::optional<SweptExperiment> sweptExperiment_;
+
+    // Kept runs (KeptCurves.cpp).
+    void BuildKeptControls();
+    void ReadKeptCurves();
+    void WriteKeptCurves();
+    void ShowKeptRuns(RunKind kind);
+    // `labelsOnly`: the values stand; only the labels follow the run now shown.
+    void FillKeptColumns(RunKind kind, bool labelsOnly = false);
+    void SetKeepButtonsEnabled();
+    void ShowKeptNote(RunKind kind, const QString& note);
+    void KeepRun(RunKind kind, const ParameterSet& parameters, int firstPoint, std::vector<double> values);
+    void ClearKept(RunKind kind);
+    // The kept runs of `kind` with their labels against the run now shown.
+    std::vector<std::string> KeptLabels(RunKind kind) const;
+    pictures::Comparison ComparisonFor(RunKind kind, const std::vector<std::string>& labels) const;
+    // The experiment picture of the swept curve with the kept ones, then the analysis over it.
+    void DrawExperimentPicture();
+    void DrawPsthPicture();
+    void ApplyLoadedParameters();
+    KeptCurves kept_;
+    std::string keptFileName_;     // empty: the kept runs last only for this session
+    bool keptFileWritable_ = true; // false once a damaged file was found: it is left as it is
+    ParameterSet sweepParameters_; // what the running sweep started from
+    std::optional<ParameterSet> psthDrawnWith_;
 
     // Lesson mode (LessonMode.cpp).
     void PresentLesson(bool present);

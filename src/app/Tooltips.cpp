@@ -105,6 +105,13 @@ const WidgetTip WidgetTips[] = {
      "The preferred radius is where the curve peaks. Suppression index: (peak - response at the largest radius) / "
      "(peak - spontaneous activity). The fit R0 + Kc(1 - exp(-(r/wc)\u00b2)) - Ks(1 - exp(-(r/ws)\u00b2)) "
      "integrates a Gaussian centre and surround over the disc; R0 is held at the spontaneous activity."},
+    {"KeepCurveButton", "Keep this curve to compare with the next runs (Ctrl+K): it is drawn in colour under the "
+                        "current one and listed in a column of its own. Up to eight; a ninth replaces the oldest."},
+    {"ClearKeptCurvesButton", "Remove every kept curve."},
+    {"KeepPSTHButton", "Keep this PSTH to compare with the next runs (Ctrl+K): it is drawn in colour over the bars "
+                       "and listed in a column of its own. Up to eight; a ninth replaces the oldest."},
+    {"ClearKeptPSTHButton", "Remove every kept PSTH."},
+    {"KeptPSTHNote", "Which kept PSTH a ninth one replaced."},
     // The colour legend below the picture.
     {"ColourLegendLabel", "What the colours in the pictures mean."},
     {"StimulusLegend", "The stimulus is drawn as a brightened area over the receptive field."},

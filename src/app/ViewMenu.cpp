@@ -69,7 +69,7 @@ void TVirelonMainForm::RedrawInPalette()
     // The PSTH picture is redrawn only while it still shows the PSTH held now: a sweep computes
     // PSTHs without drawing them.
     if (psthChartDrawnFrom_ && *psthChartDrawnFrom_ == m.PSTHOutput)
-        pictures::DrawPsthChart(m, PSTHBitmap);
+        DrawPsthPicture();
     // The range markers a range change put over the PSTH stay on it.
     if (rangeMarkersShown_)
         ShowRangeMarkers();

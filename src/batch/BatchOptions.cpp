@@ -89,7 +89,9 @@ const std::vector<OptionRow> OptionTable = {
     {{"--csv"}, nullptr, {Command::Psth, Command::Experiment},
      [](Options& o, const std::string&, const std::string&) { o.csv = true; },
      "CSV with header, as the window's \"CSV with header\" saves\n"
-     "it (NAME-COMMAND.csv in a folder)"},
+     "it (NAME-COMMAND.csv in a folder); the experiment of several\n"
+     "files as one table, one column per file in the order given\n"
+     "(experiment.csv in a folder)"},
     {{"-j", "--jobs"}, "N", {},
      [](Options& o, const std::string& name, const std::string& v) { o.jobs = JobsValue(name, v); },
      "compute N files at once (1 to 64; the default is the number\n"

@@ -208,9 +208,13 @@ FileResult RunCommand(const Options& o, const std::string& file, WindowStandIn& 
                                           + " radii the stimulus covers no point of the receptive field");
             if (o.command == Command::Analyse)
                 AddAnalysis(m, result);
-            else
-                result.text = o.csv ? ExperimentCsvText(m, ProgramName, sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m))))
-                                     : ExperimentDataFileText(m);
+            else if (o.csv) {
+                auto analysis = sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m)));
+                result.text = ExperimentCsvText(m, ProgramName, analysis);
+                result.curve = ExperimentCurveOf(m, file, ParameterSetOf(m), std::move(analysis));
+            } else {
+                result.text = ExperimentDataFileText(m);
+            }
         } else {
             if (!covered)
                 result.warnings.push_back("the stimulus does not cover the receptive field; the PSTH is the "
@@ -227,8 +231,66 @@ FileResult RunCommand(const Options& o, const std::string& file, WindowStandIn& 
     return result;
 }
 
+bool ComparesFiles(const Options& o) { return o.command == Command::Experiment && o.csv && o.files.size() > 1; }
+
+namespace {
+
+// The experiment's curves of all files as one CSV, one column per file in the order given. A file
+// that fails is reported and left out; the table holds the others. -o names the table's file, or
+// a folder that receives COMMAND.csv.
+int RunComparison(const Options& o, StandardOutput& out, std::ostream& err)
+{
+    Targets targets;
+    targets.paths.resize(o.files.size());
+    if (o.output) {
+        std::error_code ec;
+        fs::path target = *o.output;
+        if (o.output->ends_with('/') || fs::is_directory(target, ec)) {
+            fs::create_directory(target, ec);
+            target /= std::string(RowOf(o.command).name) + ".csv";
+        }
+        targets.paths.assign(o.files.size(), target);
+    }
+    for (const std::string& refusal : Refusals(o, targets, out))
+        if (!refusal.empty()) {
+            ReportLine(err, (o.output ? targets.paths[0]->string() : std::string("standard output")) + ": " + refusal);
+            return 1;
+        }
+    int status = 0;
+    std::vector<CsvCurve> curves;
+    FilesInOrder results(o, std::vector<bool>(o.files.size(), false), o.jobs.value_or(DefaultJobs()));
+    for (std::size_t i = 0; i < o.files.size(); ++i) {
+        const std::string& file = o.files[i];
+        try {
+            FileResult result = results.Take(i);
+            for (const std::string& w : result.warnings)
+                ReportLine(err, file + ": warning: " + w);
+            curves.push_back(std::move(*result.curve));
+        } catch (const VirelonError& e) {
+            ReportLine(err, file + ": " + e.what());
+            status = 1;
+        }
+    }
+    if (curves.empty())
+        return 1;
+    const std::string text = ExperimentComparisonCsvText(ProgramName, curves);
+    if (!targets.paths[0])
+        return out.Write(text) ? status : 1;
+    try {
+        WriteFileAtomically(targets.paths[0]->string(), text);
+    } catch (const FileWriteError& e) {
+        ReportLine(err, "cannot write " + targets.paths[0]->string() + ": " + std::strerror(e.errnum()));
+        return 1;
+    }
+    return status;
+}
+
+} // namespace
+
 int Run(const Options& o, StandardOutput& out, std::ostream& err)
 {
+    if (ComparesFiles(o))
+        return RunComparison(o, out, err);
     const Targets targets = TargetsOf(o);
     if (!targets.problem.empty()) {
         ReportLine(err, targets.problem);

@@ -5,7 +5,9 @@
 
 #include "batch/BatchOptions.h"
 #include "batch/StandardOutput.h"
+#include "persistence/CsvText.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,7 +21,11 @@ namespace virelon::batch {
 struct FileResult {
     std::string text;
     std::vector<std::string> warnings;
+    std::optional<CsvCurve> curve; // the experiment's curve, when the CSV is asked for
 };
+
+// Whether the results of all files go into one table: the experiment's CSV of several files.
+bool ComparesFiles(const Options& options);
 
 // The result of `command` for one parameter file, computed on `window` after its Restart: the same
 // bytes as on a stand-in of its own. Throws VirelonError with a text that names the problem (not

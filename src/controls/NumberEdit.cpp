@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -94,6 +95,13 @@ bool NumberEdit::KeyConsumed(QKeyEvent* event)
 
 bool NumberEdit::event(QEvent* event)
 {
+    // Deleting to the end of the line (Ctrl+K) is none of the edits' keys; the key belongs to the
+    // window's shortcut, which an edit would otherwise claim while it has the focus.
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::DeleteEndOfLine)) {
+        event->ignore();
+        return false;
+    }
     // Qt moves the focus on Tab before keyPressEvent sees the key; the key handler decides first.
     if (event->type() == QEvent::KeyPress) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);

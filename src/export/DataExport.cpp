@@ -53,6 +53,12 @@ void SaveExperimentCsv(const Model& m, const std::string& dialogName, const std:
     SaveCsvText(dialogName, ExperimentCsvText(m, program, sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m)))));
 }
 
+void SaveExperimentComparisonCsv(const std::vector<CsvCurve>& curves, const std::string& dialogName,
+                                 const std::string& program)
+{
+    SaveCsvText(dialogName, ExperimentComparisonCsvText(program, curves));
+}
+
 void CopyPsthDataToClipboard(const Model& m) { CopyDataText(PsthDataClipboardText(m)); }
 
 void CopyExperimentDataToClipboard(const Model& m) { CopyDataText(ExperimentDataClipboardText(m)); }

@@ -3,8 +3,10 @@
 // themselves are built in persistence/DataText.h.
 
 #include "model/Model.h"
+#include "persistence/CsvText.h"
 
 #include <string>
+#include <vector>
 
 namespace virelon {
 
@@ -25,6 +27,9 @@ void SaveExperimentData(const Model& m, const std::string& dialogName);
 // as for the text files. `program`: the program's name and version.
 void SavePsthCsv(const Model& m, const std::string& dialogName, const std::string& program);
 void SaveExperimentCsv(const Model& m, const std::string& dialogName, const std::string& program);
+// Several experiment curves side by side in one CSV (persistence/CsvText.h).
+void SaveExperimentComparisonCsv(const std::vector<CsvCurve>& curves, const std::string& dialogName,
+                                 const std::string& program);
 
 // Put the clipboard text on the system clipboard; the PSTH text keeps its trailing NULs.
 void CopyPsthDataToClipboard(const Model& m);

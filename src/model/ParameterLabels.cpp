@@ -21,17 +21,14 @@ ParameterLabel LabelOf(Param id)
     return {r.Caption, r.Name, r.Unit};
 }
 
-std::vector<LabelledValue> LabelledValues(const Model& m)
+std::vector<LabelledValue> LabelledValues(const ParameterSet& set)
 {
     std::vector<LabelledValue> values;
     values.reserve(ParamCount + 2);
-    for (const ParameterRange& r : ParameterRanges) {
-        const bool integer = r.IntValue != nullptr;
-        const double value = integer ? static_cast<double>(m.*r.IntValue) : m.*r.Value;
-        values.push_back({LabelOf(r.Id), value, r.Default, integer, SetBySweep(r.Id), false});
-    }
-    values.push_back({StimulusTypeLabel, static_cast<double>(m.StimulusType), DefaultStimulusType, true, false, true});
-    values.push_back({InvertedLabel, static_cast<double>(m.InvertedStimulus), DefaultInvertedStimulus, true, false, true});
+    for (const ParameterRange& r : ParameterRanges)
+        values.push_back({LabelOf(r.Id), set[r.Id], r.Default, r.IntValue != nullptr, SetBySweep(r.Id), false});
+    values.push_back({StimulusTypeLabel, static_cast<double>(set.StimulusType), DefaultStimulusType, true, false, true});
+    values.push_back({InvertedLabel, static_cast<double>(set.InvertedStimulus), DefaultInvertedStimulus, true, false, true});
     return values;
 }
 

@@ -3,6 +3,7 @@
 // window shows, the code name and the unit, as the parameter table holds them.
 
 #include "model/ParameterRanges.h"
+#include "model/ParameterSet.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ struct LabelledValue {
     bool Swept;   // set by the experiment's sweep rather than by the user (its radius and offsets)
     bool Choice;  // the unit names the values (stimulus type, inversion)
 };
-std::vector<LabelledValue> LabelledValues(const Model& m);
+std::vector<LabelledValue> LabelledValues(const ParameterSet& set);
+inline std::vector<LabelledValue> LabelledValues(const Model& m) { return LabelledValues(ParameterSetOf(m)); }
 
 // Whether a value differs from its default (NaN always does).
 inline bool Changed(const LabelledValue& v) { return !(v.Value == v.Default); }

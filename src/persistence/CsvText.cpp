@@ -4,6 +4,7 @@
 #include "model/NumberText.h"
 #include "model/ParameterLabels.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace virelon {
@@ -13,28 +14,52 @@ namespace {
 // CR LF, as the program's other data files end their lines.
 constexpr std::string_view LineEnd = "\r\n";
 
-// `sweep`: the radii of an experiment, whose stimulus the sweep centres and grows whatever the
-// window shows afterwards; those values are given as the sweep used them.
+constexpr std::string_view ExperimentData =
+    "variable-radius experiment: mean spike frequency over PSTH points PSTHbegin to PSTHend - 1 for each radius";
+constexpr std::string_view RadiusColumn = "radius [pixels]";
+constexpr std::string_view MeanColumn = "mean spike frequency [spikes per time unit]";
+
+void AppendLine(std::string& text, std::string_view name, std::string_view value)
+{
+    text.append("# ").append(name).append(" = ").append(value).append(LineEnd);
+}
+
+// Every parameter of `set`, each line's name after `prefix`. `sweep`: the radii of an experiment,
+// whose stimulus the sweep centres and grows whatever the window shows afterwards; those values
+// are given as the sweep used them.
+void AppendParameters(std::string& text, const ParameterSet& set, const RadiusRange* sweep, std::string_view prefix)
+{
+    for (const LabelledValue& v : LabelledValues(set)) {
+        const std::string name =
+            std::string(prefix) + v.Label.Caption + " (" + v.Label.CodeName + ") [" + v.Label.Unit + "]";
+        if (sweep && v.Swept)
+            AppendLine(text, name, std::string_view(v.Label.CodeName) == "RadiusOfStimulus"
+                                       ? "swept from " + IntToText(sweep->first) + " to " + IntToText(sweep->end - 1)
+                                       : "0");
+        else
+            AppendLine(text, name, v.Integer ? IntToText(static_cast<std::int64_t>(v.Value)) : ExactNumberText(v.Value));
+    }
+}
+
 std::string ParameterBlock(const Model& m, std::string_view data, std::string_view program,
                            const RadiusRange* sweep = nullptr)
 {
     std::string text;
-    auto line = [&](std::string_view name, std::string_view value) {
-        text.append("# ").append(name).append(" = ").append(value).append(LineEnd);
-    };
-    line("Data", data);
-    line("Program", program);
-    for (const LabelledValue& v : LabelledValues(m)) {
-        const std::string name =
-            std::string(v.Label.Caption) + " (" + v.Label.CodeName + ") [" + v.Label.Unit + "]";
-        if (sweep && v.Swept)
-            line(name, std::string_view(v.Label.CodeName) == "RadiusOfStimulus"
-                           ? "swept from " + IntToText(sweep->first) + " to " + IntToText(sweep->end - 1)
-                           : "0");
-        else
-            line(name, v.Integer ? IntToText(static_cast<std::int64_t>(v.Value)) : ExactNumberText(v.Value));
-    }
+    AppendLine(text, "Data", data);
+    AppendLine(text, "Program", program);
+    AppendParameters(text, ParameterSetOf(m), sweep, "");
     return text;
+}
+
+// A CSV field: quoted when it holds a comma, a quote or a line end, its quotes doubled.
+std::string CsvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string field = "\"";
+    for (char c : text)
+        field.append(c == '"' ? "\"\"" : std::string(1, c));
+    return field + "\"";
 }
 
 } // namespace
@@ -61,14 +86,57 @@ std::string ExperimentCsvText(const Model& m, std::string_view program,
                               const std::vector<std::pair<std::string, std::string>>& analysis)
 {
     const RadiusRange radii = ComputedRadii(m);
-    std::string text = ParameterBlock(
-        m, "variable-radius experiment: mean spike frequency over PSTH points PSTHbegin to PSTHend - 1 for each radius",
-        program, &radii);
+    std::string text = ParameterBlock(m, ExperimentData, program, &radii);
     for (const auto& [name, value] : analysis)
-        text.append("# analysis: ").append(name).append(" = ").append(value).append(LineEnd);
-    text.append("radius [pixels],mean spike frequency [spikes per time unit]").append(LineEnd);
+        AppendLine(text, "analysis: " + name, value);
+    text.append(RadiusColumn).append(",").append(MeanColumn).append(LineEnd);
     for (int r = radii.first; r < radii.end; ++r)
         text.append(IntToText(r)).append(",").append(ExactNumberText(m.ExperimentResults[static_cast<std::size_t>(r)])).append(LineEnd);
+    return text;
+}
+
+CsvCurve ExperimentCurveOf(const Model& m, std::string name, const ParameterSet& parameters,
+                           std::vector<std::pair<std::string, std::string>> analysis)
+{
+    const RadiusRange radii = ComputedRadii(m);
+    return {std::move(name), parameters, radii.first,
+            std::vector<double>(m.ExperimentResults.begin() + radii.first, m.ExperimentResults.begin() + radii.end),
+            std::move(analysis)};
+}
+
+std::string ExperimentComparisonCsvText(std::string_view program, const std::vector<CsvCurve>& curves)
+{
+    std::string text;
+    AppendLine(text, "Data", std::string(ExperimentData) + ", one column per curve");
+    AppendLine(text, "Program", program);
+    int first = ExperimentPointCount, end = 0;
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const CsvCurve& c = curves[i];
+        const std::string prefix = "curve " + IntToText(static_cast<std::int64_t>(i + 1)) + ": ";
+        AppendLine(text, "curve " + IntToText(static_cast<std::int64_t>(i + 1)), c.Name);
+        const RadiusRange radii{c.FirstPoint, c.FirstPoint + static_cast<int>(c.Values.size())};
+        AppendParameters(text, c.Parameters, &radii, prefix);
+        for (const auto& [name, value] : c.Analysis)
+            AppendLine(text, prefix + "analysis: " + name, value);
+        if (!c.Values.empty()) {
+            first = std::min(first, radii.first);
+            end = std::max(end, radii.end);
+        }
+    }
+    text.append(RadiusColumn);
+    for (const CsvCurve& c : curves)
+        text.append(",").append(CsvField(std::string(MeanColumn) + ": " + c.Name));
+    text.append(LineEnd);
+    for (int r = first; r < end; ++r) {
+        text.append(IntToText(r));
+        for (const CsvCurve& c : curves) {
+            text.append(",");
+            const int at = r - c.FirstPoint;
+            if (at >= 0 && at < static_cast<int>(c.Values.size()))
+                text.append(ExactNumberText(c.Values[static_cast<std::size_t>(at)]));
+        }
+        text.append(LineEnd);
+    }
     return text;
 }
 

@@ -6,6 +6,7 @@
 // and the console companion's --csv write these texts.
 
 #include "model/Model.h"
+#include "model/ParameterSet.h"
 
 #include <string>
 #include <string_view>
@@ -24,5 +25,23 @@ std::string PsthCsvText(const Model& m, std::string_view program);
 // block as "# analysis: name = value" lines.
 std::string ExperimentCsvText(const Model& m, std::string_view program,
                               const std::vector<std::pair<std::string, std::string>>& analysis = {});
+
+// One experiment curve of a CSV that sets several side by side.
+struct CsvCurve {
+    std::string Name;        // the window's label of a kept curve, or the parameter file's name
+    ParameterSet Parameters; // what the sweep started from
+    int FirstPoint = 0;      // the radius of Values[0]
+    std::vector<double> Values;
+    std::vector<std::pair<std::string, std::string>> Analysis;
+};
+
+// The curve the model's last sweep computed.
+CsvCurve ExperimentCurveOf(const Model& m, std::string name, const ParameterSet& parameters,
+                           std::vector<std::pair<std::string, std::string>> analysis = {});
+
+// Several curves as one table: "# curve N = name" and every parameter of each as
+// "# curve N: ..." lines in the block (with its analysis, if any), then one column per curve after
+// the radius, in the order given. A radius a curve did not compute leaves its cell empty.
+std::string ExperimentComparisonCsvText(std::string_view program, const std::vector<CsvCurve>& curves);
 
 } // namespace virelon

@@ -8,15 +8,21 @@
 
 namespace virelon::pictures {
 
-void DrawExperimentChart(const Model& m, QImage& picture, int lastComputedRadius)
+void DrawExperimentChart(const Model& m, QImage& picture, int lastComputedRadius, const Comparison& kept)
 {
-    const ChartFrame frame = MakeChartFrame(m.ExperimentResults);
+    DrawExperimentChart(m.ExperimentResults, m.RadiusOfReceptiveField, picture, lastComputedRadius, kept);
+}
+
+void DrawExperimentChart(const std::vector<double>& results, double fieldRadius, QImage& picture,
+                         int lastComputedRadius, const Comparison& kept)
+{
+    const ChartFrame frame = MakeChartFrame(kept.Empty() ? results : FrameValues(results, kept));
     std::array<double, LastDrawnRadius + 1> y{};
     for (int k = 1; k <= LastDrawnRadius; ++k)
-        y[static_cast<std::size_t>(k)] = frame.Y(m.ExperimentResults[static_cast<std::size_t>(k)]);
+        y[static_cast<std::size_t>(k)] = frame.Y(results[static_cast<std::size_t>(k)]);
 
     // Radius against the column: the whole field radius spans the picture width.
-    const double horizontalScale = m.RadiusOfReceptiveField > 1E-5 ? 500 / m.RadiusOfReceptiveField : 1;
+    const double horizontalScale = fieldRadius > 1E-5 ? 500 / fieldRadius : 1;
     const double stepBack = std::floor(horizontalScale) + 1;
     const double b = frame.baseline;
 
@@ -24,6 +30,8 @@ void DrawExperimentChart(const Model& m, QImage& picture, int lastComputedRadius
     if (!BeginCanvas(painter, picture))
         return;
     painter.fillRect(0, 0, 500, 500, White);
+    if (!kept.Empty())
+        DrawKeptCurves(painter, frame, kept, [&](int k) { return std::floor(k * horizontalScale) + ChartLeft; }, false);
 
     painter.setPen(CanvasPen(Black, 1));
     double previousY = b;
@@ -39,8 +47,10 @@ void DrawExperimentChart(const Model& m, QImage& picture, int lastComputedRadius
 
     painter.setPen(CanvasPen(Black, 1));
     painter.setBackgroundMode(Qt::TransparentMode);
-    DrawTextAt(painter, 475, b + 5, RoundedLabel(m.RadiusOfReceptiveField, 2));
+    DrawTextAt(painter, 475, b + 5, RoundedLabel(fieldRadius, 2));
     DrawValueLabels(painter, frame, 1);
+    if (!kept.Empty())
+        DrawKeptLegend(painter, kept);
     painter.end();
 }
 

@@ -3,6 +3,7 @@
 // (bytes B, G, R, 0xFF in memory).
 
 #include "model/Model.h"
+#include "pictures/KeptOverlay.h"
 
 #include <QImage>
 
@@ -22,12 +23,19 @@ void DrawReceptiveField(const Model& m, QImage& picture);
 // receptive-field picture. Same two access paths.
 void BrightenStimulus(const Model& m, QImage& picture);
 
-// The PSTH bar chart of PSTHOutput; sets PlotLeft.
-void DrawPsthChart(Model& m, QImage& picture);
+// The PSTH bar chart of PSTHOutput; sets PlotLeft. Kept PSTHs go over the bars and under the
+// curve, the value range grown to hold them, with their legend.
+void DrawPsthChart(Model& m, QImage& picture, const Comparison& kept = {});
 
 // The experiment curve of ExperimentResults against the radius. The curve ends at
 // lastComputedRadius (a stopped sweep); the value range still covers every element.
 inline constexpr int LastDrawnRadius = 499;
-void DrawExperimentChart(const Model& m, QImage& picture, int lastComputedRadius = LastDrawnRadius);
+// Kept curves go under the current one, at the current horizontal scale, the value range grown to
+// hold them, with their legend.
+void DrawExperimentChart(const Model& m, QImage& picture, int lastComputedRadius = LastDrawnRadius,
+                         const Comparison& kept = {});
+// The same from the 1024 results and the field radius of a sweep.
+void DrawExperimentChart(const std::vector<double>& results, double fieldRadius, QImage& picture,
+                         int lastComputedRadius = LastDrawnRadius, const Comparison& kept = {});
 
 } // namespace virelon::pictures

@@ -13,11 +13,11 @@ namespace {
 constexpr int LastDrawnPoint = 499;  // one column per point; later points lie beyond the picture
 }
 
-void DrawPsthChart(Model& m, QImage& picture)
+void DrawPsthChart(Model& m, QImage& picture, const Comparison& kept)
 {
     // Every coordinate is computed before the first stroke, so a value that cannot be placed
     // (NaN) leaves the picture as it was.
-    const ChartFrame frame = MakeChartFrame(m.PSTHOutput);
+    const ChartFrame frame = MakeChartFrame(kept.Empty() ? m.PSTHOutput : FrameValues(m.PSTHOutput, kept));
     std::array<double, LastDrawnPoint + 1> y{};
     for (int i = 1; i <= LastDrawnPoint; ++i)
         y[static_cast<std::size_t>(i)] = frame.Y(m.PSTHOutput[static_cast<std::size_t>(i)]);
@@ -54,6 +54,8 @@ void DrawPsthChart(Model& m, QImage& picture)
     QPainter painter;
     if (!BeginCanvas(painter, picture))
         return;
+    if (!kept.Empty())
+        DrawKeptCurves(painter, frame, kept, [left](int i) { return left + i; }, true);
     painter.setPen(CanvasPen(Black, 1));
     for (const QLine& segment : curve)
         painter.drawLine(segment);
@@ -73,6 +75,8 @@ void DrawPsthChart(Model& m, QImage& picture)
 
     DrawChartAxes(painter, frame);
     DrawValueLabels(painter, frame, 2);
+    if (!kept.Empty())
+        DrawKeptLegend(painter, kept);
     painter.end();
 }
 

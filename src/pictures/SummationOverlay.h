@@ -12,8 +12,8 @@ namespace virelon::pictures {
 inline const QColor FitColour{0, 0, 255};
 
 // The fit as a dashed blue line, in the frame and the horizontal scale the experiment picture was
-// drawn with: `results` are the 1024 experiment results it was drawn from, `fieldRadius` the field
-// radius of that sweep. Radii whose value is not finite are left out.
+// drawn with: `results` are the values its frame was made from (the 1024 experiment results, and
+// those of kept curves drawn with them), `fieldRadius` the field radius of that sweep. Radii whose value is not finite are left out.
 void DrawSummationFit(QImage& picture, const std::vector<double>& results, double fieldRadius,
                       const sim::DogParameters& fit);
 

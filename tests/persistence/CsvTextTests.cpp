@@ -4,10 +4,12 @@
 #include "persistence/CsvText.h"
 
 #include "model/ParameterRanges.h"
+#include "model/ParameterSet.h"
 #include "support/NonFinite.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -144,6 +146,39 @@ TEST(CsvText, ExactNumberTextIsShortAndExact)
                                                     {0.1 + 0.2, "0.30000000000000004"}};
     for (auto [value, text] : cases)
         EXPECT_EQ(ExactNumberText(value), text);
+}
+
+TEST(CsvText, CurvesSideBySideShareOneRadiusColumnAndNameEveryParameter)
+{
+    const auto defaults = std::make_unique<Model>();
+    ParameterSet grating = ParameterSetOf(*defaults);
+    grating.StimulusType = 2;
+    grating[Param::RotationOfStimulus] = 30;
+    const std::vector<CsvCurve> curves{
+        {"current run", ParameterSetOf(*defaults), 1, {1.5, 0.1 + 0.2}, {{"Preferred radius", "2"}}},
+        {"grating, 30\u00b0", grating, 2, {3, -1e-7}, {}},
+    };
+    const std::vector<std::string> lines = Lines(ExperimentComparisonCsvText("Virelon 1.0", curves));
+    auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("# curve 1 = current run"));
+    EXPECT_TRUE(has("# curve 2 = grating, 30\u00b0"));
+    EXPECT_TRUE(has("# curve 1: analysis: Preferred radius = 2"));
+    EXPECT_TRUE(has("# curve 1: Size of stimulus (RadiusOfStimulus) [pixels] = swept from 1 to 2"));
+    EXPECT_TRUE(has("# curve 2: Size of stimulus (RadiusOfStimulus) [pixels] = swept from 2 to 3"));
+    EXPECT_TRUE(has("# curve 2: Stimulus type (StimulusType) [1 circular or 2 grating] = 2"));
+    EXPECT_TRUE(has("# curve 2: Rotation of stimulus (degrees) (RotationOfStimulus) [degrees] = 30"));
+    EXPECT_TRUE(has("# curve 1: Stimulus type (StimulusType) [1 circular or 2 grating] = 1"));
+    // Reviewed by hand: a radius a curve lacks is an empty cell, a name with a comma is quoted.
+    const std::vector<std::string> table(lines.end() - 4, lines.end());
+    const std::vector<std::string> expected{
+        "radius [pixels],mean spike frequency [spikes per time unit]: current run,\"mean spike frequency [spikes per "
+        "time unit]: grating, 30\u00b0\"",
+        "1,1.5,",
+        "2,0.30000000000000004,3",
+        "3,,-1e-07",
+    };
+    EXPECT_EQ(table, expected);
+    EXPECT_EQ(lines.size(), 2u + 2 * (1 + ParamCount + 2) + 1 + 4);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ void TVirelonMainForm::BuildExperimentTab()
     // grid's place while shown.
     ShowAnalysisCheckBox = new QCheckBox(QStringLiteral("Show analysis"), tab);
     ShowAnalysisCheckBox->setObjectName(QStringLiteral("ShowAnalysisCheckBox"));
-    ShowAnalysisCheckBox->move(254, 454);
+    ShowAnalysisCheckBox->move(150, 454);
     ShowAnalysisCheckBox->adjustSize();
     connect(ShowAnalysisCheckBox, &QCheckBox::toggled, this, [this] { Guarded([this] { ShowAnalysisCheckBoxClick(); }); });
     AnalysisPanel = new QLabel(tab);

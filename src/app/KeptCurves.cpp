@@ -1,0 +1,305 @@
+// Runs kept for comparison: "Keep curve" on the experiment tab and "Keep PSTH" on the PSTH tab
+// (Ctrl+K on either) keep the run now shown, up to eight of each; the pictures draw them under the
+// current run with a legend, the grids list them in a column each after the two of the current
+// run, and they last from session to session in a file of their own beside the settings file.
+// With nothing kept, nothing of the window differs from a window without them.
+
+#include "app/MainForm.h"
+
+#include "app/ProgramName.h"
+#include "controls/ErrorReport.h"
+#include "model/NumberText.h"
+#include "persistence/KeptCurvesFile.h"
+#include "pictures/Pictures.h"
+#include "simulation/SummationAnalysis.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+
+namespace virelon {
+
+namespace {
+constexpr int KeptColumnWidth = 160;
+constexpr int SpecifiedColumns = 2;
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+void TVirelonMainForm::BuildKeptControls()
+{
+    QWidget* experiment = CircularStimulusOfVariableRadiusExperimentTabSheet;
+    KeepCurveButton = MakeButton(experiment, "KeepCurveButton", "Keep curve", 270, 448, 110);
+    KeepCurveButton->setFixedHeight(26);
+    connect(KeepCurveButton, &QPushButton::clicked, this, [this] { Guarded([this] { KeepCurveButtonClick(); }); });
+    ClearKeptCurvesButton = MakeButton(experiment, "ClearKeptCurvesButton", "Clear kept", 386, 448, 108);
+    ClearKeptCurvesButton->setFixedHeight(26);
+    connect(ClearKeptCurvesButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { ClearKeptCurvesButtonClick(); }); });
+
+    KeepPSTHButton = MakeButton(PSTHTabSheet, "KeepPSTHButton", "Keep PSTH", 8, 470, 150);
+    connect(KeepPSTHButton, &QPushButton::clicked, this, [this] { Guarded([this] { KeepPSTHButtonClick(); }); });
+    ClearKeptPSTHButton = MakeButton(PSTHTabSheet, "ClearKeptPSTHButton", "Clear kept", 164, 470, 150);
+    connect(ClearKeptPSTHButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { ClearKeptPSTHButtonClick(); }); });
+    KeptPSTHNote = new QLabel(PSTHTabSheet);
+    KeptPSTHNote->setObjectName(QStringLiteral("KeptPSTHNote"));
+    KeptPSTHNote->setGeometry(322, 470, 172, 30);
+    KeptPSTHNote->setWordWrap(true);
+
+    // Ctrl+K keeps what the tab shown has, from anywhere in the window.
+    auto* keep = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+    keep->setObjectName(QStringLiteral("KeepShortcut"));
+    connect(keep, &QShortcut::activated, this, [this] {
+        QWidget* page = NeuronPageControl->currentWidget();
+        QPushButton* button = page == PSTHTabSheet ? KeepPSTHButton
+                              : page == CircularStimulusOfVariableRadiusExperimentTabSheet ? KeepCurveButton
+                                                                                           : nullptr;
+        if (button && button->isEnabled())
+            button->click();
+    });
+
+    OutputImage->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(OutputImage, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        Guarded([&] {
+            if (QMenu* menu = KeptRunsMenu(this)) {
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(OutputImage->mapToGlobal(at));
+            }
+        });
+    });
+    SetKeepButtonsEnabled();
+}
+
+void TVirelonMainForm::ReadKeptCurves()
+{
+    if (m.SettingsFileName.empty())
+        return;
+    keptFileName_ = KeptCurvesFileName(m.SettingsFileName);
+    KeptCurvesRead read = virelon::ReadKeptCurves(keptFileName_);
+    if (read.Damaged) {
+        keptFileWritable_ = false;
+        const QString text = Q(DamagedKeptCurvesText(keptFileName_, read.Problem));
+        startupMessage_ = startupMessage_.isEmpty() ? text : startupMessage_ + QStringLiteral("\n\n") + text;
+        return;
+    }
+    kept_ = std::move(read.Curves);
+    ShowKeptRuns(RunKind::Experiment);
+    ShowKeptRuns(RunKind::Psth);
+}
+
+void TVirelonMainForm::WriteKeptCurves()
+{
+    if (keptFileName_.empty() || !keptFileWritable_)
+        return;
+    if (installation_.SettingsInConfigurationFolder && !kept_.Empty())
+        CreateSettingsFolder(m.SettingsFileName);
+    virelon::WriteKeptCurves(kept_, keptFileName_);
+}
+
+std::vector<std::string> TVirelonMainForm::KeptLabels(RunKind kind) const
+{
+    // What differs from a lesson's neuron would tell what the lesson hides: numbers only then.
+    if (lesson_)
+        return KeptRunLabels(kind, kept_.Of(kind), {}, false);
+    const ParameterSet current = kind == RunKind::Experiment
+                                     ? (sweptExperiment_ ? sweptExperiment_->Parameters : ParameterSetOf(m))
+                                     : psthDrawnWith_.value_or(ParameterSetOf(m));
+    return KeptRunLabels(kind, kept_.Of(kind), current);
+}
+
+pictures::Comparison TVirelonMainForm::ComparisonFor(RunKind kind, const std::vector<std::string>& labels) const
+{
+    return pictures::ComparisonOf(kept_.Of(kind), labels);
+}
+
+void TVirelonMainForm::DrawExperimentPicture()
+{
+    if (!sweptExperiment_)
+        return;
+    const SweptExperiment& s = *sweptExperiment_;
+    pictures::DrawExperimentChart(s.Results, s.FieldRadius, ExperimentBitmap, s.LastComputed,
+                                  ComparisonFor(RunKind::Experiment, KeptLabels(RunKind::Experiment)));
+    sweptExperiment_->Picture = ExperimentBitmap;
+    ShowExperimentAnalysis();
+}
+
+void TVirelonMainForm::DrawPsthPicture()
+{
+    psthDrawnWith_ = ParameterSetOf(m);
+    pictures::DrawPsthChart(m, PSTHBitmap, ComparisonFor(RunKind::Psth, KeptLabels(RunKind::Psth)));
+    psthChartDrawnFrom_ = m.PSTHOutput;
+    if (!kept_.Psth.Empty())
+        FillKeptColumns(RunKind::Psth, true); // the labels follow the PSTH now shown
+    SetKeepButtonsEnabled();
+}
+
+// The grid's columns after the two of the current run: one per kept run, headed by its label.
+// The experiment's rows name their radius also where only a kept curve has one.
+void TVirelonMainForm::FillKeptColumns(RunKind kind, bool labelsOnly)
+{
+    const bool experiment = kind == RunKind::Experiment;
+    StringGrid* grid = experiment ? CircularStimulusOfVariableRadiusExperimentStringGrid : PSTHStringGrid;
+    const KeptRuns& runs = kept_.Of(kind);
+    const std::vector<std::string> labels = KeptLabels(kind);
+    const int columns = SpecifiedColumns + static_cast<int>(runs.Size());
+    grid->BeginUpdate();
+    if (grid->ColCount() != columns) {
+        grid->SetColCount(columns);
+        for (int c = SpecifiedColumns; c < columns; ++c)
+            grid->SetColWidth(c, KeptColumnWidth);
+    }
+    const int lastRow = (experiment ? ExperimentPointCount : PSTHPointCount) - 1;
+    for (std::size_t i = 0; i < runs.Size(); ++i) {
+        const int column = SpecifiedColumns + static_cast<int>(i);
+        const KeptRun& run = runs.Runs()[i];
+        if (grid->Cells(column, 0) != Q(labels[i]))
+            grid->SetCell(column, 0, Q(labels[i]));
+        for (int r = 1; r <= lastRow && !labelsOnly; ++r) {
+            const QString text = run.Has(r) ? Q(FloatToText(run.At(r))) : QString();
+            if (grid->Cells(column, r) != text)
+                grid->SetCell(column, r, text);
+            if (experiment && run.Has(r) && grid->Cells(0, r).isEmpty())
+                grid->SetCell(0, r, QString::number(r));
+        }
+    }
+    grid->EndUpdate();
+}
+
+// The grid and the picture after the kept runs of `kind` changed.
+void TVirelonMainForm::ShowKeptRuns(RunKind kind)
+{
+    FillKeptColumns(kind);
+    if (kind == RunKind::Experiment) {
+        DrawExperimentPicture();
+        if (sweptExperiment_ && m.ShownImage == 4 && !sweepRunning_)
+            OutputImage->Assign(ExperimentBitmap);
+    } else if (psthChartDrawnFrom_ && *psthChartDrawnFrom_ == m.PSTHOutput && !sweepRunning_) {
+        // Only a PSTH picture that still shows the PSTH held now is drawn again.
+        DrawPsthPicture();
+        if (m.ShownImage == 3)
+            OutputImage->Assign(PSTHBitmap);
+    }
+    SetKeepButtonsEnabled();
+}
+
+void TVirelonMainForm::SetKeepButtonsEnabled()
+{
+    if (!KeepCurveButton)
+        return;
+    // A lesson's runs would tell its hidden parameters by their labels.
+    const bool free = !sweepRunning_ && !lesson_;
+    KeepCurveButton->setEnabled(free && sweptExperiment_ && sweptExperiment_->EndRadius > sweptExperiment_->FirstRadius);
+    KeepPSTHButton->setEnabled(free && psthChartDrawnFrom_.has_value() && *psthChartDrawnFrom_ == m.PSTHOutput);
+    ClearKeptCurvesButton->setEnabled(!sweepRunning_ && !kept_.Experiment.Empty());
+    ClearKeptPSTHButton->setEnabled(!kept_.Psth.Empty());
+}
+
+void TVirelonMainForm::ShowKeptNote(RunKind kind, const QString& note)
+{
+    if (kind == RunKind::Psth) {
+        KeptPSTHNote->setText(note);
+        return;
+    }
+    // The experiment tab's status line is its progress bar.
+    ExperimentProgressBar->setFormat(note.isEmpty() ? QStringLiteral("%p%") : note);
+}
+
+namespace {
+QString ReplacedNote(const KeptRuns& runs, int replaced)
+{
+    if (replaced == 0)
+        return {};
+    int newest = 0;
+    for (const KeptRun& run : runs.Runs())
+        newest = std::max(newest, run.Number);
+    return QStringLiteral("Kept %1 replaces kept %2, the oldest: %3 at most.")
+        .arg(newest)
+        .arg(replaced)
+        .arg(KeptRunCapacity);
+}
+} // namespace
+
+void TVirelonMainForm::KeepRun(RunKind kind, const ParameterSet& parameters, int firstPoint,
+                               std::vector<double> values)
+{
+    KeptRuns& runs = kept_.Of(kind);
+    const int replaced = runs.Keep(parameters, firstPoint, std::move(values));
+    ShowKeptNote(kind, ReplacedNote(runs, replaced));
+    ShowKeptRuns(kind);
+    WriteKeptCurves(); // a failure is reported; the runs stay kept for the session
+}
+
+void TVirelonMainForm::ClearKept(RunKind kind)
+{
+    kept_.Of(kind).Clear();
+    ShowKeptNote(kind, {});
+    ShowKeptRuns(kind);
+    WriteKeptCurves();
+}
+
+void TVirelonMainForm::KeepCurveButtonClick()
+{
+    if (!sweptExperiment_ || sweptExperiment_->EndRadius <= sweptExperiment_->FirstRadius || sweepRunning_)
+        return;
+    const SweptExperiment& s = *sweptExperiment_;
+    KeepRun(RunKind::Experiment, s.Parameters, s.FirstRadius,
+            std::vector<double>(s.Results.begin() + s.FirstRadius, s.Results.begin() + s.EndRadius));
+}
+
+void TVirelonMainForm::ClearKeptCurvesButtonClick() { ClearKept(RunKind::Experiment); }
+
+void TVirelonMainForm::KeepPSTHButtonClick()
+{
+    if (!psthChartDrawnFrom_ || sweepRunning_)
+        return;
+    KeepRun(RunKind::Psth, psthDrawnWith_.value_or(ParameterSetOf(m)), 0, *psthChartDrawnFrom_);
+}
+
+void TVirelonMainForm::ClearKeptPSTHButtonClick() { ClearKept(RunKind::Psth); }
+
+std::vector<CsvCurve> TVirelonMainForm::ComparedCurves() const
+{
+    // The current curve as the sweep left it (its parameters from the sweep's start), with the
+    // measures the CSV of a single curve gives.
+    std::vector<CsvCurve> curves{ExperimentCurveOf(m, "current run",
+                                                   sweptExperiment_ ? sweptExperiment_->Parameters : ParameterSetOf(m),
+                                                   sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m))))};
+    const std::vector<std::string> labels = KeptLabels(RunKind::Experiment);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const KeptRun& run = kept_.Experiment.Runs()[i];
+        curves.push_back({labels[i], run.Parameters, run.FirstPoint, run.Values, {}});
+    }
+    return curves;
+}
+
+QMenu* TVirelonMainForm::KeptRunsMenu(QWidget* parent)
+{
+    const RunKind kind = m.ShownImage == 4 ? RunKind::Experiment : RunKind::Psth;
+    if ((m.ShownImage != 3 && m.ShownImage != 4) || kept_.Of(kind).Empty())
+        return nullptr;
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("KeptRunsMenu"));
+    const std::vector<std::string> labels = KeptLabels(kind);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        QAction* load = menu->addAction(QStringLiteral("Load neuron parameters of \u201c%1\u201d").arg(Q(labels[i])));
+        load->setObjectName(QStringLiteral("LoadKeptParameters%1").arg(i + 1));
+        connect(load, &QAction::triggered, this,
+                [this, kind, i] { Guarded([&] { LoadKeptParameters(kind, static_cast<int>(i)); }); });
+    }
+    return menu;
+}
+
+void TVirelonMainForm::LoadKeptParameters(RunKind kind, int index)
+{
+    const KeptRuns& runs = kept_.Of(kind);
+    if (index < 0 || index >= static_cast<int>(runs.Size()) || sweepRunning_)
+        return;
+    ApplyParameterSet(m, runs.Runs()[static_cast<std::size_t>(index)].Parameters);
+    ApplyLoadedParameters();
+}
+
+} // namespace virelon

@@ -1,0 +1,119 @@
+#include "model/KeptRuns.h"
+
+#include "model/NumberText.h"
+
+#include <algorithm>
+#include <map>
+
+namespace virelon {
+
+int KeptRuns::Keep(const ParameterSet& parameters, int firstPoint, std::vector<double> values)
+{
+    KeptRun run{nextNumber_++, parameters, firstPoint, std::move(values)};
+    if (runs_.size() < KeptRunCapacity) {
+        runs_.push_back(std::move(run));
+        return 0;
+    }
+    auto oldest = std::min_element(runs_.begin(), runs_.end(),
+                                   [](const KeptRun& a, const KeptRun& b) { return a.Number < b.Number; });
+    const int replaced = oldest->Number;
+    *oldest = std::move(run);
+    return replaced;
+}
+
+void KeptRuns::Clear()
+{
+    runs_.clear();
+    nextNumber_ = 1;
+}
+
+bool KeptRuns::Restore(KeptRun run)
+{
+    if (runs_.size() >= KeptRunCapacity || run.Number < 1
+        || std::any_of(runs_.begin(), runs_.end(), [&](const KeptRun& r) { return r.Number == run.Number; }))
+        return false;
+    nextNumber_ = std::max(nextNumber_, run.Number + 1);
+    runs_.push_back(std::move(run));
+    return true;
+}
+
+namespace {
+
+bool Differs(double a, double b) { return !(a == b); }
+
+bool LeftOut(RunKind kind, Param p)
+{
+    switch (p) {
+    case Param::RadiusOfReceptiveField:
+    case Param::RotationOfStimulus: // part of the stimulus's own words
+        return true;
+    case Param::RadiusOfStimulus:
+    case Param::StimulusXOffset:
+    case Param::StimulusYOffset: return kind == RunKind::Experiment;
+    case Param::PSTHbegin:
+    case Param::PSTHend: return kind == RunKind::Psth;
+    default: return false;
+    }
+}
+
+// "disc", "inverted disc", "grating, 30°".
+std::string StimulusWords(const ParameterSet& s)
+{
+    std::string words = s.InvertedStimulus != 0 ? "inverted " : "";
+    if (s.StimulusType == 2)
+        return words + "grating, " + FloatToText(s[Param::RotationOfStimulus]) + "\u00b0";
+    return words + "disc";
+}
+
+bool StimulusDiffers(const ParameterSet& a, const ParameterSet& b)
+{
+    return a.StimulusType != b.StimulusType || a.InvertedStimulus != b.InvertedStimulus
+           || (a.StimulusType == 2 && Differs(a[Param::RotationOfStimulus], b[Param::RotationOfStimulus]));
+}
+
+} // namespace
+
+std::string DifferenceLabel(RunKind kind, const ParameterSet& kept, const ParameterSet& current)
+{
+    std::vector<std::string> parts;
+    for (const ParameterRange& r : ParameterRanges) {
+        if (r.Id == Param::RadiusOfStimulus && StimulusDiffers(kept, current))
+            parts.push_back(StimulusWords(kept)); // the stimulus first, then its size and place
+        if (LeftOut(kind, r.Id) || r.Id == Param::PSTHend)
+            continue;
+        if (r.Id == Param::PSTHbegin) {
+            if (Differs(kept[Param::PSTHbegin], current[Param::PSTHbegin])
+                || Differs(kept[Param::PSTHend], current[Param::PSTHend]))
+                parts.push_back("range " + FloatToText(kept[Param::PSTHbegin]) + "\u2013"
+                                + FloatToText(kept[Param::PSTHend]));
+            continue;
+        }
+        if (Differs(kept[r.Id], current[r.Id]))
+            parts.push_back(std::string(r.Caption) + " " + FloatToText(kept[r.Id]));
+    }
+    std::string label;
+    for (const std::string& part : parts)
+        label += (label.empty() ? "" : "; ") + part;
+    return label;
+}
+
+std::vector<std::string> KeptRunLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current,
+                                       bool differences)
+{
+    std::vector<std::string> labels;
+    std::map<std::string, int> uses;
+    for (const KeptRun& run : runs.Runs()) {
+        labels.push_back(differences ? DifferenceLabel(kind, run.Parameters, current) : std::string());
+        ++uses[labels.back()];
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const std::string number = IntToText(runs.Runs()[i].Number);
+        if (labels[i].empty())
+            labels[i] = "Kept " + number;
+        else if (uses[labels[i]] > 1)
+            labels[i] += " (kept " + number + ")";
+    }
+    return labels;
+}
+
+} // namespace virelon

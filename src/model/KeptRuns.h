@@ -1,0 +1,74 @@
+#pragma once
+// Runs kept for comparison: experiment curves and PSTHs the user keeps while trying other
+// parameters, each with the complete parameter set it came from, and the label that tells a kept
+// run from the current one in the window's own names.
+
+#include "model/Model.h"
+#include "model/ParameterSet.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace virelon {
+
+enum class RunKind { Experiment, Psth };
+
+struct KeptRun {
+    int Number = 0; // counts the keeps since the last clear: the oldest has the smallest
+    ParameterSet Parameters;
+    int FirstPoint = 0;         // the radius (or PSTH point) of Values[0]
+    std::vector<double> Values; // consecutive radii or points from FirstPoint on
+
+    bool Has(int point) const
+    {
+        return point >= FirstPoint && point - FirstPoint < static_cast<int>(Values.size());
+    }
+    double At(int point) const { return Values[static_cast<std::size_t>(point - FirstPoint)]; }
+    int EndPoint() const { return FirstPoint + static_cast<int>(Values.size()); }
+};
+
+inline constexpr std::size_t KeptRunCapacity = 8;
+
+// The kept runs of one kind, at most KeptRunCapacity. A run keeps its place (and so its colour)
+// while it is kept; a keep beyond the capacity takes the place of the oldest.
+class KeptRuns {
+public:
+    // Returns the number of the run it replaced, or 0.
+    int Keep(const ParameterSet& parameters, int firstPoint, std::vector<double> values);
+    void Clear();
+    // A run read back from a file, in its place; false when the store is full or the number is
+    // already kept.
+    bool Restore(KeptRun run);
+
+    const std::vector<KeptRun>& Runs() const { return runs_; }
+    bool Empty() const { return runs_.empty(); }
+    std::size_t Size() const { return runs_.size(); }
+
+private:
+    std::vector<KeptRun> runs_;
+    int nextNumber_ = 1;
+};
+
+struct KeptCurves {
+    KeptRuns Experiment;
+    KeptRuns Psth;
+    bool Empty() const { return Experiment.Empty() && Psth.Empty(); }
+    KeptRuns& Of(RunKind kind) { return kind == RunKind::Experiment ? Experiment : Psth; }
+    const KeptRuns& Of(RunKind kind) const { return kind == RunKind::Experiment ? Experiment : Psth; }
+};
+
+// What distinguishes `kept` from `current` for a run of `kind`, in the window's captions and with
+// the kept run's values: "Distance to soma 30", "grating, 30°", "range 100–195", several joined by
+// "; ". Values that cannot change such a run are left out: the field radius (a result), for an
+// experiment the stimulus size and offsets (swept), for a PSTH the averaging range. Empty when
+// nothing differs.
+std::string DifferenceLabel(RunKind kind, const ParameterSet& kept, const ParameterSet& current);
+
+// The labels of all kept runs against `current`: the difference, or "Kept N" when there is none;
+// a difference two runs share gets its run's number, so that no two labels are equal. Without
+// `differences` every label is "Kept N".
+std::vector<std::string> KeptRunLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current,
+                                       bool differences = true);
+
+} // namespace virelon

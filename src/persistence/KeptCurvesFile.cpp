@@ -1,0 +1,241 @@
+#include "persistence/KeptCurvesFile.h"
+
+#include "model/Errors.h"
+#include "model/NumberText.h"
+#include "persistence/AtomicFile.h"
+#include "persistence/CsvText.h"
+#include "persistence/FileNames.h"
+#include "persistence/IniFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+namespace virelon {
+
+namespace {
+
+constexpr std::string_view KindName(RunKind kind) { return kind == RunKind::Experiment ? "experiment" : "psth"; }
+constexpr RunKind Kinds[] = {RunKind::Experiment, RunKind::Psth};
+
+// The keys of a block, in the order they are written: the parameters, then the curve.
+std::vector<std::string> BlockKeys()
+{
+    std::vector<std::string> keys;
+    for (const ParameterRange& r : ParameterRanges)
+        keys.emplace_back(r.Name);
+    for (const char* key : {"StimulusType", "InvertedStimulus", "FirstPoint", "Values"})
+        keys.emplace_back(key);
+    return keys;
+}
+
+std::optional<double> WholeDouble(std::string_view text)
+{
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> WholeInt(std::string_view text)
+{
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string_view Trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+struct Block {
+    RunKind Kind;
+    int Number;
+    int Line;
+    std::map<std::string, std::string_view, std::less<>> Keys;
+};
+
+// The run a complete block describes, or the problem with it.
+std::optional<KeptRun> RunOf(const Block& b, std::string& problem)
+{
+    const std::string at = " in the block of line " + IntToText(b.Line);
+    for (const std::string& key : BlockKeys())
+        if (!b.Keys.contains(key)) {
+            problem = "\"" + key + "\" is missing" + at;
+            return std::nullopt;
+        }
+    KeptRun run;
+    run.Number = b.Number;
+    for (const ParameterRange& r : ParameterRanges) {
+        const auto v = WholeDouble(b.Keys.find(r.Name)->second);
+        if (!v) {
+            problem = std::string("\"") + r.Name + "\" is not a number" + at;
+            return std::nullopt;
+        }
+        run.Parameters[r.Id] = *v;
+    }
+    const auto type = WholeInt(b.Keys.find("StimulusType")->second);
+    const auto inverted = WholeInt(b.Keys.find("InvertedStimulus")->second);
+    const auto first = WholeInt(b.Keys.find("FirstPoint")->second);
+    if (!type || !inverted || !first) {
+        problem = "a whole number is expected" + at;
+        return std::nullopt;
+    }
+    run.Parameters.StimulusType = *type;
+    run.Parameters.InvertedStimulus = *inverted;
+    run.FirstPoint = *first;
+    std::string_view values = b.Keys.find("Values")->second;
+    while (!values.empty()) {
+        const std::size_t space = values.find(' ');
+        const std::string_view item = values.substr(0, space);
+        values = space == std::string_view::npos ? std::string_view() : values.substr(space + 1);
+        if (item.empty())
+            continue;
+        const auto v = WholeDouble(item);
+        if (!v || run.Values.size() >= static_cast<std::size_t>(ExperimentPointCount)) {
+            problem = (v ? "too many values" : "\"" + std::string(item) + "\" is not a number") + at;
+            return std::nullopt;
+        }
+        run.Values.push_back(*v);
+    }
+    const int points = b.Kind == RunKind::Experiment ? ExperimentPointCount : PSTHPointCount;
+    if (run.Values.empty() || run.FirstPoint < 0 || run.FirstPoint > points - static_cast<int>(run.Values.size())) {
+        problem = "the values do not fit points 0 to " + IntToText(points - 1) + at;
+        return std::nullopt;
+    }
+    return run;
+}
+
+} // namespace
+
+std::string KeptCurvesFileName(const std::string& settingsFileName)
+{
+    return ChangeFileExt(settingsFileName, ".kept-curves");
+}
+
+std::string KeptCurvesText(const KeptCurves& curves)
+{
+    std::string text = "# The curves Virelon keeps for comparison; written by the program.\n";
+    for (RunKind kind : Kinds)
+        for (const KeptRun& run : curves.Of(kind).Runs()) {
+            text.append("\n[").append(KindName(kind)).append(" ").append(IntToText(run.Number)).append("]\n");
+            for (const ParameterRange& r : ParameterRanges)
+                text.append(r.Name).append("=").append(ExactNumberText(run.Parameters[r.Id])).append("\n");
+            text.append("StimulusType=").append(IntToText(run.Parameters.StimulusType)).append("\n");
+            text.append("InvertedStimulus=").append(IntToText(run.Parameters.InvertedStimulus)).append("\n");
+            text.append("FirstPoint=").append(IntToText(run.FirstPoint)).append("\n");
+            text.append("Values=");
+            for (std::size_t i = 0; i < run.Values.size(); ++i)
+                text.append(i == 0 ? "" : " ").append(ExactNumberText(run.Values[i]));
+            text.append("\n");
+        }
+    return text;
+}
+
+std::optional<KeptCurves> ParseKeptCurves(std::string_view text, std::string& problem)
+{
+    std::vector<Block> blocks;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = Trimmed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++lineNumber;
+        const std::string at = " in line " + IntToText(lineNumber);
+        if (line.empty() || line.front() == '#')
+            continue;
+        if (line.front() == '[') {
+            const std::size_t space = line.find(' ');
+            if (line.back() != ']' || space == std::string_view::npos) {
+                problem = "a block must start with [experiment N] or [psth N]" + at;
+                return std::nullopt;
+            }
+            const std::string_view kind = line.substr(1, space - 1);
+            const auto number = WholeInt(line.substr(space + 1, line.size() - space - 2));
+            if ((kind != KindName(RunKind::Experiment) && kind != KindName(RunKind::Psth)) || !number) {
+                problem = "a block must start with [experiment N] or [psth N]" + at;
+                return std::nullopt;
+            }
+            blocks.push_back({kind == KindName(RunKind::Experiment) ? RunKind::Experiment : RunKind::Psth, *number,
+                              lineNumber, {}});
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (blocks.empty() || equals == std::string_view::npos) {
+            problem = "a line of a block must be name=value" + at;
+            return std::nullopt;
+        }
+        const std::string key(Trimmed(line.substr(0, equals)));
+        const auto keys = BlockKeys();
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            problem = "\"" + key + "\" is not known" + at;
+            return std::nullopt;
+        }
+        if (!blocks.back().Keys.emplace(key, Trimmed(line.substr(equals + 1))).second) {
+            problem = "\"" + key + "\" is given twice" + at;
+            return std::nullopt;
+        }
+    }
+    KeptCurves curves;
+    for (const Block& b : blocks) {
+        std::optional<KeptRun> run = RunOf(b, problem);
+        if (!run)
+            return std::nullopt;
+        if (!curves.Of(b.Kind).Restore(std::move(*run))) {
+            problem = "more than " + IntToText(KeptRunCapacity) + " curves of a kind, or a number given twice, in line "
+                      + IntToText(b.Line);
+            return std::nullopt;
+        }
+    }
+    return curves;
+}
+
+KeptCurvesRead ReadKeptCurves(const std::string& path)
+{
+    KeptCurvesRead read;
+    const IniFile file(path);
+    if (!file.Exists())
+        return read;
+    if (file.ReadErrno() != 0) {
+        read.Damaged = true;
+        read.Problem = std::strerror(file.ReadErrno());
+        return read;
+    }
+    if (auto curves = ParseKeptCurves(file.Text(), read.Problem))
+        read.Curves = std::move(*curves);
+    else
+        read.Damaged = true;
+    return read;
+}
+
+void WriteKeptCurves(const KeptCurves& curves, const std::string& path)
+{
+    if (!curves.Empty()) {
+        WriteFileAtomically(path, KeptCurvesText(curves));
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (ec)
+        throw VirelonError("Unable to remove file \"" + path + "\": " + ec.message());
+}
+
+std::string DamagedKeptCurvesText(const std::string& path, const std::string& problem)
+{
+    return "The kept curves file \"" + path + "\" cannot be read: " + problem
+           + ". Virelon starts without kept curves, leaves that file as it is and keeps no curves in it "
+             "during this session.";
+}
+
+} // namespace virelon

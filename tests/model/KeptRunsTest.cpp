@@ -1,0 +1,141 @@
+// The kept runs: a ninth keep replaces the oldest in its place, a clear starts the count again,
+// and the labels name what a kept run has that the current one has not, in the window's words.
+
+#include "model/KeptRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace virelon {
+namespace {
+
+ParameterSet Defaults()
+{
+    static const ParameterSet defaults = ParameterSetOf(Model{});
+    return defaults;
+}
+
+TEST(KeptRuns, ANinthKeepReplacesTheOldestInItsPlaceAndClearStartsAgain)
+{
+    KeptRuns runs;
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(runs.Keep(Defaults(), 1, {double(i)}), 0);
+    EXPECT_EQ(runs.Keep(Defaults(), 1, {9.0}), 1);
+    ASSERT_EQ(runs.Size(), 8u);
+    EXPECT_EQ(runs.Runs()[0].Number, 9);
+    EXPECT_EQ(runs.Runs()[0].Values, std::vector<double>{9.0});
+    EXPECT_EQ(runs.Runs()[1].Number, 2);
+    EXPECT_EQ(runs.Keep(Defaults(), 1, {10.0}), 2); // the next oldest, in the second place
+    EXPECT_EQ(runs.Runs()[1].Number, 10);
+
+    runs.Clear();
+    EXPECT_TRUE(runs.Empty());
+    runs.Keep(Defaults(), 1, {1.0});
+    EXPECT_EQ(runs.Runs()[0].Number, 1);
+
+    // A restored run keeps its number; the next keep counts on from the largest.
+    KeptRuns restored;
+    EXPECT_TRUE(restored.Restore({5, Defaults(), 0, {1.0}}));
+    EXPECT_FALSE(restored.Restore({5, Defaults(), 0, {2.0}}));
+    EXPECT_FALSE(restored.Restore({0, Defaults(), 0, {2.0}}));
+    restored.Keep(Defaults(), 0, {3.0});
+    EXPECT_EQ(restored.Runs()[1].Number, 6);
+}
+
+TEST(KeptRuns, APointIsThereOnlyWithinTheKeptRadii)
+{
+    const KeptRun run{1, Defaults(), 3, {10, 20}};
+    EXPECT_FALSE(run.Has(2));
+    EXPECT_TRUE(run.Has(3));
+    EXPECT_EQ(run.At(4), 20);
+    EXPECT_FALSE(run.Has(5));
+    EXPECT_EQ(run.EndPoint(), 5);
+}
+
+struct LabelCase {
+    const char* name;
+    RunKind kind;
+    std::function<void(ParameterSet&)> keptChange; // from the defaults; the current run is at them
+    const char* label;
+};
+
+TEST(KeptRuns, TheLabelNamesWhatDiffersWithTheKeptValues)
+{
+    const LabelCase cases[] = {
+        {"nothing", RunKind::Experiment, [](ParameterSet&) {}, ""},
+        {"distance", RunKind::Experiment, [](ParameterSet& s) { s[Param::DistanceToSoma] = 30; }, "Distance to soma 30"},
+        {"grating", RunKind::Experiment,
+         [](ParameterSet& s) {
+             s.StimulusType = 2;
+             s[Param::RotationOfStimulus] = 30;
+         },
+         "grating, 30\u00b0"},
+        {"turned disc is a disc", RunKind::Psth, [](ParameterSet& s) { s[Param::RotationOfStimulus] = 30; }, ""},
+        {"inverted", RunKind::Psth, [](ParameterSet& s) { s.InvertedStimulus = 1; }, "inverted disc"},
+        {"range", RunKind::Experiment,
+         [](ParameterSet& s) {
+             s[Param::PSTHbegin] = 100;
+             s[Param::PSTHend] = 195;
+         },
+         "range 100\u2013195"},
+        {"range means nothing to a PSTH", RunKind::Psth, [](ParameterSet& s) { s[Param::PSTHend] = 195; }, ""},
+        {"size is swept", RunKind::Experiment, [](ParameterSet& s) { s[Param::RadiusOfStimulus] = 50; }, ""},
+        {"size of a PSTH", RunKind::Psth, [](ParameterSet& s) { s[Param::RadiusOfStimulus] = 50; },
+         "Size of stimulus 50"},
+        {"field radius is a result", RunKind::Psth, [](ParameterSet& s) { s[Param::RadiusOfReceptiveField] = 90; }, ""},
+        {"several, stimulus before its size", RunKind::Psth,
+         [](ParameterSet& s) {
+             s[Param::TimeScale] = 0.5;
+             s[Param::StimulusXOffset] = -10;
+             s.StimulusType = 2;
+         },
+         "grating, 0\u00b0; Stimulus X offset -10; Time scale 0.5"},
+    };
+    for (const LabelCase& c : cases) {
+        ParameterSet kept = Defaults();
+        c.keptChange(kept);
+        EXPECT_EQ(DifferenceLabel(c.kind, kept, Defaults()), c.label) << c.name;
+    }
+}
+
+TEST(KeptRuns, LabelsFallBackOnTheNumberAndNeverRepeat)
+{
+    KeptRuns runs;
+    ParameterSet near = Defaults();
+    near[Param::DistanceToSoma] = 10;
+    runs.Keep(Defaults(), 1, {1});
+    runs.Keep(near, 1, {2});
+    runs.Keep(near, 1, {3});
+    runs.Keep(Defaults(), 1, {4});
+    const std::vector<std::string> expected{"Kept 1", "Distance to soma 10 (kept 2)", "Distance to soma 10 (kept 3)",
+                                            "Kept 4"};
+    EXPECT_EQ(KeptRunLabels(RunKind::Experiment, runs, Defaults()), expected);
+    // Against a current run at 10, the kept ones at 10 are the unlabelled ones.
+    const std::vector<std::string> against10{"Distance to soma 18 (kept 1)", "Kept 2", "Kept 3",
+                                             "Distance to soma 18 (kept 4)"};
+    EXPECT_EQ(KeptRunLabels(RunKind::Experiment, runs, near), against10);
+    const std::vector<std::string> numbers{"Kept 1", "Kept 2", "Kept 3", "Kept 4"};
+    EXPECT_EQ(KeptRunLabels(RunKind::Experiment, runs, near, false), numbers);
+}
+
+TEST(KeptRuns, ASetAppliedToAModelGivesTheSameSetBack)
+{
+    ParameterSet set = Defaults();
+    set[Param::Speed] = 7;
+    set[Param::PSTHend] = 195;
+    set.StimulusType = 2;
+    set.InvertedStimulus = 1;
+    Model m;
+    ApplyParameterSet(m, set);
+    EXPECT_EQ(m.Speed, 7);
+    EXPECT_EQ(m.PSTHend, 195);
+    EXPECT_EQ(ParameterSetOf(m).Values, set.Values);
+    EXPECT_EQ(ParameterSetOf(m).StimulusType, 2);
+    EXPECT_EQ(ParameterSetOf(m).InvertedStimulus, 1);
+}
+
+} // namespace
+} // namespace virelon

@@ -1,0 +1,173 @@
+// The kept-curves file: every number comes back to the bit, a damaged or unreadable file is
+// reported with what is wrong and left as it is, a failed write leaves the previous file whole,
+// and with nothing kept there is no file.
+
+#include "persistence/KeptCurvesFile.h"
+
+#include "model/Errors.h"
+#include "support/FileTestSupport.h"
+#include "support/Unprivileged.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <sys/stat.h>
+
+namespace virelon {
+namespace {
+
+using test::ReadFile;
+using test::TempFolder;
+using test::WriteFile;
+
+std::vector<std::uint64_t> Bits(const std::vector<double>& values)
+{
+    std::vector<std::uint64_t> bits;
+    for (double v : values)
+        bits.push_back(std::bit_cast<std::uint64_t>(v));
+    return bits;
+}
+
+KeptCurves Sample()
+{
+    static const ParameterSet defaults = ParameterSetOf(Model{});
+    KeptCurves curves;
+    ParameterSet odd = defaults;
+    odd[Param::TimeScale] = 0.1 + 0.2;
+    odd[Param::ExponentialDecay] = 4.9406564584124654e-324;
+    odd[Param::StimulusXOffset] = -0.0;
+    odd[Param::Speed] = std::numeric_limits<double>::quiet_NaN();
+    odd.StimulusType = 2;
+    odd.InvertedStimulus = 1;
+    curves.Experiment.Keep(defaults, 1, {30.1, 1.0 / 3, 1e308, -2.5e-7});
+    curves.Experiment.Keep(odd, 2, {std::numeric_limits<double>::infinity(), 0.1 + 0.7});
+    std::vector<double> psth(PSTHPointCount);
+    for (int i = 0; i < PSTHPointCount; ++i)
+        psth[static_cast<std::size_t>(i)] = 30 + i / 7.0;
+    curves.Psth.Keep(odd, 0, psth);
+    return curves;
+}
+
+void ExpectSame(const KeptRuns& a, const KeptRuns& b)
+{
+    ASSERT_EQ(a.Size(), b.Size());
+    for (std::size_t i = 0; i < a.Size(); ++i) {
+        const KeptRun& x = a.Runs()[i];
+        const KeptRun& y = b.Runs()[i];
+        EXPECT_EQ(x.Number, y.Number);
+        EXPECT_EQ(x.FirstPoint, y.FirstPoint);
+        EXPECT_EQ(Bits(x.Values), Bits(y.Values));
+        EXPECT_EQ(Bits({x.Parameters.Values.begin(), x.Parameters.Values.end()}),
+                  Bits({y.Parameters.Values.begin(), y.Parameters.Values.end()}));
+        EXPECT_EQ(x.Parameters.StimulusType, y.Parameters.StimulusType);
+        EXPECT_EQ(x.Parameters.InvertedStimulus, y.Parameters.InvertedStimulus);
+    }
+}
+
+TEST(KeptCurvesFile, ComesBackToTheBitAndNothingKeptLeavesNoFile)
+{
+    TempFolder dir;
+    const std::string path = KeptCurvesFileName(dir.File("virelon.ini"));
+    EXPECT_EQ(path, dir.File("virelon.kept-curves"));
+    const KeptCurves curves = Sample();
+    WriteKeptCurves(curves, path);
+    const KeptCurvesRead read = ReadKeptCurves(path);
+    ASSERT_FALSE(read.Damaged) << read.Problem;
+    ExpectSame(read.Curves.Experiment, curves.Experiment);
+    ExpectSame(read.Curves.Psth, curves.Psth);
+    // The numbering goes on from the file's.
+    KeptCurves more = read.Curves;
+    more.Experiment.Keep(curves.Experiment.Runs()[0].Parameters, 1, {1});
+    EXPECT_EQ(more.Experiment.Runs().back().Number, 3);
+
+    WriteKeptCurves(KeptCurves{}, path);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(dir.EntryCount(), 0u);
+    const KeptCurvesRead absent = ReadKeptCurves(path);
+    EXPECT_FALSE(absent.Damaged);
+    EXPECT_TRUE(absent.Curves.Empty());
+}
+
+TEST(KeptCurvesFile, ADamagedFileIsRefusedWholeWithItsProblem)
+{
+    const std::string good = KeptCurvesText(Sample());
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    std::string nineRuns;
+    for (int i = 1; i <= 9; ++i)
+        nineRuns += replaced("[experiment 1]", "[experiment " + std::to_string(i) + "]").substr(0, good.find("[experiment 2]"));
+    struct Case {
+        std::string text, problem;
+    };
+    const Case cases[] = {
+        {replaced("Speed=nan\n", ""), "\"Speed\" is missing in the block of line 22"},
+        {replaced("Period=13\n", "Period=13,5\n"), "\"Period\" is not a number in the block of line 3"},
+        {replaced("Period=13\n", "Period=13\nColour=red\n"), "\"Colour\" is not known in line 9"},
+        {replaced("Period=13\n", "Period=13\nPeriod=13\n"), "\"Period\" is given twice in line 9"},
+        {replaced("[experiment 1]", "[curve 1]"), "a block must start with [experiment N] or [psth N] in line 3"},
+        {replaced("[experiment 1]", "[experiment one]"), "a block must start with [experiment N] or [psth N] in line 3"},
+        {"Speed=3\n" + good, "a line of a block must be name=value in line 1"},
+        {replaced("FirstPoint=1\n", "FirstPoint=1022\n"), "the values do not fit points 0 to 1023 in the block of line 3"},
+        {replaced("FirstPoint=1\n", "FirstPoint=-1\n"), "the values do not fit points 0 to 1023 in the block of line 3"},
+        {replaced("[experiment 2]", "[experiment 1]"),
+         "more than 8 curves of a kind, or a number given twice, in line 22"},
+        {nineRuns, "more than 8 curves of a kind, or a number given twice, in line 171"},
+        {replaced("StimulusType=1", "StimulusType=1.5"), "a whole number is expected in the block of line 3"},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        EXPECT_FALSE(ParseKeptCurves(c.text, problem).has_value()) << c.problem;
+        EXPECT_EQ(problem, c.problem);
+    }
+    // Comments, blank lines and CR LF line ends are no damage.
+    std::string crlf;
+    for (char ch : "# mine\n" + good)
+        crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    std::string problem;
+    EXPECT_TRUE(ParseKeptCurves(crlf, problem).has_value()) << problem;
+}
+
+TEST(KeptCurvesFile, AnUnreadableFileIsReportedAndAFailedWriteLosesNothing)
+{
+    TempFolder dir;
+    const std::string path = dir.File("virelon.kept-curves");
+    WriteKeptCurves(Sample(), path);
+    const std::string before = ReadFile(path);
+    test::GiveToUnprivileged(dir.Path());
+    ::chmod(path.c_str(), 0);
+    const test::ChildRun unreadable = test::RunUnprivileged([&] {
+        const KeptCurvesRead read = ReadKeptCurves(path);
+        return std::string(read.Damaged ? "damaged " : "read ") + read.Problem;
+    });
+    ::chmod(path.c_str(), 0600);
+    SKIP_UNLESS_RAN(unreadable);
+    EXPECT_EQ(unreadable.Result, "damaged Permission denied");
+
+    // A folder the user may not write: neither a new file nor a removal gets through.
+    ::chmod(dir.Path().c_str(), 0555);
+    const test::ChildRun locked = test::RunUnprivileged([&] {
+        std::string out;
+        for (const KeptCurves& curves : {KeptCurves{}, Sample()})
+            try {
+                WriteKeptCurves(curves, path);
+                out += "written|";
+            } catch (const VirelonError& e) {
+                out += std::string(e.what()) + "|";
+            }
+        return out;
+    });
+    ::chmod(dir.Path().c_str(), 0755);
+    SKIP_UNLESS_RAN(locked);
+    EXPECT_EQ(locked.Result, "Unable to remove file \"" + path + "\": Permission denied|Unable to create file \"" + path
+                                 + "\": Permission denied|");
+    EXPECT_EQ(ReadFile(path), before);
+}
+
+} // namespace
+} // namespace virelon
