@@ -80,9 +80,12 @@ public:
         TextPrompts << prompt;
         if (TextAnswers.empty())
             return std::nullopt;
-        auto answer = TextAnswers.front();
+        const bool answered = TextAnswers.front().has_value();
+        const QString text = TextAnswers.front().value_or(QString());
         TextAnswers.pop_front();
-        return answer;
+        if (!answered)
+            return std::nullopt;
+        return text;
     }
 
     std::optional<Lesson> AskLessonSettings(const Lesson& proposed, const Model& current) override

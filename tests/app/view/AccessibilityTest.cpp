@@ -72,8 +72,9 @@ TEST_F(Accessibility, EveryInteractiveElementHasANameARoleAndADescription)
             EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty()) << what << " has no name";
             EXPECT_NE(node->role(), QAccessible::NoRole) << what;
             // Qt's tab bar reports no description of its own; its tabs are named by their captions.
-            if (object != nullptr && object->isWidgetType() && node->role() != QAccessible::PageTabList)
+            if (object != nullptr && object->isWidgetType() && node->role() != QAccessible::PageTabList) {
                 EXPECT_FALSE(node->text(QAccessible::Description).isEmpty()) << what << " has no description";
+            }
         }
         EXPECT_GT(interactive, 5) << "the walk reached the controls";
     }

@@ -147,8 +147,9 @@ TEST_F(PresentationSize, TheProgramStartsWithTheFactorOfTheStoredSize)
         qunsetenv("QT_SCALE_FACTOR");
         ScaleForPresentation(SettingsPath());
         EXPECT_EQ(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), factor != nullptr);
-        if (factor != nullptr)
+        if (factor != nullptr) {
             EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray(factor));
+        }
     }
     if (before)
         qputenv("QT_SCALE_FACTOR", *before);
