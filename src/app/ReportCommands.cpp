@@ -26,7 +26,10 @@ void TVirelonMainForm::MenuSaveFigureClick()
         return;
     ApplicationBusyCursor busy;
     const QImage& picture = *kind == pictures::FigureKind::Stimulus ? StimulusBitmap : ReceptiveFieldBitmap;
-    const pictures::Figure figure(m, *kind, picture, ProgramName());
+    const RunKind runs = *kind == pictures::FigureKind::Psth ? RunKind::Psth : RunKind::Experiment;
+    const bool chart = *kind == pictures::FigureKind::Psth || *kind == pictures::FigureKind::Experiment;
+    const pictures::Figure figure(m, *kind, picture, ProgramName(),
+                                  chart ? ComparisonFor(runs, KeptLabels(runs)) : pictures::Comparison{});
     SaveFigure(figure, FileSaveDialog.FileName.toStdString(), FileSaveDialog.FilterIndex);
 }
 
@@ -37,7 +40,10 @@ void TVirelonMainForm::MenuSaveLabReportClick()
     ApplicationBusyCursor busy;
     const pictures::StoredPictures pictures{ReceptiveFieldBitmap, StimulusBitmap, PSTHBitmap, ExperimentBitmap};
     const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    const pictures::LabReport report(m, pictures, ProgramName(), when, pictures::ReportPageSize(QLocale::system()));
+    const pictures::KeptFigures kept{ComparisonFor(RunKind::Psth, KeptLabels(RunKind::Psth)),
+                                     ComparisonFor(RunKind::Experiment, KeptLabels(RunKind::Experiment))};
+    const pictures::LabReport report(m, pictures, ProgramName(), when, pictures::ReportPageSize(QLocale::system()),
+                                     kept);
     SaveLabReport(report, FileSaveDialog.FileName.toStdString());
 }
 

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace virelon::pictures {
@@ -54,18 +56,46 @@ QPen InkPen(double width, Qt::PenStyle style = Qt::SolidLine)
 
 double TextWidth(const QFont& font, const QString& text) { return QFontMetricsF(font).horizontalAdvance(text); }
 
-void PaintLegend(QPainter& p, const std::vector<LegendItem>& items, double left, double top, double width)
+// Where each legend item goes, from the legend's top left corner: items wrap into rows of
+// `width`, and a text too wide for a row of its own is shortened to fit.
+struct LegendPlace {
+    QPointF at;
+    double width;
+    QString text;
+};
+
+std::vector<LegendPlace> LegendLayout(const std::vector<LegendItem>& items, double width)
 {
-    const QFont font = FigureFont(TextPt);
-    p.setFont(font);
-    double x = 0, y = top;
+    const QFontMetricsF metrics(FigureFont(TextPt));
+    std::vector<LegendPlace> places;
+    double x = 0, y = 0;
     for (const LegendItem& item : items) {
-        const double w = 22 + TextWidth(font, item.text) + 14;
+        const QString text = metrics.elidedText(item.text, Qt::ElideRight, std::max(width - 36, 20.0));
+        const double w = 22 + metrics.horizontalAdvance(text) + 14;
         if (x > 0 && x + w > width) {
             x = 0;
             y += LegendRow;
         }
-        const QRectF sample(left + x, y + 2, 18, LegendRow - 5);
+        places.push_back({QPointF(x, y), w, text});
+        x += w;
+    }
+    return places;
+}
+
+int LegendRowCount(const std::vector<LegendItem>& items, double width)
+{
+    const std::vector<LegendPlace> places = LegendLayout(items, width);
+    return places.empty() ? 0 : static_cast<int>(std::lround(places.back().at.y() / LegendRow)) + 1;
+}
+
+void PaintLegend(QPainter& p, const std::vector<LegendItem>& items, double left, double top, double width)
+{
+    p.setFont(FigureFont(TextPt));
+    const std::vector<LegendPlace> places = LegendLayout(items, width);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const LegendItem& item = items[i];
+        const double x = left + places[i].at.x(), y = top + places[i].at.y();
+        const QRectF sample(x, y + 2, 18, LegendRow - 5);
         p.setBrush(item.brush);
         p.setPen(item.pen);
         switch (item.sample) {
@@ -81,8 +111,7 @@ void PaintLegend(QPainter& p, const std::vector<LegendItem>& items, double left,
             break;
         }
         p.setPen(InkPen(LinePt));
-        p.drawText(QRectF(left + x + 22, y, w, LegendRow), Qt::AlignLeft | Qt::AlignVCenter, item.text);
-        x += w;
+        p.drawText(QRectF(x + 22, y, places[i].width, LegendRow), Qt::AlignLeft | Qt::AlignVCenter, places[i].text);
     }
 }
 
@@ -170,6 +199,109 @@ QString ChangedParameters(const Model& m, bool leaveOutSwept)
     return QStringLiteral("Parameters changed from the defaults: ") + changed.join(QStringLiteral("; ")) + '.';
 }
 
+constexpr double KeptLinePt = 1.2;
+
+QPen KeptPen(int slot)
+{
+    const KeptStyle style = KeptCurveStyle(slot);
+    return QPen(style.Colour, KeptLinePt, style.Line, Qt::FlatCap, Qt::RoundJoin);
+}
+
+void AddKeptLegend(std::vector<LegendItem>& legend, const Comparison& kept)
+{
+    for (const KeptCurveView& curve : kept.Curves)
+        legend.push_back(
+            {LegendItem::Sample::Line, Qt::NoBrush, KeptPen(curve.Slot), QString::fromStdString(curve.Label)});
+}
+
+// The points of a kept run the figure shows: those in [first, end) it holds.
+std::pair<int, int> ShownKeptPoints(const KeptRun& run, int first, int end)
+{
+    return {std::max(run.FirstPoint, first), std::min(run.EndPoint(), end)};
+}
+
+// The legend and the axes of a chart, which the figure's layout and its drawing share.
+struct ChartPlan {
+    std::vector<LegendItem> legend;
+    FigureAxis x, y;
+    double low = 0; // the least value shown, or 0
+};
+
+ChartPlan PsthPlan(const Model& m, const Comparison& kept)
+{
+    const int n = ShownPsthPoints(m);
+    const double ts = m.TimeScale;
+    double low = 0, high = 0;
+    for (int i = 0; i < n; ++i)
+        Extend(low, high, m.PSTHOutput[static_cast<std::size_t>(i)]);
+    for (const KeptCurveView& curve : kept.Curves) {
+        const auto [first, end] = ShownKeptPoints(*curve.Run, 0, n);
+        for (int i = first; i < end; ++i)
+            Extend(low, high, curve.Run->At(i));
+    }
+    const double half = std::isfinite(ts) ? ts / 2 : 0;
+    const QString current = kept.Empty() ? QString() : QStringLiteral("current run, ");
+    ChartPlan plan;
+    plan.legend = {
+        {LegendItem::Sample::Patch, OnFill, InkPen(LinePt), current + QStringLiteral("signal on")},
+        {LegendItem::Sample::Patch, OffFill, InkPen(LinePt, Qt::DashLine), current + QStringLiteral("signal off")}};
+    if (m.PSTHend > m.PSTHbegin)
+        plan.legend.push_back({LegendItem::Sample::Dots, Qt::NoBrush, InkPen(LinePt, Qt::DotLine),
+                               QStringLiteral("averaging range of the experiment, ") + AveragedPoints(m)});
+    AddKeptLegend(plan.legend, kept);
+    plan.x = MakeFigureAxis(0, (n - 1) * ts + half);
+    plan.y = MakeFigureAxis(low, high, 5);
+    plan.low = low;
+    return plan;
+}
+
+ChartPlan ExperimentPlan(const Model& m, const Comparison& kept)
+{
+    const RadiusRange radii = ComputedRadii(m);
+    double low = 0, high = 0;
+    for (int r = radii.first; r < radii.end; ++r)
+        Extend(low, high, m.ExperimentResults[static_cast<std::size_t>(r)]);
+    Extend(low, high, m.SpontaneousActivity);
+    double lastRadius = std::max({m.RadiusOfReceptiveField, static_cast<double>(radii.end - 1), 1.0});
+    for (const KeptCurveView& curve : kept.Curves) {
+        const auto [first, end] = ShownKeptPoints(*curve.Run, 0, ExperimentPointCount);
+        for (int r = first; r < end; ++r)
+            Extend(low, high, curve.Run->At(r));
+        lastRadius = std::max(lastRadius, static_cast<double>(end - 1));
+    }
+    ChartPlan plan;
+    plan.legend = {{LegendItem::Sample::Line, Qt::NoBrush, InkPen(1.0),
+                    (kept.Empty() ? QString() : QStringLiteral("current run: ")) +
+                        QStringLiteral("mean spike frequency over ") + AveragedPoints(m)},
+                   {LegendItem::Sample::Line, Qt::NoBrush, InkPen(LinePt, Qt::DashLine),
+                    QStringLiteral("spontaneous activity")}};
+    AddKeptLegend(plan.legend, kept);
+    plan.x = MakeFigureAxis(0, lastRadius);
+    plan.y = MakeFigureAxis(low, high, 5);
+    return plan;
+}
+
+// The kept runs as lines, point k at x(k), each broken where a value is not finite; `halo`: a
+// white line beneath, so that a run stays visible over the histogram's fills.
+void PaintKeptRuns(QPainter& p, const Plot& plot, const Comparison& kept, int first, int end,
+                   const std::function<double(int)>& x, bool halo)
+{
+    p.setBrush(Qt::NoBrush);
+    for (const KeptCurveView& curve : kept.Curves) {
+        const QPainterPath path = KeptRunPath(*curve.Run, first, end, [&](int k, double v) -> std::optional<QPointF> {
+            if (!std::isfinite(v))
+                return std::nullopt;
+            return QPointF(x(k), plot.Y(v));
+        });
+        if (halo) {
+            p.setPen(QPen(Qt::white, KeptLinePt + 1.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            p.drawPath(path);
+        }
+        p.setPen(KeptPen(curve.Slot));
+        p.drawPath(path);
+    }
+}
+
 constexpr double PictureShare = 0.58; // of the width, for the field and stimulus pictures
 constexpr double ChartShare = 0.5;    // plot height against the width
 
@@ -197,8 +329,9 @@ std::optional<FigureKind> FigureKindOf(int shownImage)
     }
 }
 
-Figure::Figure(const Model& m, FigureKind kind, const QImage& picture, const QString& program, double widthPt)
-    : m_(m), kind_(kind), picture_(picture), width_(widthPt)
+Figure::Figure(const Model& m, FigureKind kind, const QImage& picture, const QString& program, Comparison kept,
+               double widthPt)
+    : m_(m), kind_(kind), picture_(picture), kept_(std::move(kept)), width_(widthPt)
 {
     bool leaveOutSwept = false;
     switch (kind) {
@@ -220,8 +353,11 @@ Figure::Figure(const Model& m, FigureKind kind, const QImage& picture, const QSt
         leaveOutSwept = true;
         break;
     }
-    if (kind == FigureKind::Psth || kind == FigureKind::Experiment)
-        bodyHeight_ = LegendRows * LegendRow + 6 + width_ * ChartShare + BelowPlot;
+    if (kind == FigureKind::Psth || kind == FigureKind::Experiment) {
+        const ChartPlan plan = kind == FigureKind::Psth ? PsthPlan(m, kept_) : ExperimentPlan(m, kept_);
+        legendRows_ = std::max(LegendRows, LegendRowCount(plan.legend, width_ - LeftMargin(plan.y)));
+        bodyHeight_ = legendRows_ * LegendRow + 6 + width_ * ChartShare + BelowPlot;
+    }
     caption_ = title_ + QStringLiteral(". ") + program + QStringLiteral(". ") + ChangedParameters(m, leaveOutSwept);
     const QRectF bounds = QFontMetricsF(FigureFont(TextPt))
                               .boundingRect(QRectF(0, 0, width_, 1E6), Qt::TextWordWrap | Qt::AlignLeft, caption_);
@@ -255,25 +391,17 @@ void Figure::PaintPsth(QPainter& p) const
 {
     const int n = ShownPsthPoints(m_);
     const double ts = m_.TimeScale;
-    double low = 0, high = 0;
-    for (int i = 0; i < n; ++i)
-        Extend(low, high, m_.PSTHOutput[static_cast<std::size_t>(i)]);
     const double half = std::isfinite(ts) ? ts / 2 : 0;
-
-    std::vector<LegendItem> legend{
-        {LegendItem::Sample::Patch, OnFill, InkPen(LinePt), QStringLiteral("signal on")},
-        {LegendItem::Sample::Patch, OffFill, InkPen(LinePt, Qt::DashLine), QStringLiteral("signal off")}};
     const bool rangeShown = m_.PSTHend > m_.PSTHbegin;
-    if (rangeShown)
-        legend.push_back({LegendItem::Sample::Dots, Qt::NoBrush, InkPen(LinePt, Qt::DotLine),
-                          QStringLiteral("averaging range of the experiment, ") + AveragedPoints(m_)});
+    const ChartPlan plan = PsthPlan(m_, kept_);
 
     Plot plot;
-    plot.x = MakeFigureAxis(0, (n - 1) * ts + half);
-    plot.y = MakeFigureAxis(low, high, 5);
+    plot.x = plan.x;
+    plot.y = plan.y;
     const double left = LeftMargin(plot.y);
-    plot.area = QRectF(left, LegendRows * LegendRow + 6, width_ - left - 10, width_ * ChartShare);
-    PaintLegend(p, legend, left, 0, width_ - left);
+    plot.area = QRectF(left, legendRows_ * LegendRow + 6, width_ - left - 10, width_ * ChartShare);
+    PaintLegend(p, plan.legend, left, 0, width_ - left);
+    const double low = plan.low;
 
     // The histogram's bars as one outline per phase: each point covers its time +- half a step.
     QPolygonF on, off;
@@ -298,9 +426,21 @@ void Figure::PaintPsth(QPainter& p) const
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
         p.drawPolygon(area, Qt::OddEvenFill);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(InkPen(LinePt, style));
-        p.drawPolyline(outline->mid(1));
+        if (kept_.Empty()) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(InkPen(LinePt, style));
+            p.drawPolyline(outline->mid(1));
+        }
+    }
+    if (!kept_.Empty()) {
+        // Kept runs over the fills, under the current run's outline.
+        PaintKeptRuns(p, plot, kept_, 0, n, [&](int i) { return plot.X(i * ts); }, true);
+        for (auto [outline, style] : {std::pair{&on, Qt::SolidLine}, std::pair{&off, Qt::DashLine}}) {
+            if (outline->isEmpty())
+                continue;
+            p.setPen(InkPen(LinePt, style));
+            p.drawPolyline(outline->mid(1));
+        }
     }
     if (low < 0) {
         p.setPen(InkPen(0.4));
@@ -321,28 +461,23 @@ void Figure::PaintPsth(QPainter& p) const
 void Figure::PaintExperiment(QPainter& p) const
 {
     const RadiusRange radii = ComputedRadii(m_);
-    double low = 0, high = 0;
-    for (int r = radii.first; r < radii.end; ++r)
-        Extend(low, high, m_.ExperimentResults[static_cast<std::size_t>(r)]);
-    Extend(low, high, m_.SpontaneousActivity);
     const QPen curvePen = InkPen(1.0);
-    const std::vector<LegendItem> legend{
-        {LegendItem::Sample::Line, Qt::NoBrush, curvePen,
-         QStringLiteral("mean spike frequency over ") + AveragedPoints(m_)},
-        {LegendItem::Sample::Line, Qt::NoBrush, InkPen(LinePt, Qt::DashLine), QStringLiteral("spontaneous activity")}};
+    const ChartPlan plan = ExperimentPlan(m_, kept_);
 
     Plot plot;
-    plot.x = MakeFigureAxis(0, std::max({m_.RadiusOfReceptiveField, static_cast<double>(radii.end - 1), 1.0}));
-    plot.y = MakeFigureAxis(low, high, 5);
+    plot.x = plan.x;
+    plot.y = plan.y;
     const double left = LeftMargin(plot.y);
-    plot.area = QRectF(left, LegendRows * LegendRow + 6, width_ - left - 10, width_ * ChartShare);
-    PaintLegend(p, legend, left, 0, width_ - left);
+    plot.area = QRectF(left, legendRows_ * LegendRow + 6, width_ - left - 10, width_ * ChartShare);
+    PaintLegend(p, plan.legend, left, 0, width_ - left);
 
     p.save();
     p.setClipRect(plot.area.adjusted(-3, -3, 3, 3));
     p.setPen(InkPen(LinePt, Qt::DashLine));
     const double spontaneous = plot.Y(m_.SpontaneousActivity);
     p.drawLine(QPointF(plot.area.left(), spontaneous), QPointF(plot.area.right(), spontaneous));
+    if (!kept_.Empty())
+        PaintKeptRuns(p, plot, kept_, 0, ExperimentPointCount, [&](int r) { return plot.X(r); }, false);
     QPolygonF curve;
     for (int r = radii.first; r < radii.end; ++r) {
         const double v = m_.ExperimentResults[static_cast<std::size_t>(r)];

@@ -3,9 +3,11 @@
 // with axis titles, units, round tick labels and a legend, the field and the stimulus as their
 // picture with a scale bar; each with a caption naming the parameters changed from the defaults.
 // Drawn from the model's numbers in points (1/72 inch) with QPainter, so the same drawing serves
-// SVG, PDF and a PNG of any resolution.
+// SVG, PDF and a PNG of any resolution. Kept runs of the figure's kind are drawn under the current
+// run in the colours and line styles of the window's overlay, and named in the legend.
 
 #include "model/Model.h"
+#include "pictures/KeptOverlay.h"
 
 #include <QFont>
 #include <QImage>
@@ -28,8 +30,9 @@ inline constexpr double FigureWidthMm = 160;
 class Figure {
 public:
     // `picture`: the stored picture a field or stimulus figure shows; `program`: the program's
-    // name and version for the caption. The model must outlive the figure.
-    Figure(const Model& m, FigureKind kind, const QImage& picture, const QString& program,
+    // name and version for the caption; `kept`: the kept runs of the PSTH or the experiment. The
+    // model and the kept runs must outlive the figure.
+    Figure(const Model& m, FigureKind kind, const QImage& picture, const QString& program, Comparison kept = {},
            double widthPt = FigureWidthMm * PointsPerMm);
 
     FigureKind Kind() const { return kind_; }
@@ -49,6 +52,8 @@ private:
     const Model& m_;
     FigureKind kind_;
     QImage picture_;
+    Comparison kept_;
+    int legendRows_ = 0; // the chart's legend above the plot
     double width_;
     double bodyHeight_ = 0;
     double height_ = 0;

@@ -3,7 +3,6 @@
 #include "pictures/Drawing.h"
 
 #include <QFontMetrics>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -44,26 +43,37 @@ std::vector<double> FrameValues(const std::vector<double>& current, const Compar
     return values;
 }
 
+QPainterPath KeptRunPath(const KeptRun& run, int first, int end,
+                         const std::function<std::optional<QPointF>(int, double)>& place)
+{
+    QPainterPath path;
+    bool drawing = false;
+    for (int k = std::max(run.FirstPoint, first); k < std::min(run.EndPoint(), end); ++k) {
+        const std::optional<QPointF> point = place(k, run.At(k));
+        if (!point) {
+            drawing = false;
+            continue;
+        }
+        if (drawing)
+            path.lineTo(*point);
+        else
+            path.moveTo(*point);
+        drawing = true;
+    }
+    return path;
+}
+
 void DrawKeptCurves(QPainter& painter, const ChartFrame& frame, const Comparison& kept,
                     const std::function<double(int)>& xOf, bool halo)
 {
     for (const KeptCurveView& curve : kept.Curves) {
-        QPainterPath path;
-        bool drawing = false;
-        for (int k = std::max(curve.Run->FirstPoint, 1); k < curve.Run->EndPoint(); ++k) {
+        auto place = [&](int k, double v) -> std::optional<QPointF> {
             const double x = xOf(k);
-            const double v = curve.Run->At(k);
-            if (x > 500 + KeptLineWidth || !std::isfinite(v) || !std::isfinite(frame.scale * v)) {
-                drawing = false;
-                continue;
-            }
-            const QPointF point(SafeCoordinate(x), SafeCoordinate(frame.Y(v)));
-            if (drawing)
-                path.lineTo(point);
-            else
-                path.moveTo(point);
-            drawing = true;
-        }
+            if (x > 500 + KeptLineWidth || !std::isfinite(v) || !std::isfinite(frame.scale * v))
+                return std::nullopt;
+            return QPointF(SafeCoordinate(x), SafeCoordinate(frame.Y(v)));
+        };
+        const QPainterPath path = KeptRunPath(*curve.Run, 1, curve.Run->EndPoint(), place);
         if (halo) {
             painter.setPen(QPen(White, KeptLineWidth + 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
             painter.drawPath(path);

@@ -9,8 +9,10 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,11 @@ KeptStyle KeptCurveStyle(int slot);
 
 // The values the frame must cover: the current ones, then every finite kept value.
 std::vector<double> FrameValues(const std::vector<double>& current, const Comparison& kept);
+
+// The line through a kept run's points from `first` up to `end`: `place` gives point k's position
+// from its value, or nothing where the line must break.
+QPainterPath KeptRunPath(const KeptRun& run, int first, int end,
+                         const std::function<std::optional<QPointF>(int, double)>& place);
 
 // The kept curves, point k of a run at column xOf(k); points whose column is beyond the picture
 // or whose value is not finite are left out. `halo`: a white line beneath, so that a curve stays

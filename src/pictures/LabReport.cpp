@@ -76,8 +76,8 @@ QPageSize ReportPageSize(const QLocale& locale)
 }
 
 LabReport::LabReport(const Model& m, const StoredPictures& pictures, const QString& program, const QString& when,
-                     const QPageSize& pageSize)
-    : m_(m), pictures_(pictures), program_(program), when_(when), page_(pageSize.size(QPageSize::Point))
+                     const QPageSize& pageSize, const KeptFigures& kept)
+    : m_(m), pictures_(pictures), kept_(kept), program_(program), when_(when), page_(pageSize.size(QPageSize::Point))
 {
     left_ = Margin;
     width_ = page_.width() - 2 * Margin;
@@ -253,7 +253,9 @@ void LabReport::AddFigure(FigureKind kind)
             heading);
         return;
     }
-    auto figure = std::make_shared<Figure>(m_, kind, QImage(), program_, std::min(width_, FigureWidthMm * PointsPerMm));
+    const Comparison& kept = kind == FigureKind::Psth ? kept_.psth : kept_.experiment;
+    auto figure =
+        std::make_shared<Figure>(m_, kind, QImage(), program_, kept, std::min(width_, FigureWidthMm * PointsPerMm));
     Add(
         figure->Size().height(),
         [this, figure](QPainter& p, double top) {

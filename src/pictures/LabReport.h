@@ -21,6 +21,11 @@ struct StoredPictures {
     QImage field, stimulus, psth, experiment;
 };
 
+// The kept runs the PSTH and experiment figures draw under the current run.
+struct KeptFigures {
+    Comparison psth, experiment;
+};
+
 // A4, or Letter where the locale's country uses it.
 QPageSize ReportPageSize(const QLocale& locale);
 
@@ -29,7 +34,7 @@ public:
     // `when`: the date (and time) the report names; `program`: the program's name and version.
     // The model must outlive the report.
     LabReport(const Model& m, const StoredPictures& pictures, const QString& program, const QString& when,
-              const QPageSize& pageSize);
+              const QPageSize& pageSize, const KeptFigures& kept = {});
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
     QSizeF PageSizePt() const { return page_; }
@@ -54,6 +59,7 @@ private:
 
     const Model& m_;
     StoredPictures pictures_;
+    KeptFigures kept_;
     QString program_;
     QString when_;
     QSizeF page_;

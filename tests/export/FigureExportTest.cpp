@@ -3,11 +3,14 @@
 
 #include "export/FigureExport.h"
 
+#include "model/KeptRuns.h"
+
 #include "simulation/Chain.h"
 #include "simulation/SimulationChain.h"
 #include "support/NonFinite.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -178,6 +181,102 @@ TEST(FigureExport, ValuesFromHandEditedFilesStillGiveAFigure)
             EXPECT_TRUE(QSvgRenderer(FigureSvg(figure)).isValid());
             EXPECT_FALSE(FigurePng(figure, 150).isEmpty());
         }
+    }
+}
+
+// Two runs kept from a model like ComputedModel's: one at another distance to soma, one at
+// another speed whose values reach 500, ten times the current curve's.
+struct TwoKept {
+    KeptRuns runs;
+    std::vector<std::string> labels;
+    pictures::Comparison comparison;
+
+    TwoKept(const Model& m, RunKind kind, int points)
+    {
+        ParameterSet near = ParameterSetOf(m), fast = ParameterSetOf(m);
+        near[Param::DistanceToSoma] = 30;
+        fast[Param::Speed] = 12;
+        std::vector<double> low(points), high(points);
+        for (int k = 0; k < points; ++k) {
+            low[k] = 10 + k * 0.2;
+            high[k] = 500 * k / (points - 1.0);
+        }
+        runs.Keep(near, 0, low);
+        runs.Keep(fast, 0, high);
+        labels = KeptRunLabels(kind, runs, ParameterSetOf(m));
+        comparison = pictures::ComparisonOf(runs, labels);
+    }
+};
+
+// The stroke colours of the SVG's groups, each with the shapes drawn in it.
+QStringList ShapesInColour(const QByteArray& svg, const QColor& colour)
+{
+    QStringList shapes;
+    const QString text = QString::fromUtf8(svg);
+    const QString stroke = QStringLiteral("stroke=\"%1\"").arg(colour.name());
+    for (const QString& group : text.split(QStringLiteral("<g ")))
+        if (group.left(group.indexOf('>')).contains(stroke))
+            shapes << SvgShapes(group.toUtf8());
+    return shapes;
+}
+
+TEST(FigureExport, KeptRunsAreDrawnUnderTheCurrentRunAndNamedInTheLegend)
+{
+    const auto m = ComputedModel();
+    struct Case {
+        FigureKind kind;
+        RunKind runs;
+        int points;
+    };
+    const Case cases[] = {{FigureKind::Experiment, RunKind::Experiment, 40}, {FigureKind::Psth, RunKind::Psth, 80}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        const TwoKept kept(*m, c.runs, c.points);
+        ASSERT_EQ(kept.labels, (std::vector<std::string>{"Distance to soma 30", "Parameter #1 12"}));
+        const QByteArray none = FigureSvg(Figure(*m, c.kind, QImage(), Program));
+        const Figure figure(*m, c.kind, QImage(), Program, kept.comparison);
+        const QByteArray svg = FigureSvg(figure);
+        EXPECT_TRUE(QSvgRenderer(svg).isValid());
+        for (const char* label : {"current run", "Distance to soma 30", "Parameter #1 12"}) {
+            EXPECT_TRUE(svg.contains(label)) << label;
+            EXPECT_FALSE(none.contains(label)) << label;
+        }
+        // Each kept run in its overlay colour: the legend's sample and a path through its points.
+        for (int slot : {0, 1}) {
+            const QStringList shapes = ShapesInColour(svg, pictures::KeptCurveStyle(slot).Colour);
+            ASSERT_EQ(shapes.size(), 2) << slot;
+            EXPECT_GE(shapes[1].count('L') + shapes[1].count(','), c.points - 1) << shapes[1].toStdString();
+        }
+        // The value axis reaches the larger kept run: today's curves stay below 100.
+        EXPECT_TRUE(svg.contains(">500<")) << "value axis";
+        EXPECT_FALSE(none.contains(">500<"));
+    }
+}
+
+TEST(FigureExport, TheLegendGrowsWithTheKeptRunsAndStaysInTheFigure)
+{
+    const auto m = ComputedModel();
+    KeptRuns runs;
+    for (int i = 0; i < 8; ++i)
+        runs.Keep(ParameterSetOf(*m), 1, std::vector<double>(30, 20.0 + i));
+    std::vector<std::string> labels = KeptRunLabels(RunKind::Experiment, runs, ParameterSetOf(*m));
+    labels[3] = std::string(400, 'x'); // wider than the figure
+    const Figure none(*m, FigureKind::Experiment, QImage(), Program);
+    const Figure eight(*m, FigureKind::Experiment, QImage(), Program, pictures::ComparisonOf(runs, labels));
+    EXPECT_GT(eight.Size().height(), none.Size().height());
+    const QByteArray svg = FigureSvg(eight);
+    EXPECT_TRUE(svg.contains("Kept 8"));
+    EXPECT_FALSE(svg.contains(QByteArray(400, 'x')));
+    EXPECT_TRUE(svg.contains("\xe2\x80\xa6")) << "the long label shortened";
+    // Nothing drawn right of the figure: every text starts inside it.
+    static const QRegularExpression textAt(QStringLiteral("<text[^>]* x=\"([-0-9.]+)\""));
+    for (auto it = textAt.globalMatch(QString::fromUtf8(svg)); it.hasNext();)
+        EXPECT_LT(it.next().captured(1).toDouble(), eight.Size().width());
+    if (const QString out = qEnvironmentVariable("VIRELON_KEPT_FIGURE"); !out.isEmpty()) {
+        const TwoKept two(*m, RunKind::Experiment, 40);
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(FigurePng(Figure(*m, FigureKind::Experiment, QImage(), Program, two.comparison), 150));
     }
 }
 

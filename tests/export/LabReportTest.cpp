@@ -3,6 +3,8 @@
 
 #include "export/LabReportExport.h"
 
+#include "model/KeptRuns.h"
+
 #include "simulation/Chain.h"
 #include "simulation/SimulationChain.h"
 #include "support/NonFinite.h"
@@ -128,6 +130,28 @@ TEST(LabReport, ValuesFromHandEditedFilesStillGiveAReport)
     m->ExperimentRadiiComputed = 2147483647; // the radii are kept inside the results
     const LabReport report(*m, {}, "Virelon 2.6", "today", QPageSize(QPageSize::A4));
     EXPECT_EQ(PdfPageCount(LabReportPdf(report)), report.PageCount());
+}
+
+// Kept runs reach the report's PSTH and experiment figures; with none the pages are as before.
+TEST(LabReport, TheFiguresDrawTheKeptRuns)
+{
+    const auto m = AfterSweep(105);
+    KeptRuns psth, experiment;
+    ParameterSet near = ParameterSetOf(*m);
+    near[Param::DistanceToSoma] = 30;
+    psth.Keep(near, 0, std::vector<double>(PSTHPointCount, 5.0));
+    experiment.Keep(near, 0, std::vector<double>(105, 700.0));
+    const std::vector<std::string> psthLabels = KeptRunLabels(RunKind::Psth, psth, ParameterSetOf(*m));
+    const std::vector<std::string> curveLabels = KeptRunLabels(RunKind::Experiment, experiment, ParameterSetOf(*m));
+    const pictures::KeptFigures kept{pictures::ComparisonOf(psth, psthLabels),
+                                     pictures::ComparisonOf(experiment, curveLabels)};
+    const QPageSize a4(QPageSize::A4);
+    const QString none = PageTexts(LabReport(*m, Pictures(), "Virelon 2.6", "today", a4));
+    EXPECT_EQ(none, PageTexts(LabReport(*m, Pictures(), "Virelon 2.6", "today", a4, {})));
+    const QString with = PageTexts(LabReport(*m, Pictures(), "Virelon 2.6", "today", a4, kept));
+    EXPECT_FALSE(none.contains(QStringLiteral("Distance to soma 30")));
+    EXPECT_EQ(with.count(QStringLiteral("Distance to soma 30")), 2); // one legend each
+    EXPECT_TRUE(with.contains(QStringLiteral(">700<")));
 }
 
 } // namespace

@@ -306,5 +306,32 @@ TEST_F(KeptRunsWindow, AFailedWriteIsReportedAndLosesNothing)
     EXPECT_EQ(ReadFile(KeptFile()), before);
 }
 
+// "Save figure..." draws the kept curves as the picture does, named as the grid names them.
+TEST_F(KeptRunsWindow, TheSavedFigureDrawsAndNamesTheKeptCurves)
+{
+    TVirelonMainForm& f = Started();
+    ShowTab(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    RunSweep();
+    const std::string name = folder.File("curves");
+    dialogs.SaveAnswers.push_back(QString::fromStdString(name));
+    dialogs.NextSaveFilterIndex = 1;
+    f.MenuSaveFigureClick();
+    const std::string none = ReadFile(name + ".svg");
+    QTest::mouseClick(f.KeepCurveButton, Qt::LeftButton);
+    SetTextAndCommit(f, Param::DistanceToSoma, QStringLiteral("30"));
+    ShowTab(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    RunSweep();
+    dialogs.SaveAnswers.push_back(QString::fromStdString(name));
+    dialogs.ReplaceAnswers = {true};
+    f.MenuSaveFigureClick();
+    const std::string svg = ReadFile(name + ".svg");
+    EXPECT_EQ(none.find("Distance to soma 18"), std::string::npos);
+    EXPECT_NE(svg.find("Distance to soma 18"), std::string::npos);
+    EXPECT_NE(svg.find("current run"), std::string::npos);
+    const std::string keptStroke = "stroke=\"" + pictures::KeptCurveStyle(0).Colour.name().toStdString() + "\"";
+    EXPECT_NE(svg.find(keptStroke), std::string::npos);
+    EXPECT_TRUE(dialogs.Errors.isEmpty());
+}
+
 } // namespace
 } // namespace virelon::test
