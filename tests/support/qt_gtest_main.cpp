@@ -1,14 +1,19 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Widget and picture tests need a QApplication; they run headless on the offscreen platform, whose
-// screen is made as large as a desktop's: the window is made for such a screen, and tests of a
-// smaller one give the window that screen's room themselves.
+// Widget and picture tests need a QApplication; they run headless on the offscreen platform. For
+// the window tests its screen is made as large as a desktop's: the window is made for such a
+// screen, and tests of a smaller one give the window that screen's room themselves.
 int main(int argc, char** argv)
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+#ifdef VIRELON_OFFSCREEN_SCREEN
     if (platform.isEmpty() || platform == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VIRELON_OFFSCREEN_SCREEN);
+#else
+    if (platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
