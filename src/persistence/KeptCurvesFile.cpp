@@ -32,18 +32,11 @@ std::vector<std::string> BlockKeys()
     return keys;
 }
 
-std::optional<double> WholeDouble(std::string_view text)
+// The whole text as one number of type T, or nothing.
+template <typename T>
+std::optional<T> Whole(std::string_view text)
 {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<int> WholeInt(std::string_view text)
-{
-    int value = 0;
+    T value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size())
         return std::nullopt;
@@ -78,16 +71,16 @@ std::optional<KeptRun> RunOf(const Block& b, std::string& problem)
     KeptRun run;
     run.Number = b.Number;
     for (const ParameterRange& r : ParameterRanges) {
-        const auto v = WholeDouble(b.Keys.find(r.Name)->second);
+        const auto v = Whole<double>(b.Keys.find(r.Name)->second);
         if (!v) {
             problem = std::string("\"") + r.Name + "\" is not a number" + at;
             return std::nullopt;
         }
         run.Parameters[r.Id] = *v;
     }
-    const auto type = WholeInt(b.Keys.find("StimulusType")->second);
-    const auto inverted = WholeInt(b.Keys.find("InvertedStimulus")->second);
-    const auto first = WholeInt(b.Keys.find("FirstPoint")->second);
+    const auto type = Whole<int>(b.Keys.find("StimulusType")->second);
+    const auto inverted = Whole<int>(b.Keys.find("InvertedStimulus")->second);
+    const auto first = Whole<int>(b.Keys.find("FirstPoint")->second);
     if (!type || !inverted || !first) {
         problem = "a whole number is expected" + at;
         return std::nullopt;
@@ -102,7 +95,7 @@ std::optional<KeptRun> RunOf(const Block& b, std::string& problem)
         values = space == std::string_view::npos ? std::string_view() : values.substr(space + 1);
         if (item.empty())
             continue;
-        const auto v = WholeDouble(item);
+        const auto v = Whole<double>(item);
         if (!v || run.Values.size() >= static_cast<std::size_t>(ExperimentPointCount)) {
             problem = (v ? "too many values" : "\"" + std::string(item) + "\" is not a number") + at;
             return std::nullopt;
@@ -162,7 +155,7 @@ std::optional<KeptCurves> ParseKeptCurves(std::string_view text, std::string& pr
                 return std::nullopt;
             }
             const std::string_view kind = line.substr(1, space - 1);
-            const auto number = WholeInt(line.substr(space + 1, line.size() - space - 2));
+            const auto number = Whole<int>(line.substr(space + 1, line.size() - space - 2));
             if ((kind != KindName(RunKind::Experiment) && kind != KindName(RunKind::Psth)) || !number) {
                 problem = "a block must start with [experiment N] or [psth N]" + at;
                 return std::nullopt;
