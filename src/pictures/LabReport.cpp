@@ -270,45 +270,65 @@ void LabReport::AddFigure(FigureKind kind)
 void LabReport::AddExperimentTable()
 {
     const RadiusRange radii = ComputedRadii(m_);
+    const QString note = QStringLiteral("Radius in pixels; mean spike frequency in spikes per time unit over %1 "
+                                        "to %2 (the grid's numbers).")
+                             .arg(QStringLiteral("PSTH points %1").arg(m_.PSTHbegin))
+                             .arg(static_cast<qint64>(m_.PSTHend) - 1);
+    AddCurveTable(QStringLiteral("Experiment table"), note, radii.first, radii.end,
+                  [this](int r) { return m_.ExperimentResults[static_cast<std::size_t>(r)]; });
+    // A kept curve's numbers as the grid's column shows them, each in a table of its own, so
+    // that every number stays whole.
     if (radii.end <= radii.first)
+        return;
+    for (const KeptCurveView& view : kept_.experiment.Curves) {
+        const KeptRun& run = *view.Run;
+        AddCurveTable(QStringLiteral("Kept curve \u201c%1\u201d").arg(QString::fromStdString(view.Label)),
+                      QStringLiteral("Radius in pixels; mean spike frequency in spikes per time unit, as the kept "
+                                     "run recorded it."),
+                      run.FirstPoint, run.EndPoint(), [&run](int r) { return run.At(r); });
+    }
+}
+
+void LabReport::AddCurveTable(const QString& heading, const QString& note, int first, int end,
+                              const std::function<double(int)>& valueAt)
+{
+    if (end <= first)
         return;
     // Three pairs of columns side by side; each block fills what is left of its page.
     constexpr int Columns = 3;
     constexpr double Above = 20 + RowHeight; // the heading and the note on the first block
-    int next = radii.first;
-    while (next < radii.end) {
-        const bool first = next == radii.first;
-        const double above = first ? Above : 0;
+    int next = first;
+    while (next < end) {
+        const bool firstBlock = next == first;
+        const double above = firstBlock ? Above : 0;
         double top = NextTop();
         if ((contentBottom_ - top - above - RowHeight - 3) / RowHeight < 4) {
             pages_.emplace_back();
             top = contentTop_;
         }
         const int perColumn = static_cast<int>((contentBottom_ - top - above - RowHeight - 3) / RowHeight);
-        const int count = std::min(radii.end - next, perColumn * Columns);
+        const int count = std::min(end - next, perColumn * Columns);
         const int rowsPerColumn = (count + Columns - 1) / Columns;
         const int from = next;
-        const QString note = QStringLiteral("Radius in pixels; mean spike frequency in spikes per time unit over %1 "
-                                            "to %2 (the grid's numbers).")
-                                 .arg(QStringLiteral("PSTH points %1").arg(m_.PSTHbegin))
-                                 .arg(static_cast<qint64>(m_.PSTHend) - 1);
-        auto paint = [this, from, count, rowsPerColumn, first, note](QPainter& p, double t) {
-            if (first) {
+        std::vector<QStringList> cells;
+        for (int r = from; r < from + count; ++r)
+            cells.push_back({QString::number(r), Number(valueAt(r))});
+        auto paint = [this, count, rowsPerColumn, firstBlock, note, cells](QPainter& p, double t) {
+            if (firstBlock) {
                 p.setFont(FigureFont(TextPt));
                 Cell(p, left_, t, width_, note);
                 t += RowHeight;
             }
             const double columnWidth = width_ / Columns;
             for (int c = 0; c * rowsPerColumn < count; ++c) {
-                std::vector<QStringList> rows;
-                for (int r = from + c * rowsPerColumn; r < from + std::min(count, (c + 1) * rowsPerColumn); ++r)
-                    rows.push_back({QString::number(r), Number(m_.ExperimentResults[static_cast<std::size_t>(r)])});
+                const auto begin = cells.begin() + c * rowsPerColumn;
+                const std::vector<QStringList> rows(begin, begin + std::min(rowsPerColumn, count - c * rowsPerColumn));
                 PaintTable(p, left_ + c * columnWidth, t, {columnWidth * 0.25, columnWidth * 0.7},
                            {QStringLiteral("Radius"), QStringLiteral("Mean spike frequency")}, rows);
             }
         };
-        Add(TableHeight(static_cast<std::size_t>(rowsPerColumn)) + (first ? RowHeight : 0), paint,
-            first ? QStringLiteral("Experiment table") : QString());
+        Add(TableHeight(static_cast<std::size_t>(rowsPerColumn)) + (firstBlock ? RowHeight : 0), paint,
+            firstBlock ? heading : QString());
         next += count;
     }
 }

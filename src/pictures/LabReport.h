@@ -55,7 +55,10 @@ private:
     void AddAnalysis(); // the swept curve's measures and fit, after a sweep
     void AddPictures();
     void AddFigure(FigureKind kind);
-    void AddExperimentTable();
+    void AddExperimentTable(); // the swept curve's, then each kept curve's
+    // Radii first .. end - 1 with their values, in blocks that fill the pages.
+    void AddCurveTable(const QString& heading, const QString& note, int first, int end,
+                       const std::function<double(int)>& valueAt);
 
     const Model& m_;
     StoredPictures pictures_;

@@ -132,7 +132,8 @@ TEST(LabReport, ValuesFromHandEditedFilesStillGiveAReport)
     EXPECT_EQ(PdfPageCount(LabReportPdf(report)), report.PageCount());
 }
 
-// Kept runs reach the report's PSTH and experiment figures; with none the pages are as before.
+// Kept runs reach the report's PSTH and experiment figures and each kept curve gets a table of its
+// own; with none the pages are as before.
 TEST(LabReport, TheFiguresDrawTheKeptRuns)
 {
     const auto m = AfterSweep(105);
@@ -140,7 +141,7 @@ TEST(LabReport, TheFiguresDrawTheKeptRuns)
     ParameterSet near = ParameterSetOf(*m);
     near[Param::DistanceToSoma] = 30;
     psth.Keep(near, 0, std::vector<double>(PSTHPointCount, 5.0));
-    experiment.Keep(near, 0, std::vector<double>(105, 700.0));
+    experiment.Keep(near, 2, std::vector<double>(50, 700.25));
     const std::vector<std::string> psthLabels = KeptRunLabels(RunKind::Psth, psth, ParameterSetOf(*m));
     const std::vector<std::string> curveLabels = KeptRunLabels(RunKind::Experiment, experiment, ParameterSetOf(*m));
     const pictures::KeptFigures kept{pictures::ComparisonOf(psth, psthLabels),
@@ -150,8 +151,11 @@ TEST(LabReport, TheFiguresDrawTheKeptRuns)
     EXPECT_EQ(none, PageTexts(LabReport(*m, Pictures(), "Virelon 2.6", "today", a4, {})));
     const QString with = PageTexts(LabReport(*m, Pictures(), "Virelon 2.6", "today", a4, kept));
     EXPECT_FALSE(none.contains(QStringLiteral("Distance to soma 30")));
-    EXPECT_EQ(with.count(QStringLiteral("Distance to soma 30")), 2); // one legend each
-    EXPECT_TRUE(with.contains(QStringLiteral(">700<")));
+    // One legend each, and the kept curve's own table with every one of its radii.
+    EXPECT_EQ(with.count(QStringLiteral("Distance to soma 30")), 3);
+    EXPECT_TRUE(with.contains(QStringLiteral("Kept curve \u201cDistance to soma 30\u201d")));
+    EXPECT_EQ(with.count(QStringLiteral(">700.25<")), 50);
+    EXPECT_FALSE(none.contains(QStringLiteral("Kept curve")));
 }
 
 } // namespace
