@@ -4,6 +4,10 @@
 // value depends on a pixel only through its squared distance, so builders work per distinct
 // distance and then spread the results over the pixels.
 
+#include "model/Model.h"
+
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -20,8 +24,40 @@ struct FieldGeometry {
 // Built on first use; read-only afterwards.
 const FieldGeometry& Geometry();
 
+// The pixels of the first `ids` distinct squared distances, a disc around the centre: in each
+// column that reaches it, one stretch of rows, passed as visit(firstPixel, endPixel) column by
+// column, in memory order.
+template <class Visit>
+void ForDiscColumns(std::int32_t ids, Visit visit);
+
 // How many distinct squared distances n have sqrt(n) <= radius; they are the first ones, since
 // the square root grows with n. 0 for a NaN radius.
 std::int32_t InsideDistanceCount(double radius);
+
+template <class Visit>
+void ForDiscColumns(std::int32_t ids, Visit visit)
+{
+    if (ids <= 0)
+        return;
+    const std::int64_t largest = Geometry().DistinctSquares[static_cast<std::size_t>(ids) - 1];
+    constexpr int cx = ImageWidth / 2;
+    constexpr int cy = ImageHeight / 2;
+    for (int x = 0; x < ImageWidth; ++x) {
+        const std::int64_t dx = cx - x;
+        const std::int64_t rest = largest - dx * dx;
+        if (rest < 0)
+            continue;
+        // The largest h with h * h <= rest: the rows cy - h .. cy + h.
+        auto h = static_cast<std::int64_t>(std::sqrt(static_cast<double>(rest)));
+        while (h * h > rest)
+            --h;
+        while ((h + 1) * (h + 1) <= rest)
+            ++h;
+        const auto y0 = static_cast<int>(std::max<std::int64_t>(0, cy - h));
+        const auto y1 = static_cast<int>(std::min<std::int64_t>(ImageHeight, cy + h + 1));
+        if (y0 < y1)
+            visit(PixelIndex(x, y0), PixelIndex(x, 0) + y1);
+    }
+}
 
 } // namespace virelon::sim
