@@ -86,11 +86,21 @@ void DrawFieldFromTable(const Model& m, const std::vector<sim::FieldPoint>& tabl
     const Palette& palette = PaletteOf(m);
     thread_local std::vector<QRgb> colour;
     colour.resize(table.size());
-    for (std::size_t id = 0; id < table.size(); ++id) {
+    const auto colourOf = [&](std::size_t id) {
         const Rgb rgb =
             OnRim(m, g.DistinctSquares[id]) ? RimColour(palette) : WeightColour(table[id].FieldWeight, palette);
-        colour[id] = qRgb(rgb.red, rgb.green, rgb.blue);
-    }
+        return qRgb(rgb.red, rgb.green, rgb.blue);
+    };
+    // Outside the field every weight is 0, and the distance to the radius grows with the distance
+    // from the centre: past the rim just outside, every distance has the colour of weight 0.
+    const auto inside = static_cast<std::size_t>(sim::InsideDistanceCount(m.RadiusOfReceptiveField));
+    std::size_t id = 0;
+    for (; id < std::min(inside, table.size()); ++id)
+        colour[id] = colourOf(id);
+    for (; id < table.size() && OnRim(m, g.DistinctSquares[id]); ++id)
+        colour[id] = colourOf(id);
+    if (id < table.size())
+        std::fill(colour.begin() + static_cast<std::ptrdiff_t>(id), colour.end(), colourOf(id));
     for (int y = 0; y < ImageHeight; ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
         const std::int32_t* id = &g.DistanceId[static_cast<std::size_t>(PixelIndex(y, 0))];
