@@ -191,23 +191,40 @@ void BrightenStimulus(const Model& m, QImage& picture)
     }
     // The mask is stored column after column and the picture row after row. A band of columns at
     // a time reads each of the band's mask columns in its memory order while each row of the band
-    // is one cache line of the picture, so both stream through the cache once.
+    // is one cache line of the picture, so both stream through the cache once. The band goes down
+    // in blocks of rows: a block's mask values are first tested a vector of two at a time, and only
+    // a block with a lit pixel is walked pixel by pixel.
     constexpr int Band = 16;
+    constexpr int Block = 20;
+    static_assert(ImageHeight % Block == 0 && Block % 2 == 0);
+    using Doubles = double __attribute__((vector_size(16)));
+    using Longs = std::int64_t __attribute__((vector_size(16)));
     const int bytesPerPixel = picture.depth() / 8;
     const qsizetype bytesPerLine = picture.bytesPerLine();
     uchar* bits = picture.bits();
     const double* mask = m.StimulusMask.data();
     for (int x0 = 0; x0 < ImageWidth; x0 += Band) {
         const int x1 = std::min(x0 + Band, ImageWidth);
-        uchar* row = bits + static_cast<qsizetype>(x0) * bytesPerPixel;
-        for (int y = 0; y < ImageHeight; ++y, row += bytesPerLine) {
-            uchar* pixel = row;
-            for (int x = x0; x < x1; ++x, pixel += bytesPerPixel) {
-                if (!(mask[PixelIndex(x, y)] > 0))
-                    continue;
-                pixel[2] = static_cast<uchar>(Brightened(pixel[2], add));
-                pixel[1] = static_cast<uchar>(Brightened(pixel[1], add));
-                pixel[0] = static_cast<uchar>(Brightened(pixel[0], add));
+        for (int y0 = 0; y0 < ImageHeight; y0 += Block) {
+            Longs lit = {0, 0};
+            for (int x = x0; x < x1; ++x)
+                for (int y = y0; y < y0 + Block; y += 2) {
+                    Doubles v;
+                    std::memcpy(&v, &mask[PixelIndex(x, y)], sizeof v);
+                    lit |= v > 0;
+                }
+            if ((lit[0] | lit[1]) == 0)
+                continue;
+            uchar* row = bits + y0 * bytesPerLine + static_cast<qsizetype>(x0) * bytesPerPixel;
+            for (int y = y0; y < y0 + Block; ++y, row += bytesPerLine) {
+                uchar* pixel = row;
+                for (int x = x0; x < x1; ++x, pixel += bytesPerPixel) {
+                    if (!(mask[PixelIndex(x, y)] > 0))
+                        continue;
+                    pixel[2] = static_cast<uchar>(Brightened(pixel[2], add));
+                    pixel[1] = static_cast<uchar>(Brightened(pixel[1], add));
+                    pixel[0] = static_cast<uchar>(Brightened(pixel[0], add));
+                }
             }
         }
     }
