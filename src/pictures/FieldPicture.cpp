@@ -103,7 +103,7 @@ void DrawFieldFromTable(const Model& m, const std::vector<sim::FieldPoint>& tabl
         std::fill(colour.begin() + static_cast<std::ptrdiff_t>(id), colour.end(), colourOf(id));
     for (int y = 0; y < ImageHeight; ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        const std::int32_t* id = &g.DistanceId[static_cast<std::size_t>(PixelIndex(y, 0))];
+        const sim::DistanceIdType* id = &g.DistanceId[static_cast<std::size_t>(PixelIndex(y, 0))];
         for (int x = 0; x < ImageWidth; ++x)
             row[x] = colour[static_cast<std::size_t>(id[x])];
     }

@@ -7,15 +7,37 @@
 #include "model/Model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 namespace virelon::sim {
 
+// How many distinct squared distances the pixels have, counted at compile time: few enough for a
+// pixel's distance id to take two bytes, which halves the memory the per-pixel look-ups stream.
+constexpr std::int32_t DistinctSquareCount()
+{
+    // |dx| and |dy| each take every value from 0 to half the picture, so the distinct sums are
+    // those of a * a + b * b with a <= b up to there.
+    constexpr int half = std::max(ImageWidth, ImageHeight) / 2;
+    std::array<std::uint64_t, (2 * half * half) / 64 + 1> seen{};
+    std::int32_t count = 0;
+    for (int a = 0; a <= half; ++a)
+        for (int b = a; b <= half; ++b) {
+            const int n = a * a + b * b;
+            const std::uint64_t bit = std::uint64_t{1} << (n % 64);
+            count += (seen[static_cast<std::size_t>(n / 64)] & bit) == 0;
+            seen[static_cast<std::size_t>(n / 64)] |= bit;
+        }
+    return count;
+}
+using DistanceIdType = std::uint16_t;
+static_assert(DistinctSquareCount() <= 65536);
+
 struct FieldGeometry {
     std::vector<std::int32_t> SquaredDistance; // per pixel: dx*dx + dy*dy
-    std::vector<std::int32_t> DistanceId;      // per pixel: index into DistinctSquares
+    std::vector<DistanceIdType> DistanceId;    // per pixel: index into DistinctSquares
     std::vector<std::int32_t> DistinctSquares; // ascending
     std::vector<std::int32_t> ByDistance;      // all pixels by squared distance, ties by index
     std::vector<std::int32_t> FirstOfId;       // start of each id in ByDistance; one extra at the end

@@ -213,7 +213,7 @@ bool OrderByFieldTable(Model& m)
     // The planes are checked unless the field build says they hold exactly this table.
     const bool held = PlanesHoldField(m) && m.FieldPlanesHeld == Model::FieldPlanes::PixelOrder;
     if (!held) {
-        const std::int32_t* distanceId = g.DistanceId.data();
+        const DistanceIdType* distanceId = g.DistanceId.data();
         const double* delay = m.ArrivalDelay.data();
         const double* fieldWeight = m.FieldWeight.data();
         std::uint64_t differences = 0;
@@ -325,7 +325,7 @@ bool OrderByDistance(Model& m)
     thread_local std::vector<std::int32_t> counts;
     counts.assign(static_cast<std::size_t>(field->InsideIds), 0);
     std::int32_t* count = counts.data();
-    const std::int32_t* id = Geometry().DistanceId.data();
+    const DistanceIdType* id = Geometry().DistanceId.data();
     const double* mask = m.StimulusMask.data();
     bool unit = true;
     ForDiscColumns(field->InsideIds, [&](int begin, int end) {
@@ -462,7 +462,7 @@ bool CoverageTest(Model& m)
     if (const std::optional<FieldByDistance> field = DelaysByDistance(m)) {
         // The delays grow with the distance: the nearest covered distance with a delay above 0
         // has the earliest one. Only the field's pixels can have a delay.
-        const std::int32_t* id = Geometry().DistanceId.data();
+        const DistanceIdType* id = Geometry().DistanceId.data();
         const double* mask = m.StimulusMask.data();
         const std::int32_t firstId = field->FirstId;
         std::int32_t nearest = field->InsideIds;

@@ -135,7 +135,7 @@ namespace {
 void WritePlane(const std::vector<FieldPoint>& table, double* plane, double FieldPoint::*member)
 {
     constexpr int Stretch = 512;
-    const std::int32_t* id = Geometry().DistanceId.data();
+    const DistanceIdType* id = Geometry().DistanceId.data();
     const FieldPoint* point = table.data();
     for (int begin = 0; begin < PixelCount; begin += Stretch) {
         const int end = std::min(begin + Stretch, PixelCount);
