@@ -38,7 +38,9 @@ Rgb WeightColour(double weight, const Palette& palette)
     // -v, not v times -1: the standard palette's red is then floor(-255 * v) exactly as before.
     const QRgb full = v < 0 ? palette.offField : palette.onField;
     const double share = v < 0 ? -v : v;
-    const auto scaled = [share](int channel) { return static_cast<int>(std::floor(channel * share)); };
+    // share is 0 to 1 and never NaN here, so the product is never below 0 and the conversion,
+    // which cuts towards 0, is the floor without a call.
+    const auto scaled = [share](int channel) { return static_cast<int>(channel * share); };
     return {scaled(qRed(full)), scaled(qGreen(full)), scaled(qBlue(full))};
 }
 
