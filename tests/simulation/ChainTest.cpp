@@ -91,5 +91,37 @@ TEST(Chain, EveryResultAndPlaneHasTheBitsOfTheLiteralChain)
     }
 }
 
+// A sweep whose every radius is a whole run (as in the window with the pictures on), stopped after a
+// few radii: each radius records the literal bits, the radii after the stop stay 0.
+TEST(Chain, AStoppedSweepOfWholeRunsRecordsTheLiteralBits)
+{
+    const std::vector<RunCase> cases{
+        {.Name = "disc", .YOffset = 0, .Begin = 0, .End = 30},
+        {.Name = "inverted grating", .YOffset = 0, .Type = 2, .Inverted = 1, .Begin = 0, .End = 30},
+        {.Name = "turned grating, range into the signal-off phase", .YOffset = 0, .Type = 2, .Degrees = 30,
+         .Begin = 180, .End = 220},
+    };
+    constexpr int stopAfter = 12;
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto fast = test::NewModel();
+        auto literal = test::NewModel();
+        for (Model* m : {fast.get(), literal.get()})
+            test::Apply(c, *m);
+        for (int r = c.Type == 2 ? 1 : 0; r <= stopAfter; ++r)
+            for (Model* m : {fast.get(), literal.get()}) {
+                m->RadiusOfStimulus = r;
+                m->ExperimentStep = r;
+                sim::RunChain(*m, m == fast.get() ? sim::FastSteps : sim::LiteralSteps);
+            }
+        EXPECT_EQ(fast->DelayOrderHeld, Model::DelayOrder::Distances);
+        EXPECT_TRUE(SameBits(fast->ExperimentResults, literal->ExperimentResults));
+        EXPECT_NE(fast->ExperimentResults[stopAfter], 0);
+        EXPECT_EQ(fast->ExperimentResults[stopAfter + 1], 0);
+        EXPECT_TRUE(SameBits(fast->PSTHOutput, literal->PSTHOutput));
+        EXPECT_TRUE(SameBits(std::vector{fast->LastOnResponse}, std::vector{literal->LastOnResponse}));
+    }
+}
+
 } // namespace
 } // namespace virelon
