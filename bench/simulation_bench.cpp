@@ -7,7 +7,7 @@
 //   (a) the response step (and the delay order) on the largest field, radius 249
 //   (b) one whole PSTH run on the largest field: field, stimulus, order, response, the three
 //       pictures and the 1023 grid texts
-//   (c) the same at the default values
+//   (c) the same at the default values, and the numbers alone (the chain without pictures)
 //   (d) the radius sweep over the largest field, radii 0..248, the mean of points 0..29 recorded
 //       per radius; numbers only, with the field and stimulus pictures each build draws; a grating
 //       (radii 1..248), unturned and turned by 30 degrees, an inverted disc and an inverted
@@ -213,6 +213,16 @@ void BM_WholeRun(benchmark::State& state, Params p, Way way)
     }
 }
 
+// The same without pictures: the chain as it stands, as the companion runs it.
+void BM_WholeRunNumbers(benchmark::State& state, Params p, Way way)
+{
+    auto m = MakeModel(p);
+    for (auto _ : state) {
+        ComputePsth(*m, way, nullptr);
+        benchmark::DoNotOptimize(m->PSTHOutput.data());
+    }
+}
+
 void BM_Sweep(benchmark::State& state, Params p, Way way, bool withPictures)
 {
     auto m = MakeModel(p);
@@ -376,6 +386,10 @@ void Register()
     RegisterBenchmark("b/run/largest/literal", BM_WholeRun, Largest, Way::Literal)->Unit(ms)->Iterations(5);
     RegisterBenchmark("c/run/defaults/fast", BM_WholeRun, Defaults, Way::Fast)->Unit(ms);
     RegisterBenchmark("c/run/defaults/literal", BM_WholeRun, Defaults, Way::Literal)->Unit(ms)->Iterations(5);
+    RegisterBenchmark("c/run-numbers/defaults/fast", BM_WholeRunNumbers, Defaults, Way::Fast)->Unit(ms);
+    RegisterBenchmark("c/run-numbers/defaults/literal", BM_WholeRunNumbers, Defaults, Way::Literal)
+        ->Unit(ms)
+        ->Iterations(5);
     RegisterBenchmark("d/sweep/largest/fast", BM_Sweep, Largest, Way::Fast, true)->Unit(ms)->Iterations(3);
     RegisterBenchmark("d/sweep/largest/literal", BM_Sweep, Largest, Way::Literal, true)->Unit(ms)->Iterations(1);
     RegisterBenchmark("d/sweep-numbers/largest/fast", BM_Sweep, Largest, Way::Fast, false)->Unit(ms)->Iterations(3);
@@ -519,6 +533,7 @@ int main(int argc, char** argv)
                "b/run/largest/literal", 10);
     PrintRatio(reporter, "(c) whole run with pictures and grid, defaults", "c/run/defaults/fast",
                "c/run/defaults/literal", 0);
+    PrintRatio(reporter, "    numbers only, defaults", "c/run-numbers/defaults/fast", "c/run-numbers/defaults/literal", 0);
     PrintRatio(reporter, "(d) radius sweep, numbers", "d/sweep-numbers/largest/fast", "d/sweep-numbers/largest/literal",
                1000);
     PrintRatio(reporter, "    radius sweep with field and stimulus pictures", "d/sweep/largest/fast",

@@ -131,11 +131,28 @@ struct Model {
 
     // What the four field planes hold, so that rebuilding or ordering an unchanged field neither
     // recomputes nor re-checks 250 000 pixels: the field values FillFieldPlanes last wrote them
-    // from, and how they stand since. Whoever else writes PathLength, ArrivalDelay, FieldWeight or
-    // SecondaryWeight sets FieldPlanesHeld to FieldPlanes::Unknown.
-    enum class FieldPlanes { Unknown, PixelOrder, DelaysInFieldOrder };
+    // from, and how they stand since. The field build writes only FieldWeight, the one plane read
+    // in pixel order after it (WeightsOnly); the other three are written from the same values when
+    // something asks for them (sim::HoldFieldPlanes). Whoever else writes PathLength,
+    // ArrivalDelay, FieldWeight or SecondaryWeight sets FieldPlanesHeld to FieldPlanes::Unknown.
+    enum class FieldPlanes { Unknown, PixelOrder, DelaysInFieldOrder, WeightsOnly };
     FieldPlanes FieldPlanesHeld = FieldPlanes::Unknown;
     FieldKey FieldPlanesFor{};
+
+    // How the valid delay order (DelayOrderValid) is held. Where the field build's table gives it,
+    // OrderByDelay keeps only the covered field points per distance from the centre
+    // (CoveredDistances, in the order the response adds them) and leaves ArrivalDelay and the
+    // sorted planes as they were; sim::HoldDelayOrderInPlanes writes those for whoever reads them.
+    // Whoever else writes ArrivalDelay or the sorted planes sets DelayOrderHeld to
+    // DelayOrder::Planes.
+    enum class DelayOrder { Planes, Distances, DistancesAndPlanes };
+    struct CoveredDistance {
+        double Delay;
+        double On;           // the contribution of each of its points
+        std::int32_t Points; // covered points at this distance
+    };
+    DelayOrder DelayOrderHeld = DelayOrder::Planes;
+    std::vector<CoveredDistance> CoveredDistances;
 
     // Per-pixel planes, element x * ImageHeight + y (column after column).
     std::vector<double> PathLength = std::vector<double>(PixelCount, 0.0);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace virelon::pictures {
 
@@ -55,11 +56,14 @@ void DrawVerticalLines(QImage& picture, const std::vector<QLine>& lines, const Q
     const int width = picture.width();
     const int height = picture.height();
     const QRgb pixel = colour.rgb();
+    // The pixel memory once: every scanLine call would check again whether the picture is shared.
+    uchar* bits = picture.bits();
+    const qsizetype bytesPerLine = picture.bytesPerLine();
     const auto fill = [&](int x, int top, int end) { // rows top .. end - 1 of column x, inside the picture
         if (x < 0 || x >= width)
             return;
         for (int y = std::max(top, 0); y < std::min(end, height); ++y)
-            reinterpret_cast<QRgb*>(picture.scanLine(y))[x] = pixel;
+            std::memcpy(bits + y * bytesPerLine + static_cast<qsizetype>(x) * 4, &pixel, sizeof pixel);
     };
     // The rasterizer first clips to one pixel beyond the picture on every side; a line clipped
     // away entirely, or a single point, leaves the remembered direction alone.

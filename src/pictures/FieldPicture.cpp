@@ -38,7 +38,9 @@ Rgb WeightColour(double weight, const Palette& palette)
     // -v, not v times -1: the standard palette's red is then floor(-255 * v) exactly as before.
     const QRgb full = v < 0 ? palette.offField : palette.onField;
     const double share = v < 0 ? -v : v;
-    const auto scaled = [share](int channel) { return static_cast<int>(std::floor(channel * share)); };
+    // share is 0 to 1 and never NaN here, so the product is never below 0 and the conversion,
+    // which cuts towards 0, is the floor without a call.
+    const auto scaled = [share](int channel) { return static_cast<int>(channel * share); };
     return {scaled(qRed(full)), scaled(qGreen(full)), scaled(qBlue(full))};
 }
 
@@ -86,14 +88,24 @@ void DrawFieldFromTable(const Model& m, const std::vector<sim::FieldPoint>& tabl
     const Palette& palette = PaletteOf(m);
     thread_local std::vector<QRgb> colour;
     colour.resize(table.size());
-    for (std::size_t id = 0; id < table.size(); ++id) {
+    const auto colourOf = [&](std::size_t id) {
         const Rgb rgb =
             OnRim(m, g.DistinctSquares[id]) ? RimColour(palette) : WeightColour(table[id].FieldWeight, palette);
-        colour[id] = qRgb(rgb.red, rgb.green, rgb.blue);
-    }
+        return qRgb(rgb.red, rgb.green, rgb.blue);
+    };
+    // Outside the field every weight is 0, and the distance to the radius grows with the distance
+    // from the centre: past the rim just outside, every distance has the colour of weight 0.
+    const auto inside = static_cast<std::size_t>(sim::InsideDistanceCount(m.RadiusOfReceptiveField));
+    std::size_t id = 0;
+    for (; id < std::min(inside, table.size()); ++id)
+        colour[id] = colourOf(id);
+    for (; id < table.size() && OnRim(m, g.DistinctSquares[id]); ++id)
+        colour[id] = colourOf(id);
+    if (id < table.size())
+        std::fill(colour.begin() + static_cast<std::ptrdiff_t>(id), colour.end(), colourOf(id));
     for (int y = 0; y < ImageHeight; ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        const std::int32_t* id = &g.DistanceId[static_cast<std::size_t>(PixelIndex(y, 0))];
+        const sim::DistanceIdType* id = &g.DistanceId[static_cast<std::size_t>(PixelIndex(y, 0))];
         for (int x = 0; x < ImageWidth; ++x)
             row[x] = colour[static_cast<std::size_t>(id[x])];
     }
@@ -181,23 +193,40 @@ void BrightenStimulus(const Model& m, QImage& picture)
     }
     // The mask is stored column after column and the picture row after row. A band of columns at
     // a time reads each of the band's mask columns in its memory order while each row of the band
-    // is one cache line of the picture, so both stream through the cache once.
+    // is one cache line of the picture, so both stream through the cache once. The band goes down
+    // in blocks of rows: a block's mask values are first tested a vector of two at a time, and only
+    // a block with a lit pixel is walked pixel by pixel.
     constexpr int Band = 16;
+    constexpr int Block = 20;
+    static_assert(ImageHeight % Block == 0 && Block % 2 == 0);
+    using Doubles = double __attribute__((vector_size(16)));
+    using Longs = std::int64_t __attribute__((vector_size(16)));
     const int bytesPerPixel = picture.depth() / 8;
     const qsizetype bytesPerLine = picture.bytesPerLine();
     uchar* bits = picture.bits();
     const double* mask = m.StimulusMask.data();
     for (int x0 = 0; x0 < ImageWidth; x0 += Band) {
         const int x1 = std::min(x0 + Band, ImageWidth);
-        uchar* row = bits + static_cast<qsizetype>(x0) * bytesPerPixel;
-        for (int y = 0; y < ImageHeight; ++y, row += bytesPerLine) {
-            uchar* pixel = row;
-            for (int x = x0; x < x1; ++x, pixel += bytesPerPixel) {
-                if (!(mask[PixelIndex(x, y)] > 0))
-                    continue;
-                pixel[2] = static_cast<uchar>(Brightened(pixel[2], add));
-                pixel[1] = static_cast<uchar>(Brightened(pixel[1], add));
-                pixel[0] = static_cast<uchar>(Brightened(pixel[0], add));
+        for (int y0 = 0; y0 < ImageHeight; y0 += Block) {
+            Longs lit = {0, 0};
+            for (int x = x0; x < x1; ++x)
+                for (int y = y0; y < y0 + Block; y += 2) {
+                    Doubles v;
+                    std::memcpy(&v, &mask[PixelIndex(x, y)], sizeof v);
+                    lit |= v > 0;
+                }
+            if ((lit[0] | lit[1]) == 0)
+                continue;
+            uchar* row = bits + y0 * bytesPerLine + static_cast<qsizetype>(x0) * bytesPerPixel;
+            for (int y = y0; y < y0 + Block; ++y, row += bytesPerLine) {
+                uchar* pixel = row;
+                for (int x = x0; x < x1; ++x, pixel += bytesPerPixel) {
+                    if (!(mask[PixelIndex(x, y)] > 0))
+                        continue;
+                    pixel[2] = static_cast<uchar>(Brightened(pixel[2], add));
+                    pixel[1] = static_cast<uchar>(Brightened(pixel[1], add));
+                    pixel[0] = static_cast<uchar>(Brightened(pixel[0], add));
+                }
             }
         }
     }

@@ -45,7 +45,7 @@ FieldGeometry BuildGeometry()
     for (std::int32_t p = 0; p < PixelCount; ++p) {
         const auto n = static_cast<std::size_t>(g.SquaredDistance[static_cast<std::size_t>(p)]);
         g.ByDistance[static_cast<std::size_t>(start[n]++)] = p;
-        g.DistanceId[static_cast<std::size_t>(p)] = idOf[n];
+        g.DistanceId[static_cast<std::size_t>(p)] = static_cast<DistanceIdType>(idOf[n]);
     }
     g.FirstOfId.push_back(PixelCount);
     return g;

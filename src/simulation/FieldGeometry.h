@@ -4,14 +4,40 @@
 // value depends on a pixel only through its squared distance, so builders work per distinct
 // distance and then spread the results over the pixels.
 
+#include "model/Model.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 namespace virelon::sim {
 
+// How many distinct squared distances the pixels have, counted at compile time: few enough for a
+// pixel's distance id to take two bytes, which halves the memory the per-pixel look-ups stream.
+constexpr std::int32_t DistinctSquareCount()
+{
+    // |dx| and |dy| each take every value from 0 to half the picture, so the distinct sums are
+    // those of a * a + b * b with a <= b up to there.
+    constexpr int half = std::max(ImageWidth, ImageHeight) / 2;
+    std::array<std::uint64_t, (2 * half * half) / 64 + 1> seen{};
+    std::int32_t count = 0;
+    for (int a = 0; a <= half; ++a)
+        for (int b = a; b <= half; ++b) {
+            const int n = a * a + b * b;
+            const std::uint64_t bit = std::uint64_t{1} << (n % 64);
+            count += (seen[static_cast<std::size_t>(n / 64)] & bit) == 0;
+            seen[static_cast<std::size_t>(n / 64)] |= bit;
+        }
+    return count;
+}
+using DistanceIdType = std::uint16_t;
+static_assert(DistinctSquareCount() <= 65536);
+
 struct FieldGeometry {
     std::vector<std::int32_t> SquaredDistance; // per pixel: dx*dx + dy*dy
-    std::vector<std::int32_t> DistanceId;      // per pixel: index into DistinctSquares
+    std::vector<DistanceIdType> DistanceId;    // per pixel: index into DistinctSquares
     std::vector<std::int32_t> DistinctSquares; // ascending
     std::vector<std::int32_t> ByDistance;      // all pixels by squared distance, ties by index
     std::vector<std::int32_t> FirstOfId;       // start of each id in ByDistance; one extra at the end
@@ -20,8 +46,40 @@ struct FieldGeometry {
 // Built on first use; read-only afterwards.
 const FieldGeometry& Geometry();
 
+// The pixels of the first `ids` distinct squared distances, a disc around the centre: in each
+// column that reaches it, one stretch of rows, passed as visit(firstPixel, endPixel) column by
+// column, in memory order.
+template <class Visit>
+void ForDiscColumns(std::int32_t ids, Visit visit);
+
 // How many distinct squared distances n have sqrt(n) <= radius; they are the first ones, since
 // the square root grows with n. 0 for a NaN radius.
 std::int32_t InsideDistanceCount(double radius);
+
+template <class Visit>
+void ForDiscColumns(std::int32_t ids, Visit visit)
+{
+    if (ids <= 0)
+        return;
+    const std::int64_t largest = Geometry().DistinctSquares[static_cast<std::size_t>(ids) - 1];
+    constexpr int cx = ImageWidth / 2;
+    constexpr int cy = ImageHeight / 2;
+    for (int x = 0; x < ImageWidth; ++x) {
+        const std::int64_t dx = cx - x;
+        const std::int64_t rest = largest - dx * dx;
+        if (rest < 0)
+            continue;
+        // The largest h with h * h <= rest: the rows cy - h .. cy + h.
+        auto h = static_cast<std::int64_t>(std::sqrt(static_cast<double>(rest)));
+        while (h * h > rest)
+            --h;
+        while ((h + 1) * (h + 1) <= rest)
+            ++h;
+        const auto y0 = static_cast<int>(std::max<std::int64_t>(0, cy - h));
+        const auto y1 = static_cast<int>(std::min<std::int64_t>(ImageHeight, cy + h + 1));
+        if (y0 < y1)
+            visit(PixelIndex(x, y0), PixelIndex(x, 0) + y1);
+    }
+}
 
 } // namespace virelon::sim

@@ -21,15 +21,15 @@ struct FieldPoint {
 // otherwise. Whether the planes still hold these values is for the caller to check.
 const std::vector<FieldPoint>* CachedFieldTable(const Model& m);
 
-// Whether the field planes hold the field of the model's current values, in pixel order or with
-// the delays moved by a delay order (see Model::FieldPlanesHeld).
+// Whether the field planes hold the field of the model's current values, FieldWeight in pixel
+// order at least (see Model::FieldPlanesHeld).
 inline bool PlanesHoldField(const Model& m)
 {
     return m.FieldPlanesHeld != Model::FieldPlanes::Unknown && m.FieldPlanesFor == FieldKeyOf(m);
 }
 
 // The cached table when the field planes hold it (see Model::FieldPlanesHeld): every pixel's
-// FieldWeight, PathLength and SecondaryWeight are then its distance's; null otherwise.
+// FieldWeight is then its distance's; null otherwise.
 const std::vector<FieldPoint>* HeldFieldTable(const Model& m);
 
 // Whether the delay order of the pixels is the geometric one: the pixels outside the field (delay

@@ -1,6 +1,7 @@
 #include "simulation/Literal.h"
 
 #include "simulation/Psth.h"
+#include "simulation/ReceptiveField.h"
 
 #include <cmath>
 #include <numbers>
@@ -38,6 +39,7 @@ void OrderByDelayLiteral(Model& m)
 {
     if (m.DelayOrderValid)
         return;
+    HoldFieldPlanes(m);
     m.FirstFieldPosition = 0;
     m.FieldPlanesHeld = Model::FieldPlanes::Unknown;
     std::iota(m.SortedPixelIndex.begin(), m.SortedPixelIndex.end(), 0);
@@ -54,6 +56,7 @@ void OrderByDelayLiteral(Model& m)
             break;
         }
     m.DelayOrderValid = 1;
+    m.DelayOrderHeld = Model::DelayOrder::Planes;
 }
 
 } // namespace virelon::sim

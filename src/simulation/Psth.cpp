@@ -4,6 +4,7 @@
 #include "model/NumberText.h"
 #include "simulation/FieldGeometry.h"
 #include "simulation/FieldTable.h"
+#include "simulation/ReceptiveField.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -211,7 +213,7 @@ bool OrderByFieldTable(Model& m)
     // The planes are checked unless the field build says they hold exactly this table.
     const bool held = PlanesHoldField(m) && m.FieldPlanesHeld == Model::FieldPlanes::PixelOrder;
     if (!held) {
-        const std::int32_t* distanceId = g.DistanceId.data();
+        const DistanceIdType* distanceId = g.DistanceId.data();
         const double* delay = m.ArrivalDelay.data();
         const double* fieldWeight = m.FieldWeight.data();
         std::uint64_t differences = 0;
@@ -268,6 +270,171 @@ bool OrderByFieldTable(Model& m)
     return true;
 }
 
+// The delay order in the planes, as first described, from the table where the planes follow it.
+void OrderInPlanes(Model& m)
+{
+    HoldFieldPlanes(m);
+    // Both orders by distance leave the delays checked as ascending; the full sort cannot promise
+    // that for NaN delays.
+    const bool fromTable = m.Speed > 0 && OrderByFieldTable(m);
+    if (!fromTable)
+        m.FieldPlanesHeld = Model::FieldPlanes::Unknown; // the delays move, whatever they held
+    const bool ascending = fromTable || (m.Speed > 0 && OrderByGeometry(m));
+    if (!ascending)
+        OrderBySort(m);
+    FinishDelayOrder(m, ascending);
+    m.DelayOrderHeld = Model::DelayOrder::Planes;
+}
+
+// The field as the table gives it, by distance from the centre: where the planes hold the table
+// (FieldWeight in pixel order, the delays as they would be written), the delays grow with the
+// distance and some are above 0. The first InsideIds distances lie in the field; those from
+// FirstId on have a delay above 0, and only they take part in the response.
+struct FieldByDistance {
+    const std::vector<FieldPoint>* Table = nullptr;
+    std::int32_t FirstId = 0;
+    std::int32_t InsideIds = 0;
+};
+
+std::optional<FieldByDistance> DelaysByDistance(const Model& m)
+{
+    if (!(m.Speed > 0) || !PlanesHoldField(m)
+        || (m.FieldPlanesHeld != Model::FieldPlanes::PixelOrder && m.FieldPlanesHeld != Model::FieldPlanes::WeightsOnly))
+        return std::nullopt;
+    const std::vector<FieldPoint>& table = FieldTableFor(m);
+    FieldByDistance f{&table, 0, InsideDistanceCount(m.RadiusOfReceptiveField)};
+    if (!DelaysGrowWithDistance(table, f.InsideIds))
+        return std::nullopt;
+    while (f.FirstId < f.InsideIds && !(table[static_cast<std::size_t>(f.FirstId)].ArrivalDelay > 0))
+        ++f.FirstId;
+    // Without a delay above 0 the walk starts at the first position and adds the delay-0 points.
+    if (f.FirstId == f.InsideIds)
+        return std::nullopt;
+    return f;
+}
+
+// The delay order kept per distance: the planes are not written, only the covered points of each
+// distance counted, reading the mask of the field's pixels in memory order. A covered point then
+// contributes its mask value times its weight, which is the weight itself for the value 1.0 that a
+// built stimulus holds; any other covered value leaves the order to the planes.
+bool OrderByDistance(Model& m)
+{
+    const std::optional<FieldByDistance> field = DelaysByDistance(m);
+    if (!field)
+        return false;
+    thread_local std::vector<std::int32_t> counts;
+    counts.assign(static_cast<std::size_t>(field->InsideIds), 0);
+    std::int32_t* count = counts.data();
+    const DistanceIdType* id = Geometry().DistanceId.data();
+    const double* mask = m.StimulusMask.data();
+    bool unit = true;
+    ForDiscColumns(field->InsideIds, [&](int begin, int end) {
+        for (int p = begin; p < end; ++p) {
+            const double s = mask[p];
+            const bool covered = s > 0;
+            count[id[p]] += covered;
+            unit &= !covered | (s == 1.0);
+        }
+    });
+    if (!unit)
+        return false;
+    m.CoveredDistances.clear();
+    const std::vector<FieldPoint>& table = *field->Table;
+    for (std::int32_t d = field->FirstId; d < field->InsideIds; ++d)
+        if (count[d] > 0)
+            m.CoveredDistances.push_back({table[static_cast<std::size_t>(d)].ArrivalDelay,
+                                          table[static_cast<std::size_t>(d)].FieldWeight, count[d]});
+    // The positions before the first delay above 0: the pixels outside the field, then the field's
+    // first distances.
+    const FieldGeometry& g = Geometry();
+    m.FirstFieldPosition = PixelCount - g.FirstOfId[static_cast<std::size_t>(field->InsideIds)]
+                           + g.FirstOfId[static_cast<std::size_t>(field->FirstId)];
+    m.DelayOrderHeld = Model::DelayOrder::Distances;
+    m.DelayOrderValid = 1;
+    return true;
+}
+
+// The covered positions of the delay order from FirstFieldPosition on, in that order: one position
+// at a time from the planes, or a distance's points at once from CoveredDistances. The walk below
+// adds and subtracts them one point at a time either way.
+struct CoveredPositions {
+    const double* Delays;
+    const double* On;
+    std::int32_t Count;
+    std::int32_t Size() const { return Count; }
+    double Delay(std::int32_t k) const { return Delays[k]; }
+    void Add(std::int32_t k, double& sum) const { sum += On[k]; }
+    void Subtract(std::int32_t k, double& value) const { value -= On[k]; }
+};
+
+struct CoveredByDistance {
+    const std::vector<Model::CoveredDistance>& List;
+    std::int32_t Size() const { return static_cast<std::int32_t>(List.size()); }
+    double Delay(std::int32_t k) const { return List[static_cast<std::size_t>(k)].Delay; }
+    void Add(std::int32_t k, double& sum) const
+    {
+        const Model::CoveredDistance& d = List[static_cast<std::size_t>(k)];
+        for (std::int32_t n = d.Points; n > 0; --n)
+            sum += d.On;
+    }
+    void Subtract(std::int32_t k, double& value) const
+    {
+        const Model::CoveredDistance& d = List[static_cast<std::size_t>(k)];
+        for (std::int32_t n = d.Points; n > 0; --n)
+            value -= d.On;
+    }
+};
+
+// A point's sum covers the first k covered positions, those whose delay has passed its threshold;
+// while the threshold grows, k only moves on and the sum only gains terms, added in the same order
+// as a fresh walk would add them. A threshold that falls back restarts the walk. The delays must
+// ascend.
+template <class Covered>
+void WalkResponse(Model& m, const Covered& covered)
+{
+    const std::int32_t size = covered.Size();
+    const std::int32_t endPoint = std::min(m.PSTHEndPoint, PSTHPointCount);
+
+    bool onStarted = false;
+    double onThreshold = 0;
+    double onSum = 0;
+    std::int32_t onNext = 0;
+
+    bool offStarted = false;
+    double offThreshold = 0;
+    double offBase = 0;
+    double offValue = 0;
+    std::int32_t offNext = 0;
+
+    for (std::int32_t i = 1; i < endPoint; ++i) {
+        const double t = i * m.TimeScale;
+        if (t <= m.SignalOnDuration) {
+            if (!onStarted || !(t >= onThreshold)) {
+                onStarted = true;
+                onSum = 0.0;
+                onNext = 0;
+            }
+            onThreshold = t;
+            for (; onNext < size && covered.Delay(onNext) <= t; ++onNext)
+                covered.Add(onNext, onSum);
+            m.PSTHOutput[i] = onSum;
+            m.LastOnResponse = onSum;
+        } else {
+            const double threshold = t - m.SignalOnDuration;
+            if (!offStarted || !(threshold >= offThreshold) || !SameBits(offBase, m.LastOnResponse)) {
+                offStarted = true;
+                offBase = m.LastOnResponse;
+                offValue = m.LastOnResponse;
+                offNext = 0;
+            }
+            offThreshold = threshold;
+            for (; offNext < size && covered.Delay(offNext) <= threshold; ++offNext)
+                covered.Subtract(offNext, offValue);
+            m.PSTHOutput[i] = offValue;
+        }
+    }
+}
+
 } // namespace
 
 void SortWithIndex(double* keys, std::int32_t count, std::int32_t* index)
@@ -292,6 +459,27 @@ void SortWithIndex(double* keys, std::int32_t count, std::int32_t* index)
 bool CoverageTest(Model& m)
 {
     constexpr double largest = std::numeric_limits<double>::max();
+    if (const std::optional<FieldByDistance> field = DelaysByDistance(m)) {
+        // The delays grow with the distance: the nearest covered distance with a delay above 0
+        // has the earliest one. Only the field's pixels can have a delay.
+        const DistanceIdType* id = Geometry().DistanceId.data();
+        const double* mask = m.StimulusMask.data();
+        const std::int32_t firstId = field->FirstId;
+        std::int32_t nearest = field->InsideIds;
+        ForDiscColumns(field->InsideIds, [&](int begin, int end) {
+            for (int p = begin; p < end; ++p) {
+                const std::int32_t d = id[p];
+                const std::int32_t candidate = (mask[p] > 0) & (d >= firstId) ? d : nearest;
+                nearest = candidate < nearest ? candidate : nearest;
+            }
+        });
+        const double earliest =
+            nearest < field->InsideIds ? (*field->Table)[static_cast<std::size_t>(nearest)].ArrivalDelay : largest;
+        // As below, a delay from the largest double on counts as none.
+        m.EarliestArrival = earliest < largest ? earliest : 0;
+        return earliest < largest;
+    }
+    HoldFieldPlanes(m);
     const double* delay = m.ArrivalDelay.data();
     const double* mask = m.StimulusMask.data();
     double earliest = largest;
@@ -319,15 +507,16 @@ void OrderByDelay(Model& m)
 {
     if (m.DelayOrderValid)
         return;
-    // Both orders by distance leave the delays checked as ascending; the full sort cannot promise
-    // that for NaN delays.
-    const bool fromTable = m.Speed > 0 && OrderByFieldTable(m);
-    if (!fromTable)
-        m.FieldPlanesHeld = Model::FieldPlanes::Unknown; // the delays move, whatever they held
-    const bool ascending = fromTable || (m.Speed > 0 && OrderByGeometry(m));
-    if (!ascending)
-        OrderBySort(m);
-    FinishDelayOrder(m, ascending);
+    if (!OrderByDistance(m))
+        OrderInPlanes(m);
+}
+
+void HoldDelayOrderInPlanes(Model& m)
+{
+    if (!m.DelayOrderValid || m.DelayOrderHeld != Model::DelayOrder::Distances)
+        return;
+    OrderInPlanes(m);
+    m.DelayOrderHeld = Model::DelayOrder::DistancesAndPlanes;
 }
 
 void ComputeTimeAxis(Model& m)
@@ -365,6 +554,7 @@ void SetTimeAxis(Model& m)
 
 void ComputeResponseLiteral(Model& m)
 {
+    HoldDelayOrderInPlanes(m);
     const std::int32_t first = ClampPosition(m.FirstFieldPosition);
     const std::int32_t endPoint = std::min(m.PSTHEndPoint, PSTHPointCount);
     for (std::int32_t i = 1; i < endPoint; ++i) {
@@ -385,6 +575,10 @@ void ComputeResponseLiteral(Model& m)
 
 void ComputeResponse(Model& m)
 {
+    if (m.DelayOrderValid && m.DelayOrderHeld != Model::DelayOrder::Planes) {
+        WalkResponse(m, CoveredByDistance{m.CoveredDistances});
+        return;
+    }
     // Only covered positions contribute. They are gathered once, in position order, with their
     // delays and weights; the delays must ascend for the positions that have arrived by any time
     // to form a prefix, otherwise the walk is done the long way.
@@ -409,51 +603,7 @@ void ComputeResponse(Model& m)
         ComputeResponseLiteral(m);
         return;
     }
-    const double* d = coveredDelay.data();
-    const double* c = coveredOn.data();
-    const std::int32_t endPoint = std::min(m.PSTHEndPoint, PSTHPointCount);
-
-    // A point's sum covers the first k covered positions, those whose delay has passed its
-    // threshold; while the threshold grows, k only moves on and the sum only gains terms, added in
-    // the same order as a fresh walk would add them. A threshold that falls back restarts the walk.
-    bool onStarted = false;
-    double onThreshold = 0;
-    double onSum = 0;
-    std::int32_t onNext = 0;
-
-    bool offStarted = false;
-    double offThreshold = 0;
-    double offBase = 0;
-    double offValue = 0;
-    std::int32_t offNext = 0;
-
-    for (std::int32_t i = 1; i < endPoint; ++i) {
-        const double t = i * m.TimeScale;
-        if (t <= m.SignalOnDuration) {
-            if (!onStarted || !(t >= onThreshold)) {
-                onStarted = true;
-                onSum = 0.0;
-                onNext = 0;
-            }
-            onThreshold = t;
-            for (; onNext < covered && d[onNext] <= t; ++onNext)
-                onSum += c[onNext];
-            m.PSTHOutput[i] = onSum;
-            m.LastOnResponse = onSum;
-        } else {
-            const double threshold = t - m.SignalOnDuration;
-            if (!offStarted || !(threshold >= offThreshold) || !SameBits(offBase, m.LastOnResponse)) {
-                offStarted = true;
-                offBase = m.LastOnResponse;
-                offValue = m.LastOnResponse;
-                offNext = 0;
-            }
-            offThreshold = threshold;
-            for (; offNext < covered && d[offNext] <= threshold; ++offNext)
-                offValue -= c[offNext];
-            m.PSTHOutput[i] = offValue;
-        }
-    }
+    WalkResponse(m, CoveredPositions{keptDelay, keptOn, covered});
 }
 
 void AddSpontaneousActivity(Model& m)

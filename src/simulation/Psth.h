@@ -16,12 +16,18 @@ void SortWithIndex(double* keys, std::int32_t count, std::int32_t* index);
 // is then 0 and the caller shows its message).
 bool CoverageTest(Model& m);
 
-// Re-orders ArrivalDelay ascending with SortedPixelIndex, SortedOnContribution and
-// SortedStimulus aligned, sets FirstFieldPosition and DelayOrderValid. Does nothing while
-// DelayOrderValid is set. SortedOffContribution is not kept: it would only serve a later arrival
+// The delay order of the pixels: sets FirstFieldPosition and DelayOrderValid; does nothing while
+// DelayOrderValid is set. Where the field build's table gives the order, only the covered points
+// per distance are kept (Model::CoveredDistances), which is all the response reads; otherwise
+// ArrivalDelay is re-ordered ascending with SortedPixelIndex, SortedOnContribution and
+// SortedStimulus aligned. SortedOffContribution is not kept: it would only serve a later arrival
 // of the points the stimulus does not cover, whose terms are all 0, so the response never reads it
 // (the literal order in Literal.h still fills it, as first described).
 void OrderByDelay(Model& m);
+
+// For a reader of the delay-ordered planes: writes ArrivalDelay and the sorted planes as
+// OrderByDelay's re-ordering leaves them, when the valid order is kept per distance only.
+void HoldDelayOrderInPlanes(Model& m);
 
 // Zeroes PSTHOutput and sets SignalOnDuration, PSTHDuration, TurnOffSignalPSTHResponse and
 // PSTHEndPoint. Throws "Floating point division by zero" for a TimeScale of 0 and

@@ -4,6 +4,7 @@
 #include "simulation/FieldGeometry.h"
 #include "simulation/FieldTable.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -125,57 +126,57 @@ double DeriveFieldRadius(Model& m)
     return radius;
 }
 
-void FillFieldPlanes(Model& m)
+namespace {
+
+// Writes one plane from the table, a stretch at a time, where it differs. Rebuilding an unchanged
+// field is common (every stimulus build, every radius of the experiment): a stretch that already
+// holds its values is only read, which spares the memory a write. The stretches are compared
+// without a branch per element and rewritten whole where anything differs.
+void WritePlane(const std::vector<FieldPoint>& table, double* plane, double FieldPoint::*member)
 {
-    const std::vector<FieldPoint>& table = FieldTableFor(m);
-    const std::int32_t* id = Geometry().DistanceId.data();
-    if (PlanesHoldField(m)) {
-        // The planes hold this field already; only a delay order since has moved the delays.
-        if (m.FieldPlanesHeld == Model::FieldPlanes::DelaysInFieldOrder) {
-            // The delays alone, packed, stay in the cache while the pixels look them up.
-            thread_local std::vector<double> delays;
-            delays.resize(table.size());
-            for (std::size_t i = 0; i < table.size(); ++i)
-                delays[i] = table[i].ArrivalDelay;
-            double* arrivalDelay = m.ArrivalDelay.data();
-            for (int p = 0; p < PixelCount; ++p)
-                arrivalDelay[p] = delays[static_cast<std::size_t>(id[p])];
-        }
-        m.FieldPlanesHeld = Model::FieldPlanes::PixelOrder;
-        return;
-    }
-    double* pathLength = m.PathLength.data();
-    double* arrivalDelay = m.ArrivalDelay.data();
-    double* fieldWeight = m.FieldWeight.data();
-    double* secondaryWeight = m.SecondaryWeight.data();
-    // Rebuilding an unchanged field is common (every stimulus build, every radius of the
-    // experiment): a stretch of a plane that already holds its values is only read, which spares
-    // the memory a write. The stretches are compared without a branch per element (after a delay
-    // order, ArrivalDelay differs at scattered elements, which a branch would keep mispredicting)
-    // and rewritten whole where anything differs.
     constexpr int Stretch = 512;
+    const DistanceIdType* id = Geometry().DistanceId.data();
     const FieldPoint* point = table.data();
     for (int begin = 0; begin < PixelCount; begin += Stretch) {
         const int end = std::min(begin + Stretch, PixelCount);
-        std::uint64_t path = 0, delay = 0, weight = 0, secondary = 0;
-        for (int p = begin; p < end; ++p) {
-            const FieldPoint& f = point[id[p]];
-            path |= std::bit_cast<std::uint64_t>(pathLength[p]) ^ std::bit_cast<std::uint64_t>(f.PathLength);
-            delay |= std::bit_cast<std::uint64_t>(arrivalDelay[p]) ^ std::bit_cast<std::uint64_t>(f.ArrivalDelay);
-            weight |= std::bit_cast<std::uint64_t>(fieldWeight[p]) ^ std::bit_cast<std::uint64_t>(f.FieldWeight);
-            secondary |= std::bit_cast<std::uint64_t>(secondaryWeight[p]) ^ std::bit_cast<std::uint64_t>(f.SecondaryWeight);
-        }
-        const auto write = [&](std::uint64_t differs, double* plane, double FieldPoint::*member) {
-            if (differs != 0)
-                for (int p = begin; p < end; ++p)
-                    plane[p] = point[id[p]].*member;
-        };
-        write(path, pathLength, &FieldPoint::PathLength);
-        write(delay, arrivalDelay, &FieldPoint::ArrivalDelay);
-        write(weight, fieldWeight, &FieldPoint::FieldWeight);
-        write(secondary, secondaryWeight, &FieldPoint::SecondaryWeight);
+        std::uint64_t differs = 0;
+        for (int p = begin; p < end; ++p)
+            differs |= std::bit_cast<std::uint64_t>(plane[p]) ^ std::bit_cast<std::uint64_t>(point[id[p]].*member);
+        if (differs != 0)
+            for (int p = begin; p < end; ++p)
+                plane[p] = point[id[p]].*member;
     }
+}
+
+} // namespace
+
+void FillFieldPlanes(Model& m)
+{
+    const std::vector<FieldPoint>& table = FieldTableFor(m);
+    if (PlanesHoldField(m)) {
+        // FieldWeight holds this field already. Delays a delay order has moved are written again
+        // only when something asks for them.
+        if (m.FieldPlanesHeld == Model::FieldPlanes::DelaysInFieldOrder)
+            m.FieldPlanesHeld = Model::FieldPlanes::WeightsOnly;
+        return;
+    }
+    // Only the weights: the pictures read them pixel by pixel, while the PSTH takes the delays
+    // from the table.
+    WritePlane(table, m.FieldWeight.data(), &FieldPoint::FieldWeight);
     m.FieldPlanesFor = FieldKeyOf(m);
+    m.FieldPlanesHeld = Model::FieldPlanes::WeightsOnly;
+}
+
+void HoldFieldPlanes(Model& m)
+{
+    // Delays a delay order has moved stay in that order, as the per-pixel formula and the literal
+    // order leave them until the next field build.
+    if (!PlanesHoldField(m) || m.FieldPlanesHeld != Model::FieldPlanes::WeightsOnly)
+        return;
+    const std::vector<FieldPoint>& table = FieldTableFor(m);
+    WritePlane(table, m.PathLength.data(), &FieldPoint::PathLength);
+    WritePlane(table, m.ArrivalDelay.data(), &FieldPoint::ArrivalDelay);
+    WritePlane(table, m.SecondaryWeight.data(), &FieldPoint::SecondaryWeight);
     m.FieldPlanesHeld = Model::FieldPlanes::PixelOrder;
 }
 

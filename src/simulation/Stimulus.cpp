@@ -65,9 +65,40 @@ void FillStimulusMask(Model& m)
         const double bound = LargestSquareWithin(m.RadiusOfStimulus);
         const double inside = inverted ? 0.0 : 1.0;
         const double outside = inverted ? 1.0 : 0.0;
-        for (int x = 0; x < ImageWidth; ++x)
-            for (int y = 0; y < ImageHeight; ++y)
-                mask[PixelIndex(x, y)] = shape::SquaredDistance(cx, cy, x, y) <= bound ? inside : outside;
+        // In a column the squared distance only grows with the rows' distance from the centre row
+        // (rounding never reverses an order), so the disc's rows form one stretch around the row
+        // nearest the centre: its ends are found by bisection and the column is filled in three
+        // stretches, with the very pixels the per-pixel test lights.
+        const int nearest = !(cy > 0) ? 0 : cy >= ImageHeight - 1 ? ImageHeight - 1 : static_cast<int>(cy);
+        for (int x = 0; x < ImageWidth; ++x) {
+            const auto lit = [&](int y) { return shape::SquaredDistance(cx, cy, x, y) <= bound; };
+            double* column = &mask[PixelIndex(x, 0)];
+            if (!lit(nearest)) {
+                std::fill_n(column, ImageHeight, outside);
+                continue;
+            }
+            int low = 0, high = nearest; // the first lit row lies in low..high
+            while (low < high) {
+                const int mid = low + (high - low) / 2;
+                if (lit(mid))
+                    high = mid;
+                else
+                    low = mid + 1;
+            }
+            const int first = low;
+            low = nearest;
+            high = ImageHeight - 1; // the last lit row lies in low..high
+            while (low < high) {
+                const int mid = low + (high - low + 1) / 2;
+                if (lit(mid))
+                    low = mid;
+                else
+                    high = mid - 1;
+            }
+            std::fill_n(column, first, outside);
+            std::fill(column + first, column + low + 1, inside);
+            std::fill(column + low + 1, column + ImageHeight, outside);
+        }
     } else if (m.StimulusType == 2) {
         const shape::GratingFrame frame = shape::GratingFrameOf(m);
         const double barWidth = m.GratingBarWidth;

@@ -30,6 +30,7 @@ TEST(FieldGeometry, OrderIsTheStableSortOfTheSquaredDistances)
     std::sort(squares.begin(), squares.end());
     squares.erase(std::unique(squares.begin(), squares.end()), squares.end());
     EXPECT_EQ(g.DistinctSquares, squares);
+    EXPECT_EQ(sim::DistinctSquareCount(), static_cast<std::int32_t>(squares.size())); // what the id type is sized by
     ASSERT_EQ(g.FirstOfId.size(), squares.size() + 1);
     EXPECT_EQ(g.FirstOfId.back(), PixelCount);
     for (std::size_t id = 0; id < squares.size(); ++id)

@@ -58,7 +58,7 @@ TEST(Psth, DelayOrderMatchesTheFullSort)
         m->Speed = f.Speed;
         m->Period = f.Period;
         m->RadiusOfStimulus = f.Stimulus;
-        sim::BuildReceptiveField(*m);
+        test::BuildWholeField(*m);
         sim::BuildStimulus(*m);
         if (changeWeights) {
             // Planes that no longer match the field build: the order must still follow them.
@@ -79,6 +79,7 @@ TEST(Psth, DelayOrderMatchesTheFullSort)
 
         sim::OrderByDelay(*m);
         EXPECT_EQ(m->DelayOrderValid, 1);
+        sim::HoldDelayOrderInPlanes(*m); // as a reader of the sorted planes sees them
         EXPECT_TRUE(SameBits(m->ArrivalDelay, sortedByHand));
         EXPECT_EQ(m->FirstFieldPosition, firstByHand == PixelCount ? 0 : firstByHand);
 
@@ -97,7 +98,7 @@ TEST(Psth, DelayOrderMatchesTheFullSort)
 TEST(Psth, DelayOrderFollowsThePlanesEvenWhenTheyDoNotFitTheField)
 {
     auto m = NewModel();
-    sim::BuildReceptiveField(*m);
+    test::BuildWholeField(*m);
     sim::BuildStimulus(*m);
     m->FieldPlanesHeld = Model::FieldPlanes::Unknown; // written here, not by the field build
     m->ArrivalDelay[PixelIndex(0, 0)] = 3.5;            // outside the field, yet delayed
@@ -118,20 +119,11 @@ TEST(Psth, ValidDelayOrderIsKept)
     EXPECT_TRUE(SameBits(m->ArrivalDelay, delays));
 }
 
-struct ResponseCase {
-    std::string Name;
-    double DistanceToSoma = 18, Speed = 11, Period = 13, TimeScale = 0.3;
-    double RadiusOfStimulus = 36, XOffset = 0, YOffset = 30;
-    int Type = 1;
-    double Degrees = 0;
-    double LastOnResponse = 0;
-};
-
 // The running sum against the re-walk of every position for every point, on the same sorted
 // order: the bits must agree.
 TEST(Psth, RunningSumGivesTheBitsOfTheFullWalk)
 {
-    const std::vector<ResponseCase> cases{
+    const std::vector<test::RunCase> cases{
         {"defaults"},
         {.Name = "largest field", .DistanceToSoma = 50, .Speed = 26, .Period = 13, .RadiusOfStimulus = 249, .YOffset = 0},
         {.Name = "largest field, small off-centre disc", .DistanceToSoma = 50, .Speed = 26, .Period = 13,
@@ -144,19 +136,11 @@ TEST(Psth, RunningSumGivesTheBitsOfTheFullWalk)
         {.Name = "time scale beyond the signal-on phase", .TimeScale = 70, .LastOnResponse = 4.25},
         {.Name = "centre with zero delay", .DistanceToSoma = 0, .RadiusOfStimulus = 300},
     };
-    for (const ResponseCase& c : cases) {
+    for (const test::RunCase& c : cases) {
         SCOPED_TRACE(c.Name);
         auto fast = NewModel();
         Model& m = *fast;
-        m.DistanceToSoma = c.DistanceToSoma;
-        m.Speed = c.Speed;
-        m.Period = c.Period;
-        m.TimeScale = c.TimeScale;
-        m.RadiusOfStimulus = c.RadiusOfStimulus;
-        m.StimulusXOffset = c.XOffset;
-        m.StimulusYOffset = c.YOffset;
-        m.StimulusType = c.Type;
-        m.RotationOfStimulusRadians = RadiansOf(c.Degrees);
+        test::Apply(c, m);
         PrepareResponse(m);
         m.LastOnResponse = c.LastOnResponse;
 
@@ -196,6 +180,9 @@ TEST(Psth, RunningSumFallsBackWhenTheDelaysAreNotAscending)
         auto m = NewModel();
         m->DistanceToSoma = distanceToSoma;
         PrepareResponse(*m);
+        // The order as planes, then written by hand.
+        sim::HoldDelayOrderInPlanes(*m);
+        m->DelayOrderHeld = Model::DelayOrder::Planes;
         disorder(*m);
         // Every position covered and contributing, so that any position left out shows.
         std::fill(m->SortedStimulus.begin(), m->SortedStimulus.end(), 1.0);
@@ -222,6 +209,7 @@ TEST(Psth, ArrivalAtExactlyTheTimeOfAPointCounts)
     m->StimulusYOffset = 0;
     m->SpontaneousActivity = 0;
     RunChain(*m);
+    sim::HoldDelayOrderInPlanes(*m);
     double all = 0;
     for (int j = 0; j < PixelCount; ++j)
         if (m->SortedStimulus[j] > 0 && m->ArrivalDelay[j] > 0)

@@ -17,9 +17,10 @@ namespace {
 using test::NewModel;
 using test::SameBits;
 
-// The four field planes of `m`, bit for bit those of `expected`.
-void ExpectSameFieldPlanes(const Model& m, const Model& expected)
+// The four field planes of `m` as a reader sees them, bit for bit those of `expected`.
+void ExpectSameFieldPlanes(Model& m, const Model& expected)
 {
+    sim::HoldFieldPlanes(m);
     EXPECT_TRUE(SameBits(m.PathLength, expected.PathLength));
     EXPECT_TRUE(SameBits(m.ArrivalDelay, expected.ArrivalDelay));
     EXPECT_TRUE(SameBits(m.FieldWeight, expected.FieldWeight));
@@ -77,7 +78,7 @@ TEST(ReceptiveField, TheBarsReachTheLargestRadiusAndNoMore)
 TEST(ReceptiveField, DefaultFieldExtentAndCentreWeight)
 {
     auto m = NewModel();
-    sim::BuildReceptiveField(*m);
+    test::BuildWholeField(*m);
     EXPECT_EQ(m->RadiusOfReceptiveField, 106);
     EXPECT_EQ(m->MaxPathLength, std::sqrt(11560.0));
     EXPECT_NEAR(m->MaxArrivalDelay, 9.774, 5e-4);
@@ -101,7 +102,7 @@ TEST(ReceptiveField, RadiusZeroLeavesTheCentrePixelAlone)
     auto m = NewModel();
     m->Speed = 26;
     m->Period = 15;
-    sim::BuildReceptiveField(*m);
+    test::BuildWholeField(*m);
     EXPECT_EQ(m->MaxPathLength, 18);
     EXPECT_EQ(m->MaxArrivalDelay, 18.0 / 26);
     int inside = 0;
@@ -136,7 +137,7 @@ TEST(ReceptiveField, ZeroWavelengthIsRefusedBeforeAnythingIsWritten)
 TEST(ReceptiveField, PixelAtExactlyTheRadiusIsInsideAndTheNextOutside)
 {
     auto m = NewModel();
-    sim::BuildReceptiveField(*m);
+    test::BuildWholeField(*m);
     const int rim = PixelIndex(250 + 106, 250);
     EXPECT_EQ(m->PathLength[rim], std::sqrt(106.0 * 106.0 + 18 * 18));
     EXPECT_GT(m->ArrivalDelay[rim], 0);
@@ -144,6 +145,7 @@ TEST(ReceptiveField, PixelAtExactlyTheRadiusIsInsideAndTheNextOutside)
     // A 3-4-5 pixel against a hand-set radius of 5.
     m->RadiusOfReceptiveField = 5;
     sim::FillFieldPlanes(*m);
+    sim::HoldFieldPlanes(*m);
     EXPECT_EQ(m->PathLength[PixelIndex(253, 254)], std::sqrt(25.0 + 18 * 18));
     for (int p : {PixelIndex(250 + 6, 250), PixelIndex(254, 254), PixelIndex(0, 0), PixelIndex(499, 499)}) {
         EXPECT_EQ(m->PathLength[p], -1.0);
@@ -186,6 +188,7 @@ TEST(ReceptiveField, PlanesMatchThePerPixelFormulaBitForBit)
             if (afterOrder) {
                 fast->DelayOrderValid = 0;
                 sim::OrderByDelay(*fast);
+                sim::HoldDelayOrderInPlanes(*fast); // a reader of the sorted planes moves the delays
             }
             sim::FillFieldPlanes(*fast);
             ExpectSameFieldPlanes(*fast, *literal);

@@ -124,27 +124,36 @@ TEST(Stimulus, DiscIncludesThePixelAtExactlyItsRadius)
     EXPECT_EQ(LitCount(*m), PixelCount - 81);
 }
 
-// The disc is decided per pixel by its distance from the centre, for any radius whatsoever.
+// The disc is decided per pixel by its distance from the centre, for any radius whatsoever and a
+// centre anywhere: inside the picture, beside it, above or below it, far away or undefined.
 TEST(Stimulus, DiscFollowsTheDistanceRuleForAnyRadius)
 {
     const double radii[] = {0, -0.0, -1, 0.5, 1, std::sqrt(2.0), std::nextafter(std::sqrt(2.0), 0.0), 5,
                             std::nextafter(5.0, 0.0), 36.5, 1e-320, 353.5533905932738, 1e6, 1e308,
                             test::Inf, test::NaN};
+    struct Centre {
+        double XOffset, YOffset;
+        int Inverted;
+    };
+    const Centre centres[] = {{0, 30, 0},   {117, 30, 0}, {-250, 30, 1}, {0, 260, 0},        {40, -300, 1},
+                              {0, 250, 0},  {0, -249, 0}, {0, 1e17, 0},  {0, test::NaN, 1}, {test::Inf, 0, 0}};
     auto m = Stimulus(1, 0, 0, 30);
     for (double radius : radii) {
-        for (double xOffset : {0.0, 117.0, -250.0}) {
+        for (const Centre& c : centres) {
             m->RadiusOfStimulus = radius;
-            m->StimulusXOffset = xOffset;
+            m->StimulusXOffset = c.XOffset;
+            m->StimulusYOffset = c.YOffset;
+            m->InvertedStimulus = c.Inverted;
             sim::FillStimulusMask(*m);
             int mismatches = 0;
             for (int x = 0; x < ImageWidth; ++x)
                 for (int y = 0; y < ImageHeight; ++y) {
                     const double dx = sim::StimulusCentreX(*m) - x;
                     const double dy = sim::StimulusCentreY(*m) - y;
-                    const double expected = std::sqrt(dx * dx + dy * dy) <= radius ? 1.0 : 0.0;
-                    mismatches += MaskAt(*m, x, y) != expected;
+                    const bool inside = std::sqrt(dx * dx + dy * dy) <= radius;
+                    mismatches += MaskAt(*m, x, y) != (inside != (c.Inverted != 0) ? 1.0 : 0.0);
                 }
-            EXPECT_EQ(mismatches, 0) << "radius " << radius << ", x offset " << xOffset;
+            EXPECT_EQ(mismatches, 0) << "radius " << radius << ", offsets " << c.XOffset << ", " << c.YOffset;
         }
     }
 }
