@@ -96,8 +96,8 @@ QString TVirelonMainForm::DescribeShownPicture() const
         return text;
     };
     switch (m.ShownImage) {
-    case 1: return DescribeField(m, NeuronBuilds > 0);
-    case 2: return DescribeStimulus(m, StimulusBuilds > 0);
+    case 1: return DescribeField(m, runs_.Neuron > 0);
+    case 2: return DescribeStimulus(m, runs_.Stimulus > 0);
     case 3: return withKept(DescribePsth(m, psthChartDrawnFrom_.has_value()), RunKind::Psth);
     case 4: return withKept(DescribeExperiment(m), RunKind::Experiment);
     default: return {};

@@ -26,7 +26,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void TVirelonMainForm::CreateNeuronButtonClick()
 {
-    ++NeuronBuilds;
+    ++runs_.Neuron;
     CreateNeuronButton->setEnabled(false);
     builtField_.reset();
     m.DelayOrderValid = 0;
@@ -38,14 +38,14 @@ void TVirelonMainForm::CreateNeuronButtonClick()
     Bar(Param::RadiusOfReceptiveField)->SetFrequency(10);
     sim::ShowFieldRadius(m, bars_, radius);
 
-    if (!fieldPictureMemo_.UpToDate(m, ReceptiveFieldBitmap)) {
-        pictures::DrawReceptiveField(m, ReceptiveFieldBitmap);
-        fieldPictureMemo_.Remember(m, ReceptiveFieldBitmap);
+    if (!fieldPictureMemo_.UpToDate(m, pictures_.ReceptiveField)) {
+        pictures::DrawReceptiveField(m, pictures_.ReceptiveField);
+        fieldPictureMemo_.Remember(m, pictures_.ReceptiveField);
         if (lesson_)
             KeepTrueFieldPicture();
     }
     if (m.ShownImage == 1)
-        OutputImage->Assign(ReceptiveFieldBitmap);
+        OutputImage->Assign(pictures_.ReceptiveField);
     if (m.PSTHComputing == 0)
         DiscardPsth();
 
@@ -58,7 +58,7 @@ void TVirelonMainForm::CreateNeuronButtonClick()
 
 void TVirelonMainForm::DiscardPsth()
 {
-    pictures::FillWhite(PSTHBitmap);
+    pictures::FillWhite(pictures_.Psth);
     psthChartDrawnFrom_.reset();
     SetKeepButtonsEnabled();
     PSTHStringGrid->BeginUpdate();
@@ -73,7 +73,7 @@ void TVirelonMainForm::DiscardPsth()
 
 void TVirelonMainForm::CreateStimulusButtonClick()
 {
-    ++StimulusBuilds;
+    ++runs_.Stimulus;
     CreateStimulusButton->setEnabled(false);
     m.StimulusBrightening = 200;
     CreateNeuronButtonClick();
@@ -81,19 +81,19 @@ void TVirelonMainForm::CreateStimulusButtonClick()
     // it (SweepStep.cpp): most radii are never looked at.
     stimulusPicturePending_ = sweepRunning_ && m.ShownImage != 2;
     if (!stimulusPicturePending_)
-        pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
+        pictures::CopyPicture(pictures_.ReceptiveField, pictures_.Stimulus);
     try {
         sim::BuildStimulus(m);
     } catch (...) {
         // A refused stimulus leaves the picture as the field it was copied from.
         if (std::exchange(stimulusPicturePending_, false))
-            pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
+            pictures::CopyPicture(pictures_.ReceptiveField, pictures_.Stimulus);
         throw;
     }
     if (!stimulusPicturePending_)
-        pictures::BrightenStimulus(m, StimulusBitmap);
+        pictures::BrightenStimulus(m, pictures_.Stimulus);
     if (m.ShownImage == 2)
-        OutputImage->Assign(StimulusBitmap);
+        OutputImage->Assign(pictures_.Stimulus);
     if (m.PSTHComputing == 0)
         DiscardPsth();
     m.StimulusStale = false;
@@ -103,7 +103,7 @@ void TVirelonMainForm::CreateStimulusButtonClick()
 
 void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
 {
-    ++PsthRuns;
+    ++runs_.Psth;
     CalculatePeriStimulusTimeHistogramButton->setEnabled(false);
     m.PSTHComputing = 1;
     CreateStimulusButtonClick();
@@ -119,7 +119,7 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
     if (m.PSTHNormalMode) {
         DrawPsthPicture();
         if (m.ShownImage == 3)
-            OutputImage->Assign(PSTHBitmap);
+            OutputImage->Assign(pictures_.Psth);
         PSTHStringGrid->BeginUpdate();
         for (int r = 1; r <= PSTHPointCount - 1; ++r) {
             PSTHStringGrid->SetCell(0, r, QString::number(r));

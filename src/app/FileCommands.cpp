@@ -92,22 +92,22 @@ void TVirelonMainForm::SavePictureCommand(const QImage& picture)
 
 void TVirelonMainForm::CopyPictureCommand(const QImage& picture) { CopyPictureToClipboard(picture); }
 
-void TVirelonMainForm::MenuSaveNeuronReceptiveFieldImageClick() { SavePictureCommand(ReceptiveFieldBitmap); }
-void TVirelonMainForm::MenuSaveStimulusImageClick() { SavePictureCommand(StimulusBitmap); }
-void TVirelonMainForm::MenuSavePSTHimageClick() { SavePictureCommand(PSTHBitmap); }
-void TVirelonMainForm::MenuCopyNeuronFieldImageClick() { CopyPictureCommand(ReceptiveFieldBitmap); }
-void TVirelonMainForm::MenuCopyStimulusImageClick() { CopyPictureCommand(StimulusBitmap); }
-void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(PSTHBitmap); }
+void TVirelonMainForm::MenuSaveNeuronReceptiveFieldImageClick() { SavePictureCommand(pictures_.ReceptiveField); }
+void TVirelonMainForm::MenuSaveStimulusImageClick() { SavePictureCommand(pictures_.Stimulus); }
+void TVirelonMainForm::MenuSavePSTHimageClick() { SavePictureCommand(pictures_.Psth); }
+void TVirelonMainForm::MenuCopyNeuronFieldImageClick() { CopyPictureCommand(pictures_.ReceptiveField); }
+void TVirelonMainForm::MenuCopyStimulusImageClick() { CopyPictureCommand(pictures_.Stimulus); }
+void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(pictures_.Psth); }
 // The experiment picture only means something once a sweep has drawn it.
 void TVirelonMainForm::MenuSaveExperimentImageClick()
 {
     if (HaveExperimentDataOrSay())
-        SavePictureCommand(ExperimentBitmap);
+        SavePictureCommand(pictures_.Experiment);
 }
 void TVirelonMainForm::MenuCopyExperimentImageClick()
 {
     if (HaveExperimentDataOrSay())
-        CopyPictureCommand(ExperimentBitmap);
+        CopyPictureCommand(pictures_.Experiment);
 }
 
 void TVirelonMainForm::SaveDataCommand(TextSave save, const CsvSave& saveCsv)

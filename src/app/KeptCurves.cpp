@@ -121,16 +121,16 @@ void TVirelonMainForm::DrawExperimentPicture()
     if (!sweptExperiment_)
         return;
     const SweptExperiment& s = *sweptExperiment_;
-    pictures::DrawExperimentChart(s.Results, s.FieldRadius, ExperimentBitmap, s.LastComputed,
+    pictures::DrawExperimentChart(s.Results, s.FieldRadius, pictures_.Experiment, s.LastComputed,
                                   ComparisonFor(RunKind::Experiment, KeptLabels(RunKind::Experiment)));
-    sweptExperiment_->Picture = ExperimentBitmap;
+    sweptExperiment_->Picture = pictures_.Experiment;
     ShowExperimentAnalysis();
 }
 
 void TVirelonMainForm::DrawPsthPicture()
 {
     psthDrawnWith_ = ParameterSetOf(m);
-    pictures::DrawPsthChart(m, PSTHBitmap, ComparisonFor(RunKind::Psth, KeptLabels(RunKind::Psth)));
+    pictures::DrawPsthChart(m, pictures_.Psth, ComparisonFor(RunKind::Psth, KeptLabels(RunKind::Psth)));
     psthChartDrawnFrom_ = m.PSTHOutput;
     if (!kept_.Psth.Empty())
         FillKeptColumns(RunKind::Psth, true); // the labels follow the PSTH now shown
@@ -176,12 +176,12 @@ void TVirelonMainForm::ShowKeptRuns(RunKind kind)
     if (kind == RunKind::Experiment) {
         DrawExperimentPicture();
         if (sweptExperiment_ && m.ShownImage == 4 && !sweepRunning_)
-            OutputImage->Assign(ExperimentBitmap);
+            OutputImage->Assign(pictures_.Experiment);
     } else if (psthChartDrawnFrom_ && *psthChartDrawnFrom_ == m.PSTHOutput && !sweepRunning_) {
         // Only a PSTH picture that still shows the PSTH held now is drawn again.
         DrawPsthPicture();
         if (m.ShownImage == 3)
-            OutputImage->Assign(PSTHBitmap);
+            OutputImage->Assign(pictures_.Psth);
     }
     SetKeepButtonsEnabled();
 }

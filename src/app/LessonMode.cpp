@@ -217,7 +217,7 @@ void TVirelonMainForm::PresentLesson(bool present)
 
 void TVirelonMainForm::KeepTrueFieldPicture()
 {
-    lesson_->TrueField = ReceptiveFieldBitmap.copy();
+    lesson_->TrueField = pictures_.ReceptiveField.copy();
     ShowLessonField();
 }
 
@@ -231,11 +231,11 @@ void TVirelonMainForm::ShowLessonField()
     QImage picture = s.Rules.HideReceptiveField && !s.Revealed ? EmptyFieldPicture(m.RadiusOfReceptiveField)
                                                                : s.TrueField.copy();
     DrawMarks(picture, s.Map, s.Revealed);
-    ReceptiveFieldBitmap = picture;
-    fieldPictureMemo_.Remember(m, ReceptiveFieldBitmap);
+    pictures_.ReceptiveField = picture;
+    fieldPictureMemo_.Remember(m, pictures_.ReceptiveField);
     if (m.ShownImage != 1)
         return;
-    OutputImage->Assign(ReceptiveFieldBitmap);
+    OutputImage->Assign(pictures_.ReceptiveField);
     if (OutputImage->hasFocus()) {
         QPainter painter(&OutputImage->Canvas());
         painter.setPen(QPen(QColor(0, 255, 255), 1));

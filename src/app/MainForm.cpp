@@ -182,11 +182,11 @@ void TVirelonMainForm::FormCreate()
     // 11. Track-bar ranges were given with each control from its table row, silently clamped.
     // 12, 13. The picture area and the four stored pictures.
     OutputImage->resize(ImageWidth, ImageHeight);
-    ReceptiveFieldBitmap = pictures::MakeStoredPicture();
-    OutputImage->Assign(ReceptiveFieldBitmap);
-    StimulusBitmap = pictures::MakeStoredPicture();
-    PSTHBitmap = pictures::MakeStoredPicture();
-    ExperimentBitmap = pictures::MakeStoredPicture();
+    pictures_.ReceptiveField = pictures::MakeStoredPicture();
+    OutputImage->Assign(pictures_.ReceptiveField);
+    pictures_.Stimulus = pictures::MakeStoredPicture();
+    pictures_.Psth = pictures::MakeStoredPicture();
+    pictures_.Experiment = pictures::MakeStoredPicture();
 
     // 15. The settings file: beside the executable, or where an installed program may write it.
     m.SettingsFileName = installation_.SettingsFileName;
@@ -264,7 +264,7 @@ void TVirelonMainForm::NeuronPageControlChange()
         if (m.ReceptiveFieldStale)
             CreateNeuronButtonClick();
         else
-            OutputImage->Assign(ReceptiveFieldBitmap);
+            OutputImage->Assign(pictures_.ReceptiveField);
     } else if (page == StimulusTabSheet) {
         // A sweep in progress keeps recording every radius it computes.
         if (!sweepRunning_)
@@ -273,16 +273,16 @@ void TVirelonMainForm::NeuronPageControlChange()
         if (m.StimulusStale)
             CreateStimulusButtonClick();
         else
-            OutputImage->Assign(StimulusBitmap);
+            OutputImage->Assign(pictures_.Stimulus);
     } else if (page == PSTHTabSheet) {
         m.ShownImage = 3;
         if (m.PSTHStale)
             CalculatePeriStimulusTimeHistogramButtonClick();
         else
-            OutputImage->Assign(PSTHBitmap);
+            OutputImage->Assign(pictures_.Psth);
     } else if (page == CircularStimulusOfVariableRadiusExperimentTabSheet) {
         m.ShownImage = 4;
-        OutputImage->Assign(ExperimentBitmap);
+        OutputImage->Assign(pictures_.Experiment);
     }
 }
 
@@ -336,10 +336,10 @@ void TVirelonMainForm::FormClose()
         TVirelonMainForm* form;
         ~Release()
         {
-            form->ReceptiveFieldBitmap = QImage();
-            form->StimulusBitmap = QImage();
-            form->PSTHBitmap = QImage();
-            form->ExperimentBitmap = QImage();
+            form->pictures_.ReceptiveField = QImage();
+            form->pictures_.Stimulus = QImage();
+            form->pictures_.Psth = QImage();
+            form->pictures_.Experiment = QImage();
             form->picturesReleased_ = true;
         }
     } release{this};
@@ -357,10 +357,10 @@ void TVirelonMainForm::FormClose()
 void TVirelonMainForm::ShowStoredPicture(int shownImage)
 {
     switch (shownImage) {
-    case 1: OutputImage->Assign(ReceptiveFieldBitmap); break;
-    case 2: OutputImage->Assign(StimulusBitmap); break;
-    case 3: OutputImage->Assign(PSTHBitmap); break;
-    case 4: OutputImage->Assign(ExperimentBitmap); break;
+    case 1: OutputImage->Assign(pictures_.ReceptiveField); break;
+    case 2: OutputImage->Assign(pictures_.Stimulus); break;
+    case 3: OutputImage->Assign(pictures_.Psth); break;
+    case 4: OutputImage->Assign(pictures_.Experiment); break;
     default: break;
     }
 }

@@ -158,19 +158,22 @@ public:
     QToolBar* LessonBar = nullptr;
     QLabel* LessonLine = nullptr;
 
-    // The model, the stored pictures and the dialogs' state.
+    // The pictures the window shows and saves, one per tab with a picture.
+    struct StoredPictures {
+        QImage ReceptiveField, Stimulus, Psth, Experiment;
+    };
+    const StoredPictures& Pictures() const { return pictures_; }
+    // How often each computation has run: the picture's description tells a picture never drawn
+    // from one drawn, and only this tells a computation left out from one that gave the same result.
+    struct ComputationRuns {
+        int Neuron = 0, Stimulus = 0, Psth = 0;
+    };
+    const ComputationRuns& Runs() const { return runs_; }
+
+    // The model and the dialogs' state.
     Model m;
-    QImage ReceptiveFieldBitmap;
-    QImage StimulusBitmap;
-    QImage PSTHBitmap;
-    QImage ExperimentBitmap;
     FileDialogState ParameterOpenDialog;
     FileDialogState FileSaveDialog;
-
-    // How often each computation ran (read by tests and the status of long actions).
-    int NeuronBuilds = 0;
-    int StimulusBuilds = 0;
-    int PsthRuns = 0;
 
     // Components.
     ImageView* OutputImage = nullptr;
@@ -306,6 +309,8 @@ private:
     // The experiment data commands first check that a sweep has computed something.
     bool HaveExperimentDataOrSay();
 
+    StoredPictures pictures_;
+    ComputationRuns runs_;
     std::unique_ptr<Dialogs> ownDialogs_;
     QWidget* client_ = nullptr;          // every control, the picture and the legend
     QScrollArea* scrollArea_ = nullptr;  // holds the client once the screen is too small for it

@@ -155,8 +155,8 @@ void TVirelonMainForm::DrawPendingStimulusPicture()
     // still those of that build.
     if (!std::exchange(stimulusPicturePending_, false))
         return;
-    pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
-    pictures::BrightenStimulus(m, StimulusBitmap);
+    pictures::CopyPicture(pictures_.ReceptiveField, pictures_.Stimulus);
+    pictures::BrightenStimulus(m, pictures_.Stimulus);
 }
 
 void TVirelonMainForm::HandOverAfterRadius(bool lastRadius)

@@ -41,7 +41,7 @@ protected:
     {
         TVirelonMainForm& f = StartedSmall();
         Sweep();
-        f.NeuronPageControl->setCurrentWidget(f.*tab);
+        Pages(f)->setCurrentWidget(f.*tab);
         dialogs.Messages.clear(); // the small field's start: the default stimulus misses it
         return f;
     }
@@ -151,7 +151,7 @@ TEST_F(SaveCommands, TheReportAsksBeforeReplacingAndAFailedWriteKeepsTheOldFile)
 TEST_F(SaveCommands, TheExperimentFigureWaitsForASweep)
 {
     TVirelonMainForm& f = Started();
-    f.NeuronPageControl->setCurrentWidget(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    Pages(f)->setCurrentWidget(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     dialogs.SaveAnswers.push_back(Q(Path("curve.svg")));
     Trigger("MenuSaveFigure");
     Trigger("MenuSaveExperimentData");
