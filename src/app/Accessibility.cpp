@@ -118,7 +118,6 @@ void TVirelonMainForm::ApplyAccessibleNames()
         {PSTHStringGrid, "PSTH table"},
         {CircularStimulusOfVariableRadiusExperimentStringGrid, "Experiment table"},
         {ExperimentProgressBar, "Experiment progress"},
-        {AboutMemo, "About Virelon"},
         {AnalysisPanel, "Analysis of the experiment"},
     };
     for (const auto& [widget, name] : named)

@@ -1,8 +1,9 @@
-// The three computations, each the click handler of a button that is never shown, and the
-// stimulus-type controls that rerun the stimulus. They form a chain: the PSTH always rebuilds the
+// The three computations, each the click handler of a button that is never shown. They form a chain: the PSTH always rebuilds the
 // stimulus first, and the stimulus always rebuilds the receptive field first.
 
 #include "app/MainForm.h"
+#include "app/tabs/ReceptiveFieldTab.h"
+#include "app/tabs/StimulusTab.h"
 
 #include "model/NumberText.h"
 #include "pictures/PictureCopy.h"
@@ -11,8 +12,6 @@
 #include "simulation/Psth.h"
 #include "simulation/Sweep.h"
 
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QPushButton>
 
 #include <cmath>
@@ -27,7 +26,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 void TVirelonMainForm::CreateNeuronButtonClick()
 {
     ++runs_.Neuron;
-    CreateNeuronButton->setEnabled(false);
+    fieldTab_->SetBuildEnabled(false);
     builtField_.reset();
     m.DelayOrderValid = 0;
     // The edit texts win over the stored values.
@@ -53,7 +52,7 @@ void TVirelonMainForm::CreateNeuronButtonClick()
     m.StimulusStale = true;
     m.PSTHStale = true;
     builtField_ = FieldKeyOf(m);
-    CreateNeuronButton->setEnabled(true);
+    fieldTab_->SetBuildEnabled(true);
 }
 
 void TVirelonMainForm::DiscardPsth()
@@ -74,7 +73,7 @@ void TVirelonMainForm::DiscardPsth()
 void TVirelonMainForm::CreateStimulusButtonClick()
 {
     ++runs_.Stimulus;
-    CreateStimulusButton->setEnabled(false);
+    stimulusTab_->SetBuildEnabled(false);
     m.StimulusBrightening = 200;
     CreateNeuronButtonClick();
     // While a sweep runs, a stimulus picture that is not shown waits until something can look at
@@ -98,7 +97,7 @@ void TVirelonMainForm::CreateStimulusButtonClick()
         DiscardPsth();
     m.StimulusStale = false;
     m.PSTHStale = true;
-    CreateStimulusButton->setEnabled(true);
+    stimulusTab_->SetBuildEnabled(true);
 }
 
 void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
@@ -131,39 +130,6 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
     m.PSTHComputing = 0;
     m.PSTHStale = false;
     CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
-}
-
-// Rotation controls for the grating only, then the matching radio button; checking a button that
-// was not checked runs its click handler.
-void TVirelonMainForm::CheckStimulusTypeControls()
-{
-    if (m.StimulusType == 1) {
-        ShowRotationControls(false);
-        CircularStimulusRadioButton->setChecked(true);
-    } else {
-        ShowRotationControls(true);
-        GratingStimulusRadioButton->setChecked(true);
-    }
-}
-
-void TVirelonMainForm::CircularStimulusRadioButtonClick()
-{
-    m.StimulusType = 1;
-    ShowRotationControls(false);
-    CreateStimulusButtonClick();
-}
-
-void TVirelonMainForm::GratingStimulusRadioButtonClick()
-{
-    m.StimulusType = 2;
-    ShowRotationControls(true);
-    CreateStimulusButtonClick();
-}
-
-void TVirelonMainForm::InvertedStimulusCheckBoxClick()
-{
-    m.InvertedStimulus = InvertedStimulusCheckBox->isChecked() ? 1 : 0;
-    CreateStimulusButtonClick();
 }
 
 } // namespace virelon

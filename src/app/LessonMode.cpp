@@ -5,6 +5,8 @@
 
 #include "app/LessonSession.h"
 #include "app/MainForm.h"
+#include "app/tabs/ReceptiveFieldTab.h"
+#include "app/tabs/StimulusTab.h"
 #include "controls/ErrorReport.h"
 
 #include "model/NumberText.h"
@@ -167,15 +169,12 @@ void TVirelonMainForm::PresentLesson(bool present)
         if (p.Id != Param::RotationOfStimulus) // the stimulus type shows and hides the rotation
             c.Bar()->setVisible(!hidden);
     }
-    InvertedStimulusCheckBox->setEnabled(!(s && s->Locks("InvertedStimulus")));
-    CircularStimulusRadioButton->setEnabled(!(s && s->Locks("StimulusType")));
-    GratingStimulusRadioButton->setEnabled(!(s && s->Locks("StimulusType")));
-    ResetNeuronButton->setEnabled(!(s && AnyLocked(*s, {Param::ExponentialDecay, Param::DistanceToSoma, Param::Speed,
-                                                         Param::Period})));
-    ResetStimulusButton->setEnabled(
-        !(s && (AnyLocked(*s, {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
-                               Param::RotationOfStimulus})
-                || s->Locks("InvertedStimulus") || s->Locks("StimulusType"))));
+    stimulusTab_->SetLocks(s && s->Locks("StimulusType"), s && s->Locks("InvertedStimulus"),
+                           s && (AnyLocked(*s, {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
+                                                Param::RotationOfStimulus})
+                                 || s->Locks("InvertedStimulus") || s->Locks("StimulusType")));
+    fieldTab_->SetResetEnabled(!(s && AnyLocked(*s, {Param::ExponentialDecay, Param::DistanceToSoma, Param::Speed,
+                                                      Param::Period})));
     ResetPSTHButton->setEnabled(!(s && AnyLocked(*s, {Param::SpontaneousActivity, Param::TimeScale})));
     ResetCircularExperimentButton->setEnabled(!(s && AnyLocked(*s, {Param::PSTHbegin, Param::PSTHend})));
 
@@ -261,7 +260,7 @@ void TVirelonMainForm::MarkAtPixel(QPoint pixel, std::optional<bool> on)
 
 bool TVirelonMainForm::LessonPictureEvent(QEvent* event)
 {
-    if (!lesson_ || lesson_->Revealed || NeuronPageControl->currentWidget() != ReceptiveFieldTabSheet)
+    if (!lesson_ || lesson_->Revealed || NeuronPageControl->currentWidget() != fieldTab_->Page())
         return false;
     const QRect area(0, 0, ImageWidth, ImageHeight);
     if (event->type() == QEvent::MouseButtonPress) {
@@ -324,7 +323,7 @@ void TVirelonMainForm::menuRevealFieldClick()
     lesson_->Map.Score = JudgeMarks(lesson_->Map.Marks, lesson_->TrueField);
     {
         QSignalBlocker block(NeuronPageControl);
-        NeuronPageControl->setCurrentWidget(ReceptiveFieldTabSheet);
+        NeuronPageControl->setCurrentWidget(fieldTab_->Page());
     }
     m.ShownImage = 1;
     ShowLessonField();

@@ -1,5 +1,9 @@
 #include "app/MainForm.h"
 
+#include "app/tabs/AboutTab.h"
+#include "app/tabs/ReceptiveFieldTab.h"
+#include "app/tabs/StimulusTab.h"
+
 #include "app/BusyCursor.h"
 #include "app/LessonSession.h"
 #include "app/Tooltips.h"
@@ -16,9 +20,7 @@
 #include <QMenuBar>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -105,11 +107,11 @@ void TVirelonMainForm::FormCreate()
     NeuronPageControl = new PageControl(client);
     NeuronPageControl->setObjectName(QStringLiteral("NeuronPageControl"));
     NeuronPageControl->setGeometry(521, 8, 506, 615);
-    BuildReceptiveFieldTab();
-    BuildStimulusTab();
+    fieldTab_ = std::make_unique<ReceptiveFieldTab>(*NeuronPageControl, *this);
+    stimulusTab_ = std::make_unique<StimulusTab>(*NeuronPageControl, *this);
     BuildExperimentTab();
     BuildPsthTab();
-    BuildAboutTab();
+    aboutTab_ = std::make_unique<AboutTab>(*NeuronPageControl);
     BuildKeptControls();
     NeuronPageControl->setCurrentWidget(PSTHTabSheet); // the page active when the window is made
     BuildLegend(client);
@@ -126,28 +128,10 @@ void TVirelonMainForm::FormCreate()
     // The events as the form connects them; the user's selections reach these only after the
     // first ApplyStateToControls.
     connect(NeuronPageControl, &QTabWidget::currentChanged, this, [this] {
-        if (NeuronPageControlOnChange)
-            Guarded(NeuronPageControlOnChange);
+        if (pageChangeConnected_)
+            Guarded([this] { NeuronPageControlChange(); });
     });
-    connect(CircularStimulusRadioButton, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked && CircularStimulusRadioButtonOnClick)
-            Guarded(CircularStimulusRadioButtonOnClick);
-    });
-    connect(GratingStimulusRadioButton, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked && GratingStimulusRadioButtonOnClick)
-            Guarded(GratingStimulusRadioButtonOnClick);
-    });
-    NeuronPageControlOnChange = [this] { NeuronPageControlChange(); };
-    CircularStimulusRadioButtonOnClick = [this] { CircularStimulusRadioButtonClick(); };
-    GratingStimulusRadioButtonOnClick = [this] { GratingStimulusRadioButtonClick(); };
-
-    // 1. Keep the three handlers and disconnect the events.
-    SavedPageChangeHandler = NeuronPageControlOnChange;
-    SavedCircularClickHandler = CircularStimulusRadioButtonOnClick;
-    SavedGratingClickHandler = GratingStimulusRadioButtonOnClick;
-    NeuronPageControlOnChange = nullptr;
-    CircularStimulusRadioButtonOnClick = nullptr;
-    GratingStimulusRadioButtonOnClick = nullptr;
+    // 1. The page change and the stimulus type buttons stay disconnected until then.
 
     // 2-4, 7, 8, 14: the model was made with its defaults, flags, geometry and planes (Model's
     // initialisers): StartupDone 0, GraphicsEngine 1, stale flags set, mouse state cleared.
@@ -204,7 +188,7 @@ void TVirelonMainForm::FormCreate()
     ApplyLegendPalette();
 
     // 16.
-    FillAboutMemo();
+    aboutTab_->Fill(installation_, m.SettingsFileName);
 
     ApplyAccessibleNames();
     FitWindow();
@@ -237,8 +221,7 @@ void TVirelonMainForm::resizeEvent(QResizeEvent* event)
 
 void TVirelonMainForm::FormResize()
 {
-    AboutMemo->setGeometry(0, 0, NeuronPageControl->width() - 20, NeuronPageControl->height() - 20);
-    AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    aboutTab_->FitTo(NeuronPageControl->size());
 }
 
 void TVirelonMainForm::Timer1Timer()
@@ -259,13 +242,13 @@ void TVirelonMainForm::NeuronPageControlChange()
 {
     WindowBusyCursor busy(this);
     QWidget* page = NeuronPageControl->currentWidget();
-    if (page == ReceptiveFieldTabSheet) {
+    if (page == fieldTab_->Page()) {
         m.ShownImage = 1;
         if (m.ReceptiveFieldStale)
             CreateNeuronButtonClick();
         else
             OutputImage->Assign(pictures_.ReceptiveField);
-    } else if (page == StimulusTabSheet) {
+    } else if (page == stimulusTab_->Page()) {
         // A sweep in progress keeps recording every radius it computes.
         if (!sweepRunning_)
             m.PSTHNormalMode = true;
@@ -290,7 +273,7 @@ void TVirelonMainForm::MenuAboutClick()
 {
     // A change made by the program is no user's tab change.
     QSignalBlocker block(NeuronPageControl);
-    NeuronPageControl->setCurrentWidget(AboutTabSheet);
+    NeuronPageControl->setCurrentWidget(aboutTab_->Page());
 }
 
 void TVirelonMainForm::menuExitClick() { close(); }
@@ -373,8 +356,8 @@ void TVirelonMainForm::ShowStoredPicture(int shownImage)
 class TVirelonMainForm::LoadedState : public LoadedStateSteps {
 public:
     explicit LoadedState(TVirelonMainForm& form) : form_(form) {}
-    void ShowStimulusType() override { form_.CheckStimulusTypeControls(); }
-    void ShowInverted() override { form_.InvertedStimulusCheckBox->setChecked(form_.m.InvertedStimulus != 0); }
+    void ShowStimulusType() override { form_.stimulusTab_->ShowType(); }
+    void ShowInverted() override { form_.stimulusTab_->ShowInverted(); }
     bool ComputePsth() override
     {
         bool computed = true;
@@ -399,26 +382,17 @@ void TVirelonMainForm::ApplyStateToControls()
     const QScopedValueRollback keepPsth(keepStalePsth_);
     {
         LoadedState steps(*this);
-        NeuronPageControlOnChange = SavedPageChangeHandler;
-        CircularStimulusRadioButtonOnClick = SavedCircularClickHandler;
-        GratingStimulusRadioButtonOnClick = SavedGratingClickHandler;
+        pageChangeConnected_ = true;
+        stimulusTab_->ConnectTypeButtons();
         ApplyLoadedState(m, bars_, steps);
     }
-    QWidget* pages[] = {ReceptiveFieldTabSheet, StimulusTabSheet, PSTHTabSheet,
+    QWidget* pages[] = {fieldTab_->Page(), stimulusTab_->Page(), PSTHTabSheet,
                         CircularStimulusOfVariableRadiusExperimentTabSheet};
     if (m.ShownImage >= 1 && m.ShownImage <= 4) {
         QSignalBlocker block(NeuronPageControl);
         NeuronPageControl->setCurrentWidget(pages[m.ShownImage - 1]);
         ShowStoredPicture(m.ShownImage);
     }
-}
-
-void TVirelonMainForm::ShowRotationControls(bool visible)
-{
-    ParameterControl& rotation = Control(Param::RotationOfStimulus);
-    rotation.Label()->setVisible(visible);
-    rotation.Edit()->setVisible(visible);
-    rotation.Bar()->setVisible(visible);
 }
 
 void TVirelonMainForm::RunFollowUp(FollowUp followUp)
@@ -432,5 +406,12 @@ void TVirelonMainForm::RunFollowUp(FollowUp followUp)
 }
 
 void TVirelonMainForm::ShowMessage(const QString& text) { dialogs_->ShowMessage(text); }
+
+ParameterControl& TVirelonMainForm::AddParameter(Param id, QWidget* page, int top)
+{
+    auto* control = new ParameterControl(RowOf(id), *this, page, 8, top);
+    params_[static_cast<int>(id)] = control;
+    return *control;
+}
 
 } // namespace virelon

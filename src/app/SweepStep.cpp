@@ -5,6 +5,8 @@
 // 16 ms for what the user sees, and after the last radius.
 
 #include "app/MainForm.h"
+#include "app/tabs/ReceptiveFieldTab.h"
+#include "app/tabs/StimulusTab.h"
 
 #include "model/NumberText.h"
 #include "pictures/PictureCopy.h"
@@ -89,8 +91,9 @@ bool TVirelonMainForm::RecordRadiusFromSums()
     m.StimulusStale = false;
     m.PSTHStale = false;
     m.PSTHComputing = 0;
-    for (QPushButton* b : {CreateNeuronButton, CreateStimulusButton, CalculatePeriStimulusTimeHistogramButton})
-        b->setEnabled(true);
+    fieldTab_->SetBuildEnabled(true);
+    stimulusTab_->SetBuildEnabled(true);
+    CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
     SetRangeBarLimits(m, bars_);
     sweepPending_ = true;
     pendingRadius_ = sweepRadius_;

@@ -70,7 +70,7 @@ protected:
     Param ParamOf(NumberEdit* edit)
     {
         for (int i = 0; i < ParamCount; ++i)
-            if (form->Edit(static_cast<Param>(i)) == edit)
+            if (EditOf(*form, static_cast<Param>(i)) == edit)
                 return static_cast<Param>(i);
         ADD_FAILURE() << "not a parameter edit";
         return Param::DistanceToSoma;
