@@ -115,7 +115,6 @@ void TVirelonMainForm::ApplyAccessibleNames()
     const std::pair<QWidget*, const char*> named[] = {
         {OutputImage, "Picture"},
         {NeuronPageControl, "Pages"},
-        {PSTHStringGrid, "PSTH table"},
         {CircularStimulusOfVariableRadiusExperimentStringGrid, "Experiment table"},
         {ExperimentProgressBar, "Experiment progress"},
         {AnalysisPanel, "Analysis of the experiment"},
@@ -123,7 +122,6 @@ void TVirelonMainForm::ApplyAccessibleNames()
     for (const auto& [widget, name] : named)
         widget->setAccessibleName(QString::fromUtf8(name));
     NeuronPageControl->tabBar()->setAccessibleName(QStringLiteral("Pages"));
-    PSTHStringGrid->setAccessibleDescription(QStringLiteral("The PSTH point by point: time and spike frequency."));
     CircularStimulusOfVariableRadiusExperimentStringGrid->setAccessibleDescription(
         QStringLiteral("The experiment radius by radius: stimulus radius and average spike frequency."));
     // Buttons, check boxes and labels are named by the text they show, which the interface reads.

@@ -2,6 +2,7 @@
 // stimulus first, and the stimulus always rebuilds the receptive field first.
 
 #include "app/MainForm.h"
+#include "app/tabs/PsthTab.h"
 #include "app/tabs/ReceptiveFieldTab.h"
 #include "app/tabs/StimulusTab.h"
 
@@ -18,10 +19,6 @@
 #include <utility>
 
 namespace virelon {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
 
 void TVirelonMainForm::CreateNeuronButtonClick()
 {
@@ -60,14 +57,9 @@ void TVirelonMainForm::DiscardPsth()
     pictures::FillWhite(pictures_.Psth);
     psthChartDrawnFrom_.reset();
     SetKeepButtonsEnabled();
-    PSTHStringGrid->BeginUpdate();
-    for (int r = 1; r < PSTHStringGrid->RowCount(); ++r) {
-        if (r <= PSTHPointCount - 1)
-            m.PSTHOutput[r] = 0;
-        PSTHStringGrid->SetCell(0, r, QString());
-        PSTHStringGrid->SetCell(1, r, QString());
-    }
-    PSTHStringGrid->EndUpdate();
+    for (int r = 1; r <= PSTHPointCount - 1; ++r)
+        m.PSTHOutput[r] = 0;
+    psthTab_->ClearPsth();
 }
 
 void TVirelonMainForm::CreateStimulusButtonClick()
@@ -103,14 +95,14 @@ void TVirelonMainForm::CreateStimulusButtonClick()
 void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
 {
     ++runs_.Psth;
-    CalculatePeriStimulusTimeHistogramButton->setEnabled(false);
+    psthTab_->SetComputeEnabled(false);
     m.PSTHComputing = 1;
     CreateStimulusButtonClick();
 
     if (!sim::CoverageTest(m)) {
         ShowMessage(QStringLiteral("Error: stimulus does not cover the receptive field of neuron.\r\n"
                                    "Please create new stimulus which covers the receptive field of neuron."));
-        CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
+        psthTab_->SetComputeEnabled(true);
     }
     sim::ComputePsth(m);
     SetRangeBarLimits(m, bars_);
@@ -119,17 +111,12 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
         DrawPsthPicture();
         if (m.ShownImage == 3)
             OutputImage->Assign(pictures_.Psth);
-        PSTHStringGrid->BeginUpdate();
-        for (int r = 1; r <= PSTHPointCount - 1; ++r) {
-            PSTHStringGrid->SetCell(0, r, QString::number(r));
-            PSTHStringGrid->SetCell(1, r, Q(FloatToText(m.PSTHOutput[r])));
-        }
-        PSTHStringGrid->EndUpdate();
+        psthTab_->ShowPsth(m);
     }
 
     m.PSTHComputing = 0;
     m.PSTHStale = false;
-    CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
+    psthTab_->SetComputeEnabled(true);
 }
 
 } // namespace virelon

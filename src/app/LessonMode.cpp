@@ -5,6 +5,7 @@
 
 #include "app/LessonSession.h"
 #include "app/MainForm.h"
+#include "app/tabs/PsthTab.h"
 #include "app/tabs/ReceptiveFieldTab.h"
 #include "app/tabs/StimulusTab.h"
 #include "controls/ErrorReport.h"
@@ -175,7 +176,7 @@ void TVirelonMainForm::PresentLesson(bool present)
                                  || s->Locks("InvertedStimulus") || s->Locks("StimulusType")));
     fieldTab_->SetResetEnabled(!(s && AnyLocked(*s, {Param::ExponentialDecay, Param::DistanceToSoma, Param::Speed,
                                                       Param::Period})));
-    ResetPSTHButton->setEnabled(!(s && AnyLocked(*s, {Param::SpontaneousActivity, Param::TimeScale})));
+    psthTab_->SetResetEnabled(!(s && AnyLocked(*s, {Param::SpontaneousActivity, Param::TimeScale})));
     ResetCircularExperimentButton->setEnabled(!(s && AnyLocked(*s, {Param::PSTHbegin, Param::PSTHend})));
 
     if (s && !LessonBar) {

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/tabs/AboutTab.h"
+#include "app/tabs/PsthTab.h"
 #include "app/tabs/ReceptiveFieldTab.h"
 #include "app/tabs/StimulusTab.h"
 
@@ -110,10 +111,10 @@ void TVirelonMainForm::FormCreate()
     fieldTab_ = std::make_unique<ReceptiveFieldTab>(*NeuronPageControl, *this);
     stimulusTab_ = std::make_unique<StimulusTab>(*NeuronPageControl, *this);
     BuildExperimentTab();
-    BuildPsthTab();
+    psthTab_ = std::make_unique<PsthTab>(*NeuronPageControl, *this);
     aboutTab_ = std::make_unique<AboutTab>(*NeuronPageControl);
     BuildKeptControls();
-    NeuronPageControl->setCurrentWidget(PSTHTabSheet); // the page active when the window is made
+    NeuronPageControl->setCurrentWidget(psthTab_->Page()); // the page active when the window is made
     BuildLegend(client);
     BuildMenus();
     SetLessonCommandsEnabled();
@@ -149,11 +150,7 @@ void TVirelonMainForm::FormCreate()
     Control(Param::Period).Label()->adjustSize();
 
     // 9, 10. The grids.
-    PSTHStringGrid->SetColCount(2);
-    PSTHStringGrid->SetRowCount(PSTHPointCount + 1);
-    PSTHStringGrid->SetCell(0, 0, QStringLiteral("Time"));
-    PSTHStringGrid->SetCell(1, 0, QStringLiteral("Spike frequency"));
-    PSTHStringGrid->SetColWidth(1, 300);
+    // The PSTH table's were set by its page.
     auto* grid = CircularStimulusOfVariableRadiusExperimentStringGrid;
     grid->SetColCount(2);
     grid->SetRowCount(ExperimentPointCount + 1);
@@ -257,7 +254,7 @@ void TVirelonMainForm::NeuronPageControlChange()
             CreateStimulusButtonClick();
         else
             OutputImage->Assign(pictures_.Stimulus);
-    } else if (page == PSTHTabSheet) {
+    } else if (page == psthTab_->Page()) {
         m.ShownImage = 3;
         if (m.PSTHStale)
             CalculatePeriStimulusTimeHistogramButtonClick();
@@ -386,7 +383,7 @@ void TVirelonMainForm::ApplyStateToControls()
         stimulusTab_->ConnectTypeButtons();
         ApplyLoadedState(m, bars_, steps);
     }
-    QWidget* pages[] = {fieldTab_->Page(), stimulusTab_->Page(), PSTHTabSheet,
+    QWidget* pages[] = {fieldTab_->Page(), stimulusTab_->Page(), psthTab_->Page(),
                         CircularStimulusOfVariableRadiusExperimentTabSheet};
     if (m.ShownImage >= 1 && m.ShownImage <= 4) {
         QSignalBlocker block(NeuronPageControl);

@@ -2,10 +2,10 @@
 // The one window. It owns the model, the stored pictures and the picture area, the page control,
 // the menus and the dialogs' state, the computations that chain field, stimulus and PSTH
 // (Builds.cpp), the file and report commands, lesson mode and the parameter controls every page
-// places. The pages "Receptive field", "Stimulus" and "About" are classes of their own under
-// tabs/ that own their widgets and handlers and reach the window through TabHost; the PSTH and
-// experiment pages' widgets are still the window's (tabs/PsthTab.cpp, tabs/ExperimentTab.cpp), their
-// handlers in ExperimentSweep, SweepStep, ExperimentAnalysis and KeptCurves.
+// places. The pages "Receptive field", "Stimulus", "PSTH" and "About" are classes of their own
+// under tabs/ that own their widgets and handlers and reach the window through TabHost; the
+// experiment page's widgets are still the window's (tabs/ExperimentTab.cpp), its handlers in
+// ExperimentSweep, SweepStep, ExperimentAnalysis and KeptCurves.
 
 #include "app/Dialogs.h"
 #include "app/Installation.h"
@@ -52,6 +52,7 @@ struct LessonSession;
 
 class AboutTab;
 class ReceptiveFieldTab;
+class PsthTab;
 class StimulusTab;
 
 class TVirelonMainForm : public QMainWindow, public TabHost {
@@ -72,6 +73,8 @@ public:
     void ShowMessage(const QString& text) override;
     ParameterControl& AddParameter(Param id, QWidget* page, int top) override;
     ParameterControl& Control(Param id) override { return *params_[static_cast<int>(id)]; }
+    void KeepShownRun(RunKind kind) override;
+    void ClearKept(RunKind kind) override;
 
     // The close a termination signal asks for: as the user's, but a failure to save the settings
     // goes to standard error, as no one may be there to answer a box.
@@ -131,13 +134,10 @@ private:
     // the current picture and listed beside it in the grid.
     void KeepCurveButtonClick();
     void ClearKeptCurvesButtonClick();
-    void KeepPSTHButtonClick();
-    void ClearKeptPSTHButtonClick();
     // Loads the parameter set the kept run `index` of `kind` came from, as "Load neuron
     // parameters" loads a file.
     void LoadKeptParameters(RunKind kind, int index);
 
-    void ResetPSTHButtonClick();
     void ResetCircularExperimentButtonClick();
 
     void OutputImageMouseMove(int x, int y, bool leftHeld);
@@ -186,13 +186,13 @@ private:
     // The pages with classes of their own.
     std::unique_ptr<ReceptiveFieldTab> fieldTab_;
     std::unique_ptr<StimulusTab> stimulusTab_;
+    std::unique_ptr<PsthTab> psthTab_;
     std::unique_ptr<AboutTab> aboutTab_;
 
     // Components.
     ImageView* OutputImage = nullptr;
     QTabWidget* NeuronPageControl = nullptr;
     QWidget* CircularStimulusOfVariableRadiusExperimentTabSheet = nullptr;
-    QWidget* PSTHTabSheet = nullptr;
     StringGrid* CircularStimulusOfVariableRadiusExperimentStringGrid = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* CircularStimulusOfVariableRadiusExperimentButton = nullptr;
@@ -202,14 +202,8 @@ private:
     QPushButton* ResetCircularExperimentButton = nullptr;
     QCheckBox* ShowAnalysisCheckBox = nullptr;
     QLabel* AnalysisPanel = nullptr;
-    StringGrid* PSTHStringGrid = nullptr;
-    QPushButton* CalculatePeriStimulusTimeHistogramButton = nullptr;
-    QPushButton* ResetPSTHButton = nullptr;
     QPushButton* KeepCurveButton = nullptr;
     QPushButton* ClearKeptCurvesButton = nullptr;
-    QPushButton* KeepPSTHButton = nullptr;
-    QPushButton* ClearKeptPSTHButton = nullptr;
-    QLabel* KeptPSTHNote = nullptr;
     QTimer* Timer1 = nullptr;
     QAction* ColourBlindSafeAction = nullptr;
     QMenu* PresentationSizeMenu = nullptr;
@@ -242,7 +236,6 @@ private:
     QString DescribeShownPicture() const;
     void BuildLegend(QWidget* client);
     void BuildExperimentTab();
-    void BuildPsthTab();
 
     // Shared steps of the handlers.
     void ShowStoredPicture(int shownImage);
@@ -345,7 +338,6 @@ private:
     void SetKeepButtonsEnabled();
     void ShowKeptNote(RunKind kind, const QString& note);
     void KeepRun(RunKind kind, const ParameterSet& parameters, int firstPoint, std::vector<double> values);
-    void ClearKept(RunKind kind);
     // The kept runs of `kind` with their labels against the run now shown.
     std::vector<std::string> KeptLabels(RunKind kind) const;
     pictures::Comparison ComparisonFor(RunKind kind, const std::vector<std::string>& labels) const;

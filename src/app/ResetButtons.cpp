@@ -1,16 +1,9 @@
-// The PSTH and experiment pages' Reset buttons (the other pages' are their tabs'): each restores
-// the defaults of its page's parameters, writes them into the edits and bars, and recomputes (the
-// experiment range recomputes nothing).
+// The experiment page's Reset button (the other pages' are their tabs'): the defaults of the
+// PSTH range, written into the edits and bars; nothing is recomputed.
 
 #include "app/MainForm.h"
 
 namespace virelon {
-
-void TVirelonMainForm::ResetPSTHButtonClick()
-{
-    ResetParameters(*this, {Param::SpontaneousActivity, Param::TimeScale});
-    CalculatePeriStimulusTimeHistogramButtonClick();
-}
 
 void TVirelonMainForm::ResetCircularExperimentButtonClick()
 {

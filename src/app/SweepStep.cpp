@@ -5,6 +5,7 @@
 // 16 ms for what the user sees, and after the last radius.
 
 #include "app/MainForm.h"
+#include "app/tabs/PsthTab.h"
 #include "app/tabs/ReceptiveFieldTab.h"
 #include "app/tabs/StimulusTab.h"
 
@@ -93,7 +94,7 @@ bool TVirelonMainForm::RecordRadiusFromSums()
     m.PSTHComputing = 0;
     fieldTab_->SetBuildEnabled(true);
     stimulusTab_->SetBuildEnabled(true);
-    CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
+    psthTab_->SetComputeEnabled(true);
     SetRangeBarLimits(m, bars_);
     sweepPending_ = true;
     pendingRadius_ = sweepRadius_;

@@ -4,6 +4,7 @@
 // controls, which the tab's page shows but the window's other steps also move.
 
 #include "controls/ParameterControl.h"
+#include "model/KeptRuns.h"
 
 #include <initializer_list>
 
@@ -17,6 +18,9 @@ public:
     // Makes the parameter's label, edit and bar at `top` on `page`; the window keeps it.
     virtual ParameterControl& AddParameter(Param id, QWidget* page, int top) = 0;
     virtual ParameterControl& Control(Param id) = 0;
+    // Keeps the run the page of `kind` shows for comparison; clears the kept runs of `kind`.
+    virtual void KeepShownRun(RunKind kind) = 0;
+    virtual void ClearKept(RunKind kind) = 0;
 };
 
 // A push button of the pages' one height.
