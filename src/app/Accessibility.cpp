@@ -96,8 +96,8 @@ QString TVirelonMainForm::DescribeShownPicture() const
         return text;
     };
     switch (m.ShownImage) {
-    case 1: return DescribeField(m, NeuronBuilds > 0);
-    case 2: return DescribeStimulus(m, StimulusBuilds > 0);
+    case 1: return DescribeField(m, runs_.Neuron > 0);
+    case 2: return DescribeStimulus(m, runs_.Stimulus > 0);
     case 3: return withKept(DescribePsth(m, psthChartDrawnFrom_.has_value()), RunKind::Psth);
     case 4: return withKept(DescribeExperiment(m), RunKind::Experiment);
     default: return {};
@@ -115,16 +115,13 @@ void TVirelonMainForm::ApplyAccessibleNames()
     const std::pair<QWidget*, const char*> named[] = {
         {OutputImage, "Picture"},
         {NeuronPageControl, "Pages"},
-        {PSTHStringGrid, "PSTH table"},
         {CircularStimulusOfVariableRadiusExperimentStringGrid, "Experiment table"},
         {ExperimentProgressBar, "Experiment progress"},
-        {AboutMemo, "About Virelon"},
         {AnalysisPanel, "Analysis of the experiment"},
     };
     for (const auto& [widget, name] : named)
         widget->setAccessibleName(QString::fromUtf8(name));
     NeuronPageControl->tabBar()->setAccessibleName(QStringLiteral("Pages"));
-    PSTHStringGrid->setAccessibleDescription(QStringLiteral("The PSTH point by point: time and spike frequency."));
     CircularStimulusOfVariableRadiusExperimentStringGrid->setAccessibleDescription(
         QStringLiteral("The experiment radius by radius: stimulus radius and average spike frequency."));
     // Buttons, check boxes and labels are named by the text they show, which the interface reads.

@@ -1,8 +1,10 @@
-// The three computations, each the click handler of a button that is never shown, and the
-// stimulus-type controls that rerun the stimulus. They form a chain: the PSTH always rebuilds the
+// The three computations, each the click handler of a button that is never shown. They form a chain: the PSTH always rebuilds the
 // stimulus first, and the stimulus always rebuilds the receptive field first.
 
 #include "app/MainForm.h"
+#include "app/tabs/PsthTab.h"
+#include "app/tabs/ReceptiveFieldTab.h"
+#include "app/tabs/StimulusTab.h"
 
 #include "model/NumberText.h"
 #include "pictures/PictureCopy.h"
@@ -11,8 +13,6 @@
 #include "simulation/Psth.h"
 #include "simulation/Sweep.h"
 
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QPushButton>
 
 #include <cmath>
@@ -20,14 +20,10 @@
 
 namespace virelon {
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
-
 void TVirelonMainForm::CreateNeuronButtonClick()
 {
-    ++NeuronBuilds;
-    CreateNeuronButton->setEnabled(false);
+    ++runs_.Neuron;
+    fieldTab_->SetBuildEnabled(false);
     builtField_.reset();
     m.DelayOrderValid = 0;
     // The edit texts win over the stored values.
@@ -38,14 +34,14 @@ void TVirelonMainForm::CreateNeuronButtonClick()
     Bar(Param::RadiusOfReceptiveField)->SetFrequency(10);
     sim::ShowFieldRadius(m, bars_, radius);
 
-    if (!fieldPictureMemo_.UpToDate(m, ReceptiveFieldBitmap)) {
-        pictures::DrawReceptiveField(m, ReceptiveFieldBitmap);
-        fieldPictureMemo_.Remember(m, ReceptiveFieldBitmap);
+    if (!fieldPictureMemo_.UpToDate(m, pictures_.ReceptiveField)) {
+        pictures::DrawReceptiveField(m, pictures_.ReceptiveField);
+        fieldPictureMemo_.Remember(m, pictures_.ReceptiveField);
         if (lesson_)
             KeepTrueFieldPicture();
     }
     if (m.ShownImage == 1)
-        OutputImage->Assign(ReceptiveFieldBitmap);
+        OutputImage->Assign(pictures_.ReceptiveField);
     if (m.PSTHComputing == 0)
         DiscardPsth();
 
@@ -53,65 +49,60 @@ void TVirelonMainForm::CreateNeuronButtonClick()
     m.StimulusStale = true;
     m.PSTHStale = true;
     builtField_ = FieldKeyOf(m);
-    CreateNeuronButton->setEnabled(true);
+    fieldTab_->SetBuildEnabled(true);
 }
 
 void TVirelonMainForm::DiscardPsth()
 {
-    pictures::FillWhite(PSTHBitmap);
+    pictures::FillWhite(pictures_.Psth);
     psthChartDrawnFrom_.reset();
     SetKeepButtonsEnabled();
-    PSTHStringGrid->BeginUpdate();
-    for (int r = 1; r < PSTHStringGrid->RowCount(); ++r) {
-        if (r <= PSTHPointCount - 1)
-            m.PSTHOutput[r] = 0;
-        PSTHStringGrid->SetCell(0, r, QString());
-        PSTHStringGrid->SetCell(1, r, QString());
-    }
-    PSTHStringGrid->EndUpdate();
+    for (int r = 1; r <= PSTHPointCount - 1; ++r)
+        m.PSTHOutput[r] = 0;
+    psthTab_->ClearPsth();
 }
 
 void TVirelonMainForm::CreateStimulusButtonClick()
 {
-    ++StimulusBuilds;
-    CreateStimulusButton->setEnabled(false);
+    ++runs_.Stimulus;
+    stimulusTab_->SetBuildEnabled(false);
     m.StimulusBrightening = 200;
     CreateNeuronButtonClick();
     // While a sweep runs, a stimulus picture that is not shown waits until something can look at
     // it (SweepStep.cpp): most radii are never looked at.
     stimulusPicturePending_ = sweepRunning_ && m.ShownImage != 2;
     if (!stimulusPicturePending_)
-        pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
+        pictures::CopyPicture(pictures_.ReceptiveField, pictures_.Stimulus);
     try {
         sim::BuildStimulus(m);
     } catch (...) {
         // A refused stimulus leaves the picture as the field it was copied from.
         if (std::exchange(stimulusPicturePending_, false))
-            pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
+            pictures::CopyPicture(pictures_.ReceptiveField, pictures_.Stimulus);
         throw;
     }
     if (!stimulusPicturePending_)
-        pictures::BrightenStimulus(m, StimulusBitmap);
+        pictures::BrightenStimulus(m, pictures_.Stimulus);
     if (m.ShownImage == 2)
-        OutputImage->Assign(StimulusBitmap);
+        OutputImage->Assign(pictures_.Stimulus);
     if (m.PSTHComputing == 0)
         DiscardPsth();
     m.StimulusStale = false;
     m.PSTHStale = true;
-    CreateStimulusButton->setEnabled(true);
+    stimulusTab_->SetBuildEnabled(true);
 }
 
 void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
 {
-    ++PsthRuns;
-    CalculatePeriStimulusTimeHistogramButton->setEnabled(false);
+    ++runs_.Psth;
+    psthTab_->SetComputeEnabled(false);
     m.PSTHComputing = 1;
     CreateStimulusButtonClick();
 
     if (!sim::CoverageTest(m)) {
         ShowMessage(QStringLiteral("Error: stimulus does not cover the receptive field of neuron.\r\n"
                                    "Please create new stimulus which covers the receptive field of neuron."));
-        CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
+        psthTab_->SetComputeEnabled(true);
     }
     sim::ComputePsth(m);
     SetRangeBarLimits(m, bars_);
@@ -119,51 +110,13 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
     if (m.PSTHNormalMode) {
         DrawPsthPicture();
         if (m.ShownImage == 3)
-            OutputImage->Assign(PSTHBitmap);
-        PSTHStringGrid->BeginUpdate();
-        for (int r = 1; r <= PSTHPointCount - 1; ++r) {
-            PSTHStringGrid->SetCell(0, r, QString::number(r));
-            PSTHStringGrid->SetCell(1, r, Q(FloatToText(m.PSTHOutput[r])));
-        }
-        PSTHStringGrid->EndUpdate();
+            OutputImage->Assign(pictures_.Psth);
+        psthTab_->ShowPsth(m);
     }
 
     m.PSTHComputing = 0;
     m.PSTHStale = false;
-    CalculatePeriStimulusTimeHistogramButton->setEnabled(true);
-}
-
-// Rotation controls for the grating only, then the matching radio button; checking a button that
-// was not checked runs its click handler.
-void TVirelonMainForm::CheckStimulusTypeControls()
-{
-    if (m.StimulusType == 1) {
-        ShowRotationControls(false);
-        CircularStimulusRadioButton->setChecked(true);
-    } else {
-        ShowRotationControls(true);
-        GratingStimulusRadioButton->setChecked(true);
-    }
-}
-
-void TVirelonMainForm::CircularStimulusRadioButtonClick()
-{
-    m.StimulusType = 1;
-    ShowRotationControls(false);
-    CreateStimulusButtonClick();
-}
-
-void TVirelonMainForm::GratingStimulusRadioButtonClick()
-{
-    m.StimulusType = 2;
-    ShowRotationControls(true);
-    CreateStimulusButtonClick();
-}
-
-void TVirelonMainForm::InvertedStimulusCheckBoxClick()
-{
-    m.InvertedStimulus = InvertedStimulusCheckBox->isChecked() ? 1 : 0;
-    CreateStimulusButtonClick();
+    psthTab_->SetComputeEnabled(true);
 }
 
 } // namespace virelon

@@ -68,14 +68,14 @@ void TVirelonMainForm::ShowAnalysisCheckBoxClick()
     m.ShowAnalysis = ShowAnalysisCheckBox->isChecked() ? 1 : 0;
     ShowExperimentAnalysis();
     if (sweptExperiment_ && m.ShownImage == 4 && !sweepRunning_)
-        OutputImage->Assign(ExperimentBitmap);
+        OutputImage->Assign(pictures_.Experiment);
 }
 
 void TVirelonMainForm::KeepSweptExperiment(int lastComputed)
 {
     const RadiusRange radii = ComputedRadii(m);
     sweptExperiment_ = SweptExperiment{sim::SweptCurve(m), m.ExperimentResults, m.RadiusOfReceptiveField, lastComputed,
-                                       radii.first, radii.end, sweepParameters_, ExperimentBitmap};
+                                       radii.first, radii.end, sweepParameters_, pictures_.Experiment};
 }
 
 void TVirelonMainForm::ForgetSweptExperiment()
@@ -103,16 +103,16 @@ void TVirelonMainForm::ShowExperimentAnalysis()
     }
     // The picture starts from the experiment's own, whatever was drawn over it before; a picture
     // released at the close stays released.
-    if (!ExperimentBitmap.isNull())
-        ExperimentBitmap = sweptExperiment_->Picture;
+    if (!pictures_.Experiment.isNull())
+        pictures_.Experiment = sweptExperiment_->Picture;
     if (!shown)
         return;
     const sim::SummationAnalysis analysis = sim::AnalyseCurve(sweptExperiment_->Curve);
     AnalysisPanel->setText(PanelText(analysis));
-    if (analysis.Fit.Undefined.empty() && !ExperimentBitmap.isNull()) {
+    if (analysis.Fit.Undefined.empty() && !pictures_.Experiment.isNull()) {
         // In the frame the picture was drawn in, grown for the kept curves.
         const pictures::Comparison kept = ComparisonFor(RunKind::Experiment, KeptLabels(RunKind::Experiment));
-        pictures::DrawSummationFit(ExperimentBitmap, pictures::FrameValues(sweptExperiment_->Results, kept),
+        pictures::DrawSummationFit(pictures_.Experiment, pictures::FrameValues(sweptExperiment_->Results, kept),
                                    sweptExperiment_->FieldRadius, analysis.Fit.Parameters);
     }
 }

@@ -186,7 +186,7 @@ void TVirelonMainForm::EndSweep(bool stopped)
     // 6. The picture, shown whatever tab is active.
     KeepSweptExperiment(lastComputed);
     ShowKeptRuns(RunKind::Experiment); // draws the picture, with the kept curves if there are any
-    OutputImage->Assign(ExperimentBitmap);
+    OutputImage->Assign(pictures_.Experiment);
 }
 
 // The sweep centres the stimulus in the model only: afterwards the offsets the controls show are

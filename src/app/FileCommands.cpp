@@ -2,6 +2,7 @@
 // picture saves share one path, as do the three picture copies and the two data saves.
 
 #include "app/MainForm.h"
+#include "app/tabs/StimulusTab.h"
 
 #include "app/BusyCursor.h"
 #include "app/ProgramName.h"
@@ -11,7 +12,6 @@
 #include "persistence/FileNames.h"
 #include "persistence/Settings.h"
 
-#include <QRadioButton>
 #include <QCheckBox>
 
 namespace virelon {
@@ -45,13 +45,13 @@ ParameterTexts TVirelonMainForm::ShownParameterTexts()
     texts.DistanceToSoma = text(Param::DistanceToSoma);
     texts.Speed = text(Param::Speed);
     texts.Period = text(Param::Period);
-    texts.CircularStimulus = CircularStimulusRadioButton->isChecked();
-    texts.GratingStimulus = GratingStimulusRadioButton->isChecked();
+    texts.CircularStimulus = stimulusTab_->CircularChecked();
+    texts.GratingStimulus = stimulusTab_->GratingChecked();
     texts.RadiusOfStimulus = text(Param::RadiusOfStimulus);
     texts.StimulusXOffset = text(Param::StimulusXOffset);
     texts.StimulusYOffset = text(Param::StimulusYOffset);
     texts.RotationOfStimulus = text(Param::RotationOfStimulus);
-    texts.InvertedStimulus = InvertedStimulusCheckBox->isChecked();
+    texts.InvertedStimulus = stimulusTab_->InvertedChecked();
     texts.SpontaneousActivity = text(Param::SpontaneousActivity);
     texts.TimeScale = text(Param::TimeScale);
     return texts;
@@ -92,22 +92,22 @@ void TVirelonMainForm::SavePictureCommand(const QImage& picture)
 
 void TVirelonMainForm::CopyPictureCommand(const QImage& picture) { CopyPictureToClipboard(picture); }
 
-void TVirelonMainForm::MenuSaveNeuronReceptiveFieldImageClick() { SavePictureCommand(ReceptiveFieldBitmap); }
-void TVirelonMainForm::MenuSaveStimulusImageClick() { SavePictureCommand(StimulusBitmap); }
-void TVirelonMainForm::MenuSavePSTHimageClick() { SavePictureCommand(PSTHBitmap); }
-void TVirelonMainForm::MenuCopyNeuronFieldImageClick() { CopyPictureCommand(ReceptiveFieldBitmap); }
-void TVirelonMainForm::MenuCopyStimulusImageClick() { CopyPictureCommand(StimulusBitmap); }
-void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(PSTHBitmap); }
+void TVirelonMainForm::MenuSaveNeuronReceptiveFieldImageClick() { SavePictureCommand(pictures_.ReceptiveField); }
+void TVirelonMainForm::MenuSaveStimulusImageClick() { SavePictureCommand(pictures_.Stimulus); }
+void TVirelonMainForm::MenuSavePSTHimageClick() { SavePictureCommand(pictures_.Psth); }
+void TVirelonMainForm::MenuCopyNeuronFieldImageClick() { CopyPictureCommand(pictures_.ReceptiveField); }
+void TVirelonMainForm::MenuCopyStimulusImageClick() { CopyPictureCommand(pictures_.Stimulus); }
+void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(pictures_.Psth); }
 // The experiment picture only means something once a sweep has drawn it.
 void TVirelonMainForm::MenuSaveExperimentImageClick()
 {
     if (HaveExperimentDataOrSay())
-        SavePictureCommand(ExperimentBitmap);
+        SavePictureCommand(pictures_.Experiment);
 }
 void TVirelonMainForm::MenuCopyExperimentImageClick()
 {
     if (HaveExperimentDataOrSay())
-        CopyPictureCommand(ExperimentBitmap);
+        CopyPictureCommand(pictures_.Experiment);
 }
 
 void TVirelonMainForm::SaveDataCommand(TextSave save, const CsvSave& saveCsv)

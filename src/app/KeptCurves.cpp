@@ -5,6 +5,7 @@
 // With nothing kept, nothing of the window differs from a window without them.
 
 #include "app/MainForm.h"
+#include "app/tabs/PsthTab.h"
 
 #include "app/ProgramName.h"
 #include "controls/ErrorReport.h"
@@ -24,8 +25,6 @@
 namespace virelon {
 
 namespace {
-constexpr int KeptColumnWidth = 160;
-constexpr int SpecifiedColumns = 2;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
@@ -40,26 +39,17 @@ void TVirelonMainForm::BuildKeptControls()
     connect(ClearKeptCurvesButton, &QPushButton::clicked, this,
             [this] { Guarded([this] { ClearKeptCurvesButtonClick(); }); });
 
-    KeepPSTHButton = MakeButton(PSTHTabSheet, "KeepPSTHButton", "Keep PSTH", 8, 470, 150);
-    connect(KeepPSTHButton, &QPushButton::clicked, this, [this] { Guarded([this] { KeepPSTHButtonClick(); }); });
-    ClearKeptPSTHButton = MakeButton(PSTHTabSheet, "ClearKeptPSTHButton", "Clear kept", 164, 470, 150);
-    connect(ClearKeptPSTHButton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { ClearKeptPSTHButtonClick(); }); });
-    KeptPSTHNote = new QLabel(PSTHTabSheet);
-    KeptPSTHNote->setObjectName(QStringLiteral("KeptPSTHNote"));
-    KeptPSTHNote->setGeometry(322, 470, 172, 30);
-    KeptPSTHNote->setWordWrap(true);
+    psthTab_->AddKeptControls();
 
     // Ctrl+K keeps what the tab shown has, from anywhere in the window.
     auto* keep = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
     keep->setObjectName(QStringLiteral("KeepShortcut"));
     connect(keep, &QShortcut::activated, this, [this] {
         QWidget* page = NeuronPageControl->currentWidget();
-        QPushButton* button = page == PSTHTabSheet ? KeepPSTHButton
-                              : page == CircularStimulusOfVariableRadiusExperimentTabSheet ? KeepCurveButton
-                                                                                           : nullptr;
-        if (button && button->isEnabled())
-            button->click();
+        if (page == psthTab_->Page())
+            psthTab_->KeepByKey();
+        else if (page == CircularStimulusOfVariableRadiusExperimentTabSheet && KeepCurveButton->isEnabled())
+            KeepCurveButton->click();
     });
 
     OutputImage->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -121,52 +111,29 @@ void TVirelonMainForm::DrawExperimentPicture()
     if (!sweptExperiment_)
         return;
     const SweptExperiment& s = *sweptExperiment_;
-    pictures::DrawExperimentChart(s.Results, s.FieldRadius, ExperimentBitmap, s.LastComputed,
+    pictures::DrawExperimentChart(s.Results, s.FieldRadius, pictures_.Experiment, s.LastComputed,
                                   ComparisonFor(RunKind::Experiment, KeptLabels(RunKind::Experiment)));
-    sweptExperiment_->Picture = ExperimentBitmap;
+    sweptExperiment_->Picture = pictures_.Experiment;
     ShowExperimentAnalysis();
 }
 
 void TVirelonMainForm::DrawPsthPicture()
 {
     psthDrawnWith_ = ParameterSetOf(m);
-    pictures::DrawPsthChart(m, PSTHBitmap, ComparisonFor(RunKind::Psth, KeptLabels(RunKind::Psth)));
+    pictures::DrawPsthChart(m, pictures_.Psth, ComparisonFor(RunKind::Psth, KeptLabels(RunKind::Psth)));
     psthChartDrawnFrom_ = m.PSTHOutput;
     if (!kept_.Psth.Empty())
         FillKeptColumns(RunKind::Psth, true); // the labels follow the PSTH now shown
     SetKeepButtonsEnabled();
 }
 
-// The grid's columns after the two of the current run: one per kept run, headed by its label.
-// The experiment's rows name their radius also where only a kept curve has one.
 void TVirelonMainForm::FillKeptColumns(RunKind kind, bool labelsOnly)
 {
-    const bool experiment = kind == RunKind::Experiment;
-    StringGrid* grid = experiment ? CircularStimulusOfVariableRadiusExperimentStringGrid : PSTHStringGrid;
-    const KeptRuns& runs = kept_.Of(kind);
-    const std::vector<std::string> labels = KeptLabels(kind);
-    const int columns = SpecifiedColumns + static_cast<int>(runs.Size());
-    grid->BeginUpdate();
-    if (grid->ColCount() != columns) {
-        grid->SetColCount(columns);
-        for (int c = SpecifiedColumns; c < columns; ++c)
-            grid->SetColWidth(c, KeptColumnWidth);
-    }
-    const int lastRow = (experiment ? ExperimentPointCount : PSTHPointCount) - 1;
-    for (std::size_t i = 0; i < runs.Size(); ++i) {
-        const int column = SpecifiedColumns + static_cast<int>(i);
-        const KeptRun& run = runs.Runs()[i];
-        if (grid->Cells(column, 0) != Q(labels[i]))
-            grid->SetCell(column, 0, Q(labels[i]));
-        for (int r = 1; r <= lastRow && !labelsOnly; ++r) {
-            const QString text = run.Has(r) ? Q(FloatToText(run.At(r))) : QString();
-            if (grid->Cells(column, r) != text)
-                grid->SetCell(column, r, text);
-            if (experiment && run.Has(r) && grid->Cells(0, r).isEmpty())
-                grid->SetCell(0, r, QString::number(r));
-        }
-    }
-    grid->EndUpdate();
+    if (kind == RunKind::Psth)
+        psthTab_->ShowKeptColumns(kept_.Psth, KeptLabels(kind), labelsOnly);
+    else
+        FillKeptRunColumns(*CircularStimulusOfVariableRadiusExperimentStringGrid, kept_.Experiment, KeptLabels(kind),
+                           ExperimentPointCount - 1, true, labelsOnly);
 }
 
 // The grid and the picture after the kept runs of `kind` changed.
@@ -176,12 +143,12 @@ void TVirelonMainForm::ShowKeptRuns(RunKind kind)
     if (kind == RunKind::Experiment) {
         DrawExperimentPicture();
         if (sweptExperiment_ && m.ShownImage == 4 && !sweepRunning_)
-            OutputImage->Assign(ExperimentBitmap);
+            OutputImage->Assign(pictures_.Experiment);
     } else if (psthChartDrawnFrom_ && *psthChartDrawnFrom_ == m.PSTHOutput && !sweepRunning_) {
         // Only a PSTH picture that still shows the PSTH held now is drawn again.
         DrawPsthPicture();
         if (m.ShownImage == 3)
-            OutputImage->Assign(PSTHBitmap);
+            OutputImage->Assign(pictures_.Psth);
     }
     SetKeepButtonsEnabled();
 }
@@ -193,15 +160,15 @@ void TVirelonMainForm::SetKeepButtonsEnabled()
     // A lesson's runs would tell its hidden parameters by their labels.
     const bool free = !sweepRunning_ && !lesson_;
     KeepCurveButton->setEnabled(free && sweptExperiment_ && sweptExperiment_->EndRadius > sweptExperiment_->FirstRadius);
-    KeepPSTHButton->setEnabled(free && psthChartDrawnFrom_.has_value() && *psthChartDrawnFrom_ == m.PSTHOutput);
     ClearKeptCurvesButton->setEnabled(!sweepRunning_ && !kept_.Experiment.Empty());
-    ClearKeptPSTHButton->setEnabled(!kept_.Psth.Empty());
+    psthTab_->SetKeepEnabled(free && psthChartDrawnFrom_.has_value() && *psthChartDrawnFrom_ == m.PSTHOutput,
+                             !kept_.Psth.Empty());
 }
 
 void TVirelonMainForm::ShowKeptNote(RunKind kind, const QString& note)
 {
     if (kind == RunKind::Psth) {
-        KeptPSTHNote->setText(note);
+        psthTab_->ShowKeptNote(note);
         return;
     }
     // The experiment tab's status line is its progress bar.
@@ -252,14 +219,17 @@ void TVirelonMainForm::KeepCurveButtonClick()
 
 void TVirelonMainForm::ClearKeptCurvesButtonClick() { ClearKept(RunKind::Experiment); }
 
-void TVirelonMainForm::KeepPSTHButtonClick()
+void TVirelonMainForm::KeepShownRun(RunKind kind)
 {
+    if (kind == RunKind::Experiment) {
+        KeepCurveButtonClick();
+        return;
+    }
     if (!psthChartDrawnFrom_ || sweepRunning_)
         return;
     KeepRun(RunKind::Psth, psthDrawnWith_.value_or(ParameterSetOf(m)), 0, *psthChartDrawnFrom_);
 }
 
-void TVirelonMainForm::ClearKeptPSTHButtonClick() { ClearKept(RunKind::Psth); }
 
 std::vector<CsvCurve> TVirelonMainForm::ComparedCurves() const
 {

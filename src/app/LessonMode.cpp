@@ -5,6 +5,9 @@
 
 #include "app/LessonSession.h"
 #include "app/MainForm.h"
+#include "app/tabs/PsthTab.h"
+#include "app/tabs/ReceptiveFieldTab.h"
+#include "app/tabs/StimulusTab.h"
 #include "controls/ErrorReport.h"
 
 #include "model/NumberText.h"
@@ -167,16 +170,13 @@ void TVirelonMainForm::PresentLesson(bool present)
         if (p.Id != Param::RotationOfStimulus) // the stimulus type shows and hides the rotation
             c.Bar()->setVisible(!hidden);
     }
-    InvertedStimulusCheckBox->setEnabled(!(s && s->Locks("InvertedStimulus")));
-    CircularStimulusRadioButton->setEnabled(!(s && s->Locks("StimulusType")));
-    GratingStimulusRadioButton->setEnabled(!(s && s->Locks("StimulusType")));
-    ResetNeuronButton->setEnabled(!(s && AnyLocked(*s, {Param::ExponentialDecay, Param::DistanceToSoma, Param::Speed,
-                                                         Param::Period})));
-    ResetStimulusButton->setEnabled(
-        !(s && (AnyLocked(*s, {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
-                               Param::RotationOfStimulus})
-                || s->Locks("InvertedStimulus") || s->Locks("StimulusType"))));
-    ResetPSTHButton->setEnabled(!(s && AnyLocked(*s, {Param::SpontaneousActivity, Param::TimeScale})));
+    stimulusTab_->SetLocks(s && s->Locks("StimulusType"), s && s->Locks("InvertedStimulus"),
+                           s && (AnyLocked(*s, {Param::RadiusOfStimulus, Param::StimulusXOffset, Param::StimulusYOffset,
+                                                Param::RotationOfStimulus})
+                                 || s->Locks("InvertedStimulus") || s->Locks("StimulusType")));
+    fieldTab_->SetResetEnabled(!(s && AnyLocked(*s, {Param::ExponentialDecay, Param::DistanceToSoma, Param::Speed,
+                                                      Param::Period})));
+    psthTab_->SetResetEnabled(!(s && AnyLocked(*s, {Param::SpontaneousActivity, Param::TimeScale})));
     ResetCircularExperimentButton->setEnabled(!(s && AnyLocked(*s, {Param::PSTHbegin, Param::PSTHend})));
 
     if (s && !LessonBar) {
@@ -217,7 +217,7 @@ void TVirelonMainForm::PresentLesson(bool present)
 
 void TVirelonMainForm::KeepTrueFieldPicture()
 {
-    lesson_->TrueField = ReceptiveFieldBitmap.copy();
+    lesson_->TrueField = pictures_.ReceptiveField.copy();
     ShowLessonField();
 }
 
@@ -231,11 +231,11 @@ void TVirelonMainForm::ShowLessonField()
     QImage picture = s.Rules.HideReceptiveField && !s.Revealed ? EmptyFieldPicture(m.RadiusOfReceptiveField)
                                                                : s.TrueField.copy();
     DrawMarks(picture, s.Map, s.Revealed);
-    ReceptiveFieldBitmap = picture;
-    fieldPictureMemo_.Remember(m, ReceptiveFieldBitmap);
+    pictures_.ReceptiveField = picture;
+    fieldPictureMemo_.Remember(m, pictures_.ReceptiveField);
     if (m.ShownImage != 1)
         return;
-    OutputImage->Assign(ReceptiveFieldBitmap);
+    OutputImage->Assign(pictures_.ReceptiveField);
     if (OutputImage->hasFocus()) {
         QPainter painter(&OutputImage->Canvas());
         painter.setPen(QPen(QColor(0, 255, 255), 1));
@@ -261,7 +261,7 @@ void TVirelonMainForm::MarkAtPixel(QPoint pixel, std::optional<bool> on)
 
 bool TVirelonMainForm::LessonPictureEvent(QEvent* event)
 {
-    if (!lesson_ || lesson_->Revealed || NeuronPageControl->currentWidget() != ReceptiveFieldTabSheet)
+    if (!lesson_ || lesson_->Revealed || NeuronPageControl->currentWidget() != fieldTab_->Page())
         return false;
     const QRect area(0, 0, ImageWidth, ImageHeight);
     if (event->type() == QEvent::MouseButtonPress) {
@@ -324,7 +324,7 @@ void TVirelonMainForm::menuRevealFieldClick()
     lesson_->Map.Score = JudgeMarks(lesson_->Map.Marks, lesson_->TrueField);
     {
         QSignalBlocker block(NeuronPageControl);
-        NeuronPageControl->setCurrentWidget(ReceptiveFieldTabSheet);
+        NeuronPageControl->setCurrentWidget(fieldTab_->Page());
     }
     m.ShownImage = 1;
     ShowLessonField();

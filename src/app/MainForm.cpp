@@ -1,5 +1,10 @@
 #include "app/MainForm.h"
 
+#include "app/tabs/AboutTab.h"
+#include "app/tabs/PsthTab.h"
+#include "app/tabs/ReceptiveFieldTab.h"
+#include "app/tabs/StimulusTab.h"
+
 #include "app/BusyCursor.h"
 #include "app/LessonSession.h"
 #include "app/Tooltips.h"
@@ -16,9 +21,7 @@
 #include <QMenuBar>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -105,13 +108,13 @@ void TVirelonMainForm::FormCreate()
     NeuronPageControl = new PageControl(client);
     NeuronPageControl->setObjectName(QStringLiteral("NeuronPageControl"));
     NeuronPageControl->setGeometry(521, 8, 506, 615);
-    BuildReceptiveFieldTab();
-    BuildStimulusTab();
+    fieldTab_ = std::make_unique<ReceptiveFieldTab>(*NeuronPageControl, *this);
+    stimulusTab_ = std::make_unique<StimulusTab>(*NeuronPageControl, *this);
     BuildExperimentTab();
-    BuildPsthTab();
-    BuildAboutTab();
+    psthTab_ = std::make_unique<PsthTab>(*NeuronPageControl, *this);
+    aboutTab_ = std::make_unique<AboutTab>(*NeuronPageControl);
     BuildKeptControls();
-    NeuronPageControl->setCurrentWidget(PSTHTabSheet); // the page active when the window is made
+    NeuronPageControl->setCurrentWidget(psthTab_->Page()); // the page active when the window is made
     BuildLegend(client);
     BuildMenus();
     SetLessonCommandsEnabled();
@@ -126,28 +129,10 @@ void TVirelonMainForm::FormCreate()
     // The events as the form connects them; the user's selections reach these only after the
     // first ApplyStateToControls.
     connect(NeuronPageControl, &QTabWidget::currentChanged, this, [this] {
-        if (NeuronPageControlOnChange)
-            Guarded(NeuronPageControlOnChange);
+        if (pageChangeConnected_)
+            Guarded([this] { NeuronPageControlChange(); });
     });
-    connect(CircularStimulusRadioButton, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked && CircularStimulusRadioButtonOnClick)
-            Guarded(CircularStimulusRadioButtonOnClick);
-    });
-    connect(GratingStimulusRadioButton, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked && GratingStimulusRadioButtonOnClick)
-            Guarded(GratingStimulusRadioButtonOnClick);
-    });
-    NeuronPageControlOnChange = [this] { NeuronPageControlChange(); };
-    CircularStimulusRadioButtonOnClick = [this] { CircularStimulusRadioButtonClick(); };
-    GratingStimulusRadioButtonOnClick = [this] { GratingStimulusRadioButtonClick(); };
-
-    // 1. Keep the three handlers and disconnect the events.
-    SavedPageChangeHandler = NeuronPageControlOnChange;
-    SavedCircularClickHandler = CircularStimulusRadioButtonOnClick;
-    SavedGratingClickHandler = GratingStimulusRadioButtonOnClick;
-    NeuronPageControlOnChange = nullptr;
-    CircularStimulusRadioButtonOnClick = nullptr;
-    GratingStimulusRadioButtonOnClick = nullptr;
+    // 1. The page change and the stimulus type buttons stay disconnected until then.
 
     // 2-4, 7, 8, 14: the model was made with its defaults, flags, geometry and planes (Model's
     // initialisers): StartupDone 0, GraphicsEngine 1, stale flags set, mouse state cleared.
@@ -165,11 +150,7 @@ void TVirelonMainForm::FormCreate()
     Control(Param::Period).Label()->adjustSize();
 
     // 9, 10. The grids.
-    PSTHStringGrid->SetColCount(2);
-    PSTHStringGrid->SetRowCount(PSTHPointCount + 1);
-    PSTHStringGrid->SetCell(0, 0, QStringLiteral("Time"));
-    PSTHStringGrid->SetCell(1, 0, QStringLiteral("Spike frequency"));
-    PSTHStringGrid->SetColWidth(1, 300);
+    // The PSTH table's were set by its page.
     auto* grid = CircularStimulusOfVariableRadiusExperimentStringGrid;
     grid->SetColCount(2);
     grid->SetRowCount(ExperimentPointCount + 1);
@@ -182,11 +163,11 @@ void TVirelonMainForm::FormCreate()
     // 11. Track-bar ranges were given with each control from its table row, silently clamped.
     // 12, 13. The picture area and the four stored pictures.
     OutputImage->resize(ImageWidth, ImageHeight);
-    ReceptiveFieldBitmap = pictures::MakeStoredPicture();
-    OutputImage->Assign(ReceptiveFieldBitmap);
-    StimulusBitmap = pictures::MakeStoredPicture();
-    PSTHBitmap = pictures::MakeStoredPicture();
-    ExperimentBitmap = pictures::MakeStoredPicture();
+    pictures_.ReceptiveField = pictures::MakeStoredPicture();
+    OutputImage->Assign(pictures_.ReceptiveField);
+    pictures_.Stimulus = pictures::MakeStoredPicture();
+    pictures_.Psth = pictures::MakeStoredPicture();
+    pictures_.Experiment = pictures::MakeStoredPicture();
 
     // 15. The settings file: beside the executable, or where an installed program may write it.
     m.SettingsFileName = installation_.SettingsFileName;
@@ -204,7 +185,7 @@ void TVirelonMainForm::FormCreate()
     ApplyLegendPalette();
 
     // 16.
-    FillAboutMemo();
+    aboutTab_->Fill(installation_, m.SettingsFileName);
 
     ApplyAccessibleNames();
     FitWindow();
@@ -237,8 +218,7 @@ void TVirelonMainForm::resizeEvent(QResizeEvent* event)
 
 void TVirelonMainForm::FormResize()
 {
-    AboutMemo->setGeometry(0, 0, NeuronPageControl->width() - 20, NeuronPageControl->height() - 20);
-    AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    aboutTab_->FitTo(NeuronPageControl->size());
 }
 
 void TVirelonMainForm::Timer1Timer()
@@ -259,13 +239,13 @@ void TVirelonMainForm::NeuronPageControlChange()
 {
     WindowBusyCursor busy(this);
     QWidget* page = NeuronPageControl->currentWidget();
-    if (page == ReceptiveFieldTabSheet) {
+    if (page == fieldTab_->Page()) {
         m.ShownImage = 1;
         if (m.ReceptiveFieldStale)
             CreateNeuronButtonClick();
         else
-            OutputImage->Assign(ReceptiveFieldBitmap);
-    } else if (page == StimulusTabSheet) {
+            OutputImage->Assign(pictures_.ReceptiveField);
+    } else if (page == stimulusTab_->Page()) {
         // A sweep in progress keeps recording every radius it computes.
         if (!sweepRunning_)
             m.PSTHNormalMode = true;
@@ -273,16 +253,16 @@ void TVirelonMainForm::NeuronPageControlChange()
         if (m.StimulusStale)
             CreateStimulusButtonClick();
         else
-            OutputImage->Assign(StimulusBitmap);
-    } else if (page == PSTHTabSheet) {
+            OutputImage->Assign(pictures_.Stimulus);
+    } else if (page == psthTab_->Page()) {
         m.ShownImage = 3;
         if (m.PSTHStale)
             CalculatePeriStimulusTimeHistogramButtonClick();
         else
-            OutputImage->Assign(PSTHBitmap);
+            OutputImage->Assign(pictures_.Psth);
     } else if (page == CircularStimulusOfVariableRadiusExperimentTabSheet) {
         m.ShownImage = 4;
-        OutputImage->Assign(ExperimentBitmap);
+        OutputImage->Assign(pictures_.Experiment);
     }
 }
 
@@ -290,7 +270,7 @@ void TVirelonMainForm::MenuAboutClick()
 {
     // A change made by the program is no user's tab change.
     QSignalBlocker block(NeuronPageControl);
-    NeuronPageControl->setCurrentWidget(AboutTabSheet);
+    NeuronPageControl->setCurrentWidget(aboutTab_->Page());
 }
 
 void TVirelonMainForm::menuExitClick() { close(); }
@@ -336,10 +316,10 @@ void TVirelonMainForm::FormClose()
         TVirelonMainForm* form;
         ~Release()
         {
-            form->ReceptiveFieldBitmap = QImage();
-            form->StimulusBitmap = QImage();
-            form->PSTHBitmap = QImage();
-            form->ExperimentBitmap = QImage();
+            form->pictures_.ReceptiveField = QImage();
+            form->pictures_.Stimulus = QImage();
+            form->pictures_.Psth = QImage();
+            form->pictures_.Experiment = QImage();
             form->picturesReleased_ = true;
         }
     } release{this};
@@ -357,10 +337,10 @@ void TVirelonMainForm::FormClose()
 void TVirelonMainForm::ShowStoredPicture(int shownImage)
 {
     switch (shownImage) {
-    case 1: OutputImage->Assign(ReceptiveFieldBitmap); break;
-    case 2: OutputImage->Assign(StimulusBitmap); break;
-    case 3: OutputImage->Assign(PSTHBitmap); break;
-    case 4: OutputImage->Assign(ExperimentBitmap); break;
+    case 1: OutputImage->Assign(pictures_.ReceptiveField); break;
+    case 2: OutputImage->Assign(pictures_.Stimulus); break;
+    case 3: OutputImage->Assign(pictures_.Psth); break;
+    case 4: OutputImage->Assign(pictures_.Experiment); break;
     default: break;
     }
 }
@@ -373,8 +353,8 @@ void TVirelonMainForm::ShowStoredPicture(int shownImage)
 class TVirelonMainForm::LoadedState : public LoadedStateSteps {
 public:
     explicit LoadedState(TVirelonMainForm& form) : form_(form) {}
-    void ShowStimulusType() override { form_.CheckStimulusTypeControls(); }
-    void ShowInverted() override { form_.InvertedStimulusCheckBox->setChecked(form_.m.InvertedStimulus != 0); }
+    void ShowStimulusType() override { form_.stimulusTab_->ShowType(); }
+    void ShowInverted() override { form_.stimulusTab_->ShowInverted(); }
     bool ComputePsth() override
     {
         bool computed = true;
@@ -399,26 +379,17 @@ void TVirelonMainForm::ApplyStateToControls()
     const QScopedValueRollback keepPsth(keepStalePsth_);
     {
         LoadedState steps(*this);
-        NeuronPageControlOnChange = SavedPageChangeHandler;
-        CircularStimulusRadioButtonOnClick = SavedCircularClickHandler;
-        GratingStimulusRadioButtonOnClick = SavedGratingClickHandler;
+        pageChangeConnected_ = true;
+        stimulusTab_->ConnectTypeButtons();
         ApplyLoadedState(m, bars_, steps);
     }
-    QWidget* pages[] = {ReceptiveFieldTabSheet, StimulusTabSheet, PSTHTabSheet,
+    QWidget* pages[] = {fieldTab_->Page(), stimulusTab_->Page(), psthTab_->Page(),
                         CircularStimulusOfVariableRadiusExperimentTabSheet};
     if (m.ShownImage >= 1 && m.ShownImage <= 4) {
         QSignalBlocker block(NeuronPageControl);
         NeuronPageControl->setCurrentWidget(pages[m.ShownImage - 1]);
         ShowStoredPicture(m.ShownImage);
     }
-}
-
-void TVirelonMainForm::ShowRotationControls(bool visible)
-{
-    ParameterControl& rotation = Control(Param::RotationOfStimulus);
-    rotation.Label()->setVisible(visible);
-    rotation.Edit()->setVisible(visible);
-    rotation.Bar()->setVisible(visible);
 }
 
 void TVirelonMainForm::RunFollowUp(FollowUp followUp)
@@ -432,5 +403,12 @@ void TVirelonMainForm::RunFollowUp(FollowUp followUp)
 }
 
 void TVirelonMainForm::ShowMessage(const QString& text) { dialogs_->ShowMessage(text); }
+
+ParameterControl& TVirelonMainForm::AddParameter(Param id, QWidget* page, int top)
+{
+    auto* control = new ParameterControl(RowOf(id), *this, page, 8, top);
+    params_[static_cast<int>(id)] = control;
+    return *control;
+}
 
 } // namespace virelon

@@ -1,11 +1,15 @@
 #pragma once
-// The one window. It owns the model, the stored pictures, the dialogs' state and every control,
-// and its handlers carry the program's behaviour; each group of handlers lives in its own file
-// (Builds, ExperimentSweep, ResetButtons, StimulusMouse, FileCommands, ...), each tab's widgets
-// are built in their own file under tabs/.
+// The one window. It owns the model, the stored pictures and the picture area, the page control,
+// the menus and the dialogs' state, the computations that chain field, stimulus and PSTH
+// (Builds.cpp), the file and report commands, lesson mode and the parameter controls every page
+// places. The pages "Receptive field", "Stimulus", "PSTH" and "About" are classes of their own
+// under tabs/ that own their widgets and handlers and reach the window through TabHost; the
+// experiment page's widgets are still the window's (tabs/ExperimentTab.cpp), its handlers in
+// ExperimentSweep, SweepStep, ExperimentAnalysis and KeptCurves.
 
 #include "app/Dialogs.h"
 #include "app/Installation.h"
+#include "app/tabs/TabHost.h"
 #include "controls/ControlBars.h"
 #include "controls/ImageView.h"
 #include "controls/ParameterControl.h"
@@ -26,7 +30,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,13 +37,10 @@
 
 class QAction;
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QScrollArea;
 class QTabWidget;
 class QTimer;
@@ -50,7 +50,12 @@ namespace virelon {
 
 struct LessonSession;
 
-class TVirelonMainForm : public QMainWindow, public ParameterHost {
+class AboutTab;
+class ReceptiveFieldTab;
+class PsthTab;
+class StimulusTab;
+
+class TVirelonMainForm : public QMainWindow, public TabHost {
     Q_OBJECT
 public:
     // `dialogs`: the seam for boxes and file dialogs (null: the Qt dialogs). `settingsFileName`:
@@ -60,14 +65,50 @@ public:
     TVirelonMainForm(Dialogs* dialogs, Installation installation);
     ~TVirelonMainForm() override;
 
-    // ParameterHost
+    // TabHost
     Model& model() override { return m; }
     void RunFollowUp(FollowUp followUp) override;
     void DrawStimulusPreview() override;
     void DrawRangeMarkers() override;
     void ShowMessage(const QString& text) override;
+    ParameterControl& AddParameter(Param id, QWidget* page, int top) override;
+    ParameterControl& Control(Param id) override { return *params_[static_cast<int>(id)]; }
+    void KeepShownRun(RunKind kind) override;
+    void ClearKept(RunKind kind) override;
 
-    ParameterControl& Control(Param id) { return *params_[static_cast<int>(id)]; }
+    // The close a termination signal asks for: as the user's, but a failure to save the settings
+    // goes to standard error, as no one may be there to answer a box.
+    void EndOnSignal();
+    // Fits the window to a screen with `available` room: the designed fixed size where it fits,
+    // else a window of at most that size whose content scrolls. Done when the window is shown.
+    void FitToScreen(QSize available);
+    // The lesson to open once the start-up step has run (the program's argument).
+    void OpenLessonAtStart(const QString& fileName) { lessonAtStart_ = fileName; }
+    const LessonSession* OpenLessonSession() const { return lesson_.get(); }
+    // The picture's context menu while the shown tab has kept runs: one "Load neuron parameters"
+    // item per kept run; null otherwise.
+    QMenu* KeptRunsMenu(QWidget* parent);
+    const KeptCurves& Kept() const { return kept_; }
+    bool ExperimentRunning() const { return sweepRunning_; }
+
+    // The pictures the window shows and saves, one per tab with a picture.
+    struct StoredPictures {
+        QImage ReceptiveField, Stimulus, Psth, Experiment;
+    };
+    const StoredPictures& Pictures() const { return pictures_; }
+    // How often each computation has run: the picture's description tells a picture never drawn
+    // from one drawn, and only this tells a computation left out from one that gave the same result.
+    struct ComputationRuns {
+        int Neuron = 0, Stimulus = 0, Psth = 0;
+    };
+    const ComputationRuns& Runs() const { return runs_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     NumberEdit* Edit(Param id) { return Control(id).Edit(); }
     TrackBar* Bar(Param id) { return Control(id).Bar(); }
 
@@ -77,16 +118,10 @@ public:
     void MenuAboutClick();
     void menuExitClick();
     void ApplyStateToControls();
-    // The close a termination signal asks for: as the user's, but a failure to save the settings
-    // goes to standard error, as no one may be there to answer a box.
-    void EndOnSignal();
 
     void CreateNeuronButtonClick();
     void CreateStimulusButtonClick();
     void CalculatePeriStimulusTimeHistogramButtonClick();
-    void CircularStimulusRadioButtonClick();
-    void GratingStimulusRadioButtonClick();
-    void InvertedStimulusCheckBoxClick();
 
     void CircularStimulusOfVariableRadiusExperimentButtonClick();
     void StopCircularStimulusOfVariableRadiusExperimentButtonClick();
@@ -94,27 +129,15 @@ public:
     void ColourBlindSafeClick();
     // View > "Presentation size" (PresentationSize.cpp): stored at once, shown from the next start.
     void PresentationSizeClick(std::int32_t percent);
-    // Fits the window to a screen with `available` room: the designed fixed size where it fits,
-    // else a window of at most that size whose content scrolls. Done when the window is shown.
-    void FitToScreen(QSize available);
 
     // Runs kept for comparison (KeptCurves.cpp): the experiment's curves and the PSTHs, drawn over
     // the current picture and listed beside it in the grid.
     void KeepCurveButtonClick();
     void ClearKeptCurvesButtonClick();
-    void KeepPSTHButtonClick();
-    void ClearKeptPSTHButtonClick();
     // Loads the parameter set the kept run `index` of `kind` came from, as "Load neuron
     // parameters" loads a file.
     void LoadKeptParameters(RunKind kind, int index);
-    // The picture's context menu while the shown tab has kept runs: one "Load neuron parameters"
-    // item per kept run; null otherwise.
-    QMenu* KeptRunsMenu(QWidget* parent);
-    const KeptCurves& Kept() const { return kept_; }
 
-    void ResetNeuronButtonClick();
-    void ResetStimulusButtonClick();
-    void ResetPSTHButtonClick();
     void ResetCircularExperimentButtonClick();
 
     void OutputImageMouseMove(int x, int y, bool leftHeld);
@@ -152,42 +175,24 @@ public:
     void menuSaveAsLessonClick();
     // Opens `fileName` as a lesson, closing an open one first.
     void OpenLesson(const QString& fileName);
-    // The lesson to open once the start-up step has run (the program's argument).
-    void OpenLessonAtStart(const QString& fileName) { lessonAtStart_ = fileName; }
-    const LessonSession* OpenLessonSession() const { return lesson_.get(); }
     QToolBar* LessonBar = nullptr;
     QLabel* LessonLine = nullptr;
 
-    // The model, the stored pictures and the dialogs' state.
+    // The model and the dialogs' state.
     Model m;
-    QImage ReceptiveFieldBitmap;
-    QImage StimulusBitmap;
-    QImage PSTHBitmap;
-    QImage ExperimentBitmap;
     FileDialogState ParameterOpenDialog;
     FileDialogState FileSaveDialog;
 
-    // How often each computation ran (read by tests and the status of long actions).
-    int NeuronBuilds = 0;
-    int StimulusBuilds = 0;
-    int PsthRuns = 0;
+    // The pages with classes of their own.
+    std::unique_ptr<ReceptiveFieldTab> fieldTab_;
+    std::unique_ptr<StimulusTab> stimulusTab_;
+    std::unique_ptr<PsthTab> psthTab_;
+    std::unique_ptr<AboutTab> aboutTab_;
 
     // Components.
     ImageView* OutputImage = nullptr;
     QTabWidget* NeuronPageControl = nullptr;
-    QWidget* ReceptiveFieldTabSheet = nullptr;
-    QWidget* StimulusTabSheet = nullptr;
     QWidget* CircularStimulusOfVariableRadiusExperimentTabSheet = nullptr;
-    QWidget* PSTHTabSheet = nullptr;
-    QWidget* AboutTabSheet = nullptr;
-    QPushButton* CreateNeuronButton = nullptr;
-    QPushButton* ResetNeuronButton = nullptr;
-    QGroupBox* StimulusTypeRadioGroup = nullptr;
-    QRadioButton* CircularStimulusRadioButton = nullptr;
-    QRadioButton* GratingStimulusRadioButton = nullptr;
-    QCheckBox* InvertedStimulusCheckBox = nullptr;
-    QPushButton* CreateStimulusButton = nullptr;
-    QPushButton* ResetStimulusButton = nullptr;
     StringGrid* CircularStimulusOfVariableRadiusExperimentStringGrid = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* CircularStimulusOfVariableRadiusExperimentButton = nullptr;
@@ -197,35 +202,16 @@ public:
     QPushButton* ResetCircularExperimentButton = nullptr;
     QCheckBox* ShowAnalysisCheckBox = nullptr;
     QLabel* AnalysisPanel = nullptr;
-    StringGrid* PSTHStringGrid = nullptr;
-    QPushButton* CalculatePeriStimulusTimeHistogramButton = nullptr;
-    QPushButton* ResetPSTHButton = nullptr;
     QPushButton* KeepCurveButton = nullptr;
     QPushButton* ClearKeptCurvesButton = nullptr;
-    QPushButton* KeepPSTHButton = nullptr;
-    QPushButton* ClearKeptPSTHButton = nullptr;
-    QLabel* KeptPSTHNote = nullptr;
-    QPlainTextEdit* AboutMemo = nullptr;
     QTimer* Timer1 = nullptr;
     QAction* ColourBlindSafeAction = nullptr;
     QMenu* PresentationSizeMenu = nullptr;
 
-    // The three events that stay disconnected until the first ApplyStateToControls.
-    std::function<void()> NeuronPageControlOnChange;
-    std::function<void()> CircularStimulusRadioButtonOnClick;
-    std::function<void()> GratingStimulusRadioButtonOnClick;
-    std::function<void()> SavedPageChangeHandler;
-    std::function<void()> SavedCircularClickHandler;
-    std::function<void()> SavedGratingClickHandler;
+    // The page control's user changes reach NeuronPageControlChange only from the first
+    // ApplyStateToControls on (the stimulus type buttons likewise, in their tab).
+    bool pageChangeConnected_ = false;
 
-    bool ExperimentRunning() const { return sweepRunning_; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void FormCreate();
     void FormShow();
     void FormResize();
@@ -249,22 +235,11 @@ private:
     void ApplyAccessibleNames();
     QString DescribeShownPicture() const;
     void BuildLegend(QWidget* client);
-    void BuildReceptiveFieldTab();
-    void BuildStimulusTab();
     void BuildExperimentTab();
-    void BuildPsthTab();
-    void BuildAboutTab();
-    void FillAboutMemo();
-    QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top, int width);
-    void AddParameter(Param id, QWidget* tab, int top);
 
     // Shared steps of the handlers.
     void ShowStoredPicture(int shownImage);
     void DiscardPsth();
-    void ShowRotationControls(bool visible);
-    void CheckStimulusTypeControls();
-    void ResetGroup(std::initializer_list<Param> group);
-    void SetDefaults(std::initializer_list<Param> group);
     void EndSweep(bool stopped);
     // The analysis of the swept curve (ExperimentAnalysis.cpp): what the sweep that just ended
     // left, kept so that the display can be switched on and off later; the panel, the fitted
@@ -306,6 +281,8 @@ private:
     // The experiment data commands first check that a sweep has computed something.
     bool HaveExperimentDataOrSay();
 
+    StoredPictures pictures_;
+    ComputationRuns runs_;
     std::unique_ptr<Dialogs> ownDialogs_;
     QWidget* client_ = nullptr;          // every control, the picture and the legend
     QScrollArea* scrollArea_ = nullptr;  // holds the client once the screen is too small for it
@@ -361,7 +338,6 @@ private:
     void SetKeepButtonsEnabled();
     void ShowKeptNote(RunKind kind, const QString& note);
     void KeepRun(RunKind kind, const ParameterSet& parameters, int firstPoint, std::vector<double> values);
-    void ClearKept(RunKind kind);
     // The kept runs of `kind` with their labels against the run now shown.
     std::vector<std::string> KeptLabels(RunKind kind) const;
     pictures::Comparison ComparisonFor(RunKind kind, const std::vector<std::string>& labels) const;

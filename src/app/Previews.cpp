@@ -11,7 +11,7 @@ namespace virelon {
 
 void TVirelonMainForm::DrawStimulusPreview()
 {
-    OutputImage->Assign(ReceptiveFieldBitmap);
+    OutputImage->Assign(pictures_.ReceptiveField);
     const double cx = ImageWidth / 2, cy = ImageHeight / 2;
     const double x = m.StimulusXOffset, y = m.StimulusYOffset, r = m.RadiusOfStimulus;
     pictures::DrawPreviewDisc(OutputImage->Canvas(), std::floor(cx + x - r), std::floor(cy - y + r),
@@ -30,7 +30,7 @@ void TVirelonMainForm::DrawRangeMarkers()
 
 void TVirelonMainForm::ShowRangeMarkers()
 {
-    OutputImage->Assign(PSTHBitmap);
+    OutputImage->Assign(pictures_.Psth);
     OutputImage->SetPenWidth(2);
     pictures::DrawRangeMarkers(OutputImage->Canvas(), m.PlotLeft, m.PSTHbegin, m.PSTHend);
     OutputImage->Changed();

@@ -25,7 +25,7 @@ void TVirelonMainForm::MenuSaveFigureClick()
     if (!ExecuteSaveDialog(FigureSaveFilter, &FigureFileName))
         return;
     ApplicationBusyCursor busy;
-    const QImage& picture = *kind == pictures::FigureKind::Stimulus ? StimulusBitmap : ReceptiveFieldBitmap;
+    const QImage& picture = *kind == pictures::FigureKind::Stimulus ? pictures_.Stimulus : pictures_.ReceptiveField;
     const RunKind runs = *kind == pictures::FigureKind::Psth ? RunKind::Psth : RunKind::Experiment;
     const bool chart = *kind == pictures::FigureKind::Psth || *kind == pictures::FigureKind::Experiment;
     const pictures::Figure figure(m, *kind, picture, ProgramName(),
@@ -38,7 +38,7 @@ void TVirelonMainForm::MenuSaveLabReportClick()
     if (!ExecuteSaveDialog(LabReportSaveFilter, &LabReportFileName))
         return;
     ApplicationBusyCursor busy;
-    const pictures::StoredPictures pictures{ReceptiveFieldBitmap, StimulusBitmap, PSTHBitmap, ExperimentBitmap};
+    const pictures::StoredPictures pictures{pictures_.ReceptiveField, pictures_.Stimulus, pictures_.Psth, pictures_.Experiment};
     const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     const pictures::KeptFigures kept{ComparisonFor(RunKind::Psth, KeptLabels(RunKind::Psth)),
                                      ComparisonFor(RunKind::Experiment, KeptLabels(RunKind::Experiment))};

@@ -5,6 +5,9 @@
 // 16 ms for what the user sees, and after the last radius.
 
 #include "app/MainForm.h"
+#include "app/tabs/PsthTab.h"
+#include "app/tabs/ReceptiveFieldTab.h"
+#include "app/tabs/StimulusTab.h"
 
 #include "model/NumberText.h"
 #include "pictures/PictureCopy.h"
@@ -89,8 +92,9 @@ bool TVirelonMainForm::RecordRadiusFromSums()
     m.StimulusStale = false;
     m.PSTHStale = false;
     m.PSTHComputing = 0;
-    for (QPushButton* b : {CreateNeuronButton, CreateStimulusButton, CalculatePeriStimulusTimeHistogramButton})
-        b->setEnabled(true);
+    fieldTab_->SetBuildEnabled(true);
+    stimulusTab_->SetBuildEnabled(true);
+    psthTab_->SetComputeEnabled(true);
     SetRangeBarLimits(m, bars_);
     sweepPending_ = true;
     pendingRadius_ = sweepRadius_;
@@ -155,8 +159,8 @@ void TVirelonMainForm::DrawPendingStimulusPicture()
     // still those of that build.
     if (!std::exchange(stimulusPicturePending_, false))
         return;
-    pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
-    pictures::BrightenStimulus(m, StimulusBitmap);
+    pictures::CopyPicture(pictures_.ReceptiveField, pictures_.Stimulus);
+    pictures::BrightenStimulus(m, pictures_.Stimulus);
 }
 
 void TVirelonMainForm::HandOverAfterRadius(bool lastRadius)

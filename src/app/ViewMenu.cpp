@@ -59,11 +59,11 @@ void TVirelonMainForm::RedrawInPalette()
     if (m.StartupDone == 0 || sweepRunning_ || picturesReleased_)
         return;
     if (!m.ReceptiveFieldStale) {
-        pictures::DrawReceptiveField(m, ReceptiveFieldBitmap);
-        fieldPictureMemo_.Remember(m, ReceptiveFieldBitmap);
+        pictures::DrawReceptiveField(m, pictures_.ReceptiveField);
+        fieldPictureMemo_.Remember(m, pictures_.ReceptiveField);
         if (!m.StimulusStale && !stimulusPicturePending_) {
-            pictures::CopyPicture(ReceptiveFieldBitmap, StimulusBitmap);
-            pictures::BrightenStimulus(m, StimulusBitmap);
+            pictures::CopyPicture(pictures_.ReceptiveField, pictures_.Stimulus);
+            pictures::BrightenStimulus(m, pictures_.Stimulus);
         }
     }
     // The PSTH picture is redrawn only while it still shows the PSTH held now: a sweep computes

@@ -1,24 +1,25 @@
+#include "app/tabs/AboutTab.h"
+
 #include "Version.h"
-#include "app/MainForm.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace virelon {
 
-void TVirelonMainForm::BuildAboutTab()
+AboutTab::AboutTab(QTabWidget& pages) : page_(new QWidget)
 {
-    AboutTabSheet = new QWidget;
-    AboutTabSheet->setObjectName(QStringLiteral("AboutTabSheet"));
-    NeuronPageControl->addTab(AboutTabSheet, QStringLiteral("About"));
-    AboutMemo = new QPlainTextEdit(AboutTabSheet);
-    AboutMemo->setObjectName(QStringLiteral("AboutMemo"));
-    AboutMemo->setReadOnly(true);
-    AboutMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    AboutMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    page_->setObjectName(QStringLiteral("AboutTabSheet"));
+    pages.addTab(page_, QStringLiteral("About"));
+    memo_ = new QPlainTextEdit(page_);
+    memo_->setObjectName(QStringLiteral("AboutMemo"));
+    memo_->setReadOnly(true);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    memo_->setAccessibleName(QStringLiteral("About Virelon"));
 }
 
-void TVirelonMainForm::FillAboutMemo()
+void AboutTab::Fill(const Installation& installation, const std::string& settingsFileName)
 {
     const QStringList lines = {
         QStringLiteral("Virelon v. ") + QStringLiteral(VIRELON_VERSION),
@@ -33,19 +34,25 @@ void TVirelonMainForm::FillAboutMemo()
         QString(),
         QString(),
         QStringLiteral("Full description is available at the address:"),
-        QString::fromStdString(installation_.ReadmePath),
+        QString::fromStdString(installation.ReadmePath),
         QString(),
         QStringLiteral("Last updated: 2021-06-27"),
         QString(),
         QStringLiteral("A description of the neuron model behind the receptive field and the PSTH is available at the "
                        "address:"),
-        QString::fromStdString(installation_.ModelDescriptionPath),
+        QString::fromStdString(installation.ModelDescriptionPath),
         QString(),
         QStringLiteral("INI file location:"),
-        QString::fromStdString(m.SettingsFileName),
+        QString::fromStdString(settingsFileName),
     };
-    AboutMemo->clear();
-    AboutMemo->setPlainText(lines.join('\n'));
+    memo_->clear();
+    memo_->setPlainText(lines.join('\n'));
+}
+
+void AboutTab::FitTo(QSize pagesSize)
+{
+    memo_->setGeometry(0, 0, pagesSize.width() - 20, pagesSize.height() - 20);
+    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
 } // namespace virelon

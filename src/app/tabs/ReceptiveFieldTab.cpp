@@ -1,4 +1,6 @@
-#include "app/MainForm.h"
+#include "app/tabs/ReceptiveFieldTab.h"
+
+#include "app/tabs/TabHost.h"
 #include "controls/ErrorReport.h"
 
 #include <QPushButton>
@@ -6,25 +8,36 @@
 
 namespace virelon {
 
-void TVirelonMainForm::BuildReceptiveFieldTab()
+ReceptiveFieldTab::ReceptiveFieldTab(QTabWidget& pages, TabHost& host) : host_(host), page_(new QWidget)
 {
-    ReceptiveFieldTabSheet = new QWidget;
-    ReceptiveFieldTabSheet->setObjectName(QStringLiteral("ReceptiveFieldTabSheet"));
-    NeuronPageControl->addTab(ReceptiveFieldTabSheet, QStringLiteral("Receptive field"));
+    page_->setObjectName(QStringLiteral("ReceptiveFieldTabSheet"));
+    pages.addTab(page_, QStringLiteral("Receptive field"));
 
     int top = 6;
     for (Param p : {Param::RadiusOfReceptiveField, Param::ExponentialDecay, Param::DistanceToSoma, Param::Speed,
                     Param::Period}) {
-        AddParameter(p, ReceptiveFieldTabSheet, top);
+        host_.AddParameter(p, page_, top);
         top += 82;
     }
 
-    CreateNeuronButton = MakeButton(ReceptiveFieldTabSheet, "CreateNeuronButton", "Create neuron", 8, 430, 160);
-    CreateNeuronButton->hide();
-    connect(CreateNeuronButton, &QPushButton::clicked, this, [this] { Guarded([this] { CreateNeuronButtonClick(); }); });
+    build_ = MakeButton(page_, "CreateNeuronButton", "Create neuron", 8, 430, 160);
+    build_->hide();
+    QObject::connect(build_, &QPushButton::clicked, page_,
+                     [this] { Guarded([this] { host_.RunFollowUp(FollowUp::Neuron); }); });
 
-    ResetNeuronButton = MakeButton(ReceptiveFieldTabSheet, "ResetNeuronButton", "Reset neuron  settings", 8, 518, 486);
-    connect(ResetNeuronButton, &QPushButton::clicked, this, [this] { Guarded([this] { ResetNeuronButtonClick(); }); });
+    reset_ = MakeButton(page_, "ResetNeuronButton", "Reset neuron  settings", 8, 518, 486);
+    QObject::connect(reset_, &QPushButton::clicked, page_, [this] { Guarded([this] { ResetClick(); }); });
+}
+
+void ReceptiveFieldTab::SetBuildEnabled(bool enabled) { build_->setEnabled(enabled); }
+
+void ReceptiveFieldTab::SetResetEnabled(bool enabled) { reset_->setEnabled(enabled); }
+
+void ReceptiveFieldTab::ResetClick()
+{
+    ResetParameters(host_, {Param::RadiusOfReceptiveField, Param::ExponentialDecay, Param::DistanceToSoma,
+                            Param::Speed, Param::Period});
+    host_.RunFollowUp(FollowUp::Psth);
 }
 
 } // namespace virelon

@@ -1,11 +1,10 @@
-#include "app/MainForm.h"
+#include "app/tabs/TabHost.h"
 
 #include <QPushButton>
 
 namespace virelon {
 
-QPushButton* TVirelonMainForm::MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
-                                          int width)
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top, int width)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromUtf8(name));
@@ -13,9 +12,19 @@ QPushButton* TVirelonMainForm::MakeButton(QWidget* parent, const char* name, con
     return button;
 }
 
-void TVirelonMainForm::AddParameter(Param id, QWidget* tab, int top)
+void ResetParameters(TabHost& host, std::initializer_list<Param> group)
 {
-    params_[static_cast<int>(id)] = new ParameterControl(RowOf(id), *this, tab, 8, top);
+    SetDefaults(host.model(), group);
+    for (Param p : group)
+        host.Control(p).ShowValue();
+    for (Param p : group)
+        host.Control(p).SetPositionFromValue();
+}
+
+void SetDefaults(Model& m, std::initializer_list<Param> group)
+{
+    for (Param p : group)
+        SetValueOf(m, p, RangeOf(p).Default);
 }
 
 } // namespace virelon

@@ -3,6 +3,7 @@
 // off again, everything as before.
 
 #include "support/AppFixture.h"
+#include "support/WindowSteps.h"
 
 #include "pictures/Pictures.h"
 #include "pictures/SummationOverlay.h"
@@ -25,11 +26,11 @@ protected:
     QCheckBox* Box() { return Find<QCheckBox>("ShowAnalysisCheckBox"); }
     QLabel* Panel() { return Find<QLabel>("AnalysisPanel"); }
     QString PanelText() { return QTextDocumentFragment::fromHtml(Panel()->text()).toPlainText(); }
-    QRect GridGeometry() { return form->CircularStimulusOfVariableRadiusExperimentStringGrid->geometry(); }
+    QRect GridGeometry() { return Named<StringGrid>(*form, "CircularStimulusOfVariableRadiusExperimentStringGrid")->geometry(); }
     std::vector<QString> GridCells()
     {
         std::vector<QString> cells;
-        auto* grid = form->CircularStimulusOfVariableRadiusExperimentStringGrid;
+        auto* grid = Named<StringGrid>(*form, "CircularStimulusOfVariableRadiusExperimentStringGrid");
         for (int r = 0; r < grid->RowCount(); ++r)
             for (int c = 0; c < 2; ++c)
                 cells.push_back(grid->Cells(c, r));
@@ -39,14 +40,12 @@ protected:
     QImage PlainChart(int lastComputed = pictures::LastDrawnRadius)
     {
         QImage picture = pictures::MakeStoredPicture();
-        pictures::DrawExperimentChart(form->m, picture, lastComputed);
+        pictures::DrawExperimentChart(form->model(), picture, lastComputed);
         return picture;
     }
     void ShowExperimentTab()
     {
-        QSignalBlocker block(form->NeuronPageControl);
-        form->NeuronPageControl->setCurrentWidget(form->CircularStimulusOfVariableRadiusExperimentTabSheet);
-        form->NeuronPageControlChange();
+        ClickTab(*form, Page(*form, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     }
     void Click(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
 };
@@ -70,10 +69,10 @@ TEST_F(AnalysisDisplay, OffTheTabPictureAndSettingsAreTheExperimentsOwn)
     const QRect gridAsBuilt(8, 4, 488, 224);
     EXPECT_EQ(GridGeometry(), gridAsBuilt);
 
-    f.CircularStimulusOfVariableRadiusExperimentButtonClick();
+    Button(f, "CircularStimulusOfVariableRadiusExperimentButton")->click();
     const QImage plain = PlainChart();
-    EXPECT_TRUE(f.ExperimentBitmap == plain);
-    EXPECT_TRUE(f.OutputImage->Picture() == plain);
+    EXPECT_TRUE(f.Pictures().Experiment == plain);
+    EXPECT_TRUE(Picture(f)->Picture() == plain);
     EXPECT_FALSE(Panel()->isVisible());
     const std::vector<QString> cells = GridCells();
 
@@ -82,15 +81,15 @@ TEST_F(AnalysisDisplay, OffTheTabPictureAndSettingsAreTheExperimentsOwn)
     EXPECT_TRUE(Panel()->isVisible());
     EXPECT_LT(GridGeometry().bottom(), Panel()->geometry().top());
     EXPECT_TRUE(PanelText().contains("Suppression index")) << PanelText().toStdString();
-    EXPECT_TRUE(HasFitColour(f.ExperimentBitmap));
-    EXPECT_TRUE(f.OutputImage->Picture() == f.ExperimentBitmap);
+    EXPECT_TRUE(HasFitColour(f.Pictures().Experiment));
+    EXPECT_TRUE(Picture(f)->Picture() == f.Pictures().Experiment);
 
     Click(Box());
     ASSERT_FALSE(Box()->isChecked());
     EXPECT_FALSE(Panel()->isVisible());
     EXPECT_EQ(GridGeometry(), gridAsBuilt);
-    EXPECT_TRUE(f.ExperimentBitmap == plain);
-    EXPECT_TRUE(f.OutputImage->Picture() == plain);
+    EXPECT_TRUE(f.Pictures().Experiment == plain);
+    EXPECT_TRUE(Picture(f)->Picture() == plain);
     EXPECT_EQ(GridCells(), cells);
 }
 
@@ -99,7 +98,7 @@ TEST_F(AnalysisDisplay, ASessionThatNeverChecksTheBoxWritesNoAnalysisSection)
     const std::string before = RangeForTheWholeResponse + "\n[Unknown]\nkept=1\n";
     WriteFile(SettingsPath(), before);
     TVirelonMainForm& f = Started();
-    f.CircularStimulusOfVariableRadiusExperimentButtonClick();
+    Button(f, "CircularStimulusOfVariableRadiusExperimentButton")->click();
     form->close();
     form.reset();
     const std::string after = ReadFile(SettingsPath());
@@ -117,7 +116,7 @@ TEST_F(AnalysisDisplay, TheBoxIsKeptInItsOwnSection)
     EXPECT_TRUE(Panel()->isVisible());
     EXPECT_EQ(PanelText(), "The analysis follows when the experiment has run.");
 
-    f.CircularStimulusOfVariableRadiusExperimentButtonClick();
+    Button(f, "CircularStimulusOfVariableRadiusExperimentButton")->click();
     EXPECT_TRUE(PanelText().contains("Preferred radius")) << PanelText().toStdString();
     EXPECT_FALSE(PanelText().contains("Note:")) << "the range 100 to 195 ends after the last arrival";
     form->close();
@@ -141,7 +140,7 @@ TEST_F(AnalysisDisplay, TheDefaultRangeIsExplained)
 {
     WriteFile(SettingsPath(), "[Analysis]\nShowAnalysis=1\n");
     TVirelonMainForm& f = Started();
-    f.CircularStimulusOfVariableRadiusExperimentButtonClick();
+    Button(f, "CircularStimulusOfVariableRadiusExperimentButton")->click();
     EXPECT_TRUE(PanelText().contains("Note: the range ends at time 9.0, before the last arrival at 9.8: the curve "
                                      "shows only the rising response."))
         << PanelText().toStdString();
@@ -153,12 +152,12 @@ TEST_F(AnalysisDisplay, NothingComputedNothingFitted)
 {
     WriteFile(SettingsPath(), "[Analysis]\nShowAnalysis=1\n");
     TVirelonMainForm& f = Started();
-    f.StopCircularStimulusOfVariableRadiusExperimentButtonClick();
-    f.CircularStimulusOfVariableRadiusExperimentButtonClick();
+    Button(f, "StopCircularStimulusOfVariableRadiusExperimentButton")->click();
+    Button(f, "CircularStimulusOfVariableRadiusExperimentButton")->click();
     EXPECT_TRUE(PanelText().contains("Undefined: fewer than 4 radii computed.")) << PanelText().toStdString();
     EXPECT_FALSE(PanelText().contains("0.")) << "no number is shown for an undefined measure";
-    EXPECT_FALSE(HasFitColour(f.ExperimentBitmap));
-    EXPECT_TRUE(f.ExperimentBitmap == PlainChart(-1));
+    EXPECT_FALSE(HasFitColour(f.Pictures().Experiment));
+    EXPECT_TRUE(f.Pictures().Experiment == PlainChart(-1));
 }
 
 } // namespace

@@ -62,10 +62,10 @@ TEST_F(AnalysisNumbers, TheWindowShowsWhatTheCompanionPrints)
                       + c.begin + "\nend_PSTH_circular_stimulus_of_variable_radius_experiment=" + c.end + "\n");
         Started();
         dialogs.OpenAnswers.push_back(QString::fromStdString(folder.File("window.txt")));
-        form->menuLoadNeuronParametersClick();
-        form->ShowAnalysisCheckBox->setChecked(true);
-        form->CircularStimulusOfVariableRadiusExperimentButtonClick();
-        const std::vector<std::string> cells = PanelCells(form->AnalysisPanel);
+        Action(*form, "menuLoadNeuronParameters")->trigger();
+        Named<QCheckBox>(*form, "ShowAnalysisCheckBox")->setChecked(true);
+        Button(*form, "CircularStimulusOfVariableRadiusExperimentButton")->click();
+        const std::vector<std::string> cells = PanelCells(Named<QLabel>(*form, "AnalysisPanel"));
 
         const BatchRun run = RunBatch({"analyse", "params.txt", "--begin", c.begin, "--end", c.end}, folder.Path());
         ASSERT_EQ(run.status, 0) << run.err;

@@ -22,15 +22,15 @@ TEST_F(CsvSameBytes, PsthAndExperimentEqualTheWindows)
     WriteFile(folder.File("params.txt"), ParameterFileText(values));
     Started();
     dialogs.OpenAnswers.push_back(QString::fromStdString(folder.File("params.txt")));
-    form->menuLoadNeuronParametersClick();
+    Action(*form, "menuLoadNeuronParameters")->trigger();
     ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join("\n").toStdString();
 
     dialogs.NextSaveFilterIndex = 2; // "CSV with header"
     dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("window-psth")));
-    form->MenuSavePSTHdataClick();
-    form->CircularStimulusOfVariableRadiusExperimentButtonClick();
+    Action(*form, "MenuSavePSTHdata")->trigger();
+    Button(*form, "CircularStimulusOfVariableRadiusExperimentButton")->click();
     dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("window-sweep")));
-    form->MenuSaveExperimentDataClick(); // the entry stays on the CSV for the data saves
+    Action(*form, "MenuSaveExperimentData")->trigger(); // the entry stays on the CSV for the data saves
     ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join("\n").toStdString();
 
     const std::pair<const char*, const char*> runs[] = {{"psth", "window-psth.csv"}, {"experiment", "window-sweep.csv"}};

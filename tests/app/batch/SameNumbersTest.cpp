@@ -44,14 +44,15 @@ protected:
         Started();
         dialogs.Messages.clear();
         dialogs.OpenAnswers.push_back(QString::fromStdString(file));
-        form->menuLoadNeuronParametersClick();
+        Action(*form, "menuLoadNeuronParameters")->trigger();
         ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join("\n").toStdString();
     }
 
-    std::string SavedByWindow(void (TVirelonMainForm::*command)(), const std::string& name)
+    // The file the menu command `command` writes when its save dialog is answered with `name`.
+    std::string SavedByWindow(const char* command, const std::string& name)
     {
         dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File(name)));
-        (form.get()->*command)();
+        Action(*form, command)->trigger();
         return ReadFile(folder.File(name));
     }
 };
@@ -64,14 +65,14 @@ TEST_F(SameNumbers, PsthAndDerivedValuesEqualTheWindows)
         WriteFile(file, ParameterFileText(c.values));
         LoadInWindow(file);
         EXPECT_EQ(dialogs.Messages.size(), c.covered ? 0 : 1);
-        const std::string windowPsth = SavedByWindow(&TVirelonMainForm::MenuSavePSTHdataClick, "window.txt");
+        const std::string windowPsth = SavedByWindow("MenuSavePSTHdata", "window.txt");
 
         const BatchRun psth = Batch({"psth", "params.txt"});
         EXPECT_EQ(psth.status, 0) << psth.err;
         EXPECT_TRUE(psth.out == windowPsth) << "the PSTH data differ";
         EXPECT_EQ(psth.err.empty(), c.covered) << psth.err;
 
-        const Model& m = form->m;
+        const Model& m = form->model();
         const BatchRun derived = Batch({"derived", "params.txt"});
         EXPECT_EQ(derived.out, "RadiusOfReceptiveField=" + FloatToText(m.RadiusOfReceptiveField)
                                    + "\nMaxArrivalDelay=" + FloatToText(m.MaxArrivalDelay)
@@ -110,8 +111,8 @@ TEST_F(SameNumbers, ExperimentEqualsTheWindows)
         WriteFile(folder.File("params.txt"), ParameterFileText(c.values));
         WriteFile(folder.File("window.txt"), ParameterFileText(c.values) + c.windowRange);
         LoadInWindow(folder.File("window.txt"));
-        form->CircularStimulusOfVariableRadiusExperimentButtonClick();
-        const std::string windowData = SavedByWindow(&TVirelonMainForm::MenuSaveExperimentDataClick, "sweep.txt");
+        Button(*form, "CircularStimulusOfVariableRadiusExperimentButton")->click();
+        const std::string windowData = SavedByWindow("MenuSaveExperimentData", "sweep.txt");
         ASSERT_FALSE(windowData.empty());
 
         std::vector<std::string> arguments{"experiment", "params.txt"};
@@ -128,8 +129,8 @@ TEST_F(SameNumbers, FileSavedByTheWindow)
 {
     Started();
     dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("saved")));
-    form->menuSaveNeuronParametersClick();
-    const std::string windowPsth = SavedByWindow(&TVirelonMainForm::MenuSavePSTHdataClick, "window.txt");
+    Action(*form, "menuSaveNeuronParameters")->trigger();
+    const std::string windowPsth = SavedByWindow("MenuSavePSTHdata", "window.txt");
     const BatchRun psth = Batch({"psth", "saved.txt"});
     EXPECT_EQ(psth.status, 0) << psth.err;
     EXPECT_TRUE(psth.out == windowPsth) << "the PSTH data differ";

@@ -24,7 +24,7 @@ protected:
     TVirelonMainForm& StartedSmall()
     {
         MakeFieldSmall(Started());
-        radii = static_cast<int>(form->m.RadiusOfReceptiveField);
+        radii = static_cast<int>(form->model().RadiusOfReceptiveField);
         EXPECT_GE(radii, 6);
         return *form;
     }
@@ -45,7 +45,7 @@ protected:
         QMetaObject::Connection probe;
         if (stopAfter >= 0)
             probe = QObject::connect(Find<QProgressBar>("ExperimentProgressBar"), &QProgressBar::valueChanged, &f, [&] {
-                if (!f.m.PSTHNormalMode && f.m.ExperimentStep == stopAfter)
+                if (!f.model().PSTHNormalMode && f.model().ExperimentStep == stopAfter)
                     QTimer::singleShot(0, stop, [stop] { QTest::mouseClick(stop, Qt::LeftButton); });
             });
         run->click();
@@ -99,11 +99,11 @@ TEST_F(ExperimentData, FileAndClipboardHoldTheComputedRadiiAsTheGridListsThem)
         TVirelonMainForm& f = StartedSmall();
         if (c.grating) {
             Find<QRadioButton>("GratingStimulusRadioButton")->click();
-            ASSERT_EQ(f.m.StimulusType, 2);
+            ASSERT_EQ(f.model().StimulusType, 2);
         }
         const int first = c.grating ? 1 : 0;
         const int end = c.stopAfter >= 0 ? c.stopAfter + 1 : radii;
-        const std::vector<double> independent = IndependentMeans(f.m, end, f.m.PSTHbegin, f.m.PSTHend, first);
+        const std::vector<double> independent = IndependentMeans(f.model(), end, f.model().PSTHbegin, f.model().PSTHend, first);
         RunSweep(c.stopAfter);
 
         dialogs.SaveAnswers.push_back(Q(folder.File("experiment.csv")));

@@ -65,7 +65,7 @@ protected:
     {
         std::string text;
         for (int i = 0; i < PSTHPointCount; ++i)
-            text += std::to_string(i) + separator + FloatToText(form->m.PSTHOutput[i]) + "\r\n";
+            text += std::to_string(i) + separator + FloatToText(form->model().PSTHOutput[i]) + "\r\n";
         return text;
     }
 
@@ -82,16 +82,16 @@ TEST_F(Export, EachPictureCommandWritesItsStoredPictureInTheChosenFormatWithItsE
         std::function<void()> overDrawShown; // what the image area shows instead at that moment
     };
     const Command commands[] = {
-        {"MenuSaveNeuronReceptiveFieldImage", "field", f.ReceptiveFieldBitmap,
-         [&] { f.NeuronPageControl->setCurrentWidget(f.StimulusTabSheet); }},
+        {"MenuSaveNeuronReceptiveFieldImage", "field", f.Pictures().ReceptiveField,
+         [&] { Pages(f)->setCurrentWidget(Page(f, "StimulusTabSheet")); }},
         // A stimulus radius dragged but not released: the preview is not the stored stimulus.
-        {"MenuSaveStimulusImage", "stimulus", f.StimulusBitmap,
-         [&] { f.Bar(Param::RadiusOfStimulus)->SetPosition(80); }},
+        {"MenuSaveStimulusImage", "stimulus", f.Pictures().Stimulus,
+         [&] { BarOf(f, Param::RadiusOfStimulus)->SetPosition(80); }},
         // The range markers are drawn over the shown copy only.
-        {"MenuSavePSTHimage", "psth", f.PSTHBitmap,
+        {"MenuSavePSTHimage", "psth", f.Pictures().Psth,
          [&] {
-             f.NeuronPageControl->setCurrentWidget(f.PSTHTabSheet);
-             f.Bar(Param::PSTHend)->SetPosition(100);
+             Pages(f)->setCurrentWidget(Page(f, "PSTHTabSheet"));
+             BarOf(f, Param::PSTHend)->SetPosition(100);
          }},
     };
     struct Format {
@@ -106,8 +106,8 @@ TEST_F(Export, EachPictureCommandWritesItsStoredPictureInTheChosenFormatWithItsE
     for (const Command& c : commands) {
         c.overDrawShown();
         const QImage stored = c.stored.copy();
-        ASSERT_NE(f.OutputImage->Picture(), stored) << c.action;
-        const QImage shown = f.OutputImage->Picture().copy();
+        ASSERT_NE(Picture(f)->Picture(), stored) << c.action;
+        const QImage shown = Picture(f)->Picture().copy();
         for (const Format& format : formats) {
             SCOPED_TRACE(std::string(c.action) + " " + format.extension);
             const std::string typed = folder.File(std::string(c.base) + format.typedExtension);
@@ -127,7 +127,7 @@ TEST_F(Export, EachPictureCommandWritesItsStoredPictureInTheChosenFormatWithItsE
             } else {
                 EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), stored.convertToFormat(QImage::Format_RGB32));
             }
-            EXPECT_EQ(f.OutputImage->Picture(), shown); // exporting touches nothing
+            EXPECT_EQ(Picture(f)->Picture(), shown); // exporting touches nothing
         }
         EXPECT_EQ(c.stored, stored);
     }
@@ -145,10 +145,9 @@ TEST_F(Export, TheSaveDialogKeepsItsNameAndFilterEntryBetweenCommands)
     recording.NextSaveFilterIndex = 2;
     recording.SaveAnswers.push_back(name);
     Trigger("MenuSavePSTHimage");
-    EXPECT_EQ(f.FileSaveDialog.FilterIndex, 2);
-    EXPECT_EQ(f.FileSaveDialog.FileName, name);
 
-    // A cancelled text command in between: the next picture command opens where the last left.
+    // A cancelled text command in between: the next picture command opens where the last left,
+    // with the name and the filter entry the first dialog was closed with.
     recording.SaveAnswers.push_back(std::nullopt);
     Trigger("MenuSavePSTHdata");
     recording.SaveAnswers.push_back(name);
@@ -163,7 +162,7 @@ TEST_F(Export, TheSaveDialogKeepsItsNameAndFilterEntryBetweenCommands)
     QImageReader reader(name);
     reader.setDecideFormatFromContent(true);
     EXPECT_EQ(reader.format(), "jpeg");
-    EXPECT_LT(Distance(reader.read(), f.StimulusBitmap), 4.0);
+    EXPECT_LT(Distance(reader.read(), f.Pictures().Stimulus), 4.0);
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"picture.jpg"});
 }
 
@@ -189,7 +188,7 @@ TEST_F(Export, SavePsthDataWritesEveryPointAsALineAndCancelWritesNothing)
         ++lineEnds;
     EXPECT_EQ(lineEnds, std::size_t(PSTHPointCount));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), PSTHPointCount);
-    EXPECT_NE(f.m.PSTHOutput[100], 30); // the response itself is in between
+    EXPECT_NE(f.model().PSTHOutput[100], 30); // the response itself is in between
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(recording.Errors.isEmpty()) << recording.Errors.join('\n').toStdString();
 }
@@ -212,8 +211,8 @@ TEST_F(Export, ATargetThatCannotBeWrittenIsReportedAndTheWindowGoesOn)
         {"MenuSavePSTHdata", folder.File("missing/psth.txt"), "File not found"},
         {"MenuSavePSTHdata", folder.File("full.txt"), "Disk Full"},
     };
-    const QImage field = f.ReceptiveFieldBitmap.copy();
-    const std::vector<double> psth = f.m.PSTHOutput;
+    const QImage field = f.Pictures().ReceptiveField.copy();
+    const std::vector<double> psth = f.model().PSTHOutput;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         recording.Errors.clear();
@@ -223,8 +222,8 @@ TEST_F(Export, ATargetThatCannotBeWrittenIsReportedAndTheWindowGoesOn)
         EXPECT_EQ(recording.Errors, QStringList{Q(c.error)});
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
-    EXPECT_EQ(f.ReceptiveFieldBitmap, field);
-    EXPECT_EQ(f.m.PSTHOutput, psth);
+    EXPECT_EQ(f.Pictures().ReceptiveField, field);
+    EXPECT_EQ(f.model().PSTHOutput, psth);
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"full.png", "full.txt"}));
 }
 
@@ -236,10 +235,10 @@ TEST_F(Export, CopyCommandsPutTheStoredPicturesAndThePsthTextOnTheClipboard)
     if (clipboard->text() != QStringLiteral("probe"))
         GTEST_SKIP() << "this platform's clipboard does not keep what is set";
 
-    f.Bar(Param::PSTHend)->SetPosition(100); // markers over the shown PSTH only
-    const std::pair<const char*, const QImage*> pictures[] = {{"MenuCopyNeuronFieldImage", &f.ReceptiveFieldBitmap},
-                                                              {"MenuCopyStimulusImage", &f.StimulusBitmap},
-                                                              {"MenuCopyPSTHImage", &f.PSTHBitmap}};
+    BarOf(f, Param::PSTHend)->SetPosition(100); // markers over the shown PSTH only
+    const std::pair<const char*, const QImage*> pictures[] = {{"MenuCopyNeuronFieldImage", &f.Pictures().ReceptiveField},
+                                                              {"MenuCopyStimulusImage", &f.Pictures().Stimulus},
+                                                              {"MenuCopyPSTHImage", &f.Pictures().Psth}};
     for (auto [action, stored] : pictures) {
         SCOPED_TRACE(action);
         Trigger(action);

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 std::string Shown(TVirelonMainForm& f)
 {
     std::ostringstream out;
-    const Model& m = f.m;
+    const Model& m = f.model();
     for (auto [name, v] : {std::pair{"RadiusOfReceptiveField", m.RadiusOfReceptiveField},
                            {"DistanceToSoma", m.DistanceToSoma},
                            {"ExponentialDecay", m.ExponentialDecay},
@@ -46,12 +46,12 @@ std::string Shown(TVirelonMainForm& f)
                            {"PSTHend", m.PSTHend}})
         out << name << '=' << v << '\n';
     for (const ParameterRow& row : ParameterTable)
-        out << row.EditName << " \"" << f.Edit(row.Id)->text().toStdString() << "\" at " << f.Bar(row.Id)->Position()
+        out << row.EditName << " \"" << EditOf(f, row.Id)->text().toStdString() << "\" at " << BarOf(f, row.Id)->Position()
             << '\n';
-    out << "grating " << f.GratingStimulusRadioButton->isChecked() << ", disc "
-        << f.CircularStimulusRadioButton->isChecked() << ", inverted " << f.InvertedStimulusCheckBox->isChecked()
-        << ", rotation shown " << !f.Edit(Param::RotationOfStimulus)->isHidden() << '\n';
-    out << "tab " << f.NeuronPageControl->currentIndex() << '\n';
+    out << "grating " << Named<QRadioButton>(f, "GratingStimulusRadioButton")->isChecked() << ", disc "
+        << Named<QRadioButton>(f, "CircularStimulusRadioButton")->isChecked() << ", inverted " << Named<QCheckBox>(f, "InvertedStimulusCheckBox")->isChecked()
+        << ", rotation shown " << !EditOf(f, Param::RotationOfStimulus)->isHidden() << '\n';
+    out << "tab " << Pages(f)->currentIndex() << '\n';
     return out.str();
 }
 
@@ -110,13 +110,13 @@ TEST_F(Settings, ChangesInEverySectionAreWrittenInOrderAndRestoredByARestartAndB
     SetTextAndCommit(f, Param::SpontaneousActivity, "12");
     SetTextAndCommit(f, Param::PSTHbegin, "5");
     SetTextAndCommit(f, Param::PSTHend, "50");
-    f.NeuronPageControl->setCurrentWidget(f.PSTHTabSheet); // as the user selects it
-    ASSERT_EQ(f.m.ShownImage, 3);
-    ASSERT_EQ(f.m.DistanceToSoma, 1);
-    ASSERT_EQ(f.m.PSTHend, 50);
+    Pages(f)->setCurrentWidget(Page(f, "PSTHTabSheet")); // as the user selects it
+    ASSERT_EQ(f.model().ShownImage, 3);
+    ASSERT_EQ(f.model().DistanceToSoma, 1);
+    ASSERT_EQ(f.model().PSTHend, 50);
     const std::string before = Shown(f);
-    const QImage shownBefore = f.OutputImage->Picture();
-    const double radius = f.m.RadiusOfReceptiveField;
+    const QImage shownBefore = Picture(f)->Picture();
+    const double radius = f.model().RadiusOfReceptiveField;
     ASSERT_NE(radius, DefaultRadiusOfReceptiveField);
     CloseWindow();
 
@@ -126,7 +126,7 @@ TEST_F(Settings, ChangesInEverySectionAreWrittenInOrderAndRestoredByARestartAndB
               "[ReceptiveField]\nRadiusOfReceptiveField=" + FloatToText(radius) + "\nDistanceToSoma=1\n\n"
               "[Stimulus]\nRadiusOfStimulus=40\nStimulusType=2\nInvertedStimulus=1\n\n"
               "[PSTH]\nSpontaneousActivity=12\n\n"
-              "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=" + IntToText(f.m.TurnOffSignalPSTHResponse)
+              "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=" + IntToText(f.model().TurnOffSignalPSTHResponse)
                   + "\nbegin_PSTH_circular_stimulus_of_variable_radius_experiment=5"
                     "\nend_PSTH_circular_stimulus_of_variable_radius_experiment=50\n");
     const std::string stored = ReadFile(SettingsPath());
@@ -139,7 +139,7 @@ TEST_F(Settings, ChangesInEverySectionAreWrittenInOrderAndRestoredByARestartAndB
     TVirelonMainForm& g = Started();
     EXPECT_EQ(Shown(g), before);
     EXPECT_EQ(Text("DistanceToSomaEdit"), "1");
-    EXPECT_EQ(g.OutputImage->Picture(), shownBefore);
+    EXPECT_EQ(Picture(g)->Picture(), shownBefore);
     CloseWindow();
     EXPECT_EQ(fs::last_write_time(SettingsPath()), stamp);
 
@@ -154,7 +154,7 @@ TEST_F(Settings, ChangesInEverySectionAreWrittenInOrderAndRestoredByARestartAndB
     Trigger(h, "menuLoadNeuronParameters");
     EXPECT_EQ(dialogs.OpenFilters, QStringList{"TXT file (*.txt)|*.txt|"});
     EXPECT_EQ(Shown(h), before);
-    EXPECT_EQ(h.OutputImage->Picture(), shownBefore);
+    EXPECT_EQ(Picture(h)->Picture(), shownBefore);
     EXPECT_EQ(captions, (QStringList{"Loading... Virelon", "Virelon"}));
     EXPECT_EQ(h.windowTitle(), "Virelon");
     EXPECT_EQ(ReadFile(folder.File("copy.ini")), stored); // only read
@@ -168,7 +168,7 @@ TEST_F(Settings, TheHandAddedDrawingPathSurvivesEveryWrite)
     for (const char* speed : {"12", "9"}) {
         SCOPED_TRACE(speed);
         TVirelonMainForm& f = Started();
-        EXPECT_EQ(f.m.GraphicsEngine, 2); // the canvas path
+        EXPECT_EQ(f.model().GraphicsEngine, 2); // the canvas path
         SetTextAndCommit(f, Param::Speed, speed);
         CloseWindow();
         const std::string text = ReadFile(SettingsPath());
@@ -176,7 +176,7 @@ TEST_F(Settings, TheHandAddedDrawingPathSurvivesEveryWrite)
         EXPECT_NE(text.find(std::string("\nParameter1=") + speed + "\n"), std::string::npos) << text;
         form.reset();
     }
-    EXPECT_EQ(Started().m.GraphicsEngine, 2);
+    EXPECT_EQ(Started().model().GraphicsEngine, 2);
     EXPECT_EQ(Text("SpeedEdit"), "9");
 }
 
@@ -196,7 +196,7 @@ TEST_F(Settings, SavedNeuronParametersLoadBackThroughTheFileMenu)
     SetTextAndCommit(f, Param::SpontaneousActivity, "12");
     SetTextAndCommit(f, Param::TimeScale, "0.5");
     const std::string saved = Shown(f);
-    const QImage shown = f.OutputImage->Picture();
+    const QImage shown = Picture(f)->Picture();
 
     // The extension is forced to ".txt": replaced, or appended to a name without one.
     for (auto [typed, written] : {std::pair{"params.dat", "params.txt"}, {"other", "other.txt"}}) {
@@ -219,7 +219,7 @@ TEST_F(Settings, SavedNeuronParametersLoadBackThroughTheFileMenu)
     dialogs.OpenAnswers.push_back(Q(folder.File("params.txt")));
     Trigger(f, "menuLoadNeuronParameters");
     EXPECT_EQ(Shown(f), saved);
-    EXPECT_EQ(f.OutputImage->Picture(), shown);
+    EXPECT_EQ(Picture(f)->Picture(), shown);
     EXPECT_EQ(f.windowTitle(), "Virelon");
 
     // A cancelled dialog changes nothing.
@@ -284,7 +284,7 @@ TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillClos
         // Through the close's report, which offers no going on: the window closes anyway.
         EXPECT_EQ(dialogs.CloseErrors, QStringList{Q(error)});
         EXPECT_EQ(dialogs.Errors, QStringList{Q(error)});
-        EXPECT_TRUE(form->ReceptiveFieldBitmap.isNull()); // the close went on
+        EXPECT_TRUE(form->Pictures().ReceptiveField.isNull()); // the close went on
         form.reset();
     }
     EXPECT_FALSE(fs::exists(folder.File("missing")));
@@ -379,8 +379,8 @@ TEST_F(Settings, ALoadedFileWhoseBuildFailsIsReportedAndTheLoadStillFinishes)
     Trigger(f, "menuLoadNeuronParameters");
     EXPECT_EQ(dialogs.Errors, QStringList{"Floating point division by zero"});
     EXPECT_EQ(f.windowTitle(), "Virelon");
-    EXPECT_EQ(f.Edit(Param::Speed)->text(), "0");
-    EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.PSTHTabSheet);
+    EXPECT_EQ(EditOf(f, Param::Speed)->text(), "0");
+    EXPECT_EQ(Pages(f)->currentWidget(), Page(f, "PSTHTabSheet"));
 }
 
 TEST_F(Settings, ALineEndingInALoneCrMeansTheSameAfterEveryClose)
@@ -389,7 +389,7 @@ TEST_F(Settings, ALineEndingInALoneCrMeansTheSameAfterEveryClose)
     std::vector<std::string> stored;
     for (int run = 0; run < 2; ++run) {
         TVirelonMainForm& f = Started();
-        EXPECT_EQ(f.m.TimeScale, 0.5) << "start " << run + 1;
+        EXPECT_EQ(f.model().TimeScale, 0.5) << "start " << run + 1;
         f.close();
         form.reset();
         Model m;
@@ -409,7 +409,7 @@ TEST_F(Settings, AnUnreadableSettingsFileIsNamedOnceAtStartAndLeftAsItIs)
     ::chmod(SettingsPath().c_str(), 0);
     const ChildRun run = RunUnprivileged([&] {
         TVirelonMainForm& f = Started();
-        const std::string speedAtStart = FloatToText(f.m.Speed);
+        const std::string speedAtStart = FloatToText(f.model().Speed);
         SetTextAndCommit(f, Param::Speed, "7");
         f.close();
         const std::string out = dialogs.Messages.join('|').toStdString() + "#" + dialogs.Errors.join('|').toStdString()

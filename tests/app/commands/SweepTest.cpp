@@ -21,7 +21,7 @@ protected:
     TVirelonMainForm& StartedSmall()
     {
         MakeFieldSmall(Started());
-        R = form->m.RadiusOfReceptiveField;
+        R = form->model().RadiusOfReceptiveField;
         EXPECT_GE(R, 5);
         EXPECT_LE(R, 30);
         EXPECT_EQ(R, std::floor(R));
@@ -92,8 +92,8 @@ protected:
         EXPECT_FALSE(StopButton()->isEnabled());
         for (const char* name : {"PSTHbeginTrackBar", "PSTHendTrackBar", "PSTHbeginLabeledEdit", "PSTHendLabeledEdit"})
             EXPECT_TRUE(Find<QWidget>(name)->isEnabled()) << name;
-        EXPECT_TRUE(f.m.PSTHNormalMode);
-        EXPECT_FALSE(f.m.ExperimentStopRequested);
+        EXPECT_TRUE(f.model().PSTHNormalMode);
+        EXPECT_FALSE(f.model().ExperimentStopRequested);
         EXPECT_FALSE(f.ExperimentRunning());
         EXPECT_EQ(f.cursor().shape(), Qt::ArrowCursor);
     }
@@ -101,8 +101,8 @@ protected:
     // The radii the sweep recorded, as the experiment data and the analysis take them.
     void ExpectRadiiComputed(int first, int count)
     {
-        EXPECT_EQ(form->m.ExperimentFirstRadius, first);
-        EXPECT_EQ(form->m.ExperimentRadiiComputed, count);
+        EXPECT_EQ(form->model().ExperimentFirstRadius, first);
+        EXPECT_EQ(form->model().ExperimentRadiiComputed, count);
     }
 
     static bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -110,8 +110,8 @@ protected:
     void ExpectResults(const std::vector<double>& expected)
     {
         for (int r = 0; r < ExperimentPointCount; ++r)
-            if (!SameBits(form->m.ExperimentResults[r], expected[r])) {
-                ADD_FAILURE() << "radius " << r << ": " << form->m.ExperimentResults[r] << " instead of " << expected[r];
+            if (!SameBits(form->model().ExperimentResults[r], expected[r])) {
+                ADD_FAILURE() << "radius " << r << ": " << form->model().ExperimentResults[r] << " instead of " << expected[r];
                 return;
             }
     }
@@ -129,9 +129,9 @@ TEST_F(Sweep, RecordsListsAndDrawsTheAverageOfEveryRadiusBelowTheFieldRadius)
         TVirelonMainForm& f = StartedSmall();
         if (inverted)
             Find<QCheckBox>("InvertedStimulusCheckBox")->click();
-        ASSERT_EQ(f.m.InvertedStimulus, inverted ? 1 : 0);
-        ASSERT_GE(f.m.TurnOffSignalPSTHResponse, f.m.PSTHend);
-        const std::vector<double> expected = IndependentMeans(f.m, radii, f.m.PSTHbegin, f.m.PSTHend);
+        ASSERT_EQ(f.model().InvertedStimulus, inverted ? 1 : 0);
+        ASSERT_GE(f.model().TurnOffSignalPSTHResponse, f.model().PSTHend);
+        const std::vector<double> expected = IndependentMeans(f.model(), radii, f.model().PSTHbegin, f.model().PSTHend);
         const QString xText = Text("StimulusXOffsetEdit"), yText = Text("StimulusYOffsetEdit");
 
         // While the sweep hands control to the event loop, everything says it is running.
@@ -144,7 +144,7 @@ TEST_F(Sweep, RecordsListsAndDrawsTheAverageOfEveryRadiusBelowTheFieldRadius)
             EXPECT_TRUE(StopButton()->isEnabled());
             for (const char* name : {"PSTHbeginTrackBar", "PSTHendTrackBar", "PSTHbeginLabeledEdit", "PSTHendLabeledEdit"})
                 EXPECT_FALSE(Find<QWidget>(name)->isEnabled()) << name;
-            EXPECT_FALSE(f.m.PSTHNormalMode);
+            EXPECT_FALSE(f.model().PSTHNormalMode);
             EXPECT_EQ(f.cursor().shape(), Qt::WaitCursor);
         });
         const int progressBefore = Progress()->value();
@@ -157,17 +157,17 @@ TEST_F(Sweep, RecordsListsAndDrawsTheAverageOfEveryRadiusBelowTheFieldRadius)
         EXPECT_EQ(progress, ExpectedProgress(progressBefore, radii));
         EXPECT_EQ(Progress()->value(), 100);
         // The picture replaces the field on display, though the field's tab stays selected.
-        EXPECT_EQ(f.m.ShownImage, 1);
-        EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.ReceptiveFieldTabSheet);
-        EXPECT_EQ(f.OutputImage->Picture(), f.ExperimentBitmap);
-        EXPECT_EQ(f.ExperimentBitmap.pixelColor(35, 250), QColor(Qt::black)); // the vertical axis
-        EXPECT_TRUE(f.m.PSTHNormalMode);
+        EXPECT_EQ(f.model().ShownImage, 1);
+        EXPECT_EQ(Pages(f)->currentWidget(), Page(f, "ReceptiveFieldTabSheet"));
+        EXPECT_EQ(Picture(f)->Picture(), f.Pictures().Experiment);
+        EXPECT_EQ(f.Pictures().Experiment.pixelColor(35, 250), QColor(Qt::black)); // the vertical axis
+        EXPECT_TRUE(f.model().PSTHNormalMode);
         ExpectIdleAfterSweep();
         // The radius after the last one stays; the offsets are those the edits show again.
-        EXPECT_EQ(f.m.RadiusOfStimulus, R);
-        EXPECT_EQ(f.Bar(Param::RadiusOfStimulus)->Position(), radii);
-        EXPECT_EQ(f.m.StimulusXOffset, 0);
-        EXPECT_EQ(f.m.StimulusYOffset, 30);
+        EXPECT_EQ(f.model().RadiusOfStimulus, R);
+        EXPECT_EQ(BarOf(f, Param::RadiusOfStimulus)->Position(), radii);
+        EXPECT_EQ(f.model().StimulusXOffset, 0);
+        EXPECT_EQ(f.model().StimulusYOffset, 30);
         EXPECT_EQ(Text("StimulusXOffsetEdit"), xText);
         EXPECT_EQ(Text("StimulusYOffsetEdit"), yText);
         EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
@@ -202,25 +202,25 @@ TEST_F(Sweep, LeavesThePlanesPicturesAndPsthOfTheLastRadiusBehind)
             Find<QRadioButton>("GratingStimulusRadioButton")->click();
             SetTextAndCommit(f, Param::RotationOfStimulus, "30");
         }
-        f.NeuronPageControl->setCurrentWidget(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+        Pages(f)->setCurrentWidget(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
         RunButton()->click();
         ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
 
         // The whole computation of the last radius, on its own, with the sweep's centred stimulus.
-        auto last = std::make_unique<Model>(f.m);
+        auto last = std::make_unique<Model>(f.model());
         last->RadiusOfStimulus = radii - 1;
         last->StimulusXOffset = 0;
         last->StimulusYOffset = 0;
         last->PSTHNormalMode = true;
         sim::RunChain(*last);
-        EXPECT_TRUE(test::SameBits(f.m.PSTHOutput, last->PSTHOutput));
-        EXPECT_TRUE(test::SameBits(f.m.StimulusMask, last->StimulusMask));
-        EXPECT_TRUE(test::SameBits(f.m.SortedOnContribution, last->SortedOnContribution));
-        EXPECT_TRUE(SameBits(f.m.LastOnResponse, last->LastOnResponse));
-        EXPECT_EQ(f.m.DelayOrderValid, 1);
-        EXPECT_EQ(f.StimulusBitmap, StimulusPictureOfRadius(f.m, radii - 1));
+        EXPECT_TRUE(test::SameBits(f.model().PSTHOutput, last->PSTHOutput));
+        EXPECT_TRUE(test::SameBits(f.model().StimulusMask, last->StimulusMask));
+        EXPECT_TRUE(test::SameBits(f.model().SortedOnContribution, last->SortedOnContribution));
+        EXPECT_TRUE(SameBits(f.model().LastOnResponse, last->LastOnResponse));
+        EXPECT_EQ(f.model().DelayOrderValid, 1);
+        EXPECT_EQ(f.Pictures().Stimulus, StimulusPictureOfRadius(f.model(), radii - 1));
         // The bar and its edit show the radius after the last one.
-        EXPECT_EQ(f.Bar(Param::RadiusOfStimulus)->Position(), radii);
+        EXPECT_EQ(BarOf(f, Param::RadiusOfStimulus)->Position(), radii);
         EXPECT_EQ(Text("RadiusOfStimulusEdit"), QString::number(radii));
         form.reset();
     }
@@ -232,25 +232,25 @@ TEST_F(Sweep, TheStimulusTabShowsTheRadiusComputedLastDuringAGratingSweep)
 {
     TVirelonMainForm& f = StartedSmall();
     Find<QRadioButton>("GratingStimulusRadioButton")->click();
-    f.NeuronPageControl->setCurrentWidget(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    Pages(f)->setCurrentWidget(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     const int lookAfter = 3;
     ASSERT_GT(radii, lookAfter + 2);
     QImage shown, shownLater;
     RecordProgress([&](int) {
-        if (f.m.PSTHNormalMode)
+        if (f.model().PSTHNormalMode)
             return;
-        if (f.m.ExperimentStep == lookAfter)
+        if (f.model().ExperimentStep == lookAfter)
             QTimer::singleShot(0, &f, [&] {
-                f.NeuronPageControl->setCurrentWidget(f.StimulusTabSheet);
-                shown = f.OutputImage->Picture().copy();
+                Pages(f)->setCurrentWidget(Page(f, "StimulusTabSheet"));
+                shown = Picture(f)->Picture().copy();
             });
-        if (f.m.ExperimentStep == lookAfter + 1)
-            shownLater = f.OutputImage->Picture().copy();
+        if (f.model().ExperimentStep == lookAfter + 1)
+            shownLater = Picture(f)->Picture().copy();
     });
     RunButton()->click();
     ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
-    EXPECT_EQ(shown, StimulusPictureOfRadius(f.m, lookAfter));
-    EXPECT_EQ(shownLater, StimulusPictureOfRadius(f.m, lookAfter + 1));
+    EXPECT_EQ(shown, StimulusPictureOfRadius(f.model(), lookAfter));
+    EXPECT_EQ(shownLater, StimulusPictureOfRadius(f.model(), lookAfter + 1));
 }
 
 TEST_F(Sweep, AFieldChangedBetweenTwoRadiiCountsFromTheNextRadiusOn)
@@ -258,20 +258,20 @@ TEST_F(Sweep, AFieldChangedBetweenTwoRadiiCountsFromTheNextRadiusOn)
     TVirelonMainForm& f = StartedSmall();
     const int changeAfter = 3;
     ASSERT_GT(radii, changeAfter + 2);
-    std::vector<double> expected = IndependentMeans(f.m, changeAfter + 1, f.m.PSTHbegin, f.m.PSTHend);
-    auto changed = std::make_unique<Model>(f.m);
+    std::vector<double> expected = IndependentMeans(f.model(), changeAfter + 1, f.model().PSTHbegin, f.model().PSTHend);
+    auto changed = std::make_unique<Model>(f.model());
     changed->ExponentialDecay = 0.03; // the field radius stays
-    const std::vector<double> after = IndependentMeans(*changed, radii, f.m.PSTHbegin, f.m.PSTHend, changeAfter + 1);
+    const std::vector<double> after = IndependentMeans(*changed, radii, f.model().PSTHbegin, f.model().PSTHend, changeAfter + 1);
     std::copy(after.begin() + changeAfter + 1, after.end(), expected.begin() + changeAfter + 1);
 
     // The edit is committed in the sweep's pass through the event loop after radius `changeAfter`.
     RecordProgress([&](int) {
-        if (!f.m.PSTHNormalMode && f.m.ExperimentStep == changeAfter)
+        if (!f.model().PSTHNormalMode && f.model().ExperimentStep == changeAfter)
             QTimer::singleShot(0, &f, [&] { SetTextAndCommit(f, Param::ExponentialDecay, "0.03"); });
     });
     RunButton()->click();
-    EXPECT_EQ(f.m.ExponentialDecay, 0.03);
-    EXPECT_EQ(f.m.RadiusOfReceptiveField, R);
+    EXPECT_EQ(f.model().ExponentialDecay, 0.03);
+    EXPECT_EQ(f.model().RadiusOfReceptiveField, R);
     ExpectResults(expected);
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
 }
@@ -283,15 +283,15 @@ TEST_F(Sweep, AGratingSweepsItsBarWidthFromRadiusOne)
     TVirelonMainForm& f = StartedSmall();
     Find<QRadioButton>("GratingStimulusRadioButton")->click();
     SetTextAndCommit(f, Param::RotationOfStimulus, "30");
-    ASSERT_EQ(f.m.StimulusType, 2);
+    ASSERT_EQ(f.model().StimulusType, 2);
     ASSERT_TRUE(dialogs.Errors.isEmpty());
-    std::vector<double> expected = IndependentMeans(f.m, radii, f.m.PSTHbegin, f.m.PSTHend, 1);
+    std::vector<double> expected = IndependentMeans(f.model(), radii, f.model().PSTHbegin, f.model().PSTHend, 1);
     RunButton()->click();
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
     ExpectRadiiComputed(1, radii - 1);
     ExpectResults(expected);
     ExpectGridLists(expected);
-    EXPECT_EQ(f.m.RadiusOfStimulus, R);
+    EXPECT_EQ(f.model().RadiusOfStimulus, R);
     ExpectIdleAfterSweep();
 }
 
@@ -300,7 +300,7 @@ TEST_F(Sweep, StopBeforeTheFirstSweepEndsItBeforeItsFirstRadius)
     TVirelonMainForm& f = StartedSmall();
     ASSERT_TRUE(StopButton()->isEnabled()); // as the window was made, until a sweep has ended
     QTest::mouseClick(StopButton(), Qt::LeftButton);
-    EXPECT_TRUE(f.m.ExperimentStopRequested);
+    EXPECT_TRUE(f.model().ExperimentStopRequested);
 
     const int progressBefore = Progress()->value();
     RecordProgress();
@@ -309,13 +309,13 @@ TEST_F(Sweep, StopBeforeTheFirstSweepEndsItBeforeItsFirstRadius)
     ExpectResults(std::vector<double>(ExperimentPointCount, 0.0));
     ExpectGridLists({}, 0); // no radius was computed, so none is listed
     EXPECT_EQ(progress, ExpectedProgress(progressBefore, 0));
-    EXPECT_EQ(f.OutputImage->Picture(), f.ExperimentBitmap);
+    EXPECT_EQ(Picture(f)->Picture(), f.Pictures().Experiment);
     ExpectIdleAfterSweep();
 
     // The request is used up: the next sweep runs to the end.
     RunButton()->click();
     ExpectRadiiComputed(0, radii);
-    EXPECT_NE(f.m.ExperimentResults[1], 0);
+    EXPECT_NE(f.model().ExperimentResults[1], 0);
 }
 
 TEST_F(Sweep, StopDuringTheSweepKeepsTheCurrentRadiusAndNothingAfterIt)
@@ -323,14 +323,14 @@ TEST_F(Sweep, StopDuringTheSweepKeepsTheCurrentRadiusAndNothingAfterIt)
     TVirelonMainForm& f = StartedSmall();
     const int stopAfter = 3;
     ASSERT_GT(radii, stopAfter + 2);
-    const std::vector<double> computed = IndependentMeans(f.m, stopAfter + 1, f.m.PSTHbegin, f.m.PSTHend);
+    const std::vector<double> computed = IndependentMeans(f.model(), stopAfter + 1, f.model().PSTHbegin, f.model().PSTHend);
     const int progressBefore = Progress()->value();
     // The click arrives in the sweep's pass through the event loop after radius `stopAfter`.
     RecordProgress([&](int) {
-        if (!f.m.PSTHNormalMode && f.m.ExperimentStep == stopAfter)
+        if (!f.model().PSTHNormalMode && f.model().ExperimentStep == stopAfter)
             QTimer::singleShot(0, StopButton(), [this] { QTest::mouseClick(StopButton(), Qt::LeftButton); });
     });
-    f.NeuronPageControl->setCurrentWidget(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    Pages(f)->setCurrentWidget(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     QTest::mouseClick(RunButton(), Qt::LeftButton);
 
     ExpectRadiiComputed(0, stopAfter + 1);
@@ -338,7 +338,7 @@ TEST_F(Sweep, StopDuringTheSweepKeepsTheCurrentRadiusAndNothingAfterIt)
     ExpectGridLists(computed, stopAfter); // the radii never computed have no row
     // The curve ends at the last computed radius instead of falling to 0 after it: right of it
     // only the axis along the baseline and its labels are black.
-    const QImage& chart = f.ExperimentBitmap;
+    const QImage& chart = f.Pictures().Experiment;
     const int lastX = static_cast<int>(std::floor(stopAfter * 500 / R)) + 35;
     const int baseline = [&] {
         for (int y = 499; y >= 0; --y)
@@ -360,26 +360,26 @@ TEST_F(Sweep, StopDuringTheSweepKeepsTheCurrentRadiusAndNothingAfterIt)
                 ++curve;
     EXPECT_GT(curve, 0) << "the computed radii are drawn";
     EXPECT_EQ(progress, ExpectedProgress(progressBefore, stopAfter + 1));
-    EXPECT_EQ(f.m.RadiusOfStimulus, stopAfter + 1);
-    EXPECT_EQ(f.OutputImage->Picture(), f.ExperimentBitmap);
+    EXPECT_EQ(f.model().RadiusOfStimulus, stopAfter + 1);
+    EXPECT_EQ(Picture(f)->Picture(), f.Pictures().Experiment);
     ExpectIdleAfterSweep();
 }
 
 TEST_F(Sweep, AnEndBelowTheBeginIsExchangedAndAnEmptyRangeRunsNothing)
 {
     TVirelonMainForm& f = StartedSmall();
-    ASSERT_GE(f.m.TurnOffSignalPSTHResponse, 20);
-    f.Bar(Param::PSTHbegin)->SetPosition(20);
-    f.Bar(Param::PSTHend)->SetPosition(5);
-    ASSERT_EQ(f.m.PSTHbegin, 20);
-    ASSERT_EQ(f.m.PSTHend, 5);
+    ASSERT_GE(f.model().TurnOffSignalPSTHResponse, 20);
+    BarOf(f, Param::PSTHbegin)->SetPosition(20);
+    BarOf(f, Param::PSTHend)->SetPosition(5);
+    ASSERT_EQ(f.model().PSTHbegin, 20);
+    ASSERT_EQ(f.model().PSTHend, 5);
 
-    const std::vector<double> expected = IndependentMeans(f.m, radii, 5, 20);
+    const std::vector<double> expected = IndependentMeans(f.model(), radii, 5, 20);
     RunButton()->click();
-    EXPECT_EQ(f.Bar(Param::PSTHbegin)->Position(), 5);
-    EXPECT_EQ(f.Bar(Param::PSTHend)->Position(), 20);
-    EXPECT_EQ(f.m.PSTHbegin, 5);
-    EXPECT_EQ(f.m.PSTHend, 20);
+    EXPECT_EQ(BarOf(f, Param::PSTHbegin)->Position(), 5);
+    EXPECT_EQ(BarOf(f, Param::PSTHend)->Position(), 20);
+    EXPECT_EQ(f.model().PSTHbegin, 5);
+    EXPECT_EQ(f.model().PSTHend, 20);
     EXPECT_EQ(Text("PSTHbeginLabeledEdit"), "5");
     EXPECT_EQ(Text("PSTHendLabeledEdit"), "20");
     ExpectResults(expected);
@@ -388,15 +388,15 @@ TEST_F(Sweep, AnEndBelowTheBeginIsExchangedAndAnEmptyRangeRunsNothing)
 
     // Equal ends are left as they are: there is no point to average, so nothing is computed and
     // the last sweep's results stay.
-    f.Bar(Param::PSTHend)->SetPosition(5);
-    ASSERT_EQ(f.m.PSTHend, 5);
+    BarOf(f, Param::PSTHend)->SetPosition(5);
+    ASSERT_EQ(f.model().PSTHend, 5);
     const QString listed = Grid()->Cells(1, 1);
     const qsizetype messagesBefore = dialogs.Messages.size();
     RunButton()->click();
     EXPECT_EQ(dialogs.Messages.size(), messagesBefore + 1);
     ExpectRadiiComputed(0, radii); // the last sweep's
-    EXPECT_EQ(f.m.PSTHbegin, 5);
-    EXPECT_EQ(f.m.PSTHend, 5);
+    EXPECT_EQ(f.model().PSTHbegin, 5);
+    EXPECT_EQ(f.model().PSTHend, 5);
     ExpectResults(expected);
     EXPECT_EQ(Grid()->Cells(1, 1), listed);
     ExpectIdleAfterSweep();
@@ -423,8 +423,8 @@ TEST_F(Sweep, ARangeOutsideTheComputedPointsGivesAMessageAndNoSweep)
                                      + SmallFieldPeriod + "\n[PSTH]\nTimeScale=0.01\n[CircularStimulusExperiment]\n"
                                      + c.range);
         TVirelonMainForm& f = Started();
-        ASSERT_GT(f.m.TurnOffSignalPSTHResponse, 1100);
-        ASSERT_TRUE(f.m.PSTHbegin < 0 || f.m.PSTHend > PSTHPointCount);
+        ASSERT_GT(f.model().TurnOffSignalPSTHResponse, 1100);
+        ASSERT_TRUE(f.model().PSTHbegin < 0 || f.model().PSTHend > PSTHPointCount);
         RunButton()->click();
         EXPECT_EQ(dialogs.Messages.size(), 1);
         ExpectRadiiComputed(0, 0);
@@ -445,10 +445,10 @@ TEST_F(Sweep, ARangeEndingAtThePointCountRuns)
                                   "begin_PSTH_circular_stimulus_of_variable_radius_experiment=1020\n"
                                   "end_PSTH_circular_stimulus_of_variable_radius_experiment=1024\n");
     TVirelonMainForm& f = Started();
-    ASSERT_EQ(f.m.PSTHbegin, 1020);
-    ASSERT_EQ(f.m.PSTHend, PSTHPointCount);
-    radii = static_cast<int>(f.m.RadiusOfReceptiveField);
-    const std::vector<double> expected = IndependentMeans(f.m, radii, 1020, 1024);
+    ASSERT_EQ(f.model().PSTHbegin, 1020);
+    ASSERT_EQ(f.model().PSTHend, PSTHPointCount);
+    radii = static_cast<int>(f.model().RadiusOfReceptiveField);
+    const std::vector<double> expected = IndependentMeans(f.model(), radii, 1020, 1024);
     RunButton()->click();
     EXPECT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();
     ExpectResults(expected);
@@ -460,16 +460,16 @@ TEST_F(Sweep, ClosingTheWindowDuringASweepStopsItThenClosesWithTheSettingsWritte
     TVirelonMainForm& f = StartedSmall();
     const int closeAfter = 2;
     ASSERT_GT(radii, closeAfter + 2);
-    const std::vector<double> computed = IndependentMeans(f.m, closeAfter + 1, f.m.PSTHbegin, f.m.PSTHend);
+    const std::vector<double> computed = IndependentMeans(f.model(), closeAfter + 1, f.model().PSTHbegin, f.model().PSTHend);
     int radiiAtClose = -1;
     RecordProgress([&](int) {
-        if (!f.m.PSTHNormalMode && f.m.ExperimentStep == closeAfter)
+        if (!f.model().PSTHNormalMode && f.model().ExperimentStep == closeAfter)
             QTimer::singleShot(0, &f, [&] {
-                radiiAtClose = f.m.ExperimentRadiiComputed;
+                radiiAtClose = f.model().ExperimentRadiiComputed;
                 f.close();
             });
     });
-    f.NeuronPageControl->setCurrentWidget(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    Pages(f)->setCurrentWidget(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     QTest::mouseClick(RunButton(), Qt::LeftButton);
 
     ASSERT_EQ(radiiAtClose, closeAfter + 1);
@@ -478,7 +478,7 @@ TEST_F(Sweep, ClosingTheWindowDuringASweepStopsItThenClosesWithTheSettingsWritte
     EXPECT_EQ(progress.back(), 100);
     ASSERT_TRUE(WaitUntil([&] { return !f.isVisible(); }));
     ExpectRadiiComputed(0, closeAfter + 1);
-    EXPECT_TRUE(f.ExperimentBitmap.isNull()); // released by the close
+    EXPECT_TRUE(f.Pictures().Experiment.isNull()); // released by the close
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
 
     // The model values are stored: the sweep's last radius, and the offsets the edits show.
@@ -488,7 +488,7 @@ TEST_F(Sweep, ClosingTheWindowDuringASweepStopsItThenClosesWithTheSettingsWritte
           "RadiusOfStimulus=" + std::to_string(closeAfter + 1)})
         EXPECT_NE(ini.find("\n" + line + "\n"), std::string::npos) << line << " missing in\n" << ini;
     Started();
-    EXPECT_EQ(form->m.StimulusYOffset, 30); // stored, or left out as the default
+    EXPECT_EQ(form->model().StimulusYOffset, 30); // stored, or left out as the default
 }
 
 // The sweep centres the stimulus in the model only; however it ends, the offsets the edits show
@@ -501,24 +501,24 @@ TEST_F(Sweep, TheOffsetsTheEditsShowAreTheModelsAgainAfterTheSweep)
         SetTextAndCommit(f, Param::StimulusXOffset, "-5");
         if (stop)
             RecordProgress([&](int) {
-                if (!f.m.PSTHNormalMode && f.m.ExperimentStep == 2)
+                if (!f.model().PSTHNormalMode && f.model().ExperimentStep == 2)
                     QTimer::singleShot(0, StopButton(), [this] { QTest::mouseClick(StopButton(), Qt::LeftButton); });
             });
         QTest::mouseClick(RunButton(), Qt::LeftButton);
-        EXPECT_EQ(f.m.StimulusXOffset, -5);
-        EXPECT_EQ(f.m.StimulusYOffset, 30);
+        EXPECT_EQ(f.model().StimulusXOffset, -5);
+        EXPECT_EQ(f.model().StimulusYOffset, 30);
         EXPECT_EQ(Text("StimulusXOffsetEdit"), "-5");
         EXPECT_EQ(Text("StimulusYOffsetEdit"), "30");
 
         // A one-pixel disc lights the pixel the offsets name, not the centre.
         SetTextAndCommit(f, Param::RadiusOfStimulus, "0");
-        EXPECT_GT(f.m.StimulusMask[static_cast<std::size_t>(245 * ImageHeight + 220)], 0);
-        EXPECT_EQ(f.m.StimulusMask[static_cast<std::size_t>(250 * ImageHeight + 250)], 0);
+        EXPECT_GT(f.model().StimulusMask[static_cast<std::size_t>(245 * ImageHeight + 220)], 0);
+        EXPECT_EQ(f.model().StimulusMask[static_cast<std::size_t>(250 * ImageHeight + 250)], 0);
 
         f.close();
         Started();
-        EXPECT_EQ(form->m.StimulusXOffset, -5);
-        EXPECT_EQ(form->m.StimulusYOffset, 30);
+        EXPECT_EQ(form->model().StimulusXOffset, -5);
+        EXPECT_EQ(form->model().StimulusYOffset, 30);
         EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
         form.reset();
         progress.clear();
@@ -534,18 +534,18 @@ TEST_F(Sweep, ATabChangeAResetOrACommitDuringTheSweepStillRecordsEveryRadius)
         std::function<void(TVirelonMainForm&)> act;
     };
     const Case cases[] = {
-        {"the Stimulus tab", [](TVirelonMainForm& f) { f.NeuronPageControl->setCurrentWidget(f.StimulusTabSheet); }},
-        {"the PSTH tab", [](TVirelonMainForm& f) { f.NeuronPageControl->setCurrentWidget(f.PSTHTabSheet); }},
-        {"Reset PSTH settings", [](TVirelonMainForm& f) { QTest::mouseClick(f.ResetPSTHButton, Qt::LeftButton); }},
+        {"the Stimulus tab", [](TVirelonMainForm& f) { Pages(f)->setCurrentWidget(Page(f, "StimulusTabSheet")); }},
+        {"the PSTH tab", [](TVirelonMainForm& f) { Pages(f)->setCurrentWidget(Page(f, "PSTHTabSheet")); }},
+        {"Reset PSTH settings", [](TVirelonMainForm& f) { QTest::mouseClick(Named<QPushButton>(f, "ResetPSTHButton"), Qt::LeftButton); }},
         {"a commit of the spontaneous activity", [](TVirelonMainForm& f) { SetTextAndCommit(f, Param::SpontaneousActivity, "30"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TVirelonMainForm& f = StartedSmall();
-        const std::vector<double> expected = IndependentMeans(f.m, radii, f.m.PSTHbegin, f.m.PSTHend);
+        const std::vector<double> expected = IndependentMeans(f.model(), radii, f.model().PSTHbegin, f.model().PSTHend);
         bool acted = false;
         RecordProgress([&](int) {
-            if (!acted && !f.m.PSTHNormalMode && f.m.ExperimentStep == 2) {
+            if (!acted && !f.model().PSTHNormalMode && f.model().ExperimentStep == 2) {
                 acted = true;
                 QTimer::singleShot(0, &f, [&] { c.act(f); });
             }

@@ -29,20 +29,20 @@ namespace {
 
 class KeptRunsWindow : public AppFixture {
 protected:
-    StringGrid* ExperimentGrid() { return form->CircularStimulusOfVariableRadiusExperimentStringGrid; }
+    StringGrid* ExperimentGrid() { return Named<StringGrid>(*form, "CircularStimulusOfVariableRadiusExperimentStringGrid"); }
     void ShowTab(QWidget* page) { ClickTab(*form, page); }
-    void RunSweep() { form->CircularStimulusOfVariableRadiusExperimentButtonClick(); }
+    void RunSweep() { Button(*form, "CircularStimulusOfVariableRadiusExperimentButton")->click(); }
     std::string KeptFile() const { return KeptCurvesFileName(SettingsPath()); }
     QImage PlainExperimentChart()
     {
         QImage picture = pictures::MakeStoredPicture();
-        pictures::DrawExperimentChart(form->m, picture);
+        pictures::DrawExperimentChart(form->model(), picture);
         return picture;
     }
     QImage PlainPsthChart()
     {
         QImage picture = pictures::MakeStoredPicture();
-        Model copy = form->m;
+        Model copy = form->model();
         pictures::DrawPsthChart(copy, picture);
         return picture;
     }
@@ -59,7 +59,7 @@ protected:
     {
         std::vector<QString> cells;
         for (int r = 1; r <= rows; ++r)
-            cells.push_back(QString::fromStdString(FloatToText(form->m.ExperimentResults[static_cast<std::size_t>(r)])));
+            cells.push_back(QString::fromStdString(FloatToText(form->model().ExperimentResults[static_cast<std::size_t>(r)])));
         return cells;
     }
 };
@@ -76,18 +76,18 @@ int PixelsOf(const QImage& picture, const QColor& colour)
 TEST_F(KeptRunsWindow, NothingKeptLeavesPicturesGridsAndFilesAsTheyAre)
 {
     TVirelonMainForm& f = Started();
-    ShowTab(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
-    EXPECT_FALSE(f.KeepCurveButton->isEnabled());
-    EXPECT_FALSE(f.ClearKeptCurvesButton->isEnabled());
+    ShowTab(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
+    EXPECT_FALSE(Named<QPushButton>(f, "KeepCurveButton")->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(f, "ClearKeptCurvesButton")->isEnabled());
     RunSweep();
-    EXPECT_TRUE(f.KeepCurveButton->isEnabled());
-    EXPECT_TRUE(f.ExperimentBitmap == PlainExperimentChart());
+    EXPECT_TRUE(Named<QPushButton>(f, "KeepCurveButton")->isEnabled());
+    EXPECT_TRUE(f.Pictures().Experiment == PlainExperimentChart());
     EXPECT_EQ(ExperimentGrid()->ColCount(), 2);
-    ShowTab(f.PSTHTabSheet);
-    EXPECT_TRUE(f.KeepPSTHButton->isEnabled());
-    EXPECT_TRUE(f.PSTHBitmap == PlainPsthChart());
-    EXPECT_EQ(f.PSTHStringGrid->ColCount(), 2);
-    EXPECT_EQ(f.ExperimentProgressBar->text(), "100%");
+    ShowTab(Page(f, "PSTHTabSheet"));
+    EXPECT_TRUE(Named<QPushButton>(f, "KeepPSTHButton")->isEnabled());
+    EXPECT_TRUE(f.Pictures().Psth == PlainPsthChart());
+    EXPECT_EQ(Named<StringGrid>(f, "PSTHStringGrid")->ColCount(), 2);
+    EXPECT_EQ(Named<QProgressBar>(f, "ExperimentProgressBar")->text(), "100%");
     form->close();
     form.reset();
     EXPECT_FALSE(std::filesystem::exists(KeptFile()));
@@ -97,95 +97,95 @@ TEST_F(KeptRunsWindow, NothingKeptLeavesPicturesGridsAndFilesAsTheyAre)
 TEST_F(KeptRunsWindow, KeepChangeRunKeepClearAndANinthKeep)
 {
     TVirelonMainForm& f = Started();
-    ShowTab(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    ShowTab(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     RunSweep();
-    const int rows = FloorToInt32(f.m.RadiusOfReceptiveField) - 1;
+    const int rows = FloorToInt32(f.model().RadiusOfReceptiveField) - 1;
     const std::vector<QString> atDefaults = ResultTexts(rows);
-    QTest::mouseClick(f.KeepCurveButton, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(f, "KeepCurveButton"), Qt::LeftButton);
     // The same curve kept: the picture now has its legend and the kept curve's colour.
     EXPECT_EQ(ExperimentGrid()->ColCount(), 3);
     EXPECT_EQ(ExperimentGrid()->Cells(2, 0), "Kept 1");
     EXPECT_EQ(Column(ExperimentGrid(), 2, rows), atDefaults);
-    EXPECT_GT(PixelsOf(f.ExperimentBitmap, pictures::KeptCurveStyle(0).Colour), 0);
-    EXPECT_TRUE(f.OutputImage->Picture() == f.ExperimentBitmap);
+    EXPECT_GT(PixelsOf(f.Pictures().Experiment, pictures::KeptCurveStyle(0).Colour), 0);
+    EXPECT_TRUE(Picture(f)->Picture() == f.Pictures().Experiment);
 
     SetTextAndCommit(f, Param::DistanceToSoma, QStringLiteral("30"));
-    ShowTab(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    ShowTab(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     RunSweep();
-    const int rows30 = FloorToInt32(f.m.RadiusOfReceptiveField) - 1;
+    const int rows30 = FloorToInt32(f.model().RadiusOfReceptiveField) - 1;
     EXPECT_EQ(ExperimentGrid()->ColCount(), 3);
     EXPECT_EQ(ExperimentGrid()->Cells(2, 0), "Distance to soma 18");
     EXPECT_EQ(Column(ExperimentGrid(), 1, rows30), ResultTexts(rows30));
     EXPECT_EQ(Column(ExperimentGrid(), 2, rows), atDefaults);
     // The current curve is drawn as specified in the frame grown for the kept one, on top.
-    EXPECT_FALSE(f.ExperimentBitmap == PlainExperimentChart());
-    EXPECT_GT(PixelsOf(f.ExperimentBitmap, pictures::KeptCurveStyle(0).Colour), 0);
+    EXPECT_FALSE(f.Pictures().Experiment == PlainExperimentChart());
+    EXPECT_GT(PixelsOf(f.Pictures().Experiment, pictures::KeptCurveStyle(0).Colour), 0);
 
-    QTest::mouseClick(f.KeepCurveButton, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(f, "KeepCurveButton"), Qt::LeftButton);
     EXPECT_EQ(ExperimentGrid()->ColCount(), 4);
     EXPECT_EQ(ExperimentGrid()->Cells(2, 0), "Distance to soma 18");
     EXPECT_EQ(ExperimentGrid()->Cells(3, 0), "Kept 2");
-    EXPECT_GT(PixelsOf(f.ExperimentBitmap, pictures::KeptCurveStyle(1).Colour), 0);
+    EXPECT_GT(PixelsOf(f.Pictures().Experiment, pictures::KeptCurveStyle(1).Colour), 0);
 
     for (int keep = 3; keep <= 8; ++keep)
-        QTest::mouseClick(f.KeepCurveButton, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(f, "KeepCurveButton"), Qt::LeftButton);
     EXPECT_EQ(ExperimentGrid()->ColCount(), 10);
-    EXPECT_EQ(f.ExperimentProgressBar->text(), "100%");
-    QTest::mouseClick(f.KeepCurveButton, Qt::LeftButton); // the ninth takes the first's place
+    EXPECT_EQ(Named<QProgressBar>(f, "ExperimentProgressBar")->text(), "100%");
+    QTest::mouseClick(Named<QPushButton>(f, "KeepCurveButton"), Qt::LeftButton); // the ninth takes the first's place
     EXPECT_EQ(ExperimentGrid()->ColCount(), 10);
     EXPECT_EQ(ExperimentGrid()->Cells(2, 0), "Kept 9");
-    EXPECT_EQ(f.ExperimentProgressBar->text(), "Kept 9 replaces kept 1, the oldest: 8 at most.");
+    EXPECT_EQ(Named<QProgressBar>(f, "ExperimentProgressBar")->text(), "Kept 9 replaces kept 1, the oldest: 8 at most.");
 
-    QTest::mouseClick(f.ClearKeptCurvesButton, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(f, "ClearKeptCurvesButton"), Qt::LeftButton);
     EXPECT_EQ(ExperimentGrid()->ColCount(), 2);
-    EXPECT_EQ(f.ExperimentProgressBar->text(), "100%");
-    EXPECT_TRUE(f.ExperimentBitmap == PlainExperimentChart());
-    EXPECT_TRUE(f.OutputImage->Picture() == PlainExperimentChart());
-    EXPECT_FALSE(f.ClearKeptCurvesButton->isEnabled());
+    EXPECT_EQ(Named<QProgressBar>(f, "ExperimentProgressBar")->text(), "100%");
+    EXPECT_TRUE(f.Pictures().Experiment == PlainExperimentChart());
+    EXPECT_TRUE(Picture(f)->Picture() == PlainExperimentChart());
+    EXPECT_FALSE(Named<QPushButton>(f, "ClearKeptCurvesButton")->isEnabled());
     EXPECT_FALSE(std::filesystem::exists(KeptFile()));
 }
 
 TEST_F(KeptRunsWindow, CtrlKKeepsThePsthShownAndOnlyThere)
 {
     TVirelonMainForm& f = Started();
-    ShowTab(f.ReceptiveFieldTabSheet);
+    ShowTab(Page(f, "ReceptiveFieldTabSheet"));
     QTest::keyClick(&f, Qt::Key_K, Qt::ControlModifier);
     EXPECT_TRUE(f.Kept().Empty());
 
-    ShowTab(f.PSTHTabSheet);
-    const std::vector<double> first = f.m.PSTHOutput;
+    ShowTab(Page(f, "PSTHTabSheet"));
+    const std::vector<double> first = f.model().PSTHOutput;
     // Also from an edit, whose own Ctrl+K would delete to the end of its line.
-    NumberEdit* edit = f.Edit(Param::TimeScale);
+    NumberEdit* edit = EditOf(f, Param::TimeScale);
     edit->setFocus(Qt::MouseFocusReason);
     edit->setCursorPosition(0);
     QTest::keyClick(edit, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), "0.3");
     ASSERT_EQ(f.Kept().Psth.Size(), 1u);
     EXPECT_EQ(f.Kept().Psth.Runs()[0].Values, first);
-    EXPECT_TRUE(f.OutputImage->accessibleDescription().endsWith("; kept for comparison: Kept 1"))
-        << f.OutputImage->accessibleDescription().toStdString();
-    EXPECT_EQ(f.PSTHStringGrid->ColCount(), 3);
-    EXPECT_EQ(f.PSTHStringGrid->Cells(2, 0), "Kept 1");
+    EXPECT_TRUE(Picture(f)->accessibleDescription().endsWith("; kept for comparison: Kept 1"))
+        << Picture(f)->accessibleDescription().toStdString();
+    EXPECT_EQ(Named<StringGrid>(f, "PSTHStringGrid")->ColCount(), 3);
+    EXPECT_EQ(Named<StringGrid>(f, "PSTHStringGrid")->Cells(2, 0), "Kept 1");
 
     SetTextAndCommit(f, Param::SpontaneousActivity, QStringLiteral("10"));
-    EXPECT_EQ(f.PSTHStringGrid->Cells(2, 0), "Spontaneous activity 30");
-    EXPECT_EQ(f.PSTHStringGrid->Cells(2, 5), QString::fromStdString(FloatToText(first[5])));
-    EXPECT_EQ(f.PSTHStringGrid->Cells(1, 5), QString::fromStdString(FloatToText(f.m.PSTHOutput[5])));
-    EXPECT_GT(PixelsOf(f.PSTHBitmap, pictures::KeptCurveStyle(0).Colour), 0);
+    EXPECT_EQ(Named<StringGrid>(f, "PSTHStringGrid")->Cells(2, 0), "Spontaneous activity 30");
+    EXPECT_EQ(Named<StringGrid>(f, "PSTHStringGrid")->Cells(2, 5), QString::fromStdString(FloatToText(first[5])));
+    EXPECT_EQ(Named<StringGrid>(f, "PSTHStringGrid")->Cells(1, 5), QString::fromStdString(FloatToText(f.model().PSTHOutput[5])));
+    EXPECT_GT(PixelsOf(f.Pictures().Psth, pictures::KeptCurveStyle(0).Colour), 0);
     // The experiment's curves are a kind of their own.
     EXPECT_TRUE(f.Kept().Experiment.Empty());
 
-    QTest::mouseClick(f.ClearKeptPSTHButton, Qt::LeftButton);
-    EXPECT_EQ(f.PSTHStringGrid->ColCount(), 2);
-    EXPECT_TRUE(f.PSTHBitmap == PlainPsthChart());
+    QTest::mouseClick(Named<QPushButton>(f, "ClearKeptPSTHButton"), Qt::LeftButton);
+    EXPECT_EQ(Named<StringGrid>(f, "PSTHStringGrid")->ColCount(), 2);
+    EXPECT_TRUE(f.Pictures().Psth == PlainPsthChart());
 }
 
 TEST_F(KeptRunsWindow, KeptRunsLastAcrossSessionsBesideTheSettings)
 {
     TVirelonMainForm& f = Started();
-    ShowTab(f.PSTHTabSheet);
-    QTest::mouseClick(f.KeepPSTHButton, Qt::LeftButton);
-    const std::vector<double> kept = f.m.PSTHOutput;
+    ShowTab(Page(f, "PSTHTabSheet"));
+    QTest::mouseClick(Named<QPushButton>(f, "KeepPSTHButton"), Qt::LeftButton);
+    const std::vector<double> kept = f.model().PSTHOutput;
     ASSERT_TRUE(std::filesystem::exists(KeptFile()));
     form->close();
     form.reset();
@@ -194,7 +194,7 @@ TEST_F(KeptRunsWindow, KeptRunsLastAcrossSessionsBesideTheSettings)
     TVirelonMainForm& again = Started();
     ASSERT_EQ(again.Kept().Psth.Size(), 1u);
     EXPECT_EQ(again.Kept().Psth.Runs()[0].Values, kept);
-    EXPECT_EQ(again.PSTHStringGrid->ColCount(), 3);
+    EXPECT_EQ(Named<StringGrid>(again, "PSTHStringGrid")->ColCount(), 3);
     EXPECT_TRUE(dialogs.Messages.isEmpty());
 }
 
@@ -206,8 +206,8 @@ TEST_F(KeptRunsWindow, ADamagedFileIsReportedOnceAndLeftAsItIs)
     ASSERT_EQ(dialogs.Messages.size(), 1);
     EXPECT_TRUE(dialogs.Messages[0].startsWith("The kept curves file \"" + QString::fromStdString(KeptFile())))
         << dialogs.Messages[0].toStdString();
-    ShowTab(f.PSTHTabSheet);
-    QTest::mouseClick(f.KeepPSTHButton, Qt::LeftButton);
+    ShowTab(Page(f, "PSTHTabSheet"));
+    QTest::mouseClick(Named<QPushButton>(f, "KeepPSTHButton"), Qt::LeftButton);
     EXPECT_EQ(f.Kept().Psth.Size(), 1u); // kept for the session
     form->close();
     form.reset();
@@ -218,12 +218,12 @@ TEST_F(KeptRunsWindow, ADamagedFileIsReportedOnceAndLeftAsItIs)
 TEST_F(KeptRunsWindow, TheContextMenuLoadsAKeptRunsParameters)
 {
     TVirelonMainForm& f = Started();
-    ShowTab(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    ShowTab(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     EXPECT_EQ(f.KeptRunsMenu(&f), nullptr);
     RunSweep();
-    QTest::mouseClick(f.KeepCurveButton, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(f, "KeepCurveButton"), Qt::LeftButton);
     SetTextAndCommit(f, Param::DistanceToSoma, QStringLiteral("30"));
-    ShowTab(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    ShowTab(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     RunSweep();
 
     std::unique_ptr<QMenu> menu(f.KeptRunsMenu(&f));
@@ -232,38 +232,38 @@ TEST_F(KeptRunsWindow, TheContextMenuLoadsAKeptRunsParameters)
     ASSERT_NE(load, nullptr);
     EXPECT_EQ(load->text(), "Load neuron parameters of \u201cDistance to soma 18\u201d");
     load->trigger();
-    EXPECT_EQ(f.m.DistanceToSoma, DefaultDistanceToSoma);
-    EXPECT_EQ(f.Edit(Param::DistanceToSoma)->text(), "18");
+    EXPECT_EQ(f.model().DistanceToSoma, DefaultDistanceToSoma);
+    EXPECT_EQ(EditOf(f, Param::DistanceToSoma)->text(), "18");
     EXPECT_EQ(f.windowTitle(), "Virelon");
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 
     // The picture's own context menu is that one, on the tab that has kept runs only.
-    emit f.OutputImage->customContextMenuRequested(QPoint(450, 20));
+    emit Picture(f)->customContextMenuRequested(QPoint(450, 20));
     auto* shown = f.findChild<QMenu*>(QStringLiteral("KeptRunsMenu"));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->actions().size(), 1);
     shown->close();
-    ShowTab(f.PSTHTabSheet);
+    ShowTab(Page(f, "PSTHTabSheet"));
     EXPECT_EQ(f.KeptRunsMenu(&f), nullptr);
 }
 
 TEST_F(KeptRunsWindow, TheSavedCsvHasTheKeptCurvesBesideTheCurrentOne)
 {
     TVirelonMainForm& f = Started();
-    ShowTab(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    ShowTab(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     RunSweep();
-    const std::vector<double> atDefaults = f.m.ExperimentResults;
-    QTest::mouseClick(f.KeepCurveButton, Qt::LeftButton);
+    const std::vector<double> atDefaults = f.model().ExperimentResults;
+    QTest::mouseClick(Named<QPushButton>(f, "KeepCurveButton"), Qt::LeftButton);
     SetTextAndCommit(f, Param::DistanceToSoma, QStringLiteral("30"));
-    ShowTab(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    ShowTab(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     RunSweep();
-    const std::vector<double> at30 = f.m.ExperimentResults;
-    const int largest = std::max(FloorToInt32(f.m.RadiusOfReceptiveField), FloorToInt32(DefaultRadiusOfReceptiveField));
+    const std::vector<double> at30 = f.model().ExperimentResults;
+    const int largest = std::max(FloorToInt32(f.model().RadiusOfReceptiveField), FloorToInt32(DefaultRadiusOfReceptiveField));
 
     const std::string name = folder.File("both");
     dialogs.SaveAnswers.push_back(QString::fromStdString(name));
     dialogs.NextSaveFilterIndex = 2;
-    f.MenuSaveExperimentDataClick();
+    Action(f, "MenuSaveExperimentData")->trigger();
     const std::string csv = ReadFile(name + ".csv");
     EXPECT_NE(csv.find("# curve 1 = current run\r\n"), std::string::npos);
     EXPECT_NE(csv.find("# curve 2 = Distance to soma 18\r\n"), std::string::npos);
@@ -274,14 +274,14 @@ TEST_F(KeptRunsWindow, TheSavedCsvHasTheKeptCurvesBesideTheCurrentOne)
         auto cell = [&](const std::vector<double>& results, double fieldRadius) {
             return r < FloorToInt32(fieldRadius) ? ExactNumberText(results[static_cast<std::size_t>(r)]) : std::string();
         };
-        const std::string row = "\r\n" + std::to_string(r) + "," + cell(at30, f.m.RadiusOfReceptiveField) + ","
+        const std::string row = "\r\n" + std::to_string(r) + "," + cell(at30, f.model().RadiusOfReceptiveField) + ","
                                 + cell(atDefaults, DefaultRadiusOfReceptiveField) + "\r\n";
         EXPECT_NE(csv.find(row), std::string::npos) << row;
     }
     // The plain text stays the specified one.
     dialogs.SaveAnswers.push_back(QString::fromStdString(name));
     dialogs.NextSaveFilterIndex = 1;
-    f.MenuSaveExperimentDataClick();
+    Action(f, "MenuSaveExperimentData")->trigger();
     EXPECT_EQ(ReadFile(name + ".txt").find("Distance"), std::string::npos);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
@@ -289,16 +289,16 @@ TEST_F(KeptRunsWindow, TheSavedCsvHasTheKeptCurvesBesideTheCurrentOne)
 TEST_F(KeptRunsWindow, AFailedWriteIsReportedAndLosesNothing)
 {
     TVirelonMainForm& f = Started();
-    ShowTab(f.PSTHTabSheet);
-    QTest::mouseClick(f.KeepPSTHButton, Qt::LeftButton);
+    ShowTab(Page(f, "PSTHTabSheet"));
+    QTest::mouseClick(Named<QPushButton>(f, "KeepPSTHButton"), Qt::LeftButton);
     const std::string before = ReadFile(KeptFile());
     // A folder where the new file would go: the rename cannot replace it, as root too.
     std::filesystem::rename(KeptFile(), KeptFile() + ".moved");
     std::filesystem::create_directory(KeptFile());
-    QTest::mouseClick(f.KeepPSTHButton, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(f, "KeepPSTHButton"), Qt::LeftButton);
     ASSERT_EQ(dialogs.Errors.size(), 1);
     EXPECT_EQ(f.Kept().Psth.Size(), 2u);
-    EXPECT_EQ(f.PSTHStringGrid->ColCount(), 4);
+    EXPECT_EQ(Named<StringGrid>(f, "PSTHStringGrid")->ColCount(), 4);
     EXPECT_TRUE(std::filesystem::is_directory(KeptFile()));
     EXPECT_EQ(folder.EntryCount(), 2u) << "the moved file and the folder: no temporary file left";
     std::filesystem::remove(KeptFile());
@@ -310,20 +310,20 @@ TEST_F(KeptRunsWindow, AFailedWriteIsReportedAndLosesNothing)
 TEST_F(KeptRunsWindow, TheSavedFigureDrawsAndNamesTheKeptCurves)
 {
     TVirelonMainForm& f = Started();
-    ShowTab(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    ShowTab(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     RunSweep();
     const std::string name = folder.File("curves");
     dialogs.SaveAnswers.push_back(QString::fromStdString(name));
     dialogs.NextSaveFilterIndex = 1;
-    f.MenuSaveFigureClick();
+    Action(f, "MenuSaveFigure")->trigger();
     const std::string none = ReadFile(name + ".svg");
-    QTest::mouseClick(f.KeepCurveButton, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(f, "KeepCurveButton"), Qt::LeftButton);
     SetTextAndCommit(f, Param::DistanceToSoma, QStringLiteral("30"));
-    ShowTab(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    ShowTab(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     RunSweep();
     dialogs.SaveAnswers.push_back(QString::fromStdString(name));
     dialogs.ReplaceAnswers = {true};
-    f.MenuSaveFigureClick();
+    Action(f, "MenuSaveFigure")->trigger();
     const std::string svg = ReadFile(name + ".svg");
     EXPECT_EQ(none.find("Distance to soma 18"), std::string::npos);
     EXPECT_NE(svg.find("Distance to soma 18"), std::string::npos);

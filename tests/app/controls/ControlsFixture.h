@@ -19,19 +19,19 @@ namespace virelon::test {
 class ControlsWindow : public AppFixture {
 protected:
     TVirelonMainForm& f() { return *form; }
-    NumberEdit* Edit(Param p) { return form->Edit(p); }
-    TrackBar* Bar(Param p) { return form->Bar(p); }
+    NumberEdit* Edit(Param p) { return EditOf(*form, p); }
+    TrackBar* Bar(Param p) { return BarOf(*form, p); }
 
     // Selects the tab as a user would (its change handler runs).
-    void SelectTab(QWidget* page) { form->NeuronPageControl->setCurrentWidget(page); }
+    void SelectTab(QWidget* page) { Pages(*form)->setCurrentWidget(page); }
     // Selects the tab that holds the parameter's controls, without running the tab's handler.
     void ShowTabOf(Param p)
     {
         QWidget* w = Edit(p);
-        while (w && w->parentWidget() != nullptr && form->NeuronPageControl->indexOf(w) < 0)
+        while (w && w->parentWidget() != nullptr && Pages(*form)->indexOf(w) < 0)
             w = w->parentWidget();
-        QSignalBlocker block(form->NeuronPageControl);
-        form->NeuronPageControl->setCurrentWidget(w);
+        QSignalBlocker block(Pages(*form));
+        Pages(*form)->setCurrentWidget(w);
     }
 
     // One key as the window system delivers it: key, modifiers and the text it types.
@@ -65,12 +65,12 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), edit) << "the edit did not take the focus";
     }
     // The user clicks somewhere else: the focus goes to the page control.
-    void Leave() { form->NeuronPageControl->setFocus(Qt::MouseFocusReason); }
+    void Leave() { Pages(*form)->setFocus(Qt::MouseFocusReason); }
 
     Param ParamOf(NumberEdit* edit)
     {
         for (int i = 0; i < ParamCount; ++i)
-            if (form->Edit(static_cast<Param>(i)) == edit)
+            if (EditOf(*form, static_cast<Param>(i)) == edit)
                 return static_cast<Param>(i);
         ADD_FAILURE() << "not a parameter edit";
         return Param::DistanceToSoma;

@@ -36,7 +36,7 @@ TEST_F(EditExit, RejectedTextShowsTheRangeAndPutsTheCopyBack)
 {
     Started();
     // The rotation's controls are shown for the grating only.
-    f().GratingStimulusRadioButton->setChecked(true);
+    Named<QRadioButton>(f(), "GratingStimulusRadioButton")->setChecked(true);
     const QString from = QStringLiteral("Please enter value from ");
     const Rejection cases[] = {
         {Param::DistanceToSoma, "51", from + "0 to 50"},
@@ -58,11 +58,10 @@ TEST_F(EditExit, RejectedTextShowsTheRangeAndPutsTheCopyBack)
     };
     for (const Rejection& c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " in " + RowOf(c.param).EditName);
-        ParameterControl& control = f().Control(c.param);
         NumberEdit* edit = Edit(c.param);
-        control.SetValue(StartValue(c.param));
+        SetValueOf(f().model(), c.param, StartValue(c.param));
         Enter(edit);
-        control.SetValue(3); // what a Return would have left; the copy is older
+        SetValueOf(f().model(), c.param, 3); // what a Return would have left; the copy is older
         edit->setText(c.text);
         const BuildCounts before = Builds(*form);
         const qsizetype messages = dialogs.Messages.size();
@@ -70,8 +69,8 @@ TEST_F(EditExit, RejectedTextShowsTheRangeAndPutsTheCopyBack)
         ASSERT_EQ(dialogs.Messages.size(), messages + 1);
         EXPECT_EQ(dialogs.Messages.back(), c.message);
         const double expected = c.param == Param::PSTHbegin || c.param == Param::PSTHend ? 7 : StartValue(c.param);
-        EXPECT_EQ(control.Value(), expected);
-        EXPECT_EQ(edit->text(), control.ValueText());
+        EXPECT_EQ(ValueOf(f().model(), c.param), expected);
+        EXPECT_EQ(edit->text(), QString::fromStdString(ValueText(f().model(), c.param)));
         EXPECT_EQ(QApplication::focusWidget(), edit);
         EXPECT_EQ(edit->selectedText(), edit->text());
         EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
@@ -82,21 +81,21 @@ TEST_F(EditExit, RejectedTextShowsTheRangeAndPutsTheCopyBack)
 TEST_F(EditExit, TheRotationInRadiansFollowsTheDegreesWhetherAcceptedOrRejected)
 {
     Started();
-    f().GratingStimulusRadioButton->setChecked(true);
+    Named<QRadioButton>(f(), "GratingStimulusRadioButton")->setChecked(true);
     NumberEdit* edit = Edit(Param::RotationOfStimulus);
-    f().m.RotationOfStimulus = 30;
+    f().model().RotationOfStimulus = 30;
     Enter(edit);
-    f().m.RotationOfStimulusRadians = 0;
+    f().model().RotationOfStimulusRadians = 0;
     edit->setText("45");
     Leave();
-    EXPECT_EQ(f().m.RotationOfStimulusRadians, 45 * std::numbers::pi / 180);
+    EXPECT_EQ(f().model().RotationOfStimulusRadians, 45 * std::numbers::pi / 180);
     Enter(edit);
     edit->setText("190");
-    f().m.RotationOfStimulusRadians = 0;
+    f().model().RotationOfStimulusRadians = 0;
     Leave();
     EXPECT_EQ(dialogs.Messages.size(), 1);
-    EXPECT_EQ(f().m.RotationOfStimulus, 45);
-    EXPECT_EQ(f().m.RotationOfStimulusRadians, 45 * std::numbers::pi / 180);
+    EXPECT_EQ(f().model().RotationOfStimulus, 45);
+    EXPECT_EQ(f().model().RotationOfStimulusRadians, 45 * std::numbers::pi / 180);
 }
 
 // Leaving an edit with a changed, accepted number commits it as Return would, in the member's
@@ -104,7 +103,7 @@ TEST_F(EditExit, TheRotationInRadiansFollowsTheDegreesWhetherAcceptedOrRejected)
 TEST_F(EditExit, AChangedAcceptedNumberIsCommittedAsReturnWould)
 {
     Started();
-    SelectTab(f().PSTHTabSheet);
+    SelectTab(Page(f(), "PSTHTabSheet"));
     struct Case {
         Param param;
         QString text;
@@ -138,7 +137,7 @@ TEST_F(EditExit, AChangedAcceptedNumberIsCommittedAsReturnWould)
         edit->setText(c.text);
         const BuildCounts before = Builds(*form);
         Leave();
-        EXPECT_EQ(f().Control(c.param).Value(), c.value);
+        EXPECT_EQ(ValueOf(f().model(), c.param), c.value);
         EXPECT_EQ(edit->text(), c.shown);
         EXPECT_EQ(Bar(c.param)->Position(), c.position);
         EXPECT_EQ(Builds(*form) - before, c.runs);
@@ -156,15 +155,15 @@ TEST_F(EditExit, LeavingAndReturnLeaveTheSamePicture)
     Enter(edit);
     edit->setText("23");
     Return(edit);
-    const QImage byReturn = f().ReceptiveFieldBitmap.copy();
+    const QImage byReturn = f().Pictures().ReceptiveField.copy();
     edit->setText("18");
     Leave();
-    ASSERT_NE(f().ReceptiveFieldBitmap, byReturn);
+    ASSERT_NE(f().Pictures().ReceptiveField, byReturn);
     Enter(edit);
     edit->setText("23");
     Leave();
-    EXPECT_EQ(f().ReceptiveFieldBitmap, byReturn);
-    EXPECT_EQ(f().OutputImage->Picture(), byReturn);
+    EXPECT_EQ(f().Pictures().ReceptiveField, byReturn);
+    EXPECT_EQ(Picture(f())->Picture(), byReturn);
 }
 
 // Text that is not a number takes the default; within the bar's range that passes silently.
@@ -195,11 +194,11 @@ TEST_F(EditExit, TextThatIsNotANumberTakesTheDefault)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.left(20).toStdString() + " in " + RowOf(c.param).EditName);
         NumberEdit* edit = Edit(c.param);
-        f().Control(c.param).SetValue(5);
+        SetValueOf(f().model(), c.param, 5);
         Enter(edit);
         edit->setText(c.text);
         Leave();
-        EXPECT_EQ(f().Control(c.param).Value(), c.value);
+        EXPECT_EQ(ValueOf(f().model(), c.param), c.value);
         EXPECT_EQ(edit->text(), c.text);
     }
     EXPECT_TRUE(dialogs.Messages.isEmpty());
@@ -210,14 +209,14 @@ TEST_F(EditExit, TheEndDefaultBeyondASmallerRangeIsRejected)
 {
     Started();
     Bar(Param::PSTHend)->SetMax(20);
-    f().m.PSTHend = 12;
+    f().model().PSTHend = 12;
     NumberEdit* edit = Edit(Param::PSTHend);
     Enter(edit);
     edit->setText("12.5");
     Leave();
     ASSERT_EQ(dialogs.Messages.size(), 1);
     EXPECT_EQ(dialogs.Messages[0], "Please enter value from 0 to 20");
-    EXPECT_EQ(f().m.PSTHend, 12);
+    EXPECT_EQ(f().model().PSTHend, 12);
     EXPECT_EQ(edit->text(), "12");
 }
 
@@ -238,7 +237,7 @@ TEST_F(EditExit, OneMessagePerRejectionWhenTheFocusMovesToAnotherInvalidEdit)
     EXPECT_EQ(distance->text(), "18");
     EXPECT_EQ(distance->selectedText(), "18");
     EXPECT_EQ(speed->text(), "99");
-    EXPECT_EQ(f().m.Speed, 11);
+    EXPECT_EQ(f().model().Speed, 11);
 
     // Now the other edit's own session: its rejection is its own single message.
     speed->setFocus(Qt::MouseFocusReason);
@@ -313,7 +312,7 @@ TEST_F(EditExit, AModalBoxTakingTheActivationAsksOnlyOnce)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.Messages.size(), 1);
-    EXPECT_EQ(f().m.DistanceToSomaBeforeEdit, 18);
+    EXPECT_EQ(f().model().DistanceToSomaBeforeEdit, 18);
     form.reset();
 }
 

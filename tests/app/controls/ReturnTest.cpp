@@ -53,7 +53,7 @@ TEST_F(ReturnKey, TheBarTakesTheNumberAndTheValueFollowsIt)
         edit->setText(c.text);
         Return(edit);
         EXPECT_EQ(Bar(c.param)->Position(), c.bar);
-        EXPECT_EQ(f().Control(c.param).Value(), c.value);
+        EXPECT_EQ(ValueOf(f().model(), c.param), c.value);
         EXPECT_EQ(edit->text(), c.shown);
         EXPECT_EQ(QApplication::focusWidget(), edit);
         // An out-of-range text is rejected only when the edit is left.
@@ -68,7 +68,7 @@ TEST_F(ReturnKey, TheBarTakesTheNumberAndTheValueFollowsIt)
 TEST_F(ReturnKey, EachGroupRerunsItsComputation)
 {
     Started();
-    f().GratingStimulusRadioButton->setChecked(true);
+    Named<QRadioButton>(f(), "GratingStimulusRadioButton")->setChecked(true);
     struct Case {
         Param param;
         QString text;
@@ -110,9 +110,9 @@ TEST_F(ReturnKey, AnOutOfRangeValueIsUsedByTheRebuild)
     Enter(edit);
     edit->setText("70");
     Return(edit);
-    EXPECT_EQ(f().m.DistanceToSoma, 70);
-    const double radius = f().m.RadiusOfReceptiveField;
-    EXPECT_EQ(f().m.MaxPathLength, std::sqrt(radius * radius + 70.0 * 70.0));
+    EXPECT_EQ(f().model().DistanceToSoma, 70);
+    const double radius = f().model().RadiusOfReceptiveField;
+    EXPECT_EQ(f().model().MaxPathLength, std::sqrt(radius * radius + 70.0 * 70.0));
 
     // Leaving then rejects the text and puts back the value the edit had when it got the focus,
     // without computing again.
@@ -120,7 +120,7 @@ TEST_F(ReturnKey, AnOutOfRangeValueIsUsedByTheRebuild)
     Leave();
     ASSERT_EQ(dialogs.Messages.size(), 1);
     EXPECT_EQ(dialogs.Messages[0], "Please enter value from 0 to 50");
-    EXPECT_EQ(f().m.DistanceToSoma, 50);
+    EXPECT_EQ(f().model().DistanceToSoma, 50);
     EXPECT_EQ(edit->text(), "50");
     EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
 }
@@ -128,14 +128,14 @@ TEST_F(ReturnKey, AnOutOfRangeValueIsUsedByTheRebuild)
 TEST_F(ReturnKey, TheRotationSetsItsRadians)
 {
     Started();
-    f().GratingStimulusRadioButton->setChecked(true);
+    Named<QRadioButton>(f(), "GratingStimulusRadioButton")->setChecked(true);
     NumberEdit* edit = Edit(Param::RotationOfStimulus);
     for (auto [text, degrees] : {std::pair{"45", 45.0}, std::pair{"45.5", 45.5}, std::pair{"200", 180.0}}) {
         Enter(edit);
         edit->setText(text);
         Return(edit);
-        EXPECT_EQ(f().m.RotationOfStimulus, degrees) << text;
-        EXPECT_EQ(f().m.RotationOfStimulusRadians, degrees * std::numbers::pi / 180) << text;
+        EXPECT_EQ(f().model().RotationOfStimulus, degrees) << text;
+        EXPECT_EQ(f().model().RotationOfStimulusRadians, degrees * std::numbers::pi / 180) << text;
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(ReturnKey, TextThatIsNotANumberReportsTheConversionError)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " in " + RowOf(c.param).EditName);
         NumberEdit* edit = Edit(c.param);
-        const double value = f().Control(c.param).Value();
+        const double value = ValueOf(f().model(), c.param);
         const int position = Bar(c.param)->Position();
         Enter(edit);
         edit->setText(c.text);
@@ -171,11 +171,11 @@ TEST_F(ReturnKey, TextThatIsNotANumberReportsTheConversionError)
         Return(edit);
         ASSERT_EQ(dialogs.Errors.size(), errors + 1);
         EXPECT_EQ(dialogs.Errors.back(), c.error);
-        EXPECT_EQ(f().Control(c.param).Value(), value);
+        EXPECT_EQ(ValueOf(f().model(), c.param), value);
         EXPECT_EQ(Bar(c.param)->Position(), position);
         EXPECT_EQ(edit->text(), c.text);
         EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
-        edit->setText(f().Control(c.param).ValueText());
+        edit->setText(QString::fromStdString(ValueText(f().model(), c.param)));
     }
     // A 10 000-character text neither reads nor crashes.
     NumberEdit* distance = Edit(Param::DistanceToSoma);
@@ -194,13 +194,13 @@ TEST_F(ReturnKey, TheEndWithAPointFailsWhenItsBarDoesNotMove)
     Bar(Param::PSTHend)->SetPosition(12);
     NumberEdit* edit = Edit(Param::PSTHend);
     Enter(edit);
-    f().m.PSTHend = 25;
+    f().model().PSTHend = 25;
     edit->setText("12.5");
     const BuildCounts before = Builds(*form);
     Return(edit);
     ASSERT_EQ(dialogs.Errors.size(), 1);
     EXPECT_EQ(dialogs.Errors[0], "\"12.5\" is an invalid integer");
-    EXPECT_EQ(f().m.PSTHend, 25);
+    EXPECT_EQ(f().model().PSTHend, 25);
     EXPECT_EQ(edit->text(), "12.5");
     EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
 }
@@ -214,7 +214,7 @@ TEST_F(ReturnKey, AFailingFollowUpKeepsWhatTheCommitSet)
     Return(edit);
     ASSERT_EQ(dialogs.Errors.size(), 1);
     EXPECT_EQ(dialogs.Errors[0], "Floating point division by zero");
-    EXPECT_EQ(f().m.Speed, 0);
+    EXPECT_EQ(f().model().Speed, 0);
     EXPECT_EQ(Bar(Param::Speed)->Position(), 0);
     EXPECT_EQ(edit->text(), "0");
 }

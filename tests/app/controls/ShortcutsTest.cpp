@@ -31,7 +31,7 @@ TEST_F(Shortcuts, EachRunsItsCommandFromAnEditWithoutTypingIntoIt)
         {"Ctrl+Shift+C copies the PSTH data", Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier,
          [&] { return QGuiApplication::clipboard()->text().startsWith(QStringLiteral("0\t ")); }},
         {"F1 shows About", Qt::Key_F1, Qt::NoModifier,
-         [&] { return fm.NeuronPageControl->currentWidget() == fm.AboutTabSheet; }},
+         [&] { return Pages(fm)->currentWidget() == Page(fm, "AboutTabSheet"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -57,7 +57,7 @@ TEST_F(Shortcuts, EachRunsItsCommandFromAnEditWithoutTypingIntoIt)
 TEST_F(Shortcuts, CtrlTabAndCtrlShiftTabStepThroughTheTabsFromAnEdit)
 {
     TVirelonMainForm& fm = Started();
-    QTabWidget* tabs = fm.NeuronPageControl;
+    QTabWidget* tabs = Pages(fm);
     const int count = tabs->count();
     struct Step {
         Param from; // the edit with the focus
@@ -83,8 +83,8 @@ TEST_F(Shortcuts, CtrlTabAndCtrlShiftTabStepThroughTheTabsFromAnEdit)
     // The change is the user's: selecting the stimulus page by key shows its picture.
     Enter(Edit(Param::DistanceToSoma));
     QTest::keyClick(Edit(Param::DistanceToSoma), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(fm.NeuronPageControl->currentWidget(), fm.StimulusTabSheet);
-    EXPECT_EQ(fm.m.ShownImage, 2);
+    EXPECT_EQ(Pages(fm)->currentWidget(), Page(fm, "StimulusTabSheet"));
+    EXPECT_EQ(fm.model().ShownImage, 2);
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
 }
 

@@ -36,28 +36,28 @@ std::ostream& operator<<(std::ostream& out, const StimulusState& s)
 
 class StimulusKeys : public ControlsWindow {
 protected:
-    ImageView* image() { return form->OutputImage; }
+    ImageView* image() { return Picture(*form); }
     // Each window with settings of its own: a closed window's values do not reach the next.
     std::vector<std::unique_ptr<TempFolder>> folders;
     void StartOnStimulusTab()
     {
         folders.push_back(std::make_unique<TempFolder>());
         Started(dialogs, folders.back()->File("virelon.ini"));
-        SelectTab(form->StimulusTabSheet);
-        ASSERT_EQ(form->m.ShownImage, 2);
+        SelectTab(Page(*form, "StimulusTabSheet"));
+        ASSERT_EQ(form->model().ShownImage, 2);
     }
     StimulusState State()
     {
-        return {form->m.StimulusXOffset,
-                form->m.StimulusYOffset,
-                form->m.RadiusOfStimulus,
+        return {form->model().StimulusXOffset,
+                form->model().StimulusYOffset,
+                form->model().RadiusOfStimulus,
                 Edit(Param::StimulusXOffset)->text(),
                 Edit(Param::StimulusYOffset)->text(),
                 Edit(Param::RadiusOfStimulus)->text(),
                 Bar(Param::StimulusXOffset)->Position(),
                 Bar(Param::StimulusYOffset)->Position(),
                 Bar(Param::RadiusOfStimulus)->Position(),
-                form->StimulusBitmap,
+                form->Pictures().Stimulus,
                 image()->Picture()};
     }
     void Hover(QPoint p)
@@ -109,9 +109,9 @@ TEST_F(StimulusKeys, EachPressEqualsTheMouseReleaseAtTheSamePlace)
         for (const Press& p : c.presses)
             for (int i = 0; i < p.times; ++i, ++pressed)
                 QTest::keyClick(image(), static_cast<Qt::Key>(p.key), p.modifiers);
-        EXPECT_EQ(form->m.StimulusXOffset, c.x);
-        EXPECT_EQ(form->m.StimulusYOffset, c.y);
-        EXPECT_EQ(form->m.RadiusOfStimulus, c.radius);
+        EXPECT_EQ(form->model().StimulusXOffset, c.x);
+        EXPECT_EQ(form->model().StimulusYOffset, c.y);
+        EXPECT_EQ(form->model().RadiusOfStimulus, c.radius);
         EXPECT_EQ(Builds(*form) - before, (BuildCounts{pressed, pressed, 0})) << "one build per press";
         const StimulusState byKeys = State();
         form->close();
@@ -132,14 +132,14 @@ TEST_F(StimulusKeys, TabAndAClickFocusThePictureWhoseFrameLeavesThePicturesAlone
     image()->clearFocus();
     const QImage unfocused = image()->grab().toImage();
     // The edits keep Tab for themselves; from the tabs, Shift+Tab reaches the picture before them.
-    form->NeuronPageControl->setFocus(Qt::TabFocusReason);
+    Pages(*form)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(image()->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
     EXPECT_NE(image()->grab().toImage(), unfocused) << "a frame shows the focus";
-    EXPECT_EQ(image()->Picture(), form->StimulusBitmap);
+    EXPECT_EQ(image()->Picture(), form->Pictures().Stimulus);
 
     // A click takes the focus, but not from an edit, which keeps what is being typed.
-    form->NeuronPageControl->setFocus();
+    Pages(*form)->setFocus();
     QTest::mouseClick(image(), Qt::LeftButton, {}, {10, 10});
     EXPECT_TRUE(image()->hasFocus());
     Edit(Param::RadiusOfStimulus)->setFocus();
@@ -150,16 +150,16 @@ TEST_F(StimulusKeys, TabAndAClickFocusThePictureWhoseFrameLeavesThePicturesAlone
 TEST_F(StimulusKeys, OnOtherTabsTheKeysChangeNothing)
 {
     Started();
-    for (QWidget* page : {form->ReceptiveFieldTabSheet, form->PSTHTabSheet}) {
+    for (QWidget* page : {Page(*form, "ReceptiveFieldTabSheet"), Page(*form, "PSTHTabSheet")}) {
         SelectTab(page);
         image()->setFocus(Qt::TabFocusReason);
         const BuildCounts before = Builds(*form);
         const QImage shown = image()->Picture();
         for (int key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Plus, Qt::Key_Minus})
             QTest::keyClick(image(), static_cast<Qt::Key>(key));
-        EXPECT_EQ(form->m.StimulusXOffset, 0);
-        EXPECT_EQ(form->m.StimulusYOffset, 30);
-        EXPECT_EQ(form->m.RadiusOfStimulus, 36);
+        EXPECT_EQ(form->model().StimulusXOffset, 0);
+        EXPECT_EQ(form->model().StimulusYOffset, 30);
+        EXPECT_EQ(form->model().RadiusOfStimulus, 36);
         EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
         EXPECT_EQ(image()->Picture(), shown);
     }

@@ -7,13 +7,13 @@ namespace virelon::test {
 
 class StimulusMouse : public ControlsWindow {
 protected:
-    ImageView* image() { return f().OutputImage; }
+    ImageView* image() { return Picture(f()); }
     // The window with the "Stimulus" tab selected by the user.
     void StartOnStimulusTab()
     {
         Started();
-        SelectTab(f().StimulusTabSheet);
-        ASSERT_EQ(f().m.ShownImage, 2);
+        SelectTab(Page(f(), "StimulusTabSheet"));
+        ASSERT_EQ(f().model().ShownImage, 2);
     }
     // A pointer move with no button held. Sent straight to the picture: QTest would move the
     // screen cursor instead, which reports nothing when the pointer already stands there.
@@ -35,10 +35,10 @@ protected:
     }
     void ExpectIdle()
     {
-        EXPECT_FALSE(f().m.MoveStimulusMode);
-        EXPECT_FALSE(f().m.ResizeStimulusMode);
-        EXPECT_FALSE(f().m.MovePreviewDrawn);
-        EXPECT_FALSE(f().m.ResizePreviewDrawn);
+        EXPECT_FALSE(f().model().MoveStimulusMode);
+        EXPECT_FALSE(f().model().ResizeStimulusMode);
+        EXPECT_FALSE(f().model().MovePreviewDrawn);
+        EXPECT_FALSE(f().model().ResizePreviewDrawn);
         EXPECT_EQ(Cursor(), Qt::ArrowCursor);
     }
 };
@@ -84,12 +84,12 @@ TEST_F(StimulusMouse, TheCursorTellsWhatADragWouldDo)
         if (c.armed == Armed::Resize)
             move = false, resize = true;
         EXPECT_EQ(Cursor(), c.cursor);
-        EXPECT_EQ(f().m.MoveStimulusMode, move);
-        EXPECT_EQ(f().m.ResizeStimulusMode, resize);
+        EXPECT_EQ(f().model().MoveStimulusMode, move);
+        EXPECT_EQ(f().model().ResizeStimulusMode, resize);
     }
-    EXPECT_EQ(f().m.CursorDistance, 37);
+    EXPECT_EQ(f().model().CursorDistance, 37);
     // Hovering draws nothing and builds nothing.
-    EXPECT_EQ(image()->Picture(), f().StimulusBitmap);
+    EXPECT_EQ(image()->Picture(), f().Pictures().Stimulus);
 }
 
 TEST_F(StimulusMouse, DraggingTheInnerDiscMovesTheStimulus)
@@ -101,23 +101,23 @@ TEST_F(StimulusMouse, DraggingTheInnerDiscMovesTheStimulus)
     for (int i = 1; i <= 10; ++i) {
         const QPoint p(250 + 5 * i, 220 + 8 * i);
         QTest::mouseMove(image(), p);
-        EXPECT_TRUE(f().m.MovePreviewDrawn);
+        EXPECT_TRUE(f().model().MovePreviewDrawn);
     }
     // The preview: a white disc of the stimulus radius on the pointer, over the receptive field.
-    ExpectPreviewDisc(image()->Picture(), f().ReceptiveFieldBitmap, 300, 300, 36);
+    ExpectPreviewDisc(image()->Picture(), f().Pictures().ReceptiveField, 300, 300, 36);
     EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
-    EXPECT_EQ(f().m.StimulusXOffset, 0);
-    EXPECT_EQ(f().m.StimulusYOffset, 30);
+    EXPECT_EQ(f().model().StimulusXOffset, 0);
+    EXPECT_EQ(f().model().StimulusYOffset, 30);
 
     QTest::mouseRelease(image(), Qt::LeftButton, {}, {300, 300});
-    EXPECT_EQ(f().m.StimulusXOffset, 50);
-    EXPECT_EQ(f().m.StimulusYOffset, -50);
+    EXPECT_EQ(f().model().StimulusXOffset, 50);
+    EXPECT_EQ(f().model().StimulusYOffset, -50);
     EXPECT_EQ(Bar(Param::StimulusXOffset)->Position(), 50);
     EXPECT_EQ(Bar(Param::StimulusYOffset)->Position(), -50);
     EXPECT_EQ(Edit(Param::StimulusXOffset)->text(), "50");
     EXPECT_EQ(Edit(Param::StimulusYOffset)->text(), "-50");
     EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
-    EXPECT_EQ(image()->Picture(), f().StimulusBitmap);
+    EXPECT_EQ(image()->Picture(), f().Pictures().Stimulus);
     ExpectIdle();
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
@@ -141,11 +141,11 @@ TEST_F(StimulusMouse, DraggingTheRimSetsTheRadiusFromTheLastMove)
         Bar(Param::RadiusOfStimulus)->SetPosition(36);
         const BuildCounts before = Builds(*form);
         Drag({280, 220}, {{282, 220}, {300, 230}, c.lastMove}, c.release);
-        EXPECT_EQ(f().m.RadiusOfStimulus, c.radius);
+        EXPECT_EQ(f().model().RadiusOfStimulus, c.radius);
         EXPECT_EQ(Bar(Param::RadiusOfStimulus)->Position(), c.radius);
         EXPECT_EQ(Edit(Param::RadiusOfStimulus)->text(), QString::number(c.radius));
-        EXPECT_EQ(f().m.StimulusXOffset, 0);
-        EXPECT_EQ(f().m.StimulusYOffset, 30);
+        EXPECT_EQ(f().model().StimulusXOffset, 0);
+        EXPECT_EQ(f().model().StimulusYOffset, 30);
         EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
         ExpectIdle();
     }
@@ -154,18 +154,18 @@ TEST_F(StimulusMouse, DraggingTheRimSetsTheRadiusFromTheLastMove)
     Hover({280, 220});
     QTest::mousePress(image(), Qt::LeftButton, {}, {280, 220});
     QTest::mouseMove(image(), {250, 160});
-    ExpectPreviewDisc(image()->Picture(), f().ReceptiveFieldBitmap, 250, 220, 60);
+    ExpectPreviewDisc(image()->Picture(), f().Pictures().ReceptiveField, 250, 220, 60);
     QTest::mouseRelease(image(), Qt::LeftButton, {}, {250, 160});
-    EXPECT_EQ(f().m.RadiusOfStimulus, 60);
+    EXPECT_EQ(f().model().RadiusOfStimulus, 60);
 }
 
 TEST_F(StimulusMouse, AMoveStaysAMoveAcrossTheRing)
 {
     StartOnStimulusTab();
     Drag({250, 220}, {{255, 220}, {280, 220}, {283, 215}}, {280, 220});
-    EXPECT_EQ(f().m.StimulusXOffset, 30);
-    EXPECT_EQ(f().m.StimulusYOffset, 30);
-    EXPECT_EQ(f().m.RadiusOfStimulus, 36);
+    EXPECT_EQ(f().model().StimulusXOffset, 30);
+    EXPECT_EQ(f().model().StimulusYOffset, 30);
+    EXPECT_EQ(f().model().RadiusOfStimulus, 36);
     EXPECT_EQ(Edit(Param::StimulusXOffset)->text(), "30");
     ExpectIdle();
 }
@@ -177,8 +177,8 @@ TEST_F(StimulusMouse, AClickAfterHoveringCommitsTheArmedMode)
     Hover({250, 220});
     Hover({400, 100});
     QTest::mouseClick(image(), Qt::RightButton, {}, {400, 100});
-    EXPECT_EQ(f().m.StimulusXOffset, 150);
-    EXPECT_EQ(f().m.StimulusYOffset, 150);
+    EXPECT_EQ(f().model().StimulusXOffset, 150);
+    EXPECT_EQ(f().model().StimulusYOffset, 150);
     ExpectIdle();
 
     // Now the stimulus lies around (400, 100); a hover over its rim arms the resize.
@@ -187,14 +187,14 @@ TEST_F(StimulusMouse, AClickAfterHoveringCommitsTheArmedMode)
     // The radius is the distance of the last pointer position seen, outside the stimulus.
     Hover({10, 10});
     QTest::mouseClick(image(), Qt::LeftButton, {}, {20, 30});
-    EXPECT_EQ(f().m.RadiusOfStimulus, 400); // 400.25 from (400, 100)
-    EXPECT_EQ(f().m.StimulusXOffset, 150);
+    EXPECT_EQ(f().model().RadiusOfStimulus, 400); // 400.25 from (400, 100)
+    EXPECT_EQ(f().model().StimulusXOffset, 150);
 
     // Idle: a click only rebuilds.
     const BuildCounts before = Builds(*form);
     QTest::mouseClick(image(), Qt::LeftButton, {}, {10, 10});
-    EXPECT_EQ(f().m.RadiusOfStimulus, 400);
-    EXPECT_EQ(f().m.StimulusXOffset, 150);
+    EXPECT_EQ(f().model().RadiusOfStimulus, 400);
+    EXPECT_EQ(f().model().StimulusXOffset, 150);
     EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
 }
 
@@ -203,30 +203,30 @@ TEST_F(StimulusMouse, OnOtherTabsTheCursorStaysButAReleaseStillRebuilds)
     StartOnStimulusTab();
     Hover({250, 220});
     ASSERT_EQ(Cursor(), Qt::SizeAllCursor);
-    SelectTab(f().ReceptiveFieldTabSheet);
+    SelectTab(Page(f(), "ReceptiveFieldTabSheet"));
     Hover({280, 220});
     EXPECT_EQ(Cursor(), Qt::SizeAllCursor);
-    EXPECT_TRUE(f().m.MoveStimulusMode);
+    EXPECT_TRUE(f().model().MoveStimulusMode);
     // The move armed on the stimulus tab is committed by the release here.
     BuildCounts before = Builds(*form);
     QTest::mouseClick(image(), Qt::LeftButton, {}, {300, 300});
-    EXPECT_EQ(f().m.StimulusXOffset, 50);
-    EXPECT_EQ(f().m.StimulusYOffset, -50);
+    EXPECT_EQ(f().model().StimulusXOffset, 50);
+    EXPECT_EQ(f().model().StimulusYOffset, -50);
     EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
-    EXPECT_EQ(f().m.ShownImage, 1);
-    EXPECT_EQ(image()->Picture(), f().ReceptiveFieldBitmap);
+    EXPECT_EQ(f().model().ShownImage, 1);
+    EXPECT_EQ(image()->Picture(), f().Pictures().ReceptiveField);
     ExpectIdle();
 
-    SelectTab(f().PSTHTabSheet);
+    SelectTab(Page(f(), "PSTHTabSheet"));
     QTest::mousePress(image(), Qt::LeftButton, {}, {250, 250});
     QTest::mouseMove(image(), {260, 260});
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);
     before = Builds(*form);
     QTest::mouseRelease(image(), Qt::LeftButton, {}, {260, 260});
     EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
-    EXPECT_EQ(f().m.StimulusXOffset, 50);
-    EXPECT_EQ(f().m.StimulusStale, false);
-    EXPECT_EQ(f().m.PSTHStale, true);
+    EXPECT_EQ(f().model().StimulusXOffset, 50);
+    EXPECT_EQ(f().model().StimulusStale, false);
+    EXPECT_EQ(f().model().PSTHStale, true);
 }
 
 // The bars clamp the offsets of a release outside the picture; a bar that does not move leaves
@@ -235,15 +235,15 @@ TEST_F(StimulusMouse, AReleaseOutsideThePictureIsClampedByTheBars)
 {
     StartOnStimulusTab();
     Drag({250, 220}, {{240, 260}, {-100, 700}}, {-100, 700});
-    EXPECT_EQ(f().m.StimulusXOffset, -250);
-    EXPECT_EQ(f().m.StimulusYOffset, -250);
+    EXPECT_EQ(f().model().StimulusXOffset, -250);
+    EXPECT_EQ(f().model().StimulusYOffset, -250);
     EXPECT_EQ(Edit(Param::StimulusXOffset)->text(), "-250");
     EXPECT_EQ(Edit(Param::StimulusYOffset)->text(), "-250");
 
     // Both bars now stand at -250: the raw offsets stay.
     Drag({0, 500}, {{-50, 600}}, {-150, 800});
-    EXPECT_EQ(f().m.StimulusXOffset, -400);
-    EXPECT_EQ(f().m.StimulusYOffset, -550);
+    EXPECT_EQ(f().model().StimulusXOffset, -400);
+    EXPECT_EQ(f().model().StimulusYOffset, -550);
     EXPECT_EQ(Bar(Param::StimulusXOffset)->Position(), -250);
     EXPECT_EQ(Edit(Param::StimulusXOffset)->text(), "-250");
     EXPECT_TRUE(dialogs.Errors.isEmpty());
@@ -258,16 +258,16 @@ TEST_F(StimulusMouse, AFailingRebuildKeepsTheArmedMode)
     QTest::mouseClick(image(), Qt::LeftButton, {}, {270, 260});
     ASSERT_EQ(dialogs.Errors.size(), 1);
     EXPECT_EQ(dialogs.Errors[0], "Floating point division by zero");
-    EXPECT_EQ(f().m.StimulusXOffset, 20);
-    EXPECT_EQ(f().m.StimulusYOffset, -10);
-    EXPECT_TRUE(f().m.MoveStimulusMode);
+    EXPECT_EQ(f().model().StimulusXOffset, 20);
+    EXPECT_EQ(f().model().StimulusYOffset, -10);
+    EXPECT_TRUE(f().model().MoveStimulusMode);
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);
 
     Edit(Param::Speed)->setText("11");
     const BuildCounts before = Builds(*form);
     QTest::mouseClick(image(), Qt::LeftButton, {}, {200, 250});
-    EXPECT_EQ(f().m.StimulusXOffset, -50);
-    EXPECT_EQ(f().m.StimulusYOffset, 0);
+    EXPECT_EQ(f().model().StimulusXOffset, -50);
+    EXPECT_EQ(f().model().StimulusYOffset, 0);
     EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
     ExpectIdle();
 }
@@ -275,16 +275,16 @@ TEST_F(StimulusMouse, AFailingRebuildKeepsTheArmedMode)
 TEST_F(StimulusMouse, TheGratingIsMovedTheSameWay)
 {
     StartOnStimulusTab();
-    f().GratingStimulusRadioButton->setChecked(true);
+    Named<QRadioButton>(f(), "GratingStimulusRadioButton")->setChecked(true);
     Hover({250, 220});
     EXPECT_EQ(Cursor(), Qt::SizeAllCursor);
     const BuildCounts before = Builds(*form);
     Drag({250, 220}, {{200, 200}}, {200, 200});
-    EXPECT_EQ(f().m.StimulusXOffset, -50);
-    EXPECT_EQ(f().m.StimulusYOffset, 50);
-    EXPECT_EQ(f().m.StimulusType, 2);
+    EXPECT_EQ(f().model().StimulusXOffset, -50);
+    EXPECT_EQ(f().model().StimulusYOffset, 50);
+    EXPECT_EQ(f().model().StimulusType, 2);
     EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
-    EXPECT_EQ(image()->Picture(), f().StimulusBitmap);
+    EXPECT_EQ(image()->Picture(), f().Pictures().Stimulus);
 }
 
 } // namespace virelon::test
@@ -306,20 +306,20 @@ TEST_F(StimulusMouse, HugeCommittedValuesKeepTheMouseAndPreviewsDefined)
 
     // An offset far to the right: the stimulus is nowhere near the pointer.
     commit(Param::StimulusXOffset, 250, "1e308");
-    ASSERT_EQ(f().m.StimulusXOffset, 1e308);
+    ASSERT_EQ(f().model().StimulusXOffset, 1e308);
     Hover({250, 220});
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);
-    EXPECT_FALSE(f().m.MoveStimulusMode);
-    EXPECT_FALSE(f().m.ResizeStimulusMode);
+    EXPECT_FALSE(f().model().MoveStimulusMode);
+    EXPECT_FALSE(f().model().ResizeStimulusMode);
     // Its preview lies wholly outside the picture.
     Bar(Param::RadiusOfStimulus)->SetPosition(40);
-    EXPECT_EQ(image()->Picture(), f().ReceptiveFieldBitmap);
+    EXPECT_EQ(image()->Picture(), f().Pictures().ReceptiveField);
     Edit(Param::StimulusXOffset)->setText("0");
     Bar(Param::StimulusXOffset)->SetPosition(0);
 
     // A radius beyond any distance: every pointer position is on the inner disc.
     commit(Param::RadiusOfStimulus, 600, "1e308");
-    ASSERT_EQ(f().m.RadiusOfStimulus, 1e308);
+    ASSERT_EQ(f().model().RadiusOfStimulus, 1e308);
     Hover({250, 220});
     EXPECT_EQ(Cursor(), Qt::SizeAllCursor);
     QTest::mousePress(image(), Qt::LeftButton, {}, {250, 220});
@@ -327,17 +327,17 @@ TEST_F(StimulusMouse, HugeCommittedValuesKeepTheMouseAndPreviewsDefined)
     EXPECT_EQ(image()->Picture().pixelColor(0, 0), White);
     EXPECT_EQ(image()->Picture().pixelColor(499, 499), White);
     QTest::mouseRelease(image(), Qt::LeftButton, {}, {300, 300});
-    EXPECT_EQ(f().m.StimulusXOffset, 50);
-    EXPECT_EQ(f().m.StimulusYOffset, -50);
+    EXPECT_EQ(f().model().StimulusXOffset, 50);
+    EXPECT_EQ(f().model().StimulusYOffset, -50);
 
     // A resize released far away: the radius bar clamps the distance.
     Bar(Param::RadiusOfStimulus)->SetPosition(36);
     Hover({300 + 36, 300});
-    ASSERT_TRUE(f().m.ResizeStimulusMode);
+    ASSERT_TRUE(f().model().ResizeStimulusMode);
     QTest::mousePress(image(), Qt::LeftButton, {}, {336, 300});
     QTest::mouseMove(image(), {2000000000, -2000000000});
     QTest::mouseRelease(image(), Qt::LeftButton, {}, {2000000000, -2000000000});
-    EXPECT_EQ(f().m.RadiusOfStimulus, 600);
+    EXPECT_EQ(f().model().RadiusOfStimulus, 600);
     for (const QString& error : dialogs.Errors)
         ADD_FAILURE() << error.toStdString();
     EXPECT_TRUE(dialogs.Messages.isEmpty());

@@ -58,8 +58,8 @@ QRect HandleRect(TrackBar* bar)
 TEST_F(TrackBarChange, ValueAndEditFollowTheBarAndNothingIsComputed)
 {
     Started();
-    f().GratingStimulusRadioButton->setChecked(true);
-    SelectTab(f().PSTHTabSheet); // a current PSTH, for the range markers
+    Named<QRadioButton>(f(), "GratingStimulusRadioButton")->setChecked(true);
+    SelectTab(Page(f(), "PSTHTabSheet")); // a current PSTH, for the range markers
     struct Case {
         Param param;
         int position;
@@ -79,59 +79,59 @@ TEST_F(TrackBarChange, ValueAndEditFollowTheBarAndNothingIsComputed)
     for (const Case& c : cases) {
         SCOPED_TRACE(RowOf(c.param).Name);
         Bar(c.param)->SetPosition(c.position);
-        EXPECT_EQ(f().Control(c.param).Value(), c.value);
+        EXPECT_EQ(ValueOf(f().model(), c.param), c.value);
         EXPECT_EQ(Edit(c.param)->text(), c.text);
     }
-    EXPECT_EQ(f().m.RotationOfStimulusRadians, 90 * std::numbers::pi / 180);
+    EXPECT_EQ(f().model().RotationOfStimulusRadians, 90 * std::numbers::pi / 180);
     EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
 }
 
 TEST_F(TrackBarChange, StimulusBarsDrawTheWhiteDiscOverTheReceptiveField)
 {
     Started();
-    const QImage& field = f().ReceptiveFieldBitmap;
+    const QImage& field = f().Pictures().ReceptiveField;
     ASSERT_NE(field.pixelColor(250, 220), White);
 
     Bar(Param::RadiusOfStimulus)->SetPosition(100);
-    ExpectPreviewDisc(f().OutputImage->Picture(), field, 250, 220, 100);
+    ExpectPreviewDisc(Picture(f())->Picture(), field, 250, 220, 100);
 
     Bar(Param::StimulusXOffset)->SetPosition(-100);
-    ExpectPreviewDisc(f().OutputImage->Picture(), field, 150, 220, 100);
+    ExpectPreviewDisc(Picture(f())->Picture(), field, 150, 220, 100);
 
     Bar(Param::StimulusYOffset)->SetPosition(-50);
-    ExpectPreviewDisc(f().OutputImage->Picture(), field, 150, 300, 100);
+    ExpectPreviewDisc(Picture(f())->Picture(), field, 150, 300, 100);
 
     // Also for the grating and on another tab: the stored pictures and the shown tab stay.
-    f().GratingStimulusRadioButton->setChecked(true);
-    SelectTab(f().PSTHTabSheet);
-    ASSERT_EQ(f().m.ShownImage, 3);
-    const QImage psth = f().PSTHBitmap.copy();
-    const QImage stimulus = f().StimulusBitmap.copy();
+    Named<QRadioButton>(f(), "GratingStimulusRadioButton")->setChecked(true);
+    SelectTab(Page(f(), "PSTHTabSheet"));
+    ASSERT_EQ(f().model().ShownImage, 3);
+    const QImage psth = f().Pictures().Psth.copy();
+    const QImage stimulus = f().Pictures().Stimulus.copy();
     Bar(Param::RadiusOfStimulus)->SetPosition(20);
-    ExpectPreviewDisc(f().OutputImage->Picture(), field, 150, 300, 20);
-    EXPECT_EQ(f().m.ShownImage, 3);
-    EXPECT_EQ(f().PSTHBitmap, psth);
-    EXPECT_EQ(f().StimulusBitmap, stimulus);
-    EXPECT_EQ(f().NeuronPageControl->currentWidget(), f().PSTHTabSheet);
+    ExpectPreviewDisc(Picture(f())->Picture(), field, 150, 300, 20);
+    EXPECT_EQ(f().model().ShownImage, 3);
+    EXPECT_EQ(f().Pictures().Psth, psth);
+    EXPECT_EQ(f().Pictures().Stimulus, stimulus);
+    EXPECT_EQ(Pages(f())->currentWidget(), Page(f(), "PSTHTabSheet"));
 }
 
 TEST_F(TrackBarChange, RangeBarsDrawBothMarkersOverThePsth)
 {
     Started();
-    ASSERT_EQ(f().m.PlotLeft, 35);
-    const QImage& psth = f().PSTHBitmap;
+    ASSERT_EQ(f().model().PlotLeft, 35);
+    const QImage& psth = f().Pictures().Psth;
     Bar(Param::PSTHbegin)->SetPosition(60);
-    ExpectRangeMarkers(f().OutputImage->Picture(), psth, 35, 60, 30);
+    ExpectRangeMarkers(Picture(f())->Picture(), psth, 35, 60, 30);
     Bar(Param::PSTHend)->SetPosition(120);
-    ExpectRangeMarkers(f().OutputImage->Picture(), psth, 35, 60, 120);
+    ExpectRangeMarkers(Picture(f())->Picture(), psth, 35, 60, 120);
     // The begin may pass the end.
     Bar(Param::PSTHbegin)->SetPosition(150);
-    ExpectRangeMarkers(f().OutputImage->Picture(), psth, 35, 150, 120);
-    EXPECT_EQ(f().m.PSTHbegin, 150);
-    EXPECT_EQ(f().m.PSTHend, 120);
-    EXPECT_EQ(f().m.ShownImage, 1);
+    ExpectRangeMarkers(Picture(f())->Picture(), psth, 35, 150, 120);
+    EXPECT_EQ(f().model().PSTHbegin, 150);
+    EXPECT_EQ(f().model().PSTHend, 120);
+    EXPECT_EQ(f().model().ShownImage, 1);
     // The markers leave the pen 2 pixels wide for the next preview.
-    EXPECT_EQ(f().OutputImage->PenWidth(), 2);
+    EXPECT_EQ(Picture(f())->PenWidth(), 2);
 }
 
 // A bar moved by the keyboard or the wheel ends like a release: its group's computation runs once
@@ -139,8 +139,8 @@ TEST_F(TrackBarChange, RangeBarsDrawBothMarkersOverThePsth)
 TEST_F(TrackBarChange, KeysAndWheelRunTheReleaseFollowUpOncePerStep)
 {
     Started();
-    f().GratingStimulusRadioButton->setChecked(true);
-    SelectTab(f().PSTHTabSheet); // the range markers draw over a current PSTH
+    Named<QRadioButton>(f(), "GratingStimulusRadioButton")->setChecked(true);
+    SelectTab(Page(f(), "PSTHTabSheet")); // the range markers draw over a current PSTH
     struct Case {
         Param param;
         int key; // 0: one wheel step up
@@ -178,11 +178,11 @@ TEST_F(TrackBarChange, KeysAndWheelRunTheReleaseFollowUpOncePerStep)
             QApplication::sendEvent(bar, &wheel);
         }
         EXPECT_EQ(bar->Position(), c.position);
-        EXPECT_EQ(Edit(c.param)->text(), f().Control(c.param).ValueText());
-        EXPECT_EQ(f().Control(c.param).Value(), c.position / static_cast<double>(RowOf(c.param).Scale));
+        EXPECT_EQ(Edit(c.param)->text(), QString::fromStdString(ValueText(f().model(), c.param)));
+        EXPECT_EQ(ValueOf(f().model(), c.param), c.position / static_cast<double>(RowOf(c.param).Scale));
         EXPECT_EQ(Builds(*form) - before, c.runs);
     }
-    ExpectRangeMarkers(f().OutputImage->Picture(), f().PSTHBitmap, 35, 1, 29);
+    ExpectRangeMarkers(Picture(f())->Picture(), f().Pictures().Psth, 35, 1, 29);
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
 }
 
@@ -205,23 +205,23 @@ TEST_F(TrackBarChange, AfterKeysTheStoredPicturesEqualAFreshStart)
     for (const Case& c : cases) {
         SCOPED_TRACE(RowOf(c.param).Name);
         Started();
-        SelectTab(f().PSTHTabSheet);
+        SelectTab(Page(f(), "PSTHTabSheet"));
         ShowTabOf(c.param);
         Bar(c.param)->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < c.presses; ++i)
             QTest::keyClick(Bar(c.param), static_cast<Qt::Key>(c.key));
         const QString shown = Edit(c.param)->text();
-        const QImage field = f().ReceptiveFieldBitmap.copy(), stimulus = f().StimulusBitmap.copy(),
-                     psth = f().PSTHBitmap.copy();
+        const QImage field = f().Pictures().ReceptiveField.copy(), stimulus = f().Pictures().Stimulus.copy(),
+                     psth = f().Pictures().Psth.copy();
         form->close();
         Started();
         ASSERT_EQ(Edit(c.param)->text(), shown);
-        EXPECT_EQ(f().ReceptiveFieldBitmap, field);
+        EXPECT_EQ(f().Pictures().ReceptiveField, field);
         if (c.stimulusCurrent) {
-            EXPECT_EQ(f().StimulusBitmap, stimulus);
+            EXPECT_EQ(f().Pictures().Stimulus, stimulus);
         }
         if (c.psthCurrent) {
-            EXPECT_EQ(f().PSTHBitmap, psth);
+            EXPECT_EQ(f().Pictures().Psth, psth);
         }
         form.reset();
     }
@@ -232,19 +232,19 @@ TEST_F(TrackBarChange, AfterKeysTheStoredPicturesEqualAFreshStart)
 TEST_F(TrackBarChange, RangeMarkersAfterTheEndsReturnStillDrawOverThePsth)
 {
     Started();
-    SelectTab(f().CircularStimulusOfVariableRadiusExperimentTabSheet);
-    const QImage psth = f().PSTHBitmap.copy();
+    SelectTab(Page(f(), "CircularStimulusOfVariableRadiusExperimentTabSheet"));
+    const QImage psth = f().Pictures().Psth.copy();
     NumberEdit* end = Edit(Param::PSTHend);
     Enter(end);
     end->setText("40");
     Return(end);
-    ExpectRangeMarkers(f().OutputImage->Picture(), psth, 35, 0, 40);
-    ASSERT_TRUE(f().m.PSTHStale);
+    ExpectRangeMarkers(Picture(f())->Picture(), psth, 35, 0, 40);
+    ASSERT_TRUE(f().model().PSTHStale);
 
     Bar(Param::PSTHend)->SetPosition(50);
-    ExpectRangeMarkers(f().OutputImage->Picture(), psth, 35, 0, 50);
-    EXPECT_EQ(f().PSTHBitmap, psth);
-    EXPECT_EQ(f().m.ShownImage, 4);
+    ExpectRangeMarkers(Picture(f())->Picture(), psth, 35, 0, 50);
+    EXPECT_EQ(f().Pictures().Psth, psth);
+    EXPECT_EQ(f().model().ShownImage, 4);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
 
@@ -252,7 +252,7 @@ TEST_F(TrackBarChange, RangeMarkersAfterTheEndsReturnStillDrawOverThePsth)
 TEST_F(TrackBarChange, AReleaseOverABarRunsItsFollowUpOnce)
 {
     Started();
-    f().GratingStimulusRadioButton->setChecked(true);
+    Named<QRadioButton>(f(), "GratingStimulusRadioButton")->setChecked(true);
     struct Case {
         Param param;
         BuildCounts runs;
@@ -284,7 +284,7 @@ TEST_F(TrackBarChange, AReleaseOverABarRunsItsFollowUpOnce)
 TEST_F(TrackBarChange, ADragFollowsEveryPositionAndRebuildsOnceOnRelease)
 {
     Started();
-    f().GratingStimulusRadioButton->setChecked(true);
+    Named<QRadioButton>(f(), "GratingStimulusRadioButton")->setChecked(true);
     ShowTabOf(Param::RadiusOfStimulus);
     TrackBar* bar = Bar(Param::RadiusOfStimulus);
     NumberEdit* edit = Edit(Param::RadiusOfStimulus);
@@ -296,19 +296,19 @@ TEST_F(TrackBarChange, ADragFollowsEveryPositionAndRebuildsOnceOnRelease)
     for (int step = 1; step <= 12; ++step) {
         QTest::mouseMove(bar, start + QPoint(8 * step, 0));
         EXPECT_EQ(edit->text(), QString::number(bar->Position()));
-        EXPECT_EQ(f().m.RadiusOfStimulus, bar->Position());
+        EXPECT_EQ(f().model().RadiusOfStimulus, bar->Position());
         if (bar->Position() != last) {
             ++moved;
             last = bar->Position();
-            ExpectPreviewDisc(f().OutputImage->Picture(), f().ReceptiveFieldBitmap, 250, 220, last);
+            ExpectPreviewDisc(Picture(f())->Picture(), f().Pictures().ReceptiveField, 250, 220, last);
         }
     }
     EXPECT_GE(moved, 6);
     EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(8 * 12, 0));
     EXPECT_EQ(Builds(*form) - before, (BuildCounts{1, 1, 0}));
-    EXPECT_EQ(f().m.RadiusOfStimulus, last);
-    EXPECT_EQ(f().m.StimulusStale, false);
+    EXPECT_EQ(f().model().RadiusOfStimulus, last);
+    EXPECT_EQ(f().model().StimulusStale, false);
 }
 
 TEST_F(TrackBarChange, AReleaseAwayFromTheBarComputesNothing)
@@ -322,7 +322,7 @@ TEST_F(TrackBarChange, AReleaseAwayFromTheBarComputesNothing)
     QTest::mouseMove(bar, start + QPoint(60, 0));
     QTest::mouseMove(bar, start + QPoint(60, 80));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(60, 80));
-    EXPECT_NE(f().m.DistanceToSoma, 18);
+    EXPECT_NE(f().model().DistanceToSoma, 18);
     EXPECT_EQ(Builds(*form) - before, (BuildCounts{0, 0, 0}));
 }
 

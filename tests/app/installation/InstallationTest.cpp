@@ -147,7 +147,7 @@ protected:
         installation.DialogFolder = folder.File("Documents");
         form = std::make_unique<TVirelonMainForm>(&dialogs, installation);
         form->show();
-        form->Timer1Timer();
+        EXPECT_TRUE(WaitForStartupStep(*form));
         return *form;
     }
 };
@@ -155,7 +155,7 @@ protected:
 TEST_F(InstalledWindow, AboutTextNamesTheInstalledFiles)
 {
     TVirelonMainForm& f = StartedInstalled();
-    const QStringList lines = f.AboutMemo->toPlainText().split('\n');
+    const QStringList lines = Named<QPlainTextEdit>(f, "AboutMemo")->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 20);
     EXPECT_EQ(lines[11], "/prefix/share/doc/virelon/README.md");
     EXPECT_EQ(lines[16], "/prefix/share/doc/virelon/model.md");
@@ -166,16 +166,16 @@ TEST_F(InstalledWindow, FileDialogsStartInTheDocumentsFolderUntilAFileIsChosen)
 {
     TVirelonMainForm& f = StartedInstalled();
     const QString documents = QString::fromStdString(installation.DialogFolder);
-    f.menuLoadNeuronParametersClick();
-    f.menuSaveNeuronParametersClick();
-    f.MenuSavePSTHimageClick();
+    Action(f, "menuLoadNeuronParameters")->trigger();
+    Action(f, "menuSaveNeuronParameters")->trigger();
+    Action(f, "MenuSavePSTHimage")->trigger();
     EXPECT_EQ(dialogs.OpenFolders, QStringList({documents}));
     EXPECT_EQ(dialogs.SaveFolders, QStringList({documents, documents}));
 }
 
 TEST_F(InstalledWindow, FirstCloseCreatesTheSettingsInTheConfigurationFolder)
 {
-    StartedInstalled().m.DistanceToSoma = 20;
+    StartedInstalled().model().DistanceToSoma = 20;
     ASSERT_FALSE(fs::exists(installation.SettingsFileName));
     form->close();
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
@@ -188,8 +188,8 @@ class BuildWindow : public AppFixture {};
 TEST_F(BuildWindow, FileDialogsStartInTheWorkingFolder)
 {
     TVirelonMainForm& f = Started();
-    f.menuLoadNeuronParametersClick();
-    f.menuSaveNeuronParametersClick();
+    Action(f, "menuLoadNeuronParameters")->trigger();
+    Action(f, "menuSaveNeuronParameters")->trigger();
     EXPECT_EQ(dialogs.OpenFolders, QStringList({QString()}));
     EXPECT_EQ(dialogs.SaveFolders, QStringList({QString()}));
 }

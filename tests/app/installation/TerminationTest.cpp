@@ -28,7 +28,7 @@ protected:
 TEST_F(Termination, SigtermClosesTheWindowAndWritesTheSettings)
 {
     TVirelonMainForm& f = Started();
-    f.m.DistanceToSoma = 20;
+    f.model().DistanceToSoma = 20;
     CloseOnTerminationSignal(&f);
     ASSERT_EQ(std::raise(SIGTERM), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!f.isVisible(), 5000);
@@ -39,7 +39,7 @@ TEST_F(Termination, SigtermClosesTheWindowAndWritesTheSettings)
 TEST_F(Termination, AnOpenDialogIsCancelledFirst)
 {
     TVirelonMainForm& f = Started();
-    f.m.DistanceToSoma = 20;
+    f.model().DistanceToSoma = 20;
     CloseOnTerminationSignal(&f);
     QDialog dialog(&f);
     dialog.setModal(true);

@@ -33,15 +33,15 @@ std::string Controls(TVirelonMainForm& f)
 {
     std::ostringstream out;
     for (const ParameterRange& p : ParameterRanges) {
-        NumberEdit* e = f.Edit(p.Id);
+        NumberEdit* e = EditOf(f, p.Id);
         out << p.Name << " \"" << (e->echoMode() == QLineEdit::Normal ? e->text().toStdString() : "") << "\" "
-            << (e->isEnabled() ? "on" : "off") << " bar " << (f.Bar(p.Id)->isHidden() ? "hidden" : "shown") << ' '
-            << (f.Bar(p.Id)->isEnabled() ? "on" : "off") << ' ' << f.Bar(p.Id)->Position() << '\n';
+            << (e->isEnabled() ? "on" : "off") << " bar " << (BarOf(f, p.Id)->isHidden() ? "hidden" : "shown") << ' '
+            << (BarOf(f, p.Id)->isEnabled() ? "on" : "off") << ' ' << BarOf(f, p.Id)->Position() << '\n';
     }
-    out << "inverted " << f.InvertedStimulusCheckBox->isEnabled() << f.InvertedStimulusCheckBox->isChecked()
-        << " disc " << f.CircularStimulusRadioButton->isEnabled() << " grating " << f.GratingStimulusRadioButton->isEnabled()
-        << " resets " << f.ResetNeuronButton->isEnabled() << f.ResetStimulusButton->isEnabled()
-        << f.ResetPSTHButton->isEnabled() << f.ResetCircularExperimentButton->isEnabled() << '\n';
+    out << "inverted " << Named<QCheckBox>(f, "InvertedStimulusCheckBox")->isEnabled() << Named<QCheckBox>(f, "InvertedStimulusCheckBox")->isChecked()
+        << " disc " << Named<QRadioButton>(f, "CircularStimulusRadioButton")->isEnabled() << " grating " << Named<QRadioButton>(f, "GratingStimulusRadioButton")->isEnabled()
+        << " resets " << Named<QPushButton>(f, "ResetNeuronButton")->isEnabled() << Named<QPushButton>(f, "ResetStimulusButton")->isEnabled()
+        << Named<QPushButton>(f, "ResetPSTHButton")->isEnabled() << Named<QPushButton>(f, "ResetCircularExperimentButton")->isEnabled() << '\n';
     return out.str();
 }
 
@@ -77,7 +77,7 @@ protected:
         form->OpenLessonAtStart(QString::fromStdString(LessonPath()));
         form->show();
         form->activateWindow();
-        form->Timer1Timer();
+        EXPECT_TRUE(WaitForStartupStep(*form));
         EXPECT_TRUE(WaitUntilActive(form.get()));
         return *form;
     }
@@ -95,7 +95,7 @@ TEST_F(LessonMode, HidesAndLocksExactlyTheNamedControlsAndShowsAnEmptyField)
     WriteLessonFile(Hidden(), {{"RadiusOfStimulus", "12"}});
     TVirelonMainForm& f = StartedWithLesson();
     ASSERT_NE(f.OpenLessonSession(), nullptr);
-    const int psthRuns = f.PsthRuns;
+    const int psthRuns = f.Runs().Psth;
 
     const std::string controls = Controls(f);
     for (const char* hidden : {"RadiusOfReceptiveField", "ExponentialDecay", "DistanceToSoma", "Speed", "Period"})
@@ -106,22 +106,22 @@ TEST_F(LessonMode, HidesAndLocksExactlyTheNamedControlsAndShowsAnEmptyField)
     EXPECT_NE(controls.find("StimulusXOffset \"0\" on bar shown on"), std::string::npos) << controls;
     EXPECT_NE(controls.find("inverted 00 disc 1 grating 1 resets 0011"), std::string::npos) << controls;
     // The hidden edits still hold their values for the computations.
-    EXPECT_EQ(f.Edit(Param::Speed)->text(), "11");
+    EXPECT_EQ(EditOf(f, Param::Speed)->text(), "11");
 
     EXPECT_TRUE(f.windowTitle().contains("The mystery neuron"));
-    ASSERT_NE(f.LessonLine, nullptr);
-    EXPECT_TRUE(f.LessonLine->isVisible());
-    EXPECT_EQ(f.LessonLine->text(), "The mystery neuron\nProbe with the small disc.\nMark what you find.");
+    ASSERT_NE(Named<QLabel>(f, "LessonLine"), nullptr);
+    EXPECT_TRUE(Named<QLabel>(f, "LessonLine")->isVisible());
+    EXPECT_EQ(Named<QLabel>(f, "LessonLine")->text(), "The mystery neuron\nProbe with the small disc.\nMark what you find.");
     EXPECT_FALSE(f.findChild<QAction*>("menuLoadNeuronParameters")->isEnabled());
 
-    ClickTab(f, f.ReceptiveFieldTabSheet);
-    EXPECT_EQ(f.ReceptiveFieldBitmap, EmptyFieldPicture(f.m.RadiusOfReceptiveField));
-    EXPECT_EQ(f.OutputImage->Picture(), f.ReceptiveFieldBitmap);
+    ClickTab(f, Page(f, "ReceptiveFieldTabSheet"));
+    EXPECT_EQ(f.Pictures().ReceptiveField, EmptyFieldPicture(f.model().RadiusOfReceptiveField));
+    EXPECT_EQ(Picture(f)->Picture(), f.Pictures().ReceptiveField);
     // The stimulus and the PSTH work as usual.
     SetTextAndCommit(f, Param::StimulusXOffset, "40");
-    ClickTab(f, f.PSTHTabSheet);
-    EXPECT_GT(f.PsthRuns, psthRuns);
-    EXPECT_EQ(f.m.StimulusXOffset, 40);
+    ClickTab(f, Page(f, "PSTHTabSheet"));
+    EXPECT_GT(f.Runs().Psth, psthRuns);
+    EXPECT_EQ(f.model().StimulusXOffset, 40);
 }
 
 TEST_F(LessonMode, ClosingRestoresTheWindowAndTheSettingsFileStaysAsBefore)
@@ -139,20 +139,20 @@ TEST_F(LessonMode, ClosingRestoresTheWindowAndTheSettingsFileStaysAsBefore)
     WriteLessonFile(Hidden());
     TVirelonMainForm& f = Started();
     const std::string before = Controls(f);
-    const QImage fieldBefore = f.ReceptiveFieldBitmap;
+    const QImage fieldBefore = f.Pictures().ReceptiveField;
     const QString titleBefore = f.windowTitle();
     dialogs.OpenAnswers.push_back(QString::fromStdString(LessonPath()));
     Trigger(f, "menuOpenLesson");
     ASSERT_NE(f.OpenLessonSession(), nullptr);
     SetTextAndCommit(f, Param::StimulusYOffset, "-33");
-    ClickTab(f, f.PSTHTabSheet);
+    ClickTab(f, Page(f, "PSTHTabSheet"));
 
     Trigger(f, "menuCloseLesson");
     EXPECT_EQ(f.OpenLessonSession(), nullptr);
     EXPECT_EQ(Controls(f), before);
-    EXPECT_EQ(f.ReceptiveFieldBitmap, fieldBefore);
+    EXPECT_EQ(f.Pictures().ReceptiveField, fieldBefore);
     EXPECT_EQ(f.windowTitle(), titleBefore);
-    EXPECT_FALSE(f.LessonLine->isVisible());
+    EXPECT_FALSE(Named<QLabel>(f, "LessonLine")->isVisible());
     EXPECT_TRUE(f.findChild<QAction*>("menuLoadNeuronParameters")->isEnabled());
 
     // Opened again and left open at the close: the settings are those from before the lesson.
@@ -171,8 +171,8 @@ TEST_F(LessonMode, LoadNeuronParametersOfALessonFileIgnoresTheLesson)
     dialogs.OpenAnswers.push_back(QString::fromStdString(LessonPath()));
     Trigger(f, "menuLoadNeuronParameters");
     EXPECT_EQ(f.OpenLessonSession(), nullptr);
-    EXPECT_EQ(f.Edit(Param::Speed)->text(), "7");
-    EXPECT_EQ(f.Edit(Param::Speed)->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(EditOf(f, Param::Speed)->text(), "7");
+    EXPECT_EQ(EditOf(f, Param::Speed)->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(f.windowTitle(), "Virelon");
 }
 
@@ -193,21 +193,21 @@ TEST_F(LessonMode, MarksByMouseAndByKeysOnTheFieldTabOnly)
 {
     WriteLessonFile(Hidden());
     TVirelonMainForm& f = StartedWithLesson();
-    ImageView* picture = f.OutputImage;
+    ImageView* picture = Picture(f);
 
-    ClickTab(f, f.StimulusTabSheet);
+    ClickTab(f, Page(f, "StimulusTabSheet"));
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(260, 240));
     EXPECT_TRUE(Session().Map.Marks.empty()) << "the stimulus tab does not map";
 
-    ClickTab(f, f.ReceptiveFieldTabSheet);
+    ClickTab(f, Page(f, "ReceptiveFieldTabSheet"));
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(260, 240));
     QTest::mouseClick(picture, Qt::RightButton, {}, QPoint(100, 400));
     EXPECT_EQ(Session().Map.Marks, (std::vector<MapMark>{{10, 10, true}, {-150, -150, false}}));
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(102, 397)); // on the OFF mark: removes it
     EXPECT_EQ(Session().Map.Marks, (std::vector<MapMark>{{10, 10, true}}));
     // The marks are drawn over the empty field.
-    EXPECT_NE(f.ReceptiveFieldBitmap, EmptyFieldPicture(f.m.RadiusOfReceptiveField));
-    EXPECT_EQ(f.ReceptiveFieldBitmap.pixel(260, 240), qRgb(255, 255, 255));
+    EXPECT_NE(f.Pictures().ReceptiveField, EmptyFieldPicture(f.model().RadiusOfReceptiveField));
+    EXPECT_EQ(f.Pictures().ReceptiveField.pixel(260, 240), qRgb(255, 255, 255));
 
     // The cursor is where the last click was (102, 397); the keys move it and mark there.
     ASSERT_TRUE(picture->hasFocus());
@@ -237,14 +237,14 @@ TEST_F(LessonMode, RevealShowsTodaysPictureOfTheField)
         TVirelonMainForm& g = Started();
         dialogs.OpenAnswers.push_back(QString::fromStdString(LessonPath()));
         Trigger(g, "menuLoadNeuronParameters");
-        truth = g.ReceptiveFieldBitmap.copy();
+        truth = g.Pictures().ReceptiveField.copy();
         g.close();
         form.reset();
     }
     TVirelonMainForm& f = StartedWithLesson();
-    ClickTab(f, f.ReceptiveFieldTabSheet);
+    ClickTab(f, Page(f, "ReceptiveFieldTabSheet"));
     Trigger(f, "menuRevealField");
-    EXPECT_EQ(f.ReceptiveFieldBitmap, truth);
+    EXPECT_EQ(f.Pictures().ReceptiveField, truth);
     form.reset();
 }
 
@@ -252,24 +252,24 @@ TEST_F(LessonMode, RevealJudgesTheMarksAndTheMapFileRecordsIt)
 {
     WriteLessonFile(Hidden());
     TVirelonMainForm& f = StartedWithLesson();
-    ClickTab(f, f.ReceptiveFieldTabSheet);
-    QTest::mouseClick(f.OutputImage, Qt::LeftButton, {}, QPoint(250, 250));  // ON in the ON centre: right
-    QTest::mouseClick(f.OutputImage, Qt::RightButton, {}, QPoint(255, 250)); // OFF there: wrong
+    ClickTab(f, Page(f, "ReceptiveFieldTabSheet"));
+    QTest::mouseClick(Picture(f), Qt::LeftButton, {}, QPoint(250, 250));  // ON in the ON centre: right
+    QTest::mouseClick(Picture(f), Qt::RightButton, {}, QPoint(255, 250)); // OFF there: wrong
     Trigger(f, "menuRevealField");
     const MapScore& score = *Session().Map.Score;
     EXPECT_EQ(score.Right, 1);
     EXPECT_EQ(score.Made, 2);
     EXPECT_GT(score.TrueCentreRadius, 0);
-    EXPECT_EQ(f.ReceptiveFieldBitmap.pixel(250, 246), qRgb(255, 255, 0)); // the right "+": yellow
-    EXPECT_EQ(f.ReceptiveFieldBitmap.pixel(259, 250), qRgb(255, 0, 255)); // the wrong "-": magenta
-    EXPECT_EQ(f.ReceptiveFieldBitmap.pixel(250, 200), Session().TrueField.pixel(250, 200));
+    EXPECT_EQ(f.Pictures().ReceptiveField.pixel(250, 246), qRgb(255, 255, 0)); // the right "+": yellow
+    EXPECT_EQ(f.Pictures().ReceptiveField.pixel(259, 250), qRgb(255, 0, 255)); // the wrong "-": magenta
+    EXPECT_EQ(f.Pictures().ReceptiveField.pixel(250, 200), Session().TrueField.pixel(250, 200));
     EXPECT_FALSE(f.findChild<QAction*>("menuRevealField")->isEnabled());
     // After the reveal the field's values are shown.
-    EXPECT_EQ(f.Edit(Param::Speed)->echoMode(), QLineEdit::Normal);
-    EXPECT_TRUE(f.LessonLine->text().endsWith(
+    EXPECT_EQ(EditOf(f, Param::Speed)->echoMode(), QLineEdit::Normal);
+    EXPECT_TRUE(Named<QLabel>(f, "LessonLine")->text().endsWith(
         QStringLiteral("\nRevealed: 1 of 2 marks right; the ON centre's radius is %1 pixels, your ON marks suggest 0.")
             .arg(score.TrueCentreRadius)))
-        << f.LessonLine->text().toStdString();
+        << Named<QLabel>(f, "LessonLine")->text().toStdString();
 
     dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("map")));
     Trigger(f, "menuSaveMap");
@@ -284,9 +284,9 @@ TEST_F(LessonMode, RevealIsOfferedOnlyWhenTheLessonAllowsIt)
     WriteLessonFile(l);
     TVirelonMainForm& f = StartedWithLesson();
     EXPECT_FALSE(f.findChild<QAction*>("menuRevealField")->isEnabled());
-    f.menuRevealFieldClick();
+    Action(f, "menuRevealField")->trigger();
     EXPECT_FALSE(Session().Revealed);
-    EXPECT_EQ(f.ReceptiveFieldBitmap, EmptyFieldPicture(f.m.RadiusOfReceptiveField));
+    EXPECT_EQ(f.Pictures().ReceptiveField, EmptyFieldPicture(f.model().RadiusOfReceptiveField));
 }
 
 TEST_F(LessonMode, SeededNeuronIsTheSameForTheSameSeed)
@@ -300,7 +300,7 @@ TEST_F(LessonMode, SeededNeuronIsTheSameForTheSameSeed)
     EXPECT_EQ(dialogs.TextPrompts.size(), 1);
     // The first 53-bit number of MT19937 seeded with 42 is 0.3745401188473625: 5 + 0.3745... * 25
     // = 14.36, on the step 14.
-    EXPECT_EQ(f.m.DistanceToSoma, 14);
+    EXPECT_EQ(f.model().DistanceToSoma, 14);
     EXPECT_EQ(*Session().Map.Seed, 42u);
 
     // A cancelled seed opens nothing.
@@ -317,17 +317,17 @@ TEST_F(LessonMode, TheExperimentRunsAndLeavesTheLockedRangeLocked)
     l.Locked = {"PSTHbegin"};
     WriteLessonFile(l, {{"Parameter1", "2"}, {"Parameter2", "3"}}); // a small field: a short sweep
     TVirelonMainForm& f = StartedWithLesson();
-    ClickTab(f, f.CircularStimulusOfVariableRadiusExperimentTabSheet);
-    QTest::mouseClick(f.CircularStimulusOfVariableRadiusExperimentButton, Qt::LeftButton);
+    ClickTab(f, Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
+    QTest::mouseClick(Named<QPushButton>(f, "CircularStimulusOfVariableRadiusExperimentButton"), Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return !f.ExperimentRunning(); }));
-    EXPECT_GT(f.m.ExperimentResults[1], 0);
-    EXPECT_FALSE(f.Edit(Param::PSTHbegin)->isEnabled());
-    EXPECT_FALSE(f.Bar(Param::PSTHbegin)->isEnabled());
-    EXPECT_TRUE(f.Edit(Param::PSTHend)->isEnabled());
-    EXPECT_FALSE(f.ResetCircularExperimentButton->isEnabled());
+    EXPECT_GT(f.model().ExperimentResults[1], 0);
+    EXPECT_FALSE(EditOf(f, Param::PSTHbegin)->isEnabled());
+    EXPECT_FALSE(BarOf(f, Param::PSTHbegin)->isEnabled());
+    EXPECT_TRUE(EditOf(f, Param::PSTHend)->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(f, "ResetCircularExperimentButton")->isEnabled());
     // A lesson that does not hide the field shows it, and its values.
-    EXPECT_EQ(f.Edit(Param::Speed)->text(), "2");
-    EXPECT_EQ(f.Edit(Param::Speed)->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(EditOf(f, Param::Speed)->text(), "2");
+    EXPECT_EQ(EditOf(f, Param::Speed)->echoMode(), QLineEdit::Normal);
 }
 
 TEST(LessonMarks, JudgedAgainstAHandMadeField)

@@ -121,7 +121,7 @@ TEST_F(LessonSave, TheFileOpensAgainAsTheLessonSetWithTheWindowsParameters)
     EXPECT_EQ(dialogs.SaveFilters, QStringList{"Virelon lesson (*.vlesson)|*.vlesson|"});
 
     const std::string path = Path("lab.vlesson");
-    const Lesson expected = Filled(f.m);
+    const Lesson expected = Filled(f.model());
     EXPECT_EQ(ReadLesson(path), expected);
     Model saved;
     LoadParameterFile(saved, path);
@@ -132,7 +132,7 @@ TEST_F(LessonSave, TheFileOpensAgainAsTheLessonSetWithTheWindowsParameters)
     // Opened, it is the same lesson; saved again from it, the dialog starts from it.
     dialogs.OpenAnswers.push_back(QString::fromStdString(path));
     dialogs.TextAnswers.push_back(QStringLiteral("7"));
-    f.menuOpenLessonClick();
+    Action(f, "menuOpenLesson")->trigger();
     ASSERT_NE(f.OpenLessonSession(), nullptr);
     EXPECT_EQ(f.OpenLessonSession()->Rules, expected);
     dialogs.LessonAnswer = [](const Lesson& proposed, const Model&) { return proposed; };

@@ -51,7 +51,7 @@ TEST_F(CsvSave, ThePsthCsvHoldsEveryPointToTheLastBitAndThePlainTextStays)
     dialogs.SaveAnswers = {Q(Path("picture")), Q(Path("plain.csv"))};
     Trigger("MenuSavePSTHimage");
     Trigger("MenuSavePSTHdata");
-    EXPECT_EQ(ReadFile(Path("plain.txt")), PsthDataFileText(f.m));
+    EXPECT_EQ(ReadFile(Path("plain.txt")), PsthDataFileText(f.model()));
 
     dialogs.NextSaveFilterIndex = 2;
     dialogs.SaveAnswers.push_back(Q(Path("psth.txt")));
@@ -62,7 +62,7 @@ TEST_F(CsvSave, ThePsthCsvHoldsEveryPointToTheLastBitAndThePlainTextStays)
     for (int i = 0; i < PSTHPointCount; ++i) {
         ASSERT_EQ(rows[i].size(), 3u);
         EXPECT_EQ(rows[i][0], std::to_string(i));
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(Parse(rows[i][2])), std::bit_cast<std::uint64_t>(f.m.PSTHOutput[i]))
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(Parse(rows[i][2])), std::bit_cast<std::uint64_t>(f.model().PSTHOutput[i]))
             << "point " << i << ": " << rows[i][2];
     }
     EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
@@ -78,13 +78,13 @@ TEST_F(CsvSave, TheExperimentCsvHoldsTheNumbersOfTheSpecifiedText)
     Trigger("MenuSaveExperimentData");
     std::istringstream plain(ReadFile(Path("sweep.txt")));
     const auto rows = CsvRows(ReadFile(Path("sweep.csv")));
-    ASSERT_EQ(rows.size(), std::size_t(f.m.ExperimentRadiiComputed));
+    ASSERT_EQ(rows.size(), std::size_t(f.model().ExperimentRadiiComputed));
     for (const auto& row : rows) {
         std::string line;
         std::getline(plain, line);
         // The specified text rounds to 15 digits; the CSV reads back to the model's bits.
         EXPECT_EQ(line, row[0] + ", " + FloatToText(Parse(row[1])) + "\r");
-        const double stored = f.m.ExperimentResults[static_cast<std::size_t>(std::stoi(row[0]))];
+        const double stored = f.model().ExperimentResults[static_cast<std::size_t>(std::stoi(row[0]))];
         EXPECT_EQ(std::bit_cast<std::uint64_t>(Parse(row[1])), std::bit_cast<std::uint64_t>(stored));
     }
 }

@@ -70,10 +70,10 @@ TEST_F(ExperimentImage, AfterASweepTheStoredPictureIsSavedAndCopiedAsTheOtherPic
 {
     TVirelonMainForm& f = StartedSmall();
     Sweep();
-    ASSERT_GT(f.m.ExperimentRadiiComputed, 0);
-    const QImage stored = f.ExperimentBitmap.convertToFormat(QImage::Format_RGB32);
+    ASSERT_GT(f.model().ExperimentRadiiComputed, 0);
+    const QImage stored = f.Pictures().Experiment.convertToFormat(QImage::Format_RGB32);
     // Another tab shown: the command still takes the stored experiment picture.
-    f.NeuronPageControl->setCurrentIndex(0);
+    Pages(f)->setCurrentIndex(0);
 
     Trigger("MenuCopyExperimentImage");
     if (QGuiApplication::clipboard()->image().isNull())

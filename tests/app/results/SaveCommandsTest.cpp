@@ -37,11 +37,11 @@ bool IsPngOfWidth(const std::string& bytes, int width)
 class SaveCommands : public ResultsFixture {
 protected:
     // A started small window after a sweep, showing `tab`.
-    TVirelonMainForm& AfterSweepShowing(QWidget* TVirelonMainForm::*tab)
+    TVirelonMainForm& AfterSweepShowing(const char* tab)
     {
         TVirelonMainForm& f = StartedSmall();
         Sweep();
-        f.NeuronPageControl->setCurrentWidget(f.*tab);
+        Pages(f)->setCurrentWidget(Page(f, tab));
         dialogs.Messages.clear(); // the small field's start: the default stimulus misses it
         return f;
     }
@@ -51,7 +51,7 @@ TEST_F(SaveCommands, EachCommandWritesItsFormatUnderTheForcedExtension)
 {
     struct Case {
         const char* what;
-        QWidget* TVirelonMainForm::*tab;
+        const char* tab; // the page shown
         const char* action;
         int filterIndex;
         const char* typed;
@@ -59,19 +59,19 @@ TEST_F(SaveCommands, EachCommandWritesItsFormatUnderTheForcedExtension)
         std::function<bool(const std::string&)> recognised;
     };
     const Case cases[] = {
-        {"PSTH figure as SVG", &TVirelonMainForm::PSTHTabSheet, "MenuSaveFigure", 1, "psth.png", "psth.svg",
+        {"PSTH figure as SVG", "PSTHTabSheet", "MenuSaveFigure", 1, "psth.png", "psth.svg",
          [](const std::string& b) { return IsSvgWith(b, "time (time units"); }},
-        {"experiment figure as SVG", &TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentTabSheet,
+        {"experiment figure as SVG", "CircularStimulusOfVariableRadiusExperimentTabSheet",
          "MenuSaveFigure", 1, "curve", "curve.svg",
          [](const std::string& b) { return IsSvgWith(b, "radius of the stimulus (pixels)"); }},
-        {"field figure as PDF", &TVirelonMainForm::ReceptiveFieldTabSheet, "MenuSaveFigure", 2, "field.svg",
+        {"field figure as PDF", "ReceptiveFieldTabSheet", "MenuSaveFigure", 2, "field.svg",
          "field.pdf", [](const std::string& b) { return b.starts_with("%PDF-") && PdfPageCount(b) == 1; }},
-        {"stimulus figure as PNG at 300 dpi", &TVirelonMainForm::StimulusTabSheet, "MenuSaveFigure", 3, "disc",
+        {"stimulus figure as PNG at 300 dpi", "StimulusTabSheet", "MenuSaveFigure", 3, "disc",
          "disc.png", [](const std::string& b) { return IsPngOfWidth(b, 1890); }},
         // The small field's sweep: parameters; pictures; the two figures; the table.
-        {"lab report", &TVirelonMainForm::PSTHTabSheet, "MenuSaveLabReport", 3, "report.txt", "report.pdf",
+        {"lab report", "PSTHTabSheet", "MenuSaveLabReport", 3, "report.txt", "report.pdf",
          [](const std::string& b) { return b.starts_with("%PDF-") && PdfPageCount(b) == 4; }},
-        {"figure of the last picture from the About tab", &TVirelonMainForm::AboutTabSheet, "MenuSaveFigure", 5,
+        {"figure of the last picture from the About tab", "AboutTabSheet", "MenuSaveFigure", 5,
          "about.x", "about.png", [](const std::string& b) { return IsPngOfWidth(b, 3780); }},
     };
     for (const Case& c : cases) {
@@ -92,7 +92,7 @@ TEST_F(SaveCommands, EachCommandWritesItsFormatUnderTheForcedExtension)
 
 TEST_F(SaveCommands, AnExistingFileIsReplacedOnlyAfterYes)
 {
-    AfterSweepShowing(&TVirelonMainForm::PSTHTabSheet);
+    AfterSweepShowing("PSTHTabSheet");
     const std::string target = Path("figure.svg");
     WriteFile(target, "old");
     dialogs.NextSaveFilterIndex = 1;
@@ -105,7 +105,7 @@ TEST_F(SaveCommands, AnExistingFileIsReplacedOnlyAfterYes)
 
 TEST_F(SaveCommands, AFailedWriteIsReportedAndLeavesThePreviousFile)
 {
-    AfterSweepShowing(&TVirelonMainForm::PSTHTabSheet);
+    AfterSweepShowing("PSTHTabSheet");
     const std::string target = Path("figure.svg");
     WriteFile(target, "old");
     dialogs.NextSaveFilterIndex = 1;
@@ -128,7 +128,7 @@ TEST_F(SaveCommands, AFailedWriteIsReportedAndLeavesThePreviousFile)
 
 TEST_F(SaveCommands, TheReportAsksBeforeReplacingAndAFailedWriteKeepsTheOldFile)
 {
-    AfterSweepShowing(&TVirelonMainForm::AboutTabSheet);
+    AfterSweepShowing("AboutTabSheet");
     const std::string target = Path("report.pdf");
     WriteFile(target, "old");
     dialogs.ReplaceAnswers = {false};
@@ -151,7 +151,7 @@ TEST_F(SaveCommands, TheReportAsksBeforeReplacingAndAFailedWriteKeepsTheOldFile)
 TEST_F(SaveCommands, TheExperimentFigureWaitsForASweep)
 {
     TVirelonMainForm& f = Started();
-    f.NeuronPageControl->setCurrentWidget(f.CircularStimulusOfVariableRadiusExperimentTabSheet);
+    Pages(f)->setCurrentWidget(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     dialogs.SaveAnswers.push_back(Q(Path("curve.svg")));
     Trigger("MenuSaveFigure");
     Trigger("MenuSaveExperimentData");

@@ -1,9 +1,10 @@
 #pragma once
 // A real main window with scripted dialogs and its own settings file in a fresh temporary folder.
-// Started() runs the start-up step as the timer would and waits for the window to be active, so
+// Started() shows it, lets its timer run the start-up step and waits for the window to be active, so
 // tests begin where a user begins.
 
 #include "app/MainForm.h"
+#include "support/WindowParts.h"
 #include "support/FileTestSupport.h"
 #include "support/ScriptedDialogs.h"
 
@@ -24,6 +25,8 @@ namespace virelon::test {
 inline constexpr int WaitBoundMs = 60000;
 inline bool WaitUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, WaitBoundMs); }
 inline bool WaitUntilActive(QWidget* window) { return QTest::qWaitForWindowActive(window, WaitBoundMs); }
+// Waits for the start-up step, which the window's own timer runs once the window is shown.
+inline bool WaitForStartupStep(TVirelonMainForm& f) { return WaitUntil([&] { return f.model().StartupDone != 0; }); }
 
 class AppFixture : public ::testing::Test {
 protected:
@@ -48,7 +51,8 @@ protected:
         Create(with, settingsPath);
         form->show();
         form->activateWindow();
-        form->Timer1Timer();
+        if (!WaitForStartupStep(*form))
+            ADD_FAILURE() << "the start-up step did not run";
         if (!WaitUntilActive(form.get()))
             ADD_FAILURE() << "the window did not become active";
         return *form;

@@ -2,6 +2,7 @@
 // Small steps a user takes on the window, and how often each computation has run.
 
 #include "app/MainForm.h"
+#include "support/WindowParts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,8 +18,8 @@ namespace virelon::test {
 // Selects a page by clicking its tab, as a user would.
 inline void ClickTab(TVirelonMainForm& f, QWidget* page)
 {
-    QTabBar* bar = f.NeuronPageControl->tabBar();
-    const int index = f.NeuronPageControl->indexOf(page);
+    QTabBar* bar = Pages(f)->tabBar();
+    const int index = Pages(f)->indexOf(page);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
 }
 
@@ -42,7 +43,7 @@ inline void TypeAndCommit(QLineEdit* edit, const QString& text)
 // presses Return, as the user commits a value.
 inline void SetTextAndCommit(TVirelonMainForm& f, Param p, const QString& text)
 {
-    NumberEdit* edit = f.Edit(p);
+    NumberEdit* edit = EditOf(f, p);
     edit->setText(text);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(edit, &press);
@@ -53,7 +54,7 @@ struct BuildCounts {
     int neuron, stimulus, psth;
     bool operator==(const BuildCounts&) const = default;
 };
-inline BuildCounts Builds(const TVirelonMainForm& f) { return {f.NeuronBuilds, f.StimulusBuilds, f.PsthRuns}; }
+inline BuildCounts Builds(const TVirelonMainForm& f) { return {f.Runs().Neuron, f.Runs().Stimulus, f.Runs().Psth}; }
 inline BuildCounts operator-(BuildCounts a, BuildCounts b)
 {
     return {a.neuron - b.neuron, a.stimulus - b.stimulus, a.psth - b.psth};

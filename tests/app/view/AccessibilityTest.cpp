@@ -34,7 +34,7 @@ protected:
     }
     std::string PictureDescription()
     {
-        return QAccessible::queryAccessibleInterface(form->OutputImage)->text(QAccessible::Description).toStdString();
+        return QAccessible::queryAccessibleInterface(Picture(*form))->text(QAccessible::Description).toStdString();
     }
 };
 
@@ -57,8 +57,8 @@ bool Interactive(const QAccessibleInterface* node)
 TEST_F(Accessibility, EveryInteractiveElementHasANameARoleAndADescription)
 {
     Started();
-    for (QWidget* page : {form->ReceptiveFieldTabSheet, form->StimulusTabSheet,
-                          form->CircularStimulusOfVariableRadiusExperimentTabSheet, form->PSTHTabSheet}) {
+    for (QWidget* page : {Page(*form, "ReceptiveFieldTabSheet"), Page(*form, "StimulusTabSheet"),
+                          Page(*form, "CircularStimulusOfVariableRadiusExperimentTabSheet"), Page(*form, "PSTHTabSheet")}) {
         ClickTab(*form, page);
         int interactive = 0;
         for (QAccessibleInterface* node : Tree()) {
@@ -78,7 +78,7 @@ TEST_F(Accessibility, EveryInteractiveElementHasANameARoleAndADescription)
         }
         EXPECT_GT(interactive, 5) << "the walk reached the controls";
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Edit(Param::RadiusOfStimulus))->text(QAccessible::Name),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(EditOf(*form, Param::RadiusOfStimulus))->text(QAccessible::Name),
               "Size of stimulus");
 }
 
@@ -101,16 +101,16 @@ TEST_F(Accessibility, TheLegendReadsAsText)
 TEST_F(Accessibility, ThePictureIsDescribedAsItIsShown)
 {
     Started();
-    ClickTab(*form, form->ReceptiveFieldTabSheet);
+    ClickTab(*form, Page(*form, "ReceptiveFieldTabSheet"));
     EXPECT_EQ(PictureDescription(), "Receptive field: ON centre to radius 31, OFF surround to radius 106");
-    ClickTab(*form, form->StimulusTabSheet);
+    ClickTab(*form, Page(*form, "StimulusTabSheet"));
     EXPECT_EQ(PictureDescription(), "Stimulus: disc of radius 36 at X offset 0, Y offset 30 over the receptive field");
-    form->OutputImage->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form->OutputImage, Qt::Key_Right);
+    Picture(*form)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Picture(*form), Qt::Key_Right);
     EXPECT_EQ(PictureDescription(), "Stimulus: disc of radius 36 at X offset 1, Y offset 30 over the receptive field");
-    ClickTab(*form, form->PSTHTabSheet);
+    ClickTab(*form, Page(*form, "PSTHTabSheet"));
     EXPECT_TRUE(PictureDescription().starts_with("PSTH: peak ")) << PictureDescription();
-    ClickTab(*form, form->CircularStimulusOfVariableRadiusExperimentTabSheet);
+    ClickTab(*form, Page(*form, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     EXPECT_EQ(PictureDescription(), "Experiment: not run yet");
 }
 

@@ -31,8 +31,8 @@ protected:
     }
     std::vector<QImage> Pictures() const
     {
-        return {form->ReceptiveFieldBitmap, form->StimulusBitmap, form->PSTHBitmap, form->ExperimentBitmap,
-                form->OutputImage->Picture()};
+        return {form->Pictures().ReceptiveField, form->Pictures().Stimulus, form->Pictures().Psth, form->Pictures().Experiment,
+                Picture(*form)->Picture()};
     }
     QString Legend(const char* name) { return Find<QLabel>(name)->text(); }
     std::string SessionFile(bool useTheChoice)
@@ -40,7 +40,7 @@ protected:
         TempFolder own;
         const std::string path = own.File("virelon.ini");
         Started(dialogs, path);
-        ClickTab(*form, form->StimulusTabSheet);
+        ClickTab(*form, Page(*form, "StimulusTabSheet"));
         if (useTheChoice) {
             Toggle();
             Toggle();
@@ -69,26 +69,26 @@ TEST_F(ColourBlindSafe, TheViewMenuSitsBetweenEditAndHelpWithTheChoiceFirst)
 TEST_F(ColourBlindSafe, OnRedrawsPicturesAndLegendOffRestoresThemByteForByte)
 {
     Started();
-    ClickTab(*form, form->StimulusTabSheet);
+    ClickTab(*form, Page(*form, "StimulusTabSheet"));
     const std::vector<QImage> before = Pictures();
     const QString onLegend = Legend("OnFieldLegend");
 
     Toggle();
     const pictures::Palette& safe = pictures::ColourBlindSafePalette;
-    EXPECT_EQ(form->ReceptiveFieldBitmap.pixel(250, 250), safe.onField);
-    EXPECT_EQ(form->ReceptiveFieldBitmap.pixel(356, 250), safe.rim);
-    EXPECT_NE(form->StimulusBitmap, before[1]);
-    EXPECT_EQ(form->OutputImage->Picture(), form->StimulusBitmap);
+    EXPECT_EQ(form->Pictures().ReceptiveField.pixel(250, 250), safe.onField);
+    EXPECT_EQ(form->Pictures().ReceptiveField.pixel(356, 250), safe.rim);
+    EXPECT_NE(form->Pictures().Stimulus, before[1]);
+    EXPECT_EQ(Picture(*form)->Picture(), form->Pictures().Stimulus);
     EXPECT_EQ(Legend("OnFieldLegend"), "ON field (blue)");
     EXPECT_EQ(Legend("OffFieldLegend"), "OFF field (orange)");
     EXPECT_EQ(Legend("SignalOnLegend"), "signal ON (orange)");
 
     // The PSTH picture takes the palette too; its numbers stay.
-    ClickTab(*form, form->PSTHTabSheet);
-    const QImage safePsth = form->PSTHBitmap;
+    ClickTab(*form, Page(*form, "PSTHTabSheet"));
+    const QImage safePsth = form->Pictures().Psth;
     Toggle();
-    EXPECT_NE(form->PSTHBitmap, safePsth);
-    EXPECT_TRUE(Pictures() == std::vector<QImage>({before[0], before[1], before[2], before[3], form->PSTHBitmap}));
+    EXPECT_NE(form->Pictures().Psth, safePsth);
+    EXPECT_TRUE(Pictures() == std::vector<QImage>({before[0], before[1], before[2], before[3], form->Pictures().Psth}));
     EXPECT_EQ(Legend("OnFieldLegend"), onLegend);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
@@ -114,7 +114,7 @@ TEST_F(ColourBlindSafe, APickedChoiceDrawsAsAStoredOne)
     clipboard->setText(QStringLiteral("probe"));
     if (clipboard->text() != QStringLiteral("probe"))
         GTEST_SKIP() << "this platform's clipboard does not keep what is set";
-    form->MenuCopyNeuronFieldImageClick();
+    Action(*form, "MenuCopyNeuronFieldImage")->trigger();
     EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), stored[0]);
 }
 
@@ -124,7 +124,7 @@ TEST_F(ColourBlindSafe, TheChoiceSurvivesARestartInItsOwnSectionAfterTheSpecifie
     EXPECT_EQ(without.find("[View]"), std::string::npos) << without;
 
     Started();
-    ClickTab(*form, form->StimulusTabSheet);
+    ClickTab(*form, Page(*form, "StimulusTabSheet"));
     Toggle();
     form->close();
     form.reset();
@@ -133,7 +133,7 @@ TEST_F(ColourBlindSafe, TheChoiceSurvivesARestartInItsOwnSectionAfterTheSpecifie
 
     Started();
     EXPECT_TRUE(Choice()->isChecked());
-    EXPECT_EQ(form->ReceptiveFieldBitmap.pixel(250, 250), pictures::ColourBlindSafePalette.onField);
+    EXPECT_EQ(form->Pictures().ReceptiveField.pixel(250, 250), pictures::ColourBlindSafePalette.onField);
     Toggle();
     form->close();
     form.reset();
@@ -147,7 +147,7 @@ TEST_F(ColourBlindSafe, TheChoiceSurvivesARestartInItsOwnSectionAfterTheSpecifie
 TEST_F(ColourBlindSafe, TheTooltipsNameTheColoursShown)
 {
     Started();
-    ClickTab(*form, form->ReceptiveFieldTabSheet);
+    ClickTab(*form, Page(*form, "ReceptiveFieldTabSheet"));
     const auto tip = [&](const char* name) { return Find<QWidget>(name)->toolTip(); };
     struct Case {
         const char* name;
@@ -173,10 +173,10 @@ TEST_F(ColourBlindSafe, TheTooltipsNameTheColoursShown)
         Toggle();
     }
     // The picture's tooltip follows the PSTH shown too.
-    ClickTab(*form, form->PSTHTabSheet);
-    QHelpEvent hover(QEvent::ToolTip, QPoint(10, 10), form->OutputImage->mapToGlobal(QPoint(10, 10)));
+    ClickTab(*form, Page(*form, "PSTHTabSheet"));
+    QHelpEvent hover(QEvent::ToolTip, QPoint(10, 10), Picture(*form)->mapToGlobal(QPoint(10, 10)));
     Toggle();
-    QApplication::sendEvent(form->OutputImage, &hover);
+    QApplication::sendEvent(Picture(*form), &hover);
     EXPECT_TRUE(tip("OutputImage").contains("Orange bars while the stimulus is on, blue after"))
         << tip("OutputImage").toStdString();
 }
@@ -185,28 +185,28 @@ TEST_F(ColourBlindSafe, TheTooltipsNameTheColoursShown)
 TEST_F(ColourBlindSafe, TheRangeMarkersStayOverThePsthThroughASwitch)
 {
     Started();
-    ClickTab(*form, form->CircularStimulusOfVariableRadiusExperimentTabSheet);
-    form->Bar(Param::PSTHbegin)->SetPosition(20);
-    const QImage standard = form->OutputImage->Picture();
+    ClickTab(*form, Page(*form, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
+    BarOf(*form, Param::PSTHbegin)->SetPosition(20);
+    const QImage standard = Picture(*form)->Picture();
     const auto withMarkers = [&] {
-        QImage expected = form->PSTHBitmap.copy();
-        pictures::DrawRangeMarkers(expected, form->m.PlotLeft, form->m.PSTHbegin, form->m.PSTHend);
+        QImage expected = form->Pictures().Psth.copy();
+        pictures::DrawRangeMarkers(expected, form->model().PlotLeft, form->model().PSTHbegin, form->model().PSTHend);
         return expected;
     };
-    ASSERT_EQ(form->m.PSTHbegin, 20);
-    ASSERT_NE(standard, form->PSTHBitmap);
+    ASSERT_EQ(form->model().PSTHbegin, 20);
+    ASSERT_NE(standard, form->Pictures().Psth);
     ASSERT_EQ(standard, withMarkers());
 
     Toggle();
-    EXPECT_EQ(form->OutputImage->Picture(), withMarkers());
-    EXPECT_NE(form->OutputImage->Picture(), standard);
+    EXPECT_EQ(Picture(*form)->Picture(), withMarkers());
+    EXPECT_NE(Picture(*form)->Picture(), standard);
     Toggle();
-    EXPECT_EQ(form->OutputImage->Picture(), standard);
+    EXPECT_EQ(Picture(*form)->Picture(), standard);
 
     // Once another picture is shown, a switch shows that one.
-    ClickTab(*form, form->ReceptiveFieldTabSheet);
+    ClickTab(*form, Page(*form, "ReceptiveFieldTabSheet"));
     Toggle();
-    EXPECT_EQ(form->OutputImage->Picture(), form->ReceptiveFieldBitmap);
+    EXPECT_EQ(Picture(*form)->Picture(), form->Pictures().ReceptiveField);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
 

@@ -59,7 +59,7 @@ TEST_F(PresentationSize, TheSizesFollowTheColourChoiceAsOneExclusiveChoice)
     EXPECT_EQ(Checked(), 100);
     Size(200)->trigger();
     EXPECT_EQ(Checked(), 200);
-    EXPECT_EQ(form->m.PresentationSize, 200);
+    EXPECT_EQ(form->model().PresentationSize, 200);
 }
 
 // The size is stored at once and taken at the next start, which a message says; choosing the size
@@ -68,14 +68,14 @@ TEST_F(PresentationSize, TheChoiceIsStoredInTheViewSectionAndSaysWhenItTakesEffe
 {
     TempFolder own;
     Started(dialogs, own.File("virelon.ini"));
-    ClickTab(*form, form->StimulusTabSheet);
+    ClickTab(*form, Page(*form, "StimulusTabSheet"));
     form->close();
     form.reset();
     const std::string without = ReadFile(own.File("virelon.ini"));
     ASSERT_EQ(without.find("[View]"), std::string::npos) << without;
 
     Started();
-    ClickTab(*form, form->StimulusTabSheet);
+    ClickTab(*form, Page(*form, "StimulusTabSheet"));
     Size(150)->trigger();
     EXPECT_EQ(dialogs.Messages,
               QStringList{"The presentation size of 150 % takes effect when Virelon is started again."});
@@ -112,7 +112,7 @@ TEST_F(PresentationSize, AHandEditedSizeThatIsNotOfferedMeansTheDesignedSize)
         WriteFile(SettingsPath(), std::string("[View]\nPresentationSize=") + text + "\n");
         EXPECT_EQ(ReadPresentationSize(SettingsPath()), 100);
         Create();
-        EXPECT_EQ(form->m.PresentationSize, 100);
+        EXPECT_EQ(form->model().PresentationSize, 100);
         EXPECT_EQ(Checked(), 100);
         form.reset();
     }
@@ -182,7 +182,7 @@ TEST_F(PresentationSize, AtEachSizeTheWindowFitsTheScreenOrItsContentScrolls)
                 continue;
             }
             ASSERT_NE(area, nullptr);
-            EXPECT_TRUE(area->widget()->isAncestorOf(form->OutputImage));
+            EXPECT_TRUE(area->widget()->isAncestorOf(Picture(*form)));
             EXPECT_TRUE(area->widget()->isVisible());
             // Scrolling reaches every pixel of the content, and only the content.
             const QSize view = area->viewport()->size();
@@ -194,7 +194,7 @@ TEST_F(PresentationSize, AtEachSizeTheWindowFitsTheScreenOrItsContentScrolls)
             EXPECT_EQ(area->verticalScrollBar()->isVisible(), view.height() < 644);
             // The controls still work from inside the scroll area.
             Size(200)->trigger();
-            EXPECT_EQ(form->m.PresentationSize, 200);
+            EXPECT_EQ(form->model().PresentationSize, 200);
             form->close();
             form.reset();
         }
@@ -214,11 +214,11 @@ QImage WindowAt(QWidget& window, double scale)
 TEST_F(PresentationSize, ThePictureIsShownSharpAndAt200PercentInExactTwoByTwoBlocks)
 {
     Started();
-    ClickTab(*form, form->ReceptiveFieldTabSheet);
-    form->NeuronPageControl->setFocus(); // no focus frame over the picture
-    const QImage picture = form->ReceptiveFieldBitmap;
-    ASSERT_EQ(form->OutputImage->Picture(), picture);
-    const QPoint at = form->OutputImage->mapTo(form.get(), QPoint(0, 0));
+    ClickTab(*form, Page(*form, "ReceptiveFieldTabSheet"));
+    Pages(*form)->setFocus(); // no focus frame over the picture
+    const QImage picture = form->Pictures().ReceptiveField;
+    ASSERT_EQ(Picture(*form)->Picture(), picture);
+    const QPoint at = Picture(*form)->mapTo(form.get(), QPoint(0, 0));
 
     const QImage twice = WindowAt(*form, 2);
     int wrong = 0;
@@ -257,7 +257,7 @@ protected:
     }
     void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        ImageView* image = form->OutputImage;
+        ImageView* image = Picture(*form);
         QMouseEvent event(type, at, image->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(image, &event);
     }
@@ -277,9 +277,9 @@ protected:
     {
         TempFolder own;
         Started(dialogs, own.File("virelon.ini"));
-        ClickTab(*form, form->StimulusTabSheet);
+        ClickTab(*form, Page(*form, "StimulusTabSheet"));
         Drag(scale, from, to);
-        Landed landed{form->m.StimulusXOffset, form->m.StimulusYOffset, form->m.RadiusOfStimulus, form->StimulusBitmap};
+        Landed landed{form->model().StimulusXOffset, form->model().StimulusYOffset, form->model().RadiusOfStimulus, form->Pictures().Stimulus};
         form->close();
         form.reset();
         return landed;

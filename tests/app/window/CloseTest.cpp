@@ -50,28 +50,28 @@ TEST_F(CloseDuringRedraw, ARedrawAfterTheCloseDrawsNothing)
         std::function<void(TVirelonMainForm&)> redraw;
     };
     const Case cases[] = {
-        {"stimulus preview and rebuild", [](TVirelonMainForm& f) { KeyOn(f.Bar(Param::RadiusOfStimulus), Qt::Key_Right); }},
-        {"range markers", [](TVirelonMainForm& f) { KeyOn(f.Bar(Param::PSTHend), Qt::Key_Right); }},
-        {"field rebuild", [](TVirelonMainForm& f) { KeyOn(f.Bar(Param::DistanceToSoma), Qt::Key_Right); }},
-        {"PSTH computation", [](TVirelonMainForm& f) { KeyOn(f.Bar(Param::SpontaneousActivity), Qt::Key_Right); }},
+        {"stimulus preview and rebuild", [](TVirelonMainForm& f) { KeyOn(BarOf(f, Param::RadiusOfStimulus), Qt::Key_Right); }},
+        {"range markers", [](TVirelonMainForm& f) { KeyOn(BarOf(f, Param::PSTHend), Qt::Key_Right); }},
+        {"field rebuild", [](TVirelonMainForm& f) { KeyOn(BarOf(f, Param::DistanceToSoma), Qt::Key_Right); }},
+        {"PSTH computation", [](TVirelonMainForm& f) { KeyOn(BarOf(f, Param::SpontaneousActivity), Qt::Key_Right); }},
         {"tab change", [](TVirelonMainForm& f) {
-             f.m.PSTHStale = true;
-             f.NeuronPageControl->setCurrentWidget(f.PSTHTabSheet);
+             f.model().PSTHStale = true;
+             Pages(f)->setCurrentWidget(Page(f, "PSTHTabSheet"));
          }},
         {"stimulus drag on the picture", [](TVirelonMainForm& f) {
-             f.NeuronPageControl->setCurrentWidget(f.StimulusTabSheet);
-             QMouseEvent move(QEvent::MouseMove, QPointF(250, 220), f.OutputImage->mapToGlobal(QPointF(250, 220)),
+             Pages(f)->setCurrentWidget(Page(f, "StimulusTabSheet"));
+             QMouseEvent move(QEvent::MouseMove, QPointF(250, 220), Picture(f)->mapToGlobal(QPointF(250, 220)),
                               Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(f.OutputImage, &move);
+             QApplication::sendEvent(Picture(f), &move);
          }},
-        {"experiment", [](TVirelonMainForm& f) { f.CircularStimulusOfVariableRadiusExperimentButton->click(); }},
+        {"experiment", [](TVirelonMainForm& f) { Named<QPushButton>(f, "CircularStimulusOfVariableRadiusExperimentButton")->click(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         painterWarnings.clear();
         TVirelonMainForm& f = Started();
         f.close();
-        ASSERT_TRUE(f.PSTHBitmap.isNull());
+        ASSERT_TRUE(f.Pictures().Psth.isNull());
         c.redraw(f);
         EXPECT_TRUE(painterWarnings.isEmpty()) << painterWarnings.join('\n').toStdString();
         form.reset();
@@ -87,9 +87,9 @@ TEST_F(CloseDuringRedraw, ACloseInsideTheComputationsMessage)
     TVirelonMainForm f(&closing, SettingsPath());
     closing.form = &f;
     f.show();
-    f.Timer1Timer();
+    ASSERT_TRUE(WaitForStartupStep(f));
     EXPECT_EQ(closing.Messages.size(), 1);
-    EXPECT_TRUE(f.PSTHBitmap.isNull());
+    EXPECT_TRUE(f.Pictures().Psth.isNull());
     EXPECT_TRUE(painterWarnings.isEmpty()) << painterWarnings.join('\n').toStdString();
     EXPECT_TRUE(closing.Errors.isEmpty()) << closing.Errors.join('\n').toStdString();
 }
@@ -100,13 +100,13 @@ TEST_F(CloseDuringRedraw, ACloseBeforeTheStartupStep)
     painterWarnings.clear();
     TVirelonMainForm& f = Create();
     f.show();
-    ASSERT_TRUE(f.Timer1->isActive());
+    ASSERT_TRUE(Named<QTimer>(f, "Timer1")->isActive());
     f.close();
-    EXPECT_FALSE(f.Timer1->isActive());
+    EXPECT_FALSE(Named<QTimer>(f, "Timer1")->isActive());
     // A stopped timer has nothing queued; whatever else is pending runs now.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.m.StartupDone, 0);
+    EXPECT_EQ(f.model().StartupDone, 0);
     EXPECT_TRUE(painterWarnings.isEmpty()) << painterWarnings.join('\n').toStdString();
 }
 

@@ -35,11 +35,11 @@ struct FieldState {
     bool stimulusStale, psthStale;
 
     explicit FieldState(F& f)
-        : pathLength(f.m.PathLength), arrivalDelay(f.m.ArrivalDelay), fieldWeight(f.m.FieldWeight),
-          secondaryWeight(f.m.SecondaryWeight), radialProfile(f.m.RadialProfile), bitmap(f.ReceptiveFieldBitmap),
-          shown(f.OutputImage->Picture().copy()), radiusText(f.Edit(Param::RadiusOfReceptiveField)->text()),
-          radiusMax(f.Bar(Param::RadiusOfReceptiveField)->Max()), stimulusStale(f.m.StimulusStale),
-          psthStale(f.m.PSTHStale)
+        : pathLength(f.model().PathLength), arrivalDelay(f.model().ArrivalDelay), fieldWeight(f.model().FieldWeight),
+          secondaryWeight(f.model().SecondaryWeight), radialProfile(f.model().RadialProfile), bitmap(f.Pictures().ReceptiveField),
+          shown(Picture(f)->Picture().copy()), radiusText(EditOf(f, Param::RadiusOfReceptiveField)->text()),
+          radiusMax(BarOf(f, Param::RadiusOfReceptiveField)->Max()), stimulusStale(f.model().StimulusStale),
+          psthStale(f.model().PSTHStale)
     {
     }
     bool operator==(const FieldState&) const = default;
@@ -51,7 +51,7 @@ TEST_F(Computations, AFieldBuildRefusedForItsEditTextsKeepsTheOldField)
     struct Case {
         Param edit;
         const char* text;
-        bool typed; // typed and committed with Return; otherwise pasted, then the field is built
+        bool typed; // typed and committed with Return; otherwise put in past the key filter and committed
         const char* error;
     };
     const Case cases[] = {
@@ -62,7 +62,7 @@ TEST_F(Computations, AFieldBuildRefusedForItsEditTextsKeepsTheOldField)
         {Param::Speed, "", false, "\"\" is an invalid float"},
     };
     for (const Case& c : cases) {
-        NumberEdit* edit = f.Edit(c.edit);
+        NumberEdit* edit = EditOf(f, c.edit);
         SCOPED_TRACE(edit->objectName().toStdString() + " \"" + c.text + "\"");
         const QString original = edit->text();
         const FieldState before(f);
@@ -71,15 +71,13 @@ TEST_F(Computations, AFieldBuildRefusedForItsEditTextsKeepsTheOldField)
         if (c.typed) {
             TypeAndCommit(edit, c.text);
         } else {
-            edit->setText(c.text);
-            f.CreateNeuronButton->click();
+            SetTextAndCommit(f, c.edit, QString::fromUtf8(c.text));
         }
         EXPECT_EQ(dialogs.Errors, QStringList{c.error});
         EXPECT_TRUE(FieldState(f) == before);
-        EXPECT_EQ(f.m.DelayOrderValid, 0);
+        EXPECT_EQ(f.model().DelayOrderValid, 0);
 
-        edit->setText(original);
-        f.CreateNeuronButtonClick();
+        SetTextAndCommit(f, c.edit, original);
     }
     EXPECT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();
 }
@@ -93,18 +91,18 @@ TEST_F(Computations, TheRadiusControlsShowTheDerivedRadius)
     };
     for (const Case& c : {Case{"0", "11", "13", 108}, Case{"50", "11", "13", 172}, Case{"18", "26", "15", 0}}) {
         SCOPED_TRACE(c.radius);
-        f.Edit(Param::DistanceToSoma)->setText(c.distance);
-        f.Edit(Param::Speed)->setText(c.speed);
-        f.Edit(Param::Period)->setText(c.period);
-        f.CreateNeuronButtonClick();
-        EXPECT_EQ(f.m.RadiusOfReceptiveField, c.radius);
-        EXPECT_EQ(f.Edit(Param::RadiusOfReceptiveField)->text(), QString::number(c.radius));
-        TrackBar* bar = f.Bar(Param::RadiusOfReceptiveField);
+        EditOf(f, Param::DistanceToSoma)->setText(c.distance);
+        EditOf(f, Param::Speed)->setText(c.speed);
+        EditOf(f, Param::Period)->setText(c.period);
+        Button(f, "CreateNeuronButton")->click();
+        EXPECT_EQ(f.model().RadiusOfReceptiveField, c.radius);
+        EXPECT_EQ(EditOf(f, Param::RadiusOfReceptiveField)->text(), QString::number(c.radius));
+        TrackBar* bar = BarOf(f, Param::RadiusOfReceptiveField);
         EXPECT_EQ(bar->Min(), 0);
         EXPECT_EQ(bar->Max(), c.radius);
         EXPECT_EQ(bar->Position(), c.radius);
         EXPECT_FALSE(bar->isEnabled());
-        EXPECT_FALSE(f.Edit(Param::RadiusOfReceptiveField)->isEnabled());
+        EXPECT_FALSE(EditOf(f, Param::RadiusOfReceptiveField)->isEnabled());
     }
 }
 
@@ -112,31 +110,31 @@ TEST_F(Computations, TheFieldAndStimulusBuildsDiscardThePsthOnlyOutsideAPsthComp
 {
     TVirelonMainForm& f = Started();
     const std::pair<const char*, std::function<void()>> builds[] = {
-        {"field", [&] { f.CreateNeuronButtonClick(); }}, {"stimulus", [&] { f.CreateStimulusButtonClick(); }}};
+        {"field", [&] { Button(f, "CreateNeuronButton")->click(); }}, {"stimulus", [&] { Button(f, "CreateStimulusButton")->click(); }}};
     for (const auto& [name, build] : builds) {
         SCOPED_TRACE(name);
-        f.CalculatePeriStimulusTimeHistogramButtonClick();
-        const QImage psth = f.PSTHBitmap.copy();
-        const std::vector<double> output = f.m.PSTHOutput;
-        ASSERT_EQ(f.PSTHStringGrid->Cells(1, 1), QString::fromStdString(FloatToText(output[1])));
+        Button(f, "CalculatePeriStimulusTimeHistogramButton")->click();
+        const QImage psth = f.Pictures().Psth.copy();
+        const std::vector<double> output = f.model().PSTHOutput;
+        ASSERT_EQ(Named<StringGrid>(f, "PSTHStringGrid")->Cells(1, 1), QString::fromStdString(FloatToText(output[1])));
 
-        f.m.PSTHComputing = 1;
+        f.model().PSTHComputing = 1;
         build();
-        EXPECT_EQ(f.PSTHBitmap, psth);
-        EXPECT_EQ(f.m.PSTHOutput, output);
-        EXPECT_EQ(f.PSTHStringGrid->Cells(1, 1), QString::fromStdString(FloatToText(output[1])));
+        EXPECT_EQ(f.Pictures().Psth, psth);
+        EXPECT_EQ(f.model().PSTHOutput, output);
+        EXPECT_EQ(Named<StringGrid>(f, "PSTHStringGrid")->Cells(1, 1), QString::fromStdString(FloatToText(output[1])));
 
-        f.m.PSTHComputing = 0;
+        f.model().PSTHComputing = 0;
         build();
-        EXPECT_EQ(f.PSTHBitmap, White());
-        EXPECT_EQ(f.m.PSTHOutput[0], output[0]); // point 0 has no row and stays
-        EXPECT_TRUE(std::all_of(f.m.PSTHOutput.begin() + 1, f.m.PSTHOutput.end(), [](double v) { return v == 0; }));
+        EXPECT_EQ(f.Pictures().Psth, White());
+        EXPECT_EQ(f.model().PSTHOutput[0], output[0]); // point 0 has no row and stays
+        EXPECT_TRUE(std::all_of(f.model().PSTHOutput.begin() + 1, f.model().PSTHOutput.end(), [](double v) { return v == 0; }));
         for (int r = 1; r <= PSTHPointCount; ++r)
-            if (!f.PSTHStringGrid->Cells(0, r).isEmpty() || !f.PSTHStringGrid->Cells(1, r).isEmpty())
+            if (!Named<StringGrid>(f, "PSTHStringGrid")->Cells(0, r).isEmpty() || !Named<StringGrid>(f, "PSTHStringGrid")->Cells(1, r).isEmpty())
                 ADD_FAILURE() << "row " << r << " not emptied";
-        EXPECT_EQ(f.PSTHStringGrid->Cells(0, 0), "Time");
-        EXPECT_EQ(f.PSTHStringGrid->Cells(1, 0), "Spike frequency");
-        EXPECT_TRUE(f.m.PSTHStale);
+        EXPECT_EQ(Named<StringGrid>(f, "PSTHStringGrid")->Cells(0, 0), "Time");
+        EXPECT_EQ(Named<StringGrid>(f, "PSTHStringGrid")->Cells(1, 0), "Spike frequency");
+        EXPECT_TRUE(f.model().PSTHStale);
     }
 }
 
@@ -145,33 +143,33 @@ TEST_F(Computations, AComputationShowsAPictureOnlyWhenTheShownImageNamesIt)
     TVirelonMainForm& f = Started();
     struct Case {
         const char* build;
-        void (F::*run)();
+        const char* button; // the computation's button
         int shownImage;
-        QImage F::*shows; // nullptr: the image area is not touched
+        QImage F::StoredPictures::*shows; // nullptr: the image area is not touched
     };
     const Case cases[] = {
-        {"field", &F::CreateNeuronButtonClick, 1, &F::ReceptiveFieldBitmap},
-        {"field", &F::CreateNeuronButtonClick, 2, nullptr},
-        {"field", &F::CreateNeuronButtonClick, 3, nullptr},
-        {"field", &F::CreateNeuronButtonClick, 4, nullptr},
-        {"field", &F::CreateNeuronButtonClick, 0, nullptr},
-        {"stimulus", &F::CreateStimulusButtonClick, 1, &F::ReceptiveFieldBitmap}, // by its field build
-        {"stimulus", &F::CreateStimulusButtonClick, 2, &F::StimulusBitmap},
-        {"stimulus", &F::CreateStimulusButtonClick, 3, nullptr},
-        {"psth", &F::CalculatePeriStimulusTimeHistogramButtonClick, 2, &F::StimulusBitmap}, // by its stimulus build
-        {"psth", &F::CalculatePeriStimulusTimeHistogramButtonClick, 3, &F::PSTHBitmap},
-        {"psth", &F::CalculatePeriStimulusTimeHistogramButtonClick, 4, nullptr},
+        {"field", "CreateNeuronButton", 1, &F::StoredPictures::ReceptiveField},
+        {"field", "CreateNeuronButton", 2, nullptr},
+        {"field", "CreateNeuronButton", 3, nullptr},
+        {"field", "CreateNeuronButton", 4, nullptr},
+        {"field", "CreateNeuronButton", 0, nullptr},
+        {"stimulus", "CreateStimulusButton", 1, &F::StoredPictures::ReceptiveField}, // by its field build
+        {"stimulus", "CreateStimulusButton", 2, &F::StoredPictures::Stimulus},
+        {"stimulus", "CreateStimulusButton", 3, nullptr},
+        {"psth", "CalculatePeriStimulusTimeHistogramButton", 2, &F::StoredPictures::Stimulus}, // by its stimulus build
+        {"psth", "CalculatePeriStimulusTimeHistogramButton", 3, &F::StoredPictures::Psth},
+        {"psth", "CalculatePeriStimulusTimeHistogramButton", 4, nullptr},
     };
     const QColor mark(1, 2, 3);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.build) + " with ShownImage " + std::to_string(c.shownImage));
-        f.m.ShownImage = c.shownImage;
-        f.OutputImage->Canvas().setPixelColor(0, 0, mark);
-        (f.*c.run)();
+        f.model().ShownImage = c.shownImage;
+        Picture(f)->Canvas().setPixelColor(0, 0, mark);
+        Button(f, c.button)->click();
         if (c.shows)
-            EXPECT_EQ(f.OutputImage->Picture(), f.*c.shows);
+            EXPECT_EQ(Picture(f)->Picture(), f.Pictures().*c.shows);
         else
-            EXPECT_EQ(f.OutputImage->Picture().pixelColor(0, 0), mark);
+            EXPECT_EQ(Picture(f)->Picture().pixelColor(0, 0), mark);
     }
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
@@ -179,8 +177,7 @@ TEST_F(Computations, AComputationShowsAPictureOnlyWhenTheShownImageNamesIt)
 TEST_F(Computations, StimulusTypeAndInversionControlsRebuildTheStimulus)
 {
     TVirelonMainForm& f = Started();
-    ClickTab(f, f.StimulusTabSheet);
-    const ParameterControl& rotation = f.Control(Param::RotationOfStimulus);
+    ClickTab(f, Page(f, "StimulusTabSheet"));
     struct Step {
         const char* what;
         QAbstractButton* button;
@@ -190,24 +187,24 @@ TEST_F(Computations, StimulusTypeAndInversionControlsRebuildTheStimulus)
     };
     // The disc's centre (250, 220) lies in the grating's lit middle bar too.
     const Step steps[] = {
-        {"grating", f.GratingStimulusRadioButton, 1, 2, 0, 1},
-        {"grating again", f.GratingStimulusRadioButton, 0, 2, 0, 1},
-        {"inverted", f.InvertedStimulusCheckBox, 1, 2, 1, 0},
-        {"disc", f.CircularStimulusRadioButton, 1, 1, 1, 0},
-        {"not inverted", f.InvertedStimulusCheckBox, 1, 1, 0, 1},
+        {"grating", Named<QRadioButton>(f, "GratingStimulusRadioButton"), 1, 2, 0, 1},
+        {"grating again", Named<QRadioButton>(f, "GratingStimulusRadioButton"), 0, 2, 0, 1},
+        {"inverted", Named<QCheckBox>(f, "InvertedStimulusCheckBox"), 1, 2, 1, 0},
+        {"disc", Named<QRadioButton>(f, "CircularStimulusRadioButton"), 1, 1, 1, 0},
+        {"not inverted", Named<QCheckBox>(f, "InvertedStimulusCheckBox"), 1, 1, 0, 1},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
-        const int before = f.StimulusBuilds;
+        const int before = f.Runs().Stimulus;
         ClickRadio(s.button);
-        EXPECT_EQ(f.StimulusBuilds - before, s.builds);
-        EXPECT_EQ(f.m.StimulusType, s.type);
-        EXPECT_EQ(f.m.InvertedStimulus, s.inverted);
-        EXPECT_EQ(rotation.Edit()->isHidden(), s.type == 1);
-        EXPECT_EQ(rotation.Bar()->isHidden(), s.type == 1);
-        EXPECT_EQ(rotation.Label()->isHidden(), s.type == 1);
-        EXPECT_EQ(f.m.StimulusMask[PixelIndex(250, 220)], s.litAtDiscCentre);
-        EXPECT_EQ(f.OutputImage->Picture(), f.StimulusBitmap);
+        EXPECT_EQ(f.Runs().Stimulus - before, s.builds);
+        EXPECT_EQ(f.model().StimulusType, s.type);
+        EXPECT_EQ(f.model().InvertedStimulus, s.inverted);
+        EXPECT_EQ(EditOf(f, Param::RotationOfStimulus)->isHidden(), s.type == 1);
+        EXPECT_EQ(BarOf(f, Param::RotationOfStimulus)->isHidden(), s.type == 1);
+        EXPECT_EQ(LabelOf(f, Param::RotationOfStimulus)->isHidden(), s.type == 1);
+        EXPECT_EQ(f.model().StimulusMask[PixelIndex(250, 220)], s.litAtDiscCentre);
+        EXPECT_EQ(Picture(f)->Picture(), f.Pictures().Stimulus);
     }
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
@@ -215,9 +212,9 @@ TEST_F(Computations, StimulusTypeAndInversionControlsRebuildTheStimulus)
 TEST_F(Computations, AGratingOfWidthZeroIsRefusedAndLeavesTheMask)
 {
     TVirelonMainForm& f = Started();
-    ClickTab(f, f.StimulusTabSheet);
-    TypeAndCommit(f.Edit(Param::RadiusOfStimulus), "0"); // a disc of radius 0 is valid
-    ASSERT_EQ(f.m.RadiusOfStimulus, 0);
+    ClickTab(f, Page(f, "StimulusTabSheet"));
+    TypeAndCommit(EditOf(f, Param::RadiusOfStimulus), "0"); // a disc of radius 0 is valid
+    ASSERT_EQ(f.model().RadiusOfStimulus, 0);
     struct Case {
         double xOffset, yOffset;
         const char* error;
@@ -226,30 +223,30 @@ TEST_F(Computations, AGratingOfWidthZeroIsRefusedAndLeavesTheMask)
     for (const Case& c : {Case{0, 30, "Floating point division by zero"},
                           Case{-250, 250, "Invalid floating point operation"}}) {
         SCOPED_TRACE(c.error);
-        f.m.StimulusXOffset = c.xOffset;
-        f.m.StimulusYOffset = c.yOffset;
-        ClickRadio(f.CircularStimulusRadioButton);
-        f.CreateStimulusButtonClick();
-        const std::vector<double> mask = f.m.StimulusMask;
+        f.model().StimulusXOffset = c.xOffset;
+        f.model().StimulusYOffset = c.yOffset;
+        ClickRadio(Named<QRadioButton>(f, "CircularStimulusRadioButton"));
+        Button(f, "CreateStimulusButton")->click();
+        const std::vector<double> mask = f.model().StimulusMask;
         ASSERT_EQ(std::count(mask.begin(), mask.end(), 1.0), 1);
-        const QImage shown = f.OutputImage->Picture().copy();
+        const QImage shown = Picture(f)->Picture().copy();
         dialogs.Errors.clear();
 
-        ClickRadio(f.GratingStimulusRadioButton);
+        ClickRadio(Named<QRadioButton>(f, "GratingStimulusRadioButton"));
         EXPECT_EQ(dialogs.Errors, QStringList{c.error});
-        EXPECT_EQ(f.m.StimulusType, 2);
-        EXPECT_EQ(f.m.StimulusMask, mask);
-        EXPECT_EQ(f.StimulusBitmap, f.ReceptiveFieldBitmap);
-        EXPECT_EQ(f.OutputImage->Picture(), shown);
-        EXPECT_TRUE(f.m.StimulusStale); // as the field build left it
+        EXPECT_EQ(f.model().StimulusType, 2);
+        EXPECT_EQ(f.model().StimulusMask, mask);
+        EXPECT_EQ(f.Pictures().Stimulus, f.Pictures().ReceptiveField);
+        EXPECT_EQ(Picture(f)->Picture(), shown);
+        EXPECT_TRUE(f.model().StimulusStale); // as the field build left it
     }
 }
 
 TEST_F(Computations, TheDefaultStimulusBrightensTheFieldWhereItIsLit)
 {
     TVirelonMainForm& f = Started();
-    ClickTab(f, f.StimulusTabSheet);
-    const QImage& shown = f.OutputImage->Picture();
+    ClickTab(f, Page(f, "StimulusTabSheet"));
+    const QImage& shown = Picture(f)->Picture();
     auto brightened = [](QColor c) {
         return QColor(std::min(255, c.red() + 200), std::min(255, c.green() + 200), std::min(255, c.blue() + 200));
     };
@@ -261,7 +258,7 @@ TEST_F(Computations, TheDefaultStimulusBrightensTheFieldWhereItIsLit)
     for (const Point& p : {Point{250, 220, true}, Point{250, 184, true}, Point{250, 183, false}, Point{286, 220, true},
                            Point{287, 220, false}, Point{250, 256, true}, Point{250, 257, false}, Point{10, 10, false}}) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
-        const QColor field = f.ReceptiveFieldBitmap.pixelColor(p.x, p.y);
+        const QColor field = f.Pictures().ReceptiveField.pixelColor(p.x, p.y);
         EXPECT_EQ(shown.pixelColor(p.x, p.y), p.lit ? brightened(field) : field);
     }
     // The field centre is full green, capped at 255 where lit; the outside is black.
@@ -272,16 +269,16 @@ TEST_F(Computations, TheDefaultStimulusBrightensTheFieldWhereItIsLit)
 TEST_F(Computations, ThePsthFillsItsTableAndLimitsTheRangeBars)
 {
     TVirelonMainForm& f = Started();
-    f.m.PSTHStale = true;
-    f.CalculatePeriStimulusTimeHistogramButton->click();
-    EXPECT_FALSE(f.m.PSTHStale);
-    EXPECT_EQ(f.m.PSTHComputing, 0);
-    const StringGrid& grid = *f.PSTHStringGrid;
+    f.model().PSTHStale = true;
+    Named<QPushButton>(f, "CalculatePeriStimulusTimeHistogramButton")->click();
+    EXPECT_FALSE(f.model().PSTHStale);
+    EXPECT_EQ(f.model().PSTHComputing, 0);
+    const StringGrid& grid = *Named<StringGrid>(f, "PSTHStringGrid");
     EXPECT_EQ(grid.RowCount(), 1025);
     EXPECT_EQ(grid.ColCount(), 2);
     for (int r = 1; r <= PSTHPointCount - 1; ++r)
         if (grid.Cells(0, r) != QString::number(r)
-            || grid.Cells(1, r) != QString::fromStdString(FloatToText(f.m.PSTHOutput[r])))
+            || grid.Cells(1, r) != QString::fromStdString(FloatToText(f.model().PSTHOutput[r])))
             ADD_FAILURE() << "row " << r << ": " << grid.Cells(0, r).toStdString() << " "
                           << grid.Cells(1, r).toStdString();
     EXPECT_EQ(grid.Cells(1, 1), "30");           // nothing has arrived yet
@@ -289,22 +286,22 @@ TEST_F(Computations, ThePsthFillsItsTableAndLimitsTheRangeBars)
     EXPECT_EQ(grid.Cells(0, 1024), "");
     EXPECT_EQ(grid.Cells(1, 1024), "");
     for (Param p : {Param::PSTHbegin, Param::PSTHend}) {
-        EXPECT_EQ(f.Bar(p)->Min(), 0);
-        EXPECT_EQ(f.Bar(p)->Max(), 195);
+        EXPECT_EQ(BarOf(f, p)->Min(), 0);
+        EXPECT_EQ(BarOf(f, p)->Max(), 195);
     }
 
     // A range end beyond the next run's switch-off point: the bar is limited, the value is not.
-    ClickTab(f, f.CircularStimulusOfVariableRadiusExperimentTabSheet);
-    TypeAndCommit(f.Edit(Param::PSTHend), "100");
-    ASSERT_EQ(f.m.PSTHend, 100);
-    ClickTab(f, f.PSTHTabSheet);
-    TypeAndCommit(f.Edit(Param::TimeScale), "1");
-    EXPECT_EQ(f.m.TurnOffSignalPSTHResponse, 58);
+    ClickTab(f, Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
+    TypeAndCommit(EditOf(f, Param::PSTHend), "100");
+    ASSERT_EQ(f.model().PSTHend, 100);
+    ClickTab(f, Page(f, "PSTHTabSheet"));
+    TypeAndCommit(EditOf(f, Param::TimeScale), "1");
+    EXPECT_EQ(f.model().TurnOffSignalPSTHResponse, 58);
     for (Param p : {Param::PSTHbegin, Param::PSTHend})
-        EXPECT_EQ(f.Bar(p)->Max(), 58);
-    EXPECT_EQ(f.Bar(Param::PSTHend)->Position(), 58);
-    EXPECT_EQ(f.m.PSTHend, 100);
-    EXPECT_EQ(f.Edit(Param::PSTHend)->text(), "100");
+        EXPECT_EQ(BarOf(f, p)->Max(), 58);
+    EXPECT_EQ(BarOf(f, Param::PSTHend)->Position(), 58);
+    EXPECT_EQ(f.model().PSTHend, 100);
+    EXPECT_EQ(EditOf(f, Param::PSTHend)->text(), "100");
     EXPECT_TRUE(dialogs.Errors.isEmpty());
     EXPECT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();
 }
@@ -312,21 +309,21 @@ TEST_F(Computations, ThePsthFillsItsTableAndLimitsTheRangeBars)
 TEST_F(Computations, AStimulusBesideTheFieldGivesTheMessageAndAFlatResponse)
 {
     TVirelonMainForm& f = Started();
-    ClickTab(f, f.PSTHTabSheet);
+    ClickTab(f, Page(f, "PSTHTabSheet"));
     // The disc around the bottom-right corner, far outside the field of radius 106.
-    f.m.StimulusXOffset = 250;
-    f.m.StimulusYOffset = -250;
-    f.CalculatePeriStimulusTimeHistogramButton->click();
+    f.model().StimulusXOffset = 250;
+    f.model().StimulusYOffset = -250;
+    Named<QPushButton>(f, "CalculatePeriStimulusTimeHistogramButton")->click();
     EXPECT_EQ(dialogs.Messages, QStringList{"Error: stimulus does not cover the receptive field of neuron.\r\n"
                                             "Please create new stimulus which covers the receptive field of neuron."});
     EXPECT_TRUE(dialogs.Errors.isEmpty());
-    EXPECT_TRUE(std::all_of(f.m.PSTHOutput.begin(), f.m.PSTHOutput.end(), [](double v) { return v == 30; }));
+    EXPECT_TRUE(std::all_of(f.model().PSTHOutput.begin(), f.model().PSTHOutput.end(), [](double v) { return v == 30; }));
     for (int r = 1; r <= PSTHPointCount - 1; ++r)
-        if (f.PSTHStringGrid->Cells(1, r) != "30")
-            ADD_FAILURE() << "row " << r << ": " << f.PSTHStringGrid->Cells(1, r).toStdString();
-    EXPECT_FALSE(f.m.PSTHStale);
-    EXPECT_TRUE(f.CalculatePeriStimulusTimeHistogramButton->isEnabled());
-    EXPECT_EQ(f.OutputImage->Picture(), f.PSTHBitmap);
+        if (Named<StringGrid>(f, "PSTHStringGrid")->Cells(1, r) != "30")
+            ADD_FAILURE() << "row " << r << ": " << Named<StringGrid>(f, "PSTHStringGrid")->Cells(1, r).toStdString();
+    EXPECT_FALSE(f.model().PSTHStale);
+    EXPECT_TRUE(Named<QPushButton>(f, "CalculatePeriStimulusTimeHistogramButton")->isEnabled());
+    EXPECT_EQ(Picture(f)->Picture(), f.Pictures().Psth);
 }
 
 } // namespace

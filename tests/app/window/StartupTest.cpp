@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -17,11 +18,11 @@ TEST_F(Startup, FirstStartShowsTheReceptiveFieldWithDefaultsInEveryEdit)
     EXPECT_EQ(f.windowTitle(), "Loading... Virelon");
     f.show();
     // Showing the window starts the timer whose first tick is the start-up step.
-    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_TRUE(Named<QTimer>(f, "Timer1")->isActive());
     EXPECT_EQ(f.windowTitle(), "Loading... Virelon");
-    ASSERT_TRUE(WaitUntil([&] { return f.m.StartupDone == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return f.model().StartupDone == 1; }));
     EXPECT_EQ(f.windowTitle(), "Virelon");
-    EXPECT_FALSE(f.Timer1->isActive());
+    EXPECT_FALSE(Named<QTimer>(f, "Timer1")->isActive());
     const std::pair<const char*, const char*> edits[] = {
         {"RadiusOfReceptiveFieldEdit", "106"}, {"DistanceToSomaEdit", "18"}, {"SpeedEdit", "11"},
         {"PeriodEdit", "13"}, {"ExponentialDecayEdit", "0.05"}, {"RotationOfStimulusEdit", "0"},
@@ -30,19 +31,23 @@ TEST_F(Startup, FirstStartShowsTheReceptiveFieldWithDefaultsInEveryEdit)
         {"PSTHendLabeledEdit", "30"}};
     for (auto [name, text] : edits)
         EXPECT_EQ(Text(name), text) << name;
-    EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.ReceptiveFieldTabSheet);
-    EXPECT_EQ(f.OutputImage->Picture(), f.ReceptiveFieldBitmap);
-    EXPECT_EQ(f.OutputImage->Picture().pixelColor(250, 250), QColor(0, 255, 0));
-    EXPECT_TRUE(f.CircularStimulusRadioButton->isChecked());
-    EXPECT_TRUE(f.Edit(Param::RotationOfStimulus)->isHidden());
-    EXPECT_EQ(f.m.TurnOffSignalPSTHResponse, 195);
-    EXPECT_EQ(f.m.PSTHEndPoint, 390);
+    EXPECT_EQ(Pages(f)->currentWidget(), Page(f, "ReceptiveFieldTabSheet"));
+    EXPECT_EQ(Picture(f)->Picture(), f.Pictures().ReceptiveField);
+    EXPECT_EQ(Picture(f)->Picture().pixelColor(250, 250), QColor(0, 255, 0));
+    EXPECT_TRUE(Named<QRadioButton>(f, "CircularStimulusRadioButton")->isChecked());
+    EXPECT_TRUE(EditOf(f, Param::RotationOfStimulus)->isHidden());
+    EXPECT_EQ(f.model().TurnOffSignalPSTHResponse, 195);
+    EXPECT_EQ(f.model().PSTHEndPoint, 390);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
     EXPECT_TRUE(dialogs.Messages.isEmpty());
     EXPECT_EQ(Builds(f), (BuildCounts{1, 1, 1}));
 
-    // A late tick, queued before the first one stopped the timer, does nothing.
-    f.Timer1Timer();
+    // A later tick of the timer does nothing.
+    QTimer* timer = Named<QTimer>(f, "Timer1");
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    timer->start();
+    ASSERT_TRUE(ticks.wait(WaitBoundMs));
+    timer->stop();
     EXPECT_EQ(Builds(f), (BuildCounts{1, 1, 1}));
     EXPECT_EQ(f.windowTitle(), "Virelon");
 }
@@ -51,48 +56,48 @@ TEST_F(Startup, BeforeTheStartupStepTabsAndStimulusTypeChangeOnlyTheControls)
 {
     TVirelonMainForm& f = Create();
     f.show(); // its timer only fires in an event loop, which this test does not run
-    EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.PSTHTabSheet);
-    const QImage shown = f.OutputImage->Picture().copy();
-    f.m.PSTHNormalMode = false; // the stimulus tab's handler would set it
+    EXPECT_EQ(Pages(f)->currentWidget(), Page(f, "PSTHTabSheet"));
+    const QImage shown = Picture(f)->Picture().copy();
+    f.model().PSTHNormalMode = false; // the stimulus tab's handler would set it
 
-    for (QWidget* page : {f.ReceptiveFieldTabSheet, f.StimulusTabSheet,
-                          f.CircularStimulusOfVariableRadiusExperimentTabSheet, f.AboutTabSheet, f.PSTHTabSheet}) {
+    for (QWidget* page : {Page(f, "ReceptiveFieldTabSheet"), Page(f, "StimulusTabSheet"),
+                          Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"), Page(f, "AboutTabSheet"), Page(f, "PSTHTabSheet")}) {
         ClickTab(f, page);
-        EXPECT_EQ(f.NeuronPageControl->currentWidget(), page) << page->objectName().toStdString();
-        EXPECT_EQ(f.m.ShownImage, 1);
-        EXPECT_EQ(f.OutputImage->Picture(), shown);
+        EXPECT_EQ(Pages(f)->currentWidget(), page) << page->objectName().toStdString();
+        EXPECT_EQ(f.model().ShownImage, 1);
+        EXPECT_EQ(Picture(f)->Picture(), shown);
     }
-    EXPECT_FALSE(f.m.PSTHNormalMode);
+    EXPECT_FALSE(f.model().PSTHNormalMode);
 
-    ClickTab(f, f.StimulusTabSheet);
-    const bool rotationHidden = f.Edit(Param::RotationOfStimulus)->isHidden();
-    ClickRadio(f.GratingStimulusRadioButton);
-    EXPECT_TRUE(f.GratingStimulusRadioButton->isChecked());
-    ClickRadio(f.CircularStimulusRadioButton);
-    EXPECT_TRUE(f.CircularStimulusRadioButton->isChecked());
-    ClickRadio(f.GratingStimulusRadioButton);
-    EXPECT_EQ(f.m.StimulusType, 1);
-    EXPECT_EQ(f.Edit(Param::RotationOfStimulus)->isHidden(), rotationHidden);
+    ClickTab(f, Page(f, "StimulusTabSheet"));
+    const bool rotationHidden = EditOf(f, Param::RotationOfStimulus)->isHidden();
+    ClickRadio(Named<QRadioButton>(f, "GratingStimulusRadioButton"));
+    EXPECT_TRUE(Named<QRadioButton>(f, "GratingStimulusRadioButton")->isChecked());
+    ClickRadio(Named<QRadioButton>(f, "CircularStimulusRadioButton"));
+    EXPECT_TRUE(Named<QRadioButton>(f, "CircularStimulusRadioButton")->isChecked());
+    ClickRadio(Named<QRadioButton>(f, "GratingStimulusRadioButton"));
+    EXPECT_EQ(f.model().StimulusType, 1);
+    EXPECT_EQ(EditOf(f, Param::RotationOfStimulus)->isHidden(), rotationHidden);
 
     EXPECT_EQ(Builds(f), (BuildCounts{0, 0, 0}));
-    EXPECT_EQ(f.m.StartupDone, 0);
+    EXPECT_EQ(f.model().StartupDone, 0);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 
     // The start-up step connects the events and puts the controls back in line with the model.
-    f.Timer1Timer();
-    EXPECT_TRUE(f.CircularStimulusRadioButton->isChecked());
-    EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.ReceptiveFieldTabSheet);
-    ClickTab(f, f.StimulusTabSheet);
-    EXPECT_EQ(f.m.ShownImage, 2);
-    ClickRadio(f.GratingStimulusRadioButton);
-    EXPECT_EQ(f.m.StimulusType, 2);
+    ASSERT_TRUE(WaitForStartupStep(f));
+    EXPECT_TRUE(Named<QRadioButton>(f, "CircularStimulusRadioButton")->isChecked());
+    EXPECT_EQ(Pages(f)->currentWidget(), Page(f, "ReceptiveFieldTabSheet"));
+    ClickTab(f, Page(f, "StimulusTabSheet"));
+    EXPECT_EQ(f.model().ShownImage, 2);
+    ClickRadio(Named<QRadioButton>(f, "GratingStimulusRadioButton"));
+    EXPECT_EQ(f.model().StimulusType, 2);
 }
 
 TEST_F(Startup, AboutTextAndItsPlaceOnThePage)
 {
     TVirelonMainForm& f = Started();
-    const QStringList lines = f.AboutMemo->toPlainText().split('\n');
-    ASSERT_EQ(lines.size(), 20) << f.AboutMemo->toPlainText().toStdString();
+    const QStringList lines = Named<QPlainTextEdit>(f, "AboutMemo")->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 20) << Named<QPlainTextEdit>(f, "AboutMemo")->toPlainText().toStdString();
     EXPECT_EQ(lines[0], "Virelon v. 2.6");
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "A teaching tool for students, teachers and scientists of neuroscience, biophysics, "
@@ -107,16 +112,16 @@ TEST_F(Startup, AboutTextAndItsPlaceOnThePage)
     EXPECT_EQ(lines[19], QString::fromStdString(SettingsPath()));
     for (int i : {1, 3, 7, 8, 9, 12, 14, 17})
         EXPECT_EQ(lines[i], "") << "line " << i + 1;
-    EXPECT_TRUE(f.AboutMemo->isReadOnly());
+    EXPECT_TRUE(Named<QPlainTextEdit>(f, "AboutMemo")->isReadOnly());
 
-    EXPECT_EQ(f.AboutMemo->geometry(), QRect(0, 0, 486, 595));
+    EXPECT_EQ(Named<QPlainTextEdit>(f, "AboutMemo")->geometry(), QRect(0, 0, 486, 595));
     // Every resize puts the memo back, 20 pixels narrower and lower than the page control.
-    f.AboutMemo->setGeometry(10, 10, 50, 50);
-    f.AboutMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Named<QPlainTextEdit>(f, "AboutMemo")->setGeometry(10, 10, 50, 50);
+    Named<QPlainTextEdit>(f, "AboutMemo")->setLineWrapMode(QPlainTextEdit::NoWrap);
     QResizeEvent resize(f.size(), f.size());
     QApplication::sendEvent(&f, &resize);
-    EXPECT_EQ(f.AboutMemo->geometry(), QRect(0, 0, 486, 595));
-    EXPECT_EQ(f.AboutMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(Named<QPlainTextEdit>(f, "AboutMemo")->geometry(), QRect(0, 0, 486, 595));
+    EXPECT_EQ(Named<QPlainTextEdit>(f, "AboutMemo")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 
 } // namespace virelon::test

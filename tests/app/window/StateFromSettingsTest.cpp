@@ -30,8 +30,8 @@ struct Expected {
 void ExpectValues(TVirelonMainForm& f, std::initializer_list<Expected> expected)
 {
     for (const Expected& e : expected) {
-        EXPECT_EQ(f.Control(e.param).Value(), e.value) << f.Edit(e.param)->objectName().toStdString();
-        EXPECT_EQ(f.Edit(e.param)->text(), e.text) << f.Edit(e.param)->objectName().toStdString();
+        EXPECT_EQ(ValueOf(f.model(), e.param), e.value) << EditOf(f, e.param)->objectName().toStdString();
+        EXPECT_EQ(EditOf(f, e.param)->text(), e.text) << EditOf(f, e.param)->objectName().toStdString();
     }
 }
 
@@ -67,9 +67,9 @@ TEST_F(StateFromSettings, OutOfRangeValuesAreClampedOrLeftAsTheyAre)
                         {Param::StimulusXOffset, 0.5, "0.5"},
                         {Param::RotationOfStimulus, -30, "-30"},
                     });
-    EXPECT_EQ(f.m.RotationOfStimulusRadians, -30 * std::numbers::pi / 180);
-    EXPECT_EQ(f.m.RadiusOfReceptiveField, 2);
-    EXPECT_EQ(f.Edit(Param::RadiusOfReceptiveField)->text(), "2");
+    EXPECT_EQ(f.model().RotationOfStimulusRadians, -30 * std::numbers::pi / 180);
+    EXPECT_EQ(f.model().RadiusOfReceptiveField, 2);
+    EXPECT_EQ(EditOf(f, Param::RadiusOfReceptiveField)->text(), "2");
 }
 
 TEST_F(StateFromSettings, AFailedBuildIsReportedAndTheStartUpStillFinishes)
@@ -83,20 +83,20 @@ TEST_F(StateFromSettings, AFailedBuildIsReportedAndTheStartUpStillFinishes)
     // The real timer: the error is reported inside the start-up step, which then goes on.
     ASSERT_TRUE(WaitUntil([&] { return !dialogs.Errors.isEmpty(); }));
     EXPECT_EQ(dialogs.Errors, QStringList{"Floating point division by zero"});
-    EXPECT_FALSE(f.Timer1->isActive());
-    EXPECT_EQ(f.m.StartupDone, 1);
+    EXPECT_FALSE(Named<QTimer>(f, "Timer1")->isActive());
+    EXPECT_EQ(f.model().StartupDone, 1);
     EXPECT_EQ(f.windowTitle(), "Virelon");
     ExpectValues(f, {{Param::RadiusOfReceptiveField, 1, "1"}, {Param::Speed, 0, "0"}});
     // The steps after the computation ran: the range edits and the stored page.
-    EXPECT_EQ(f.m.PSTHComputing, 1);
-    EXPECT_EQ(f.Edit(Param::PSTHbegin)->text(), "5");
-    EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.StimulusTabSheet);
+    EXPECT_EQ(f.model().PSTHComputing, 1);
+    EXPECT_EQ(EditOf(f, Param::PSTHbegin)->text(), "5");
+    EXPECT_EQ(Pages(f)->currentWidget(), Page(f, "StimulusTabSheet"));
     // The window is usable: a valid speed builds the field.
-    f.Edit(Param::Speed)->setText("11");
+    EditOf(f, Param::Speed)->setText("11");
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(f.Edit(Param::Speed), &press);
+    QApplication::sendEvent(EditOf(f, Param::Speed), &press);
     EXPECT_EQ(dialogs.Errors.size(), 1) << dialogs.Errors.join('\n').toStdString();
-    EXPECT_GT(f.m.RadiusOfReceptiveField, 1);
+    EXPECT_GT(f.model().RadiusOfReceptiveField, 1);
 }
 
 TEST_F(StateFromSettings, ABarPullsAValueIntoItsRangeOnlyWhenItMoves)
@@ -105,16 +105,16 @@ TEST_F(StateFromSettings, ABarPullsAValueIntoItsRangeOnlyWhenItMoves)
     WriteFile(SettingsPath(), "[ReceptiveField]\nDistanceToSoma=70\n[PSTH]\nSpontaneousActivity=12.5\n");
     TVirelonMainForm& f = Started();
     ExpectValues(f, {{Param::DistanceToSoma, 50, "50"}, {Param::SpontaneousActivity, 12.5, "12.5"}});
-    EXPECT_EQ(f.Bar(Param::DistanceToSoma)->Position(), 50);
-    EXPECT_EQ(f.Bar(Param::SpontaneousActivity)->Position(), 12);
+    EXPECT_EQ(BarOf(f, Param::DistanceToSoma)->Position(), 50);
+    EXPECT_EQ(BarOf(f, Param::SpontaneousActivity)->Position(), 12);
 
-    // Applied again with the bars already where the values floor to: nothing moves them.
-    f.m.DistanceToSoma = 70;
-    f.m.SpontaneousActivity = 12.5;
-    f.ApplyStateToControls();
+    // Loaded again with the bars already where the values floor to: nothing moves them.
+    WriteFile(folder.File("again.ini"), ReadFile(SettingsPath()));
+    dialogs.OpenAnswers.push_back(QString::fromStdString(folder.File("again.ini")));
+    Action(f, "menuLoadNeuronParameters")->trigger();
     ExpectValues(f, {{Param::DistanceToSoma, 70, "70"}, {Param::SpontaneousActivity, 12.5, "12.5"}});
-    EXPECT_EQ(f.Bar(Param::DistanceToSoma)->Position(), 50);
-    EXPECT_EQ(f.m.PSTHOutput[0], 12.5);
+    EXPECT_EQ(BarOf(f, Param::DistanceToSoma)->Position(), 50);
+    EXPECT_EQ(f.model().PSTHOutput[0], 12.5);
     EXPECT_TRUE(dialogs.Errors.isEmpty());
 }
 
@@ -154,12 +154,12 @@ TEST_F(StateFromSettings, ValuesInsideTheirBarsRangesSurviveRestartsExactly)
         TVirelonMainForm& f = Started();
         for (const Case& c : cases) {
             SCOPED_TRACE(c.key);
-            EXPECT_EQ(f.Control(c.param).Value(), *ReadFloat(c.text));
-            EXPECT_EQ(f.Edit(c.param)->text(), c.text);
-            EXPECT_EQ(f.Bar(c.param)->Position(), c.position);
+            EXPECT_EQ(ValueOf(f.model(), c.param), *ReadFloat(c.text));
+            EXPECT_EQ(EditOf(f, c.param)->text(), c.text);
+            EXPECT_EQ(BarOf(f, c.param)->Position(), c.position);
         }
-        EXPECT_EQ(f.m.RotationOfStimulusRadians, 45.5 * std::numbers::pi / 180);
-        EXPECT_EQ(f.m.PSTHOutput[0], 30.43); // the computation used the exact value
+        EXPECT_EQ(f.model().RotationOfStimulusRadians, 45.5 * std::numbers::pi / 180);
+        EXPECT_EQ(f.model().PSTHOutput[0], 30.43); // the computation used the exact value
         EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
         f.close();
         const std::string stored = ReadFile(SettingsPath());
@@ -182,14 +182,14 @@ TEST_F(StateFromSettings, StimulusTypeSelectsTheRadioButtonAndTheRotationControl
         SCOPED_TRACE(c.stored);
         WriteFile(SettingsPath(), std::string("[Stimulus]\nStimulusType=") + c.stored + "\n");
         TVirelonMainForm& f = Started();
-        EXPECT_EQ(f.m.StimulusType, c.type);
-        EXPECT_EQ(f.CircularStimulusRadioButton->isChecked(), c.type == 1);
-        EXPECT_EQ(f.GratingStimulusRadioButton->isChecked(), c.type == 2);
-        const ParameterControl& rotation = f.Control(Param::RotationOfStimulus);
-        for (QWidget* w : {static_cast<QWidget*>(rotation.Label()), static_cast<QWidget*>(rotation.Edit()),
-                           static_cast<QWidget*>(rotation.Bar())})
+        EXPECT_EQ(f.model().StimulusType, c.type);
+        EXPECT_EQ(Named<QRadioButton>(f, "CircularStimulusRadioButton")->isChecked(), c.type == 1);
+        EXPECT_EQ(Named<QRadioButton>(f, "GratingStimulusRadioButton")->isChecked(), c.type == 2);
+        for (QWidget* w : {static_cast<QWidget*>(LabelOf(f, Param::RotationOfStimulus)),
+                           static_cast<QWidget*>(EditOf(f, Param::RotationOfStimulus)),
+                           static_cast<QWidget*>(BarOf(f, Param::RotationOfStimulus))})
             EXPECT_EQ(w->isHidden(), c.type == 1) << w->objectName().toStdString();
-        EXPECT_EQ(f.StimulusBuilds, c.stimulusBuilds);
+        EXPECT_EQ(f.Runs().Stimulus, c.stimulusBuilds);
         EXPECT_TRUE(dialogs.Errors.isEmpty());
         form.reset();
     }
@@ -199,12 +199,12 @@ TEST_F(StateFromSettings, AnInvertedStimulusChecksTheBoxWhichRebuildsTheStimulus
 {
     WriteFile(SettingsPath(), "[Stimulus]\nInvertedStimulus=7\n");
     TVirelonMainForm& f = Started();
-    EXPECT_TRUE(f.InvertedStimulusCheckBox->isChecked());
-    EXPECT_EQ(f.m.InvertedStimulus, 1);
-    EXPECT_EQ(f.StimulusBuilds, 2);
+    EXPECT_TRUE(Named<QCheckBox>(f, "InvertedStimulusCheckBox")->isChecked());
+    EXPECT_EQ(f.model().InvertedStimulus, 1);
+    EXPECT_EQ(f.Runs().Stimulus, 2);
     // Inverted: the field centre, 30 pixels below the disc's centre, is dark; a corner is lit.
-    EXPECT_EQ(f.m.StimulusMask[PixelIndex(250, 220)], 0.0);
-    EXPECT_EQ(f.m.StimulusMask[PixelIndex(0, 0)], 1.0);
+    EXPECT_EQ(f.model().StimulusMask[PixelIndex(250, 220)], 0.0);
+    EXPECT_EQ(f.model().StimulusMask[PixelIndex(0, 0)], 1.0);
 }
 
 TEST_F(StateFromSettings, AShownImageOutsideOneToFourSelectsNothingAndIsWrittenBackUnchanged)
@@ -213,19 +213,19 @@ TEST_F(StateFromSettings, AShownImageOutsideOneToFourSelectsNothingAndIsWrittenB
         SCOPED_TRACE(stored);
         WriteFile(SettingsPath(), std::string("[VirelonDemo]\r\nActivePage=") + stored + "\r\n");
         TVirelonMainForm& f = Started();
-        EXPECT_EQ(f.NeuronPageControl->currentWidget(), f.PSTHTabSheet); // as the window was made
+        EXPECT_EQ(Pages(f)->currentWidget(), Page(f, "PSTHTabSheet")); // as the window was made
         // The image area keeps what the range bars drew when they moved to their positions: the
         // PSTH picture with 2-pixel markers at columns 35 + 0 and 35 + 30.
-        const QImage& shown = f.OutputImage->Picture();
-        for (const QImage* stored : {&f.ReceptiveFieldBitmap, &f.StimulusBitmap, &f.PSTHBitmap, &f.ExperimentBitmap})
+        const QImage& shown = Picture(f)->Picture();
+        for (const QImage* stored : {&f.Pictures().ReceptiveField, &f.Pictures().Stimulus, &f.Pictures().Psth, &f.Pictures().Experiment})
             EXPECT_NE(shown, *stored);
         std::set<int> columns;
         for (int x = 0; x < ImageWidth; ++x)
             for (int y = 0; y < ImageHeight; ++y)
-                if (shown.pixel(x, y) != f.PSTHBitmap.pixel(x, y))
+                if (shown.pixel(x, y) != f.Pictures().Psth.pixel(x, y))
                     columns.insert(x);
         EXPECT_EQ(columns, (std::set<int>{34, 35, 64, 65}));
-        EXPECT_EQ(f.m.ShownImage, std::stoi(stored));
+        EXPECT_EQ(f.model().ShownImage, std::stoi(stored));
         f.close();
         form.reset();
         EXPECT_NE(ReadFile(SettingsPath()).find(std::string("ActivePage=") + stored + "\r\n"), std::string::npos)
@@ -259,9 +259,9 @@ TEST_F(StateFromSettings, ExtremeNumbersEndInAResultOrAClearError)
          "end_PSTH_circular_stimulus_of_variable_radius_experiment=-99999999999\n",
          nullptr,
          [](TVirelonMainForm& f) {
-             EXPECT_EQ(f.m.StimulusType, 1);
-             EXPECT_EQ(f.m.InvertedStimulus, 0);
-             EXPECT_EQ(f.m.ShownImage, 1);
+             EXPECT_EQ(f.model().StimulusType, 1);
+             EXPECT_EQ(f.model().InvertedStimulus, 0);
+             EXPECT_EQ(f.model().ShownImage, 1);
              ExpectValues(f, {{Param::PSTHbegin, 0, "0"}, {Param::PSTHend, 30, "30"}});
          }},
         {"largest doubles",
@@ -275,7 +275,7 @@ TEST_F(StateFromSettings, ExtremeNumbersEndInAResultOrAClearError)
                               {Param::StimulusXOffset, -250, "-250"}, {Param::StimulusYOffset, 250, "250"},
                               {Param::RotationOfStimulus, 180, "180"}, {Param::SpontaneousActivity, 100, "100"},
                               {Param::TimeScale, 1, "1"}});
-             EXPECT_EQ(f.m.RadiusOfReceptiveField, 0);
+             EXPECT_EQ(f.model().RadiusOfReceptiveField, 0);
          }},
         {"extreme 32-bit range ends",
          "[CircularStimulusExperiment]\n"
@@ -286,24 +286,24 @@ TEST_F(StateFromSettings, ExtremeNumbersEndInAResultOrAClearError)
          [](TVirelonMainForm& f) {
              // The begin bar stays at 0, so nothing pulls the value; the end bar moves to its Max.
              ExpectValues(f, {{Param::PSTHbegin, -2147483648.0, "-2147483648"}, {Param::PSTHend, 195, "195"}});
-             EXPECT_EQ(f.m.TurnOffSignalPSTHResponse, 195);
+             EXPECT_EQ(f.model().TurnOffSignalPSTHResponse, 195);
          }},
         {"rotation beyond any angle", "[ReceptiveField]\nExponentialDecay=-1e308\n"
                                       "[Stimulus]\nStimulusType=2\nStimulusRotationAngle=-1e308\n",
          nullptr,
          [](TVirelonMainForm& f) {
              // The bars have no defined direction, so nothing is lit and the response is flat.
-             EXPECT_EQ(f.m.PSTHOutput[100], 30);
-             EXPECT_EQ(f.PSTHStringGrid->Cells(1, 100), "30");
+             EXPECT_EQ(f.model().PSTHOutput[100], 30);
+             EXPECT_EQ(Named<StringGrid>(f, "PSTHStringGrid")->Cells(1, 100), "30");
          }},
         {"tiny disc and sizes", "[Stimulus]\nRadiusOfStimulus=1e-300\nStimulusXOffset=-1e-300\nStimulusYOffset=0\n"
                                 "[LinuxGraphicsEngine]\nlinux_graphics_engine=99999999999\n",
          nullptr,
          [](TVirelonMainForm& f) {
              // Centre x floors to 249: the one lit pixel is beside the field centre.
-             EXPECT_EQ(f.m.StimulusMask[PixelIndex(249, 250)], 1.0);
-             EXPECT_EQ(f.m.StimulusMask[PixelIndex(250, 250)], 0.0);
-             EXPECT_GT(f.m.PSTHOutput[100], 30);
+             EXPECT_EQ(f.model().StimulusMask[PixelIndex(249, 250)], 1.0);
+             EXPECT_EQ(f.model().StimulusMask[PixelIndex(250, 250)], 0.0);
+             EXPECT_GT(f.model().PSTHOutput[100], 30);
          }},
         {"wavelength underflows to 0", "[ReceptiveField]\nParameter1=1e-300\nParameter2=1e-320\n",
          "Floating point division by zero", nullptr},
@@ -318,10 +318,10 @@ TEST_F(StateFromSettings, ExtremeNumbersEndInAResultOrAClearError)
         WriteFile(SettingsPath(), c.ini);
         TVirelonMainForm& f = Create();
         f.show();
-        Guarded([&] { f.Timer1Timer(); });
+        ASSERT_TRUE(WaitForStartupStep(f));
         if (c.error) {
             EXPECT_EQ(dialogs.Errors, QStringList{c.error});
-            EXPECT_EQ(f.m.StartupDone, 1);
+            EXPECT_EQ(f.model().StartupDone, 1);
             EXPECT_EQ(f.windowTitle(), "Virelon");
         } else {
             EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();

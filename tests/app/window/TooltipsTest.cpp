@@ -35,8 +35,8 @@ TEST_F(Tooltips, EveryNamedWidgetTheUserCanReachHasOne)
     // The grating shows the rotation controls; each page in turn shows its own widgets.
     ClickRadio(Find<QRadioButton>("GratingStimulusRadioButton"));
     std::set<QString> checked;
-    for (int page = 0; page < f.NeuronPageControl->count(); ++page) {
-        ClickTab(f, f.NeuronPageControl->widget(page));
+    for (int page = 0; page < Pages(f)->count(); ++page) {
+        ClickTab(f, Pages(f)->widget(page));
         for (QWidget* w : f.findChildren<QWidget*>()) {
             const QString name = w->objectName();
             if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) || !w->isVisibleTo(&f))
@@ -44,7 +44,7 @@ TEST_F(Tooltips, EveryNamedWidgetTheUserCanReachHasOne)
             checked.insert(name);
             EXPECT_FALSE(w->toolTip().trimmed().isEmpty()) << name.toStdString();
         }
-        EXPECT_FALSE(f.NeuronPageControl->tabToolTip(page).isEmpty()) << page;
+        EXPECT_FALSE(Pages(f)->tabToolTip(page).isEmpty()) << page;
     }
     // The loop did reach the controls of every page and the legend.
     for (const char* name : {"RotationOfStimulusEdit", "PSTHendTrackBar", "SpeedEdit_Label", "PSTHStringGrid",
@@ -57,21 +57,21 @@ TEST_F(Tooltips, ThePictureAndTheGridsShowWhatTheyHold)
 {
     TVirelonMainForm& f = Started();
     std::set<QString> pictureTips;
-    for (QWidget* page : {f.ReceptiveFieldTabSheet, f.StimulusTabSheet, f.PSTHTabSheet,
-                          f.CircularStimulusOfVariableRadiusExperimentTabSheet}) {
+    for (QWidget* page : {Page(f, "ReceptiveFieldTabSheet"), Page(f, "StimulusTabSheet"), Page(f, "PSTHTabSheet"),
+                          Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet")}) {
         ClickTab(f, page);
-        const QString tip = ShownTip(f.OutputImage, QPoint(250, 250));
+        const QString tip = ShownTip(Picture(f), QPoint(250, 250));
         EXPECT_FALSE(tip.isEmpty()) << page->objectName().toStdString();
         pictureTips.insert(tip);
-        if (page == f.StimulusTabSheet) {
+        if (page == Page(f, "StimulusTabSheet")) {
             EXPECT_TRUE(tip.contains(QStringLiteral("Drag"))) << tip.toStdString();
         }
     }
     EXPECT_EQ(pictureTips.size(), 4u);
 
     // Over a cell, the grid's own tooltip says what a row is.
-    ClickTab(f, f.PSTHTabSheet);
-    EXPECT_EQ(ShownTip(f.PSTHStringGrid->viewport(), QPoint(30, 30)), f.PSTHStringGrid->toolTip());
+    ClickTab(f, Page(f, "PSTHTabSheet"));
+    EXPECT_EQ(ShownTip(Named<StringGrid>(f, "PSTHStringGrid")->viewport(), QPoint(30, 30)), Named<StringGrid>(f, "PSTHStringGrid")->toolTip());
     QToolTip::hideText();
 }
 
@@ -83,23 +83,23 @@ TEST_F(Tooltips, EachParameterStatesTheRangeOfItsBarAndItsCaption)
     TVirelonMainForm& f = Started();
     for (const ParameterRow& row : ParameterTable) {
         SCOPED_TRACE(row.Name);
-        ParameterControl& c = f.Control(row.Id);
-        const TrackBar* bar = c.Bar();
+        const QLabel* label = LabelOf(f, row.Id);
+        const TrackBar* bar = BarOf(f, row.Id);
         const std::string bottom = FloatToText(static_cast<double>(bar->Min()) / row.Scale);
         std::string range;
         switch (row.Top) {
         case RangeTop::BarMax: range = bottom + " to " + FloatToText(static_cast<double>(bar->Max()) / row.Scale); break;
         case RangeTop::LargestFieldRadius: range = bottom + " to " + IntToText(LargestFieldRadius); break;
         case RangeTop::SwitchOffPoint:
-            EXPECT_EQ(bar->Max(), f.m.TurnOffSignalPSTHResponse);
+            EXPECT_EQ(bar->Max(), f.model().TurnOffSignalPSTHResponse);
             range = bottom + " up to the point where the stimulus is switched off";
             break;
         }
-        for (const QWidget* w : {static_cast<const QWidget*>(c.Label()), static_cast<const QWidget*>(c.Edit()),
+        for (const QWidget* w : {static_cast<const QWidget*>(label), static_cast<const QWidget*>(EditOf(f, row.Id)),
                                  static_cast<const QWidget*>(bar)})
             EXPECT_TRUE(w->toolTip().contains(QString::fromStdString(range)))
                 << w->objectName().toStdString() << ": " << w->toolTip().toStdString() << " lacks " << range;
-        EXPECT_EQ(c.Label()->text().toStdString(), row.Caption);
+        EXPECT_EQ(label->text().toStdString(), row.Caption);
     }
 }
 
@@ -108,8 +108,8 @@ TEST_F(Tooltips, EditsOfNegativeRangesSayHowToReachThem)
 {
     TVirelonMainForm& f = Started();
     for (const ParameterRow& row : ParameterTable) {
-        const QString tip = f.Edit(row.Id)->toolTip();
-        EXPECT_EQ(tip.contains(QStringLiteral("no minus sign")), row.Enabled && f.Bar(row.Id)->Min() < 0)
+        const QString tip = EditOf(f, row.Id)->toolTip();
+        EXPECT_EQ(tip.contains(QStringLiteral("no minus sign")), row.Enabled && BarOf(f, row.Id)->Min() < 0)
             << row.Name << ": " << tip.toStdString();
     }
 }
