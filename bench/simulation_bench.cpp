@@ -263,8 +263,11 @@ public:
         form = std::make_unique<TVirelonMainForm>(&dialogs, settings);
         form->show();
         form->activateWindow();
-        form->Timer1Timer();
-        form->NeuronPageControl->setCurrentWidget(form->CircularStimulusOfVariableRadiusExperimentTabSheet);
+        // The start-up step, run by the window's own timer once the window is shown.
+        while (form->model().StartupDone == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        form->findChild<QTabWidget*>(QStringLiteral("NeuronPageControl"))
+            ->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("CircularStimulusOfVariableRadiusExperimentTabSheet")));
         QCoreApplication::processEvents();
     }
     ~BenchWindow()
@@ -292,13 +295,15 @@ void BM_WindowSweep(benchmark::State& state, int stimulusType, bool busyDesktop)
     QObject::connect(&desktop, &QTimer::timeout, &other, [&other] { other.setEnabled(!other.isEnabled()); });
     if (busyDesktop)
         desktop.start(1);
+    auto* run = f.findChild<QPushButton*>(QStringLiteral("CircularStimulusOfVariableRadiusExperimentButton"));
     for (auto _ : state) {
-        f.CircularStimulusOfVariableRadiusExperimentButton->click();
+        run->click();
         QCoreApplication::processEvents(); // the picture reaches the screen
-        benchmark::DoNotOptimize(f.ExperimentBitmap.constBits());
+        benchmark::DoNotOptimize(f.Pictures().Experiment.constBits());
     }
-    if (f.m.RadiusOfReceptiveField != 249 || f.m.StimulusType != stimulusType || window.dialogs.Errors != 0
-        || f.m.ExperimentResults[200] == 0)
+    const Model& m = f.model();
+    if (m.RadiusOfReceptiveField != 249 || m.StimulusType != stimulusType || window.dialogs.Errors != 0
+        || m.ExperimentResults[200] == 0)
         state.SkipWithError("the window did not sweep the largest field");
 }
 

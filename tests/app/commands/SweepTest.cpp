@@ -4,6 +4,7 @@
 #include "CommandsSupport.h"
 
 #include "pictures/Pictures.h"
+#include "simulation/Psth.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -215,7 +216,12 @@ TEST_F(Sweep, LeavesThePlanesPicturesAndPsthOfTheLastRadiusBehind)
         sim::RunChain(*last);
         EXPECT_TRUE(test::SameBits(f.model().PSTHOutput, last->PSTHOutput));
         EXPECT_TRUE(test::SameBits(f.model().StimulusMask, last->StimulusMask));
-        EXPECT_TRUE(test::SameBits(f.model().SortedOnContribution, last->SortedOnContribution));
+        // The delay-ordered planes as a reader of them sees them.
+        auto shown = std::make_unique<Model>(f.model());
+        sim::HoldDelayOrderInPlanes(*shown);
+        sim::HoldDelayOrderInPlanes(*last);
+        EXPECT_TRUE(test::SameBits(shown->SortedOnContribution, last->SortedOnContribution));
+        EXPECT_TRUE(test::SameBits(shown->ArrivalDelay, last->ArrivalDelay));
         EXPECT_TRUE(SameBits(f.model().LastOnResponse, last->LastOnResponse));
         EXPECT_EQ(f.model().DelayOrderValid, 1);
         EXPECT_EQ(f.Pictures().Stimulus, StimulusPictureOfRadius(f.model(), radii - 1));

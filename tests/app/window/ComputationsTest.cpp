@@ -26,9 +26,12 @@ QImage White()
     return white;
 }
 
-// Everything a refused field build must leave as it was.
+// Everything a refused field build must leave as it was: the planes, and the record of which field
+// they hold, from which the planes the build leaves out are written when read.
 struct FieldState {
     std::vector<double> pathLength, arrivalDelay, fieldWeight, secondaryWeight, radialProfile;
+    Model::FieldPlanes held;
+    FieldKey heldFor;
     QImage bitmap, shown;
     QString radiusText;
     int radiusMax;
@@ -36,7 +39,8 @@ struct FieldState {
 
     explicit FieldState(F& f)
         : pathLength(f.model().PathLength), arrivalDelay(f.model().ArrivalDelay), fieldWeight(f.model().FieldWeight),
-          secondaryWeight(f.model().SecondaryWeight), radialProfile(f.model().RadialProfile), bitmap(f.Pictures().ReceptiveField),
+          secondaryWeight(f.model().SecondaryWeight), radialProfile(f.model().RadialProfile),
+          held(f.model().FieldPlanesHeld), heldFor(f.model().FieldPlanesFor), bitmap(f.Pictures().ReceptiveField),
           shown(Picture(f)->Picture().copy()), radiusText(EditOf(f, Param::RadiusOfReceptiveField)->text()),
           radiusMax(BarOf(f, Param::RadiusOfReceptiveField)->Max()), stimulusStale(f.model().StimulusStale),
           psthStale(f.model().PSTHStale)
