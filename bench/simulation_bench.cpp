@@ -191,7 +191,7 @@ void BM_DelayOrder(benchmark::State& state, Params p, Way way)
     auto m = MakeModel(p);
     sim::BuildReceptiveField(*m);
     sim::BuildStimulus(*m);
-    const std::vector<double> delays = m->ArrivalDelay;
+    const Plane<double> delays = m->ArrivalDelay;
     for (auto _ : state) {
         state.PauseTiming();
         m->ArrivalDelay = delays;

@@ -16,6 +16,8 @@ void SwapPlanes(Model& a, Model& b)
         (a.*plane).swap(b.*plane);
     for (const auto plane : IndexPlanes)
         (a.*plane).swap(b.*plane);
+    for (const auto row : DoubleRows)
+        (a.*row).swap(b.*row);
 }
 } // namespace
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ZeroedPlane.h"
+
 namespace virelon {
 
 inline constexpr int ImageWidth = 500;
@@ -155,27 +157,28 @@ struct Model {
     std::vector<CoveredDistance> CoveredDistances;
 
     // Per-pixel planes, element x * ImageHeight + y (column after column).
-    std::vector<double> PathLength = std::vector<double>(PixelCount, 0.0);
-    std::vector<double> ArrivalDelay = std::vector<double>(PixelCount, 0.0);
-    std::vector<std::int32_t> SortedPixelIndex = std::vector<std::int32_t>(PixelCount, 0);
-    std::vector<double> FieldWeight = std::vector<double>(PixelCount, 0.0);
-    std::vector<double> SecondaryWeight = std::vector<double>(PixelCount, 0.0);
-    std::vector<double> SortedOnContribution = std::vector<double>(PixelCount, 0.0);
-    std::vector<double> SortedOffContribution = std::vector<double>(PixelCount, 0.0);
-    std::vector<double> SortedStimulus = std::vector<double>(PixelCount, 0.0);
+    Plane<double> PathLength = Plane<double>(PixelCount);
+    Plane<double> ArrivalDelay = Plane<double>(PixelCount);
+    Plane<std::int32_t> SortedPixelIndex = Plane<std::int32_t>(PixelCount);
+    Plane<double> FieldWeight = Plane<double>(PixelCount);
+    Plane<double> SecondaryWeight = Plane<double>(PixelCount);
+    Plane<double> SortedOnContribution = Plane<double>(PixelCount);
+    Plane<double> SortedOffContribution = Plane<double>(PixelCount);
+    Plane<double> SortedStimulus = Plane<double>(PixelCount);
     std::vector<double> RadialProfile = std::vector<double>(ImageWidth, 0.0);
-    std::vector<double> StimulusMask = std::vector<double>(PixelCount, 0.0);
+    Plane<double> StimulusMask = Plane<double>(PixelCount);
     std::vector<double> PSTHOutput = std::vector<double>(PSTHPointCount, 0.0);
     std::vector<double> ExperimentResults = std::vector<double>(ExperimentPointCount, 0.0);
 };
 
-// Every plane of the model, for code that takes them all at once (such as keeping a model's planes
-// while its other values start over). A plane added to Model belongs here too.
+// Every plane and row of the model, for code that takes them all at once (such as keeping a
+// model's planes while its other values start over). A plane or row added to Model belongs here
+// too.
 inline constexpr std::array DoublePlanes{
-    &Model::PathLength,        &Model::ArrivalDelay,     &Model::FieldWeight,    &Model::SecondaryWeight,
-    &Model::SortedOnContribution, &Model::SortedOffContribution, &Model::SortedStimulus, &Model::RadialProfile,
-    &Model::StimulusMask,      &Model::PSTHOutput,       &Model::ExperimentResults};
+    &Model::PathLength,           &Model::ArrivalDelay,          &Model::FieldWeight,    &Model::SecondaryWeight,
+    &Model::SortedOnContribution, &Model::SortedOffContribution, &Model::SortedStimulus, &Model::StimulusMask};
 inline constexpr std::array IndexPlanes{&Model::SortedPixelIndex};
+inline constexpr std::array DoubleRows{&Model::RadialProfile, &Model::PSTHOutput, &Model::ExperimentResults};
 
 inline FieldKey FieldKeyOf(const Model& m)
 {

@@ -68,9 +68,9 @@ TEST(Psth, DelayOrderMatchesTheFullSort)
                 m->SecondaryWeight[p] = -p * 1e-6;
             }
         }
-        const std::vector<double> delays = m->ArrivalDelay;
+        const Plane<double> delays = m->ArrivalDelay;
 
-        std::vector<double> sortedByHand = delays;
+        Plane<double> sortedByHand = delays;
         std::vector<std::int32_t> index(PixelCount);
         std::iota(index.begin(), index.end(), 0);
         sim::SortWithIndex(sortedByHand.data(), PixelCount, index.data());
@@ -114,7 +114,7 @@ TEST(Psth, ValidDelayOrderIsKept)
     sim::BuildReceptiveField(*m);
     sim::BuildStimulus(*m);
     m->DelayOrderValid = 1;
-    const std::vector<double> delays = m->ArrivalDelay;
+    const Plane<double> delays = m->ArrivalDelay;
     sim::OrderByDelay(*m);
     EXPECT_TRUE(SameBits(m->ArrivalDelay, delays));
 }

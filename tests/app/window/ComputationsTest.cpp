@@ -29,7 +29,8 @@ QImage White()
 // Everything a refused field build must leave as it was: the planes, and the record of which field
 // they hold, from which the planes the build leaves out are written when read.
 struct FieldState {
-    std::vector<double> pathLength, arrivalDelay, fieldWeight, secondaryWeight, radialProfile;
+    Plane<double> pathLength, arrivalDelay, fieldWeight, secondaryWeight;
+    std::vector<double> radialProfile;
     Model::FieldPlanes held;
     FieldKey heldFor;
     QImage bitmap, shown;
@@ -231,7 +232,7 @@ TEST_F(Computations, AGratingOfWidthZeroIsRefusedAndLeavesTheMask)
         f.model().StimulusYOffset = c.yOffset;
         ClickRadio(Named<QRadioButton>(f, "CircularStimulusRadioButton"));
         Button(f, "CreateStimulusButton")->click();
-        const std::vector<double> mask = f.model().StimulusMask;
+        const Plane<double> mask = f.model().StimulusMask;
         ASSERT_EQ(std::count(mask.begin(), mask.end(), 1.0), 1);
         const QImage shown = Picture(f)->Picture().copy();
         dialogs.Errors.clear();

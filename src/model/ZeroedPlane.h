@@ -1,0 +1,60 @@
+#pragma once
+// Storage for the model's 250 000-pixel planes that comes zeroed from the system without a pass
+// that writes the zeros. Large blocks from calloc are fresh pages the system hands out zeroed on
+// first touch, so a plane no computation writes (several are written only when something reads
+// them) costs neither the time of zeroing it nor its memory, and starting the program does not
+// write 19 MB of zeros before the first picture.
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace virelon {
+
+template <class T>
+struct ZeroedAllocator {
+    using value_type = T;
+
+    ZeroedAllocator() noexcept = default;
+    template <class U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) noexcept
+    {
+    }
+
+    T* allocate(std::size_t n)
+    {
+        if (void* p = std::calloc(n, sizeof(T)))
+            return static_cast<T*>(p);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+
+    // Value-initialising an element (as vector(n) does) writes nothing: calloc's storage already
+    // holds the element, with the value of its zero bytes, as it does for every type whose objects
+    // come into being without a constructor. Any other construction is the usual one.
+    template <class U>
+    void construct(U*) noexcept
+    {
+        static_assert(std::is_trivially_default_constructible_v<U> && std::is_trivially_destructible_v<U>);
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+
+    template <class U>
+    bool operator==(const ZeroedAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
+// A plane: n elements, all zero until written.
+template <class T>
+using Plane = std::vector<T, ZeroedAllocator<T>>;
+
+} // namespace virelon
