@@ -469,7 +469,7 @@ bool CoverageTest(Model& m)
         ForDiscColumns(field->InsideIds, [&](int begin, int end) {
             for (int p = begin; p < end; ++p) {
                 const std::int32_t d = id[p];
-                const std::int32_t candidate = (mask[p] > 0) & (d >= firstId) ? d : nearest;
+                const std::int32_t candidate = ((mask[p] > 0) & (d >= firstId)) ? d : nearest;
                 nearest = candidate < nearest ? candidate : nearest;
             }
         });
@@ -490,7 +490,7 @@ bool CoverageTest(Model& m)
     for (std::int32_t p = 0; p < PixelCount; p += 4)
         for (int k = 0; k < 4; ++k) {
             const double d = delay[p + k];
-            const double candidate = (mask[p + k] > 0) & (d > 0) ? d : largest;
+            const double candidate = ((mask[p + k] > 0) & (d > 0)) ? d : largest;
             lane[k] = candidate < lane[k] ? candidate : lane[k];
         }
     for (const double l : lane)
