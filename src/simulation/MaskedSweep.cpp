@@ -1,6 +1,7 @@
 #include "simulation/MaskedSweep.h"
 
 #include "simulation/FieldGeometry.h"
+#include "simulation/GratingMasks.h"
 #include "simulation/Psth.h"
 #include "simulation/Stimulus.h"
 #include "simulation/StimulusShape.h"
@@ -19,13 +20,10 @@ using shape::Longs;
 
 // Radii computed per batch: a few lane groups, so that a stopped sweep wastes little.
 constexpr int BatchRadii = 2 * MaskedSweep::Lanes;
-// List positions whose masks are made before they are summed: small enough to stay in the cache.
-constexpr std::int32_t ChunkPositions = 256;
 
 constexpr double CentreX = ImageWidth / 2;
 constexpr double CentreY = ImageHeight / 2;
 
-std::int64_t AllOnes(bool lit) { return lit ? -1 : 0; }
 
 } // namespace
 
@@ -71,62 +69,62 @@ void MaskedSweep::UpdateAcross(const Model& m)
     across_.assign(square_.size(), 0.0);
     for (std::int32_t k = 0; k < count_; ++k)
         across_[static_cast<std::size_t>(k)] = shape::AcrossBars(frame, pixel[k] / ImageHeight, pixel[k] % ImageHeight)[0];
+    OrderAcross(across_.data(), count_, acrossOrder_);
     acrossFor_ = rotation;
     acrossValid_ = true;
 }
 
-MaskedSweep::LaneShapes MaskedSweep::ShapesOf(const std::array<double, Lanes>& radii) const
+std::int32_t MaskedSweep::InsideEnd(double radius) const
 {
-    LaneShapes shapes{};
-    for (std::size_t lane = 0; lane < Lanes; ++lane) {
-        shapes.Width[lane] = radii[lane] * 2;
-        if (type_ == 1) {
-            // The list runs by distance, so a disc lights a prefix of it and an inverted one the rest.
-            const double bound = LargestSquareWithin(radii[lane]);
-            shapes.InsideEnd[lane] = static_cast<std::int32_t>(
-                std::partition_point(square_.begin(), square_.begin() + count_, [bound](double n) { return n <= bound; })
-                - square_.begin());
-        }
-    }
-    return shapes;
+    // The list runs by distance, so a disc lights a prefix of it and an inverted one the rest.
+    const double bound = LargestSquareWithin(radius);
+    return static_cast<std::int32_t>(
+        std::partition_point(square_.begin(), square_.begin() + count_, [bound](double n) { return n <= bound; })
+        - square_.begin());
 }
 
-// The masks of positions from .. to - 1 (from even) for every lane, lane by lane within a
-// position: all ones where the stimulus of the lane's radius lights the position.
-void MaskedSweep::MaskChunk(const LaneShapes& shapes, std::int32_t from, std::int32_t to, std::int64_t* mask) const
+std::vector<std::uint16_t> MaskedSweep::LitOf(const std::array<double, Lanes>& radii) const
 {
-    for (std::size_t lane = 0; lane < Lanes; ++lane) {
-        std::int64_t* out = mask + lane;
-        if (type_ == 1) {
-            const std::int32_t insideEnd = shapes.InsideEnd[lane];
-            for (std::int32_t k = from; k < to; ++k)
-                out[(k - from) * Lanes] = AllOnes((k < insideEnd) != inverted_);
-        } else {
-            const double width = shapes.Width[lane];
-            const double* across = across_.data();
-            for (std::int32_t k = from; k < to; k += 2) {
-                const Doubles lit = shape::LitBars(Doubles{across[k], across[k + 1]}, width, inverted_);
-                out[(k - from) * Lanes] = AllOnes(lit[0] > 0);
-                out[(k + 1 - from) * Lanes] = AllOnes(lit[1] > 0);
-            }
-        }
+    std::vector<std::uint16_t> lit;
+    if (type_ == 2) {
+        std::array<double, Lanes> widths;
+        for (std::size_t lane = 0; lane < Lanes; ++lane)
+            widths[lane] = radii[lane] * 2;
+        LitWords(acrossOrder_, widths.data(), Lanes, inverted_, lit);
+        return lit;
     }
+    // Each lane's lit run, from its start to its end, then a running xor.
+    lit.assign(static_cast<std::size_t>(count_) + 1, 0);
+    for (std::size_t lane = 0; lane < Lanes; ++lane) {
+        const std::int32_t insideEnd = InsideEnd(radii[lane]);
+        const auto bit = static_cast<std::uint16_t>(1u << lane);
+        lit[inverted_ ? static_cast<std::size_t>(insideEnd) : 0] ^= bit;
+        lit[static_cast<std::size_t>(inverted_ ? count_ : insideEnd)] ^= bit;
+    }
+    std::uint16_t word = 0;
+    for (std::uint16_t& w : lit)
+        w = word ^= w;
+    lit.pop_back();
+    return lit;
 }
 
 namespace {
 
-// The terms of positions from .. to - 1 into the lanes' sums. A position the mask leaves out
-// gives the term +0.0, which changes no sum: x - 0.0 is x for every x, and x + 0.0 is x for
-// every x but -0.0, which a sum started at +0.0 never is (it would take two zeros of that sign).
+// The terms of positions from .. to - 1 into the lanes' sums, a lane where its bit of the
+// position's word is set. A position the word leaves out gives the term +0.0, which changes no
+// sum: x - 0.0 is x for every x, and x + 0.0 is x for every x but -0.0, which a sum started at
+// +0.0 never is (it would take two zeros of that sign).
 template <bool Subtract, int Pairs>
-void AddTerms(Doubles (&sum)[Pairs], const double* weight, const std::int64_t* mask, std::int32_t from, std::int32_t to)
+void AddTerms(Doubles (&sum)[Pairs], const double* weight, const std::uint16_t* lit, std::int32_t from,
+              std::int32_t to)
 {
+    alignas(16) static constexpr std::int64_t pairMasks[4][2] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}};
     for (std::int32_t k = from; k < to; ++k) {
         const std::int64_t w = std::bit_cast<std::int64_t>(weight[k]);
-        const std::int64_t* lit = mask + static_cast<std::size_t>(k) * Pairs * 2;
+        const unsigned word = lit[k];
         for (int v = 0; v < Pairs; ++v) {
             Longs on;
-            std::memcpy(&on, lit + 2 * v, sizeof on);
+            std::memcpy(&on, pairMasks[(word >> (2 * v)) & 3u], sizeof on);
             const Doubles term = (Doubles)(on & w);
             if constexpr (Subtract)
                 sum[v] -= term;
@@ -138,7 +136,7 @@ void AddTerms(Doubles (&sum)[Pairs], const double* weight, const std::int64_t* m
 
 } // namespace
 
-void MaskedSweep::RunWalk(const std::array<double, Lanes>& radii, const std::array<double, Lanes>& start,
+void MaskedSweep::RunWalk(const std::vector<std::uint16_t>& lit, const std::array<double, Lanes>& start,
                           bool subtract, Walk& walk, std::array<std::int32_t, Lanes>* firstLit) const
 {
     constexpr int Pairs = Lanes / 2;
@@ -147,11 +145,16 @@ void MaskedSweep::RunWalk(const std::array<double, Lanes>& radii, const std::arr
         sum[v] = Doubles{start[static_cast<std::size_t>(2 * v)], start[static_cast<std::size_t>(2 * v + 1)]};
     const std::int32_t end = walk.At.empty() ? 0 : walk.At.back();
     walk.Sums.resize(walk.At.size());
-    if (firstLit)
+    if (firstLit) {
         firstLit->fill(-1);
-    const LaneShapes shapes = ShapesOf(radii);
+        unsigned unseen = (1u << Lanes) - 1;
+        for (std::int32_t k = 0; unseen != 0 && k < end; ++k)
+            for (unsigned seen = lit[static_cast<std::size_t>(k)] & unseen; seen != 0; seen &= seen - 1) {
+                (*firstLit)[static_cast<std::size_t>(std::countr_zero(seen))] = k;
+                unseen &= ~(seen & -seen);
+            }
+    }
 
-    std::vector<std::int64_t> mask(static_cast<std::size_t>(ChunkPositions) * Lanes);
     std::size_t next = 0;
     const auto read = [&] {
         for (int v = 0; v < Pairs; ++v) {
@@ -160,27 +163,16 @@ void MaskedSweep::RunWalk(const std::array<double, Lanes>& radii, const std::arr
         }
         ++next;
     };
-    for (std::int32_t from = 0; from < end; from += ChunkPositions) {
-        const std::int32_t to = std::min(from + ChunkPositions, end);
-        MaskChunk(shapes, from, to + (to & 1), mask.data());
-        if (firstLit)
-            for (std::size_t lane = 0; lane < Lanes; ++lane) {
-                std::int32_t& first = (*firstLit)[lane];
-                for (std::int32_t k = from; first < 0 && k < to; ++k)
-                    if (mask[static_cast<std::size_t>(k - from) * Lanes + lane])
-                        first = k;
-            }
-        // From checkpoint to checkpoint within the chunk.
-        for (std::int32_t k = from; k < to;) {
-            while (next < walk.At.size() && walk.At[next] <= k)
-                read();
-            const std::int32_t stop = next < walk.At.size() ? std::min(walk.At[next], to) : to;
-            if (subtract)
-                AddTerms<true>(sum, weight_.data() + from, mask.data(), k - from, stop - from);
-            else
-                AddTerms<false>(sum, weight_.data() + from, mask.data(), k - from, stop - from);
-            k = stop;
-        }
+    // From checkpoint to checkpoint.
+    for (std::int32_t k = 0; k < end;) {
+        while (next < walk.At.size() && walk.At[next] <= k)
+            read();
+        const std::int32_t stop = next < walk.At.size() ? std::min(walk.At[next], end) : end;
+        if (subtract)
+            AddTerms<true>(sum, weight_.data(), lit.data(), k, stop);
+        else
+            AddTerms<false>(sum, weight_.data(), lit.data(), k, stop);
+        k = stop;
     }
     while (next < walk.At.size())
         read();
@@ -188,16 +180,14 @@ void MaskedSweep::RunWalk(const std::array<double, Lanes>& radii, const std::arr
 
 std::int32_t MaskedSweep::FirstLitFrom(double radius, std::int32_t from) const
 {
-    std::array<double, Lanes> radii{};
-    radii.fill(radius);
-    const LaneShapes shapes = ShapesOf(radii);
     if (type_ == 1) {
-        const std::int32_t first = inverted_ ? std::max(from, shapes.InsideEnd[0]) : from;
-        return first < (inverted_ ? count_ : shapes.InsideEnd[0]) ? first : -1;
+        const std::int32_t insideEnd = InsideEnd(radius);
+        const std::int32_t first = inverted_ ? std::max(from, insideEnd) : from;
+        return first < (inverted_ ? count_ : insideEnd) ? first : -1;
     }
     const double* across = across_.data();
     for (std::int32_t k = from & ~1; k < count_; k += 2) {
-        const Doubles lit = shape::LitBars(Doubles{across[k], across[k + 1]}, shapes.Width[0], inverted_);
+        const Doubles lit = shape::LitBars(Doubles{across[k], across[k + 1]}, radius * 2, inverted_);
         if (lit[0] > 0 && k >= from)
             return k;
         if (lit[1] > 0 && k + 1 < count_)
@@ -229,8 +219,9 @@ bool MaskedSweep::ValuesOf(const Model& m, const std::array<double, Lanes>& radi
         w->At.erase(std::unique(w->At.begin(), w->At.end()), w->At.end());
     }
 
+    const std::vector<std::uint16_t> lit = LitOf(radii);
     std::array<std::int32_t, Lanes> firstLit{};
-    RunWalk(radii, std::array<double, Lanes>{}, false, on, &firstLit);
+    RunWalk(lit, std::array<double, Lanes>{}, false, on, &firstLit);
     const std::int32_t onEnd = on.At.empty() ? 0 : on.At.back();
     for (int lane = 0; lane < Lanes; ++lane) {
         const auto l = static_cast<std::size_t>(lane);
@@ -249,7 +240,7 @@ bool MaskedSweep::ValuesOf(const Model& m, const std::array<double, Lanes>& radi
         offStart = lastOn;
     }
     if (offNeeded)
-        RunWalk(radii, offStart, true, off, nullptr);
+        RunWalk(lit, offStart, true, off, nullptr);
 
     for (int lane = 0; lane < Lanes; ++lane) {
         std::vector<double>& v = values[static_cast<std::size_t>(lane)];

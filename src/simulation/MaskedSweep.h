@@ -10,9 +10,11 @@
 // accumulator lane per radius. Each lane adds its terms one at a time in the walk's own order,
 // and a point the mask leaves out adds or subtracts +0.0, which changes no value: the same bits
 // as the walk. The masks come from the stimulus build's own per-pixel operations
-// (StimulusShape.h), evaluated for the listed pixels only.
+// (StimulusShape.h), evaluated for the listed pixels only: a disc's by bisection of the list,
+// which runs by distance, a grating's per bar (GratingMasks.h); one bit per lane and position.
 
 #include "model/Model.h"
+#include "simulation/GratingMasks.h"
 #include "simulation/SweepList.h"
 
 #include <array>
@@ -33,7 +35,7 @@ public:
     // RecordRadius last recorded, while the field and the time axis are still those it recorded with.
     void FillPsth(Model& m);
 
-    static constexpr int Lanes = 16;
+    static constexpr int Lanes = 16; // one bit each in a position's lit word
 
 private:
     // What the masks and the recorded values depend on besides the radius.
@@ -68,17 +70,15 @@ private:
     bool UpdateList(const Model& m);
     void UpdateAcross(const Model& m);
     void ComputeBatch(const Model& m, double radius);
-    // Fills `walk.Sums` for the lanes' radii, starting from `start`; on the first walk also the
-    // first lit list position per lane (-1 for none up to the last checkpoint).
-    void RunWalk(const std::array<double, Lanes>& radii, const std::array<double, Lanes>& start, bool subtract,
+    // Fills `walk.Sums` for the lanes lit as `lit` says per list position, starting from `start`;
+    // on the first walk also the first lit list position per lane (-1 for none up to the last
+    // checkpoint).
+    void RunWalk(const std::vector<std::uint16_t>& lit, const std::array<double, Lanes>& start, bool subtract,
                  Walk& walk, std::array<std::int32_t, Lanes>* firstLit) const;
-    // What the masks of a lane group need per lane, worked out once per walk.
-    struct LaneShapes {
-        std::array<double, Lanes> Width;           // a grating's bar width
-        std::array<std::int32_t, Lanes> InsideEnd; // the list positions inside a disc
-    };
-    LaneShapes ShapesOf(const std::array<double, Lanes>& radii) const;
-    void MaskChunk(const LaneShapes& shapes, std::int32_t from, std::int32_t to, std::int64_t* mask) const;
+    // Bit `lane` of each listed position's word: whether the stimulus of radius radii[lane] lights it.
+    std::vector<std::uint16_t> LitOf(const std::array<double, Lanes>& radii) const;
+    // The list positions inside a disc of `radius`.
+    std::int32_t InsideEnd(double radius) const;
     std::int32_t FirstLitFrom(double radius, std::int32_t from) const;
     // Walks with checkpoints at the arrivals of points begin .. end - 1 and gives their values per
     // lane; returns whether it computed the last signal-on value (always, when asked for and
@@ -96,6 +96,7 @@ private:
     std::vector<double> weight_;
     std::vector<double> square_; // squared distance from the centre, as the disc build forms it
     std::vector<double> across_; // position across a grating's bars, as the grating build forms it
+    AcrossOrder acrossOrder_;
     std::uint64_t acrossFor_ = 0;
     bool acrossValid_ = false;
     std::int32_t count_ = 0; // listed positions

@@ -1,0 +1,95 @@
+#include "simulation/GratingMasks.h"
+
+#include "simulation/StimulusShape.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace virelon::sim {
+
+namespace {
+
+// The rounded bar number of |u| = magnitude, in the rounding LitBars does; +inf where LitBars
+// lights nothing for any parity (NaN or infinite quotients). Never falls as the magnitude grows.
+double BarKey(double magnitude, double width)
+{
+    constexpr double twoPow52 = 4503599627370496.0;
+    const double a = std::fabs(magnitude / width);
+    if (!(a <= std::numeric_limits<double>::max()))
+        return std::numeric_limits<double>::infinity();
+    return a < twoPow52 ? (a + twoPow52) - twoPow52 : a;
+}
+
+bool Lit(double magnitude, double width, bool inverted)
+{
+    return shape::LitBars(shape::Doubles{magnitude, magnitude}, width, inverted)[0] > 0;
+}
+
+} // namespace
+
+void OrderAcross(const double* across, std::int32_t count, AcrossOrder& order)
+{
+    // Magnitudes sort as their bits do, NaN after infinity.
+    constexpr std::uint64_t magnitudeBits = ~std::uint64_t{0} >> 1;
+    std::vector<std::pair<std::uint64_t, std::int32_t>> keyed(static_cast<std::size_t>(count));
+    for (std::int32_t k = 0; k < count; ++k)
+        keyed[static_cast<std::size_t>(k)] = {std::bit_cast<std::uint64_t>(across[k]) & magnitudeBits, k};
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    order.Magnitude.resize(static_cast<std::size_t>(count));
+    order.Rank.resize(static_cast<std::size_t>(count));
+    for (std::int32_t r = 0; r < count; ++r) {
+        const auto& [bits, k] = keyed[static_cast<std::size_t>(r)];
+        order.Magnitude[static_cast<std::size_t>(r)] = std::bit_cast<double>(bits);
+        order.Rank[static_cast<std::size_t>(k)] = r;
+    }
+}
+
+void LitWords(const AcrossOrder& order, const double* widths, int lanes, bool inverted,
+              std::vector<std::uint16_t>& words)
+{
+    assert(lanes <= 16);
+    const double* s = order.Magnitude.data();
+    const auto n = static_cast<std::int32_t>(order.Magnitude.size());
+    // Bit `lane` flips where its lit runs begin and end; a running xor then gives each rank's word.
+    std::vector<std::uint16_t> flips(static_cast<std::size_t>(n) + 1, 0);
+    std::int32_t finite = n;
+    while (finite > 0 && !std::isfinite(s[finite - 1]))
+        --finite;
+    for (int lane = 0; lane < lanes; ++lane) {
+        const double width = widths[lane];
+        const auto bit = static_cast<std::uint16_t>(1u << lane);
+        const auto flip = [&](std::int32_t from, std::int32_t to) {
+            flips[static_cast<std::size_t>(from)] ^= bit;
+            flips[static_cast<std::size_t>(to)] ^= bit;
+        };
+        // Bars narrower than the spacing of the pixels make runs of a pixel or two: test each.
+        const double bars = finite > 0 ? BarKey(s[finite - 1], width) : 0;
+        if (!(bars <= n / 8.0)) {
+            for (std::int32_t r = 0; r < n; ++r)
+                if (Lit(s[r], width, inverted))
+                    flip(r, r + 1);
+            continue;
+        }
+        for (std::int32_t r = 0; r < n;) {
+            const double key = BarKey(s[r], width);
+            const std::int32_t end = static_cast<std::int32_t>(
+                std::partition_point(s + r + 1, s + n, [key, width](double v) { return BarKey(v, width) <= key; }) - s);
+            if (Lit(s[r], width, inverted))
+                flip(r, end);
+            r = end;
+        }
+    }
+    std::vector<std::uint16_t> byRank(static_cast<std::size_t>(n));
+    std::uint16_t word = 0;
+    for (std::int32_t r = 0; r < n; ++r)
+        byRank[static_cast<std::size_t>(r)] = word ^= flips[static_cast<std::size_t>(r)];
+    words.resize(static_cast<std::size_t>(n));
+    for (std::int32_t k = 0; k < n; ++k)
+        words[static_cast<std::size_t>(k)] = byRank[static_cast<std::size_t>(order.Rank[static_cast<std::size_t>(k)])];
+}
+
+} // namespace virelon::sim
