@@ -4,8 +4,12 @@
 // first touch, so a plane no computation writes (several are written only when something reads
 // them) costs neither the time of zeroing it nor its memory, and starting the program does not
 // write 19 MB of zeros before the first picture.
+//
+// Blocks of a megabyte and more are mapped whole, aligned to 2 MB, and offered to the system as
+// candidates for huge pages: the first touch of a 2 MB page then costs one fault instead of 512.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <type_traits>
@@ -13,6 +17,12 @@
 #include <vector>
 
 namespace virelon {
+
+namespace zeroed {
+// Zeroed storage of `bytes`; null when there is none.
+void* Allocate(std::size_t bytes) noexcept;
+void Free(void* p, std::size_t bytes) noexcept;
+} // namespace zeroed
 
 template <class T>
 struct ZeroedAllocator {
@@ -26,13 +36,15 @@ struct ZeroedAllocator {
 
     T* allocate(std::size_t n)
     {
-        if (void* p = std::calloc(n, sizeof(T)))
+        if (n > SIZE_MAX / sizeof(T))
+            throw std::bad_alloc();
+        if (void* p = zeroed::Allocate(n * sizeof(T)))
             return static_cast<T*>(p);
         throw std::bad_alloc();
     }
-    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+    void deallocate(T* p, std::size_t n) noexcept { zeroed::Free(p, n * sizeof(T)); }
 
-    // Value-initialising an element (as vector(n) does) writes nothing: calloc's storage already
+    // Value-initialising an element (as vector(n) does) writes nothing: the storage already
     // holds the element, with the value of its zero bytes, as it does for every type whose objects
     // come into being without a constructor. Any other construction is the usual one.
     template <class U>

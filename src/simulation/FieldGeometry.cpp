@@ -9,25 +9,27 @@ namespace virelon::sim {
 
 namespace {
 
+// Every pixel's squared distance from the centre, in pixel order.
+template <class Visit>
+void ForSquaredDistances(Visit visit)
+{
+    constexpr int cx = ImageWidth / 2;
+    constexpr int cy = ImageHeight / 2;
+    std::int32_t p = 0;
+    for (int x = 0; x < ImageWidth; ++x)
+        for (int y = 0; y < ImageHeight; ++y, ++p)
+            visit(p, (cx - x) * (cx - x) + (cy - y) * (cy - y));
+    static_assert(PixelIndex(1, 0) == ImageHeight, "pixels run down the columns");
+}
+
 FieldGeometry BuildGeometry()
 {
     FieldGeometry g;
-    g.SquaredDistance.resize(PixelCount);
-    const int cx = ImageWidth / 2;
-    const int cy = ImageHeight / 2;
-    for (int x = 0; x < ImageWidth; ++x)
-        for (int y = 0; y < ImageHeight; ++y) {
-            const int dx = cx - x;
-            const int dy = cy - y;
-            g.SquaredDistance[PixelIndex(x, y)] = dx * dx + dy * dy;
-        }
-
     // A counting sort of the small integer keys: pixels of one squared distance land in pixel
     // order, the order a stable sort gives, in two passes instead of a comparison sort.
-    const std::int32_t largest = *std::max_element(g.SquaredDistance.begin(), g.SquaredDistance.end());
+    constexpr int largest = (ImageWidth / 2) * (ImageWidth / 2) + (ImageHeight / 2) * (ImageHeight / 2);
     std::vector<std::int32_t> start(static_cast<std::size_t>(largest) + 2, 0);
-    for (const std::int32_t n : g.SquaredDistance)
-        ++start[static_cast<std::size_t>(n) + 1];
+    ForSquaredDistances([&start](std::int32_t, std::int32_t n) { ++start[static_cast<std::size_t>(n) + 1]; });
     for (std::int32_t n = 0; n <= largest; ++n) {
         const std::int32_t count = start[static_cast<std::size_t>(n) + 1];
         if (count > 0) {
@@ -42,11 +44,10 @@ FieldGeometry BuildGeometry()
         idOf[static_cast<std::size_t>(g.DistinctSquares[id])] = static_cast<std::int32_t>(id);
     g.ByDistance.resize(PixelCount);
     g.DistanceId.resize(PixelCount);
-    for (std::int32_t p = 0; p < PixelCount; ++p) {
-        const auto n = static_cast<std::size_t>(g.SquaredDistance[static_cast<std::size_t>(p)]);
-        g.ByDistance[static_cast<std::size_t>(start[n]++)] = p;
-        g.DistanceId[static_cast<std::size_t>(p)] = static_cast<DistanceIdType>(idOf[n]);
-    }
+    ForSquaredDistances([&](std::int32_t p, std::int32_t n) {
+        g.ByDistance[static_cast<std::size_t>(start[static_cast<std::size_t>(n)]++)] = p;
+        g.DistanceId[static_cast<std::size_t>(p)] = static_cast<DistanceIdType>(idOf[static_cast<std::size_t>(n)]);
+    });
     g.FirstOfId.push_back(PixelCount);
     return g;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Pixel geometry around the field centre that never changes: the integer squared distance of
-// every pixel, the distinct squared distances, and the pixels ordered by distance. Every field
+// Pixel geometry around the field centre that never changes: the distinct integer squared
+// distances of the pixels, each pixel's among them, and the pixels ordered by distance. Every field
 // value depends on a pixel only through its squared distance, so builders work per distinct
 // distance and then spread the results over the pixels.
 
@@ -36,10 +36,9 @@ using DistanceIdType = std::uint16_t;
 static_assert(DistinctSquareCount() <= 65536);
 
 struct FieldGeometry {
-    std::vector<std::int32_t> SquaredDistance; // per pixel: dx*dx + dy*dy
-    std::vector<DistanceIdType> DistanceId;    // per pixel: index into DistinctSquares
+    Plane<DistanceIdType> DistanceId;          // per pixel: index into DistinctSquares
     std::vector<std::int32_t> DistinctSquares; // ascending
-    std::vector<std::int32_t> ByDistance;      // all pixels by squared distance, ties by index
+    Plane<std::int32_t> ByDistance;            // all pixels by squared distance, ties by index
     std::vector<std::int32_t> FirstOfId;       // start of each id in ByDistance; one extra at the end
 };
 

@@ -16,17 +16,19 @@ namespace {
 TEST(FieldGeometry, OrderIsTheStableSortOfTheSquaredDistances)
 {
     const sim::FieldGeometry& g = sim::Geometry();
-    ASSERT_EQ(g.SquaredDistance.size(), static_cast<std::size_t>(PixelCount));
-    EXPECT_EQ(g.SquaredDistance[PixelIndex(0, 0)], 250 * 250 * 2);
-    EXPECT_EQ(g.SquaredDistance[PixelIndex(253, 246)], 3 * 3 + 4 * 4);
+    std::vector<std::int32_t> squaredDistance(PixelCount);
+    for (int x = 0; x < ImageWidth; ++x)
+        for (int y = 0; y < ImageHeight; ++y)
+            squaredDistance[PixelIndex(x, y)] = (x - 250) * (x - 250) + (y - 250) * (y - 250);
 
     std::vector<std::int32_t> expected(PixelCount);
     std::iota(expected.begin(), expected.end(), 0);
     std::stable_sort(expected.begin(), expected.end(),
-                     [&](std::int32_t a, std::int32_t b) { return g.SquaredDistance[a] < g.SquaredDistance[b]; });
-    EXPECT_EQ(g.ByDistance, expected);
+                     [&](std::int32_t a, std::int32_t b) { return squaredDistance[a] < squaredDistance[b]; });
+    ASSERT_EQ(g.ByDistance.size(), expected.size());
+    EXPECT_TRUE(std::equal(g.ByDistance.begin(), g.ByDistance.end(), expected.begin()));
 
-    std::vector<std::int32_t> squares(g.SquaredDistance);
+    std::vector<std::int32_t> squares(squaredDistance);
     std::sort(squares.begin(), squares.end());
     squares.erase(std::unique(squares.begin(), squares.end()), squares.end());
     EXPECT_EQ(g.DistinctSquares, squares);
@@ -36,7 +38,7 @@ TEST(FieldGeometry, OrderIsTheStableSortOfTheSquaredDistances)
     for (std::size_t id = 0; id < squares.size(); ++id)
         for (std::int32_t pos = g.FirstOfId[id]; pos < g.FirstOfId[id + 1]; ++pos) {
             const std::int32_t p = g.ByDistance[static_cast<std::size_t>(pos)];
-            ASSERT_EQ(g.SquaredDistance[p], squares[id]) << "position " << pos;
+            ASSERT_EQ(squaredDistance[p], squares[id]) << "position " << pos;
             ASSERT_EQ(g.DistanceId[p], static_cast<std::int32_t>(id)) << "pixel " << p;
         }
 }
