@@ -12,8 +12,6 @@
 namespace virelon {
 
 namespace {
-constexpr int KeptColumnWidth = 160;
-constexpr int SpecifiedColumns = 2;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
@@ -36,14 +34,9 @@ PsthTab::PsthTab(QTabWidget& pages, TabHost& host) : host_(host), page_(new QWid
     host_.AddParameter(Param::SpontaneousActivity, page_, 302);
     host_.AddParameter(Param::TimeScale, page_, 384);
 
-    compute_ = MakeButton(page_, "CalculatePeriStimulusTimeHistogramButton",
-                          "Calculate peri-stimulus-time-histogram (PSTH)", 8, 470, 486);
-    compute_->hide();
-    QObject::connect(compute_, &QPushButton::clicked, page_,
-                     [this] { Guarded([this] { host_.RunFollowUp(FollowUp::Psth); }); });
-
-    reset_ = MakeButton(page_, "ResetPSTHButton", "Reset PSTH settings", 8, 518, 486);
-    QObject::connect(reset_, &QPushButton::clicked, page_, [this] { Guarded([this] { ResetClick(); }); });
+    compute_ = MakeComputeButton(page_, host_, FollowUp::Psth, "CalculatePeriStimulusTimeHistogramButton",
+                                 "Calculate peri-stimulus-time-histogram (PSTH)", 470, 486);
+    reset_ = MakeResetButton(page_, "ResetPSTHButton", "Reset PSTH settings", [this] { ResetClick(); });
 }
 
 void PsthTab::AddKeptControls()
@@ -107,32 +100,6 @@ void PsthTab::ResetClick()
 {
     ResetParameters(host_, {Param::SpontaneousActivity, Param::TimeScale});
     host_.RunFollowUp(FollowUp::Psth);
-}
-
-void FillKeptRunColumns(StringGrid& grid, const KeptRuns& runs, const std::vector<std::string>& labels, int lastRow,
-                        bool numberRows, bool labelsOnly)
-{
-    const int columns = SpecifiedColumns + static_cast<int>(runs.Size());
-    grid.BeginUpdate();
-    if (grid.ColCount() != columns) {
-        grid.SetColCount(columns);
-        for (int c = SpecifiedColumns; c < columns; ++c)
-            grid.SetColWidth(c, KeptColumnWidth);
-    }
-    for (std::size_t i = 0; i < runs.Size(); ++i) {
-        const int column = SpecifiedColumns + static_cast<int>(i);
-        const KeptRun& run = runs.Runs()[i];
-        if (grid.Cells(column, 0) != Q(labels[i]))
-            grid.SetCell(column, 0, Q(labels[i]));
-        for (int r = 1; r <= lastRow && !labelsOnly; ++r) {
-            const QString text = run.Has(r) ? Q(FloatToText(run.At(r))) : QString();
-            if (grid.Cells(column, r) != text)
-                grid.SetCell(column, r, text);
-            if (numberRows && run.Has(r) && grid.Cells(0, r).isEmpty())
-                grid.SetCell(0, r, QString::number(r));
-        }
-    }
-    grid.EndUpdate();
 }
 
 } // namespace virelon

@@ -60,10 +60,4 @@ private:
     QLabel* keptNote_ = nullptr;
 };
 
-// The grid's columns after the two of the current run: one per kept run, headed by its label, for
-// the rows 1 to `lastRow`. With `numberRows` the rows name their number also where only a kept run
-// has a value.
-void FillKeptRunColumns(StringGrid& grid, const KeptRuns& runs, const std::vector<std::string>& labels, int lastRow,
-                        bool numberRows, bool labelsOnly);
-
 } // namespace virelon

@@ -1,14 +1,43 @@
 #include "app/tabs/TabHost.h"
 
+#include "controls/ErrorReport.h"
+#include "controls/StringGrid.h"
+#include "model/NumberText.h"
+
 #include <QPushButton>
 
+#include <utility>
+
 namespace virelon {
+
+namespace {
+constexpr int KeptColumnWidth = 160;
+constexpr int SpecifiedColumns = 2;
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top, int width)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(left, top, width, 30);
+    return button;
+}
+
+QPushButton* MakeComputeButton(QWidget* page, TabHost& host, FollowUp followUp, const char* name, const char* caption,
+                               int top, int width)
+{
+    QPushButton* button = MakeButton(page, name, caption, 8, top, width);
+    button->hide();
+    QObject::connect(button, &QPushButton::clicked, page,
+                     [&host, followUp] { Guarded([&host, followUp] { host.RunFollowUp(followUp); }); });
+    return button;
+}
+
+QPushButton* MakeResetButton(QWidget* page, const char* name, const char* caption, std::function<void()> click)
+{
+    QPushButton* button = MakeButton(page, name, caption, 8, 518, 486);
+    QObject::connect(button, &QPushButton::clicked, page, [click = std::move(click)] { Guarded(click); });
     return button;
 }
 
@@ -25,6 +54,32 @@ void SetDefaults(Model& m, std::initializer_list<Param> group)
 {
     for (Param p : group)
         SetValueOf(m, p, RangeOf(p).Default);
+}
+
+void FillKeptRunColumns(StringGrid& grid, const KeptRuns& runs, const std::vector<std::string>& labels, int lastRow,
+                        bool numberRows, bool labelsOnly)
+{
+    const int columns = SpecifiedColumns + static_cast<int>(runs.Size());
+    grid.BeginUpdate();
+    if (grid.ColCount() != columns) {
+        grid.SetColCount(columns);
+        for (int c = SpecifiedColumns; c < columns; ++c)
+            grid.SetColWidth(c, KeptColumnWidth);
+    }
+    for (std::size_t i = 0; i < runs.Size(); ++i) {
+        const int column = SpecifiedColumns + static_cast<int>(i);
+        const KeptRun& run = runs.Runs()[i];
+        if (grid.Cells(column, 0) != Q(labels[i]))
+            grid.SetCell(column, 0, Q(labels[i]));
+        for (int r = 1; r <= lastRow && !labelsOnly; ++r) {
+            const QString text = run.Has(r) ? Q(FloatToText(run.At(r))) : QString();
+            if (grid.Cells(column, r) != text)
+                grid.SetCell(column, r, text);
+            if (numberRows && run.Has(r) && grid.Cells(0, r).isEmpty())
+                grid.SetCell(0, r, QString::number(r));
+        }
+    }
+    grid.EndUpdate();
 }
 
 } // namespace virelon
