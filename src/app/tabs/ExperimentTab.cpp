@@ -1,10 +1,8 @@
 #include "app/tabs/ExperimentTab.h"
 
 #include "app/tabs/ExperimentHost.h"
-#include "app/tabs/PsthTab.h"
 #include "controls/ErrorReport.h"
 #include "controls/StringGrid.h"
-#include "model/NumberText.h"
 #include "model/Settle.h"
 #include "simulation/SummationAnalysis.h"
 
@@ -140,14 +138,11 @@ ExperimentTab::ExperimentTab(QTabWidget& pages, ExperimentHost& host) : host_(ho
 
 void ExperimentTab::AddKeptControls()
 {
-    keep_ = MakeButton(page_, "KeepCurveButton", "Keep curve", 270, 448, 110);
-    keep_->setFixedHeight(26);
-    QObject::connect(keep_, &QPushButton::clicked, page_,
-                     [this] { Guarded([this] { host_.KeepShownRun(RunKind::Experiment); }); });
-    clearKept_ = MakeButton(page_, "ClearKeptCurvesButton", "Clear kept", 386, 448, 108);
-    clearKept_->setFixedHeight(26);
-    QObject::connect(clearKept_, &QPushButton::clicked, page_,
-                     [this] { Guarded([this] { host_.ClearKept(RunKind::Experiment); }); });
+    QPushButton* keep = MakeButton(page_, "KeepCurveButton", "Keep curve", 270, 448, 110);
+    keep->setFixedHeight(26);
+    QPushButton* clear = MakeButton(page_, "ClearKeptCurvesButton", "Clear kept", 386, 448, 108);
+    clear->setFixedHeight(26);
+    kept_ = KeptRunButtons(keep, clear, host_, RunKind::Experiment);
 }
 
 void ExperimentTab::SetRunning(bool running)
@@ -165,42 +160,18 @@ void ExperimentTab::ShowProgress(int percent) { progress_->setValue(percent); }
 
 void ExperimentTab::SetProgressPainted(bool painted) { progress_->setUpdatesEnabled(painted); }
 
-void ExperimentTab::ClearResults()
-{
-    grid_->BeginUpdate();
-    for (int r = 1; r < grid_->RowCount(); ++r) {
-        grid_->SetCell(0, r, QString());
-        grid_->SetCell(1, r, QString());
-    }
-    grid_->EndUpdate();
-}
+void ExperimentTab::ClearResults() { ClearRunColumns(*grid_); }
 
-void ExperimentTab::ShowResults(const Model& m, int lastRow)
-{
-    grid_->BeginUpdate();
-    for (int r = 1; r <= lastRow; ++r) {
-        grid_->SetCell(0, r, QString::number(r));
-        grid_->SetCell(1, r, QString::fromStdString(FloatToText(m.ExperimentResults[r])));
-    }
-    grid_->EndUpdate();
-}
+void ExperimentTab::ShowResults(const Model& m, int lastRow) { ShowRunColumns(*grid_, m.ExperimentResults, lastRow); }
 
 void ExperimentTab::ShowKeptColumns(const KeptRuns& runs, const std::vector<std::string>& labels, bool labelsOnly)
 {
     FillKeptRunColumns(*grid_, runs, labels, ExperimentPointCount - 1, true, labelsOnly);
 }
 
-void ExperimentTab::KeepByKey()
-{
-    if (keep_ && keep_->isEnabled())
-        keep_->click();
-}
+void ExperimentTab::KeepByKey() { kept_.KeepByKey(); }
 
-void ExperimentTab::SetKeepEnabled(bool keep, bool clear)
-{
-    keep_->setEnabled(keep);
-    clearKept_->setEnabled(clear);
-}
+void ExperimentTab::SetKeepEnabled(bool keep, bool clear) { kept_.SetEnabled(keep, clear); }
 
 void ExperimentTab::ShowKeptNote(const QString& note)
 {

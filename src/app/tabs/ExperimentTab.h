@@ -5,6 +5,7 @@
 // "Clear kept", and "Reset circular experiment settings". It owns its page and widgets; the sweep,
 // the analysis, the kept runs and the range controls it places are the window's (ExperimentHost).
 
+#include "app/tabs/TabHost.h"
 #include "model/KeptRuns.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ public:
     // "Keep curve" and "Clear kept": made after the other pages' controls, which puts them last in
     // the focus order.
     void AddKeptControls();
-    bool HasKeptControls() const { return keep_ != nullptr; }
+    bool HasKeptControls() const { return kept_.Made(); }
 
     // While a sweep runs only "Stop experiment" is on, and the range controls are off.
     void SetRunning(bool running);
@@ -79,8 +80,7 @@ private:
     QCheckBox* showAnalysis_;
     QLabel* analysisPanel_;
     QPushButton* reset_;
-    QPushButton* keep_ = nullptr;
-    QPushButton* clearKept_ = nullptr;
+    KeptRunButtons kept_;
 };
 
 } // namespace virelon

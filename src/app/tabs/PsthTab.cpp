@@ -3,17 +3,12 @@
 #include "app/tabs/TabHost.h"
 #include "controls/ErrorReport.h"
 #include "controls/StringGrid.h"
-#include "model/NumberText.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
 namespace virelon {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
 
 PsthTab::PsthTab(QTabWidget& pages, TabHost& host) : host_(host), page_(new QWidget)
 {
@@ -41,54 +36,27 @@ PsthTab::PsthTab(QTabWidget& pages, TabHost& host) : host_(host), page_(new QWid
 
 void PsthTab::AddKeptControls()
 {
-    keep_ = MakeButton(page_, "KeepPSTHButton", "Keep PSTH", 8, 470, 150);
-    QObject::connect(keep_, &QPushButton::clicked, page_,
-                     [this] { Guarded([this] { host_.KeepShownRun(RunKind::Psth); }); });
-    clearKept_ = MakeButton(page_, "ClearKeptPSTHButton", "Clear kept", 164, 470, 150);
-    QObject::connect(clearKept_, &QPushButton::clicked, page_,
-                     [this] { Guarded([this] { host_.ClearKept(RunKind::Psth); }); });
+    QPushButton* keep = MakeButton(page_, "KeepPSTHButton", "Keep PSTH", 8, 470, 150);
+    QPushButton* clear = MakeButton(page_, "ClearKeptPSTHButton", "Clear kept", 164, 470, 150);
+    kept_ = KeptRunButtons(keep, clear, host_, RunKind::Psth);
     keptNote_ = new QLabel(page_);
     keptNote_->setObjectName(QStringLiteral("KeptPSTHNote"));
     keptNote_->setGeometry(322, 470, 172, 30);
     keptNote_->setWordWrap(true);
 }
 
-void PsthTab::ShowPsth(const Model& m)
-{
-    grid_->BeginUpdate();
-    for (int r = 1; r <= PSTHPointCount - 1; ++r) {
-        grid_->SetCell(0, r, QString::number(r));
-        grid_->SetCell(1, r, Q(FloatToText(m.PSTHOutput[r])));
-    }
-    grid_->EndUpdate();
-}
+void PsthTab::ShowPsth(const Model& m) { ShowRunColumns(*grid_, m.PSTHOutput, PSTHPointCount - 1); }
 
-void PsthTab::ClearPsth()
-{
-    grid_->BeginUpdate();
-    for (int r = 1; r < grid_->RowCount(); ++r) {
-        grid_->SetCell(0, r, QString());
-        grid_->SetCell(1, r, QString());
-    }
-    grid_->EndUpdate();
-}
+void PsthTab::ClearPsth() { ClearRunColumns(*grid_); }
 
 void PsthTab::ShowKeptColumns(const KeptRuns& runs, const std::vector<std::string>& labels, bool labelsOnly)
 {
     FillKeptRunColumns(*grid_, runs, labels, PSTHPointCount - 1, false, labelsOnly);
 }
 
-void PsthTab::KeepByKey()
-{
-    if (keep_ && keep_->isEnabled())
-        keep_->click();
-}
+void PsthTab::KeepByKey() { kept_.KeepByKey(); }
 
-void PsthTab::SetKeepEnabled(bool keep, bool clear)
-{
-    keep_->setEnabled(keep);
-    clearKept_->setEnabled(clear);
-}
+void PsthTab::SetKeepEnabled(bool keep, bool clear) { kept_.SetEnabled(keep, clear); }
 
 void PsthTab::ShowKeptNote(const QString& note) { keptNote_->setText(note); }
 

@@ -5,6 +5,7 @@
 // note. It owns its page and widgets; the parameter controls it places and the kept runs are the
 // window's (TabHost).
 
+#include "app/tabs/TabHost.h"
 #include "model/KeptRuns.h"
 
 #include <QString>
@@ -55,8 +56,7 @@ private:
     StringGrid* grid_;
     QPushButton* compute_;
     QPushButton* reset_;
-    QPushButton* keep_ = nullptr;
-    QPushButton* clearKept_ = nullptr;
+    KeptRunButtons kept_;
     QLabel* keptNote_ = nullptr;
 };
 

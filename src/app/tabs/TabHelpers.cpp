@@ -24,6 +24,27 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
     return button;
 }
 
+KeptRunButtons::KeptRunButtons(QPushButton* keep, QPushButton* clear, TabHost& host, RunKind kind)
+    : keep_(keep), clear_(clear)
+{
+    QObject::connect(keep_, &QPushButton::clicked, keep_,
+                     [&host, kind] { Guarded([&host, kind] { host.KeepShownRun(kind); }); });
+    QObject::connect(clear_, &QPushButton::clicked, clear_,
+                     [&host, kind] { Guarded([&host, kind] { host.ClearKept(kind); }); });
+}
+
+void KeptRunButtons::KeepByKey() const
+{
+    if (keep_ && keep_->isEnabled())
+        keep_->click();
+}
+
+void KeptRunButtons::SetEnabled(bool keep, bool clear) const
+{
+    keep_->setEnabled(keep);
+    clear_->setEnabled(clear);
+}
+
 QPushButton* MakeComputeButton(QWidget* page, TabHost& host, FollowUp followUp, const char* name, const char* caption,
                                int top, int width)
 {
@@ -54,6 +75,26 @@ void SetDefaults(Model& m, std::initializer_list<Param> group)
 {
     for (Param p : group)
         SetValueOf(m, p, RangeOf(p).Default);
+}
+
+void ShowRunColumns(StringGrid& grid, const std::vector<double>& values, int lastRow)
+{
+    grid.BeginUpdate();
+    for (int r = 1; r <= lastRow; ++r) {
+        grid.SetCell(0, r, QString::number(r));
+        grid.SetCell(1, r, Q(FloatToText(values[r])));
+    }
+    grid.EndUpdate();
+}
+
+void ClearRunColumns(StringGrid& grid)
+{
+    grid.BeginUpdate();
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        grid.SetCell(0, r, QString());
+        grid.SetCell(1, r, QString());
+    }
+    grid.EndUpdate();
 }
 
 void FillKeptRunColumns(StringGrid& grid, const KeptRuns& runs, const std::vector<std::string>& labels, int lastRow,
