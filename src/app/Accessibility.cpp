@@ -115,15 +115,10 @@ void TVirelonMainForm::ApplyAccessibleNames()
     const std::pair<QWidget*, const char*> named[] = {
         {OutputImage, "Picture"},
         {NeuronPageControl, "Pages"},
-        {CircularStimulusOfVariableRadiusExperimentStringGrid, "Experiment table"},
-        {ExperimentProgressBar, "Experiment progress"},
-        {AnalysisPanel, "Analysis of the experiment"},
     };
     for (const auto& [widget, name] : named)
         widget->setAccessibleName(QString::fromUtf8(name));
     NeuronPageControl->tabBar()->setAccessibleName(QStringLiteral("Pages"));
-    CircularStimulusOfVariableRadiusExperimentStringGrid->setAccessibleDescription(
-        QStringLiteral("The experiment radius by radius: stimulus radius and average spike frequency."));
     // Buttons, check boxes and labels are named by the text they show, which the interface reads.
     connect(OutputImage, &ImageView::Assigned, this, [this] { OutputImage->setAccessibleDescription(DescribeShownPicture()); });
     OutputImage->setAccessibleDescription(DescribeShownPicture());

@@ -3,6 +3,7 @@
 // Between two radii the event loop runs once, so Stop, tab changes and the controls stay live.
 
 #include "app/MainForm.h"
+#include "app/tabs/ExperimentTab.h"
 
 #include "app/BusyCursor.h"
 #include "model/NumberText.h"
@@ -10,8 +11,6 @@
 #include "simulation/Sweep.h"
 
 #include <QCoreApplication>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -53,12 +52,7 @@ public:
 };
 } // namespace
 
-void TVirelonMainForm::StopCircularStimulusOfVariableRadiusExperimentButtonClick()
-{
-    m.ExperimentStopRequested = true;
-}
-
-void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
+void TVirelonMainForm::RunExperiment()
 {
     if (sweepRunning_)
         return;
@@ -69,13 +63,7 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     sim::ExchangeReversedRange(rangeBars);
 
     // 2. Controls.
-    ResetCircularExperimentButton->setEnabled(false);
-    CircularStimulusOfVariableRadiusExperimentButton->setEnabled(false);
-    StopCircularStimulusOfVariableRadiusExperimentButton->setEnabled(true);
-    for (Param p : {Param::PSTHbegin, Param::PSTHend}) {
-        Bar(p)->setEnabled(false);
-        Edit(p)->setEnabled(false);
-    }
+    experimentTab_->SetRunning(true);
     std::optional<WindowBusyCursor> busy(this);
     sweepRunning_ = true;
 
@@ -91,13 +79,7 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
             if (centred)
                 form->RestoreShownOffsets(xBefore, yBefore);
             form->m.PSTHNormalMode = true;
-            form->ResetCircularExperimentButton->setEnabled(true);
-            form->CircularStimulusOfVariableRadiusExperimentButton->setEnabled(true);
-            form->StopCircularStimulusOfVariableRadiusExperimentButton->setEnabled(false);
-            for (Param p : {Param::PSTHbegin, Param::PSTHend}) {
-                form->Bar(p)->setEnabled(true);
-                form->Edit(p)->setEnabled(true);
-            }
+            form->experimentTab_->SetRunning(false);
             if (form->lesson_)
                 form->PresentLesson(true); // what the lesson locks stays locked
             busy.reset();
@@ -118,14 +100,8 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
 
     sweepParameters_ = ParameterSetOf(m); // before the set-up centres and grows the stimulus
     // 3. Set-up.
-    auto* grid = CircularStimulusOfVariableRadiusExperimentStringGrid;
-    grid->BeginUpdate();
-    for (int r = 1; r < grid->RowCount(); ++r) {
-        grid->SetCell(0, r, QString());
-        grid->SetCell(1, r, QString());
-    }
-    grid->EndUpdate();
-    ExperimentProgressBar->setValue(0);
+    experimentTab_->ClearResults();
+    experimentTab_->ShowProgress(0);
     ForgetSweptExperiment();
     // The radius bar's change handler sets RadiusOfStimulus and draws the growing disc.
     RadiusBarForSweep radius(radiusBar);
@@ -153,12 +129,12 @@ void TVirelonMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     bool stopped = false;
     {
         struct ProgressShown {
-            QProgressBar* bar;
-            ~ProgressShown() { bar->setUpdatesEnabled(true); }
-        } progressShown{ExperimentProgressBar};
+            ExperimentTab& tab;
+            ~ProgressShown() { tab.SetProgressPainted(true); }
+        } progressShown{*experimentTab_};
         stopped = sim::RunSweepSteps(m, ahead, [this] { SweepStep(); },
                                      [this] {
-                                         ExperimentProgressBar->setValue(static_cast<int>(std::clamp(
+                                         experimentTab_->ShowProgress(static_cast<int>(std::clamp(
                                              std::floor(sweepRadius_ * 100 / m.RadiusOfReceptiveField), 0.0, 100.0)));
                                          HandOverAfterRadius(sweepRadius_ + 1 >= m.RadiusOfReceptiveField);
                                      });
@@ -171,18 +147,12 @@ void TVirelonMainForm::EndSweep(bool stopped)
 {
     // 5. End of the sweep.
     m.ExperimentStopRequested = false;
-    ExperimentProgressBar->setValue(100);
-    auto* grid = CircularStimulusOfVariableRadiusExperimentStringGrid;
+    experimentTab_->ShowProgress(100);
     // After a stop, the radii that were never computed have no result: their rows stay empty
     // and the curve ends at the last computed radius.
     const int lastComputed = stopped ? m.ExperimentStep - 1 : pictures::LastDrawnRadius;
     const int lastRow = std::min({FloorToInt32(m.RadiusOfReceptiveField) - 1, ExperimentPointCount - 1, lastComputed});
-    grid->BeginUpdate();
-    for (int r = 1; r <= lastRow; ++r) {
-        grid->SetCell(0, r, QString::number(r));
-        grid->SetCell(1, r, Q(FloatToText(m.ExperimentResults[r])));
-    }
-    grid->EndUpdate();
+    experimentTab_->ShowResults(m, lastRow);
     // 6. The picture, shown whatever tab is active.
     KeepSweptExperiment(lastComputed);
     ShowKeptRuns(RunKind::Experiment); // draws the picture, with the kept curves if there are any

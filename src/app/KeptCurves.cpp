@@ -5,6 +5,7 @@
 // With nothing kept, nothing of the window differs from a window without them.
 
 #include "app/MainForm.h"
+#include "app/tabs/ExperimentTab.h"
 #include "app/tabs/PsthTab.h"
 
 #include "app/ProgramName.h"
@@ -15,10 +16,7 @@
 #include "simulation/SummationAnalysis.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
 
@@ -30,15 +28,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void TVirelonMainForm::BuildKeptControls()
 {
-    QWidget* experiment = CircularStimulusOfVariableRadiusExperimentTabSheet;
-    KeepCurveButton = MakeButton(experiment, "KeepCurveButton", "Keep curve", 270, 448, 110);
-    KeepCurveButton->setFixedHeight(26);
-    connect(KeepCurveButton, &QPushButton::clicked, this, [this] { Guarded([this] { KeepCurveButtonClick(); }); });
-    ClearKeptCurvesButton = MakeButton(experiment, "ClearKeptCurvesButton", "Clear kept", 386, 448, 108);
-    ClearKeptCurvesButton->setFixedHeight(26);
-    connect(ClearKeptCurvesButton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { ClearKeptCurvesButtonClick(); }); });
-
+    experimentTab_->AddKeptControls();
     psthTab_->AddKeptControls();
 
     // Ctrl+K keeps what the tab shown has, from anywhere in the window.
@@ -48,8 +38,8 @@ void TVirelonMainForm::BuildKeptControls()
         QWidget* page = NeuronPageControl->currentWidget();
         if (page == psthTab_->Page())
             psthTab_->KeepByKey();
-        else if (page == CircularStimulusOfVariableRadiusExperimentTabSheet && KeepCurveButton->isEnabled())
-            KeepCurveButton->click();
+        else if (page == experimentTab_->Page())
+            experimentTab_->KeepByKey();
     });
 
     OutputImage->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -132,8 +122,7 @@ void TVirelonMainForm::FillKeptColumns(RunKind kind, bool labelsOnly)
     if (kind == RunKind::Psth)
         psthTab_->ShowKeptColumns(kept_.Psth, KeptLabels(kind), labelsOnly);
     else
-        FillKeptRunColumns(*CircularStimulusOfVariableRadiusExperimentStringGrid, kept_.Experiment, KeptLabels(kind),
-                           ExperimentPointCount - 1, true, labelsOnly);
+        experimentTab_->ShowKeptColumns(kept_.Experiment, KeptLabels(kind), labelsOnly);
 }
 
 // The grid and the picture after the kept runs of `kind` changed.
@@ -155,12 +144,12 @@ void TVirelonMainForm::ShowKeptRuns(RunKind kind)
 
 void TVirelonMainForm::SetKeepButtonsEnabled()
 {
-    if (!KeepCurveButton)
+    if (!experimentTab_ || !experimentTab_->HasKeptControls())
         return;
     // A lesson's runs would tell its hidden parameters by their labels.
     const bool free = !sweepRunning_ && !lesson_;
-    KeepCurveButton->setEnabled(free && sweptExperiment_ && sweptExperiment_->EndRadius > sweptExperiment_->FirstRadius);
-    ClearKeptCurvesButton->setEnabled(!sweepRunning_ && !kept_.Experiment.Empty());
+    experimentTab_->SetKeepEnabled(free && sweptExperiment_ && sweptExperiment_->EndRadius > sweptExperiment_->FirstRadius,
+                                   !sweepRunning_ && !kept_.Experiment.Empty());
     psthTab_->SetKeepEnabled(free && psthChartDrawnFrom_.has_value() && *psthChartDrawnFrom_ == m.PSTHOutput,
                              !kept_.Psth.Empty());
 }
@@ -171,8 +160,7 @@ void TVirelonMainForm::ShowKeptNote(RunKind kind, const QString& note)
         psthTab_->ShowKeptNote(note);
         return;
     }
-    // The experiment tab's status line is its progress bar.
-    ExperimentProgressBar->setFormat(note.isEmpty() ? QStringLiteral("%p%") : note);
+    experimentTab_->ShowKeptNote(note);
 }
 
 namespace {
@@ -208,28 +196,20 @@ void TVirelonMainForm::ClearKept(RunKind kind)
     WriteKeptCurves();
 }
 
-void TVirelonMainForm::KeepCurveButtonClick()
-{
-    if (!sweptExperiment_ || sweptExperiment_->EndRadius <= sweptExperiment_->FirstRadius || sweepRunning_)
-        return;
-    const SweptExperiment& s = *sweptExperiment_;
-    KeepRun(RunKind::Experiment, s.Parameters, s.FirstRadius,
-            std::vector<double>(s.Results.begin() + s.FirstRadius, s.Results.begin() + s.EndRadius));
-}
-
-void TVirelonMainForm::ClearKeptCurvesButtonClick() { ClearKept(RunKind::Experiment); }
-
 void TVirelonMainForm::KeepShownRun(RunKind kind)
 {
+    if (sweepRunning_)
+        return;
     if (kind == RunKind::Experiment) {
-        KeepCurveButtonClick();
-        return;
+        if (!sweptExperiment_ || sweptExperiment_->EndRadius <= sweptExperiment_->FirstRadius)
+            return;
+        const SweptExperiment& s = *sweptExperiment_;
+        KeepRun(RunKind::Experiment, s.Parameters, s.FirstRadius,
+                std::vector<double>(s.Results.begin() + s.FirstRadius, s.Results.begin() + s.EndRadius));
+    } else if (psthChartDrawnFrom_) {
+        KeepRun(RunKind::Psth, psthDrawnWith_.value_or(ParameterSetOf(m)), 0, *psthChartDrawnFrom_);
     }
-    if (!psthChartDrawnFrom_ || sweepRunning_)
-        return;
-    KeepRun(RunKind::Psth, psthDrawnWith_.value_or(ParameterSetOf(m)), 0, *psthChartDrawnFrom_);
 }
-
 
 std::vector<CsvCurve> TVirelonMainForm::ComparedCurves() const
 {

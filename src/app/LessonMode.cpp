@@ -5,6 +5,7 @@
 
 #include "app/LessonSession.h"
 #include "app/MainForm.h"
+#include "app/tabs/ExperimentTab.h"
 #include "app/tabs/PsthTab.h"
 #include "app/tabs/ReceptiveFieldTab.h"
 #include "app/tabs/StimulusTab.h"
@@ -177,7 +178,7 @@ void TVirelonMainForm::PresentLesson(bool present)
     fieldTab_->SetResetEnabled(!(s && AnyLocked(*s, {Param::ExponentialDecay, Param::DistanceToSoma, Param::Speed,
                                                       Param::Period})));
     psthTab_->SetResetEnabled(!(s && AnyLocked(*s, {Param::SpontaneousActivity, Param::TimeScale})));
-    ResetCircularExperimentButton->setEnabled(!(s && AnyLocked(*s, {Param::PSTHbegin, Param::PSTHend})));
+    experimentTab_->SetResetEnabled(!(s && AnyLocked(*s, {Param::PSTHbegin, Param::PSTHend})));
 
     if (s && !LessonBar) {
         LessonBar = new QToolBar(this);

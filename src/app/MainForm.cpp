@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/tabs/AboutTab.h"
+#include "app/tabs/ExperimentTab.h"
 #include "app/tabs/PsthTab.h"
 #include "app/tabs/ReceptiveFieldTab.h"
 #include "app/tabs/StimulusTab.h"
@@ -110,7 +111,7 @@ void TVirelonMainForm::FormCreate()
     NeuronPageControl->setGeometry(521, 8, 506, 615);
     fieldTab_ = std::make_unique<ReceptiveFieldTab>(*NeuronPageControl, *this);
     stimulusTab_ = std::make_unique<StimulusTab>(*NeuronPageControl, *this);
-    BuildExperimentTab();
+    experimentTab_ = std::make_unique<ExperimentTab>(*NeuronPageControl, *this);
     psthTab_ = std::make_unique<PsthTab>(*NeuronPageControl, *this);
     aboutTab_ = std::make_unique<AboutTab>(*NeuronPageControl);
     BuildKeptControls();
@@ -149,16 +150,7 @@ void TVirelonMainForm::FormCreate()
     Control(Param::Speed).Label()->adjustSize();
     Control(Param::Period).Label()->adjustSize();
 
-    // 9, 10. The grids.
-    // The PSTH table's were set by its page.
-    auto* grid = CircularStimulusOfVariableRadiusExperimentStringGrid;
-    grid->SetColCount(2);
-    grid->SetRowCount(ExperimentPointCount + 1);
-    grid->SetCell(0, 0, QStringLiteral("Radius of stimulus"));
-    grid->SetCell(1, 0, QStringLiteral("Average spike frequency"));
-    // 100 pixels as designed, wider where this font needs more for the header.
-    grid->SetColWidth(0, std::max(100, grid->horizontalHeader()->sectionSizeHint(0)));
-    grid->SetColWidth(1, 300);
+    // 9, 10. The grids were set by their pages.
 
     // 11. Track-bar ranges were given with each control from its table row, silently clamped.
     // 12, 13. The picture area and the four stored pictures.
@@ -177,7 +169,7 @@ void TVirelonMainForm::FormCreate()
     if (!read.Readable)
         startupMessage_ = QString::fromStdString(UnreadableSettingsText(m.SettingsFileName, read.Reason));
     ReadKeptCurves();
-    ShowAnalysisCheckBox->setChecked(m.ShowAnalysis != 0);
+    experimentTab_->SetShowAnalysisChecked(m.ShowAnalysis != 0);
     ColourBlindSafeAction->setChecked(m.ColourBlindSafe != 0);
     presentationSizeAtStart_ = m.PresentationSize;
     for (QAction* size : PresentationSizeMenu->actions())
@@ -260,7 +252,7 @@ void TVirelonMainForm::NeuronPageControlChange()
             CalculatePeriStimulusTimeHistogramButtonClick();
         else
             OutputImage->Assign(pictures_.Psth);
-    } else if (page == CircularStimulusOfVariableRadiusExperimentTabSheet) {
+    } else if (page == experimentTab_->Page()) {
         m.ShownImage = 4;
         OutputImage->Assign(pictures_.Experiment);
     }
@@ -383,8 +375,7 @@ void TVirelonMainForm::ApplyStateToControls()
         stimulusTab_->ConnectTypeButtons();
         ApplyLoadedState(m, bars_, steps);
     }
-    QWidget* pages[] = {fieldTab_->Page(), stimulusTab_->Page(), psthTab_->Page(),
-                        CircularStimulusOfVariableRadiusExperimentTabSheet};
+    QWidget* pages[] = {fieldTab_->Page(), stimulusTab_->Page(), psthTab_->Page(), experimentTab_->Page()};
     if (m.ShownImage >= 1 && m.ShownImage <= 4) {
         QSignalBlocker block(NeuronPageControl);
         NeuronPageControl->setCurrentWidget(pages[m.ShownImage - 1]);

@@ -2,18 +2,17 @@
 // The one window. It owns the model, the stored pictures and the picture area, the page control,
 // the menus and the dialogs' state, the computations that chain field, stimulus and PSTH
 // (Builds.cpp), the file and report commands, lesson mode and the parameter controls every page
-// places. The pages "Receptive field", "Stimulus", "PSTH" and "About" are classes of their own
-// under tabs/ that own their widgets and handlers and reach the window through TabHost; the
-// experiment page's widgets are still the window's (tabs/ExperimentTab.cpp), its handlers in
-// ExperimentSweep, SweepStep, ExperimentAnalysis and KeptCurves.
+// places. The pages are classes of their own under tabs/ that own their widgets and the handlers
+// that are purely theirs, and reach the window through TabHost; the experiment page through
+// ExperimentHost, as the window runs the sweep (ExperimentSweep.cpp, SweepStep.cpp), keeps its
+// analysis (ExperimentAnalysis.cpp) and the runs kept for comparison (KeptCurves.cpp).
 
 #include "app/Dialogs.h"
 #include "app/Installation.h"
-#include "app/tabs/TabHost.h"
+#include "app/tabs/ExperimentHost.h"
 #include "controls/ControlBars.h"
 #include "controls/ImageView.h"
 #include "controls/ParameterControl.h"
-#include "controls/StringGrid.h"
 #include "model/KeptRuns.h"
 #include "model/Model.h"
 #include "persistence/Settings.h"
@@ -36,11 +35,8 @@
 #include <vector>
 
 class QAction;
-class QCheckBox;
 class QLabel;
 class QMenu;
-class QProgressBar;
-class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QTimer;
@@ -51,11 +47,12 @@ namespace virelon {
 struct LessonSession;
 
 class AboutTab;
+class ExperimentTab;
 class ReceptiveFieldTab;
 class PsthTab;
 class StimulusTab;
 
-class TVirelonMainForm : public QMainWindow, public TabHost {
+class TVirelonMainForm : public QMainWindow, public ExperimentHost {
     Q_OBJECT
 public:
     // `dialogs`: the seam for boxes and file dialogs (null: the Qt dialogs). `settingsFileName`:
@@ -75,6 +72,10 @@ public:
     ParameterControl& Control(Param id) override { return *params_[static_cast<int>(id)]; }
     void KeepShownRun(RunKind kind) override;
     void ClearKept(RunKind kind) override;
+    // ExperimentHost
+    void RunExperiment() override;
+    void ShowAnalysisChanged() override;
+    ParameterBars& Bars() override { return bars_; }
 
     // The close a termination signal asks for: as the user's, but a failure to save the settings
     // goes to standard error, as no one may be there to answer a box.
@@ -123,22 +124,13 @@ private:
     void CreateStimulusButtonClick();
     void CalculatePeriStimulusTimeHistogramButtonClick();
 
-    void CircularStimulusOfVariableRadiusExperimentButtonClick();
-    void StopCircularStimulusOfVariableRadiusExperimentButtonClick();
-    void ShowAnalysisCheckBoxClick();
     void ColourBlindSafeClick();
     // View > "Presentation size" (PresentationSize.cpp): stored at once, shown from the next start.
     void PresentationSizeClick(std::int32_t percent);
 
-    // Runs kept for comparison (KeptCurves.cpp): the experiment's curves and the PSTHs, drawn over
-    // the current picture and listed beside it in the grid.
-    void KeepCurveButtonClick();
-    void ClearKeptCurvesButtonClick();
     // Loads the parameter set the kept run `index` of `kind` came from, as "Load neuron
     // parameters" loads a file.
     void LoadKeptParameters(RunKind kind, int index);
-
-    void ResetCircularExperimentButtonClick();
 
     void OutputImageMouseMove(int x, int y, bool leftHeld);
     void OutputImageMouseUp(int x, int y);
@@ -186,24 +178,13 @@ private:
     // The pages with classes of their own.
     std::unique_ptr<ReceptiveFieldTab> fieldTab_;
     std::unique_ptr<StimulusTab> stimulusTab_;
+    std::unique_ptr<ExperimentTab> experimentTab_;
     std::unique_ptr<PsthTab> psthTab_;
     std::unique_ptr<AboutTab> aboutTab_;
 
     // Components.
     ImageView* OutputImage = nullptr;
     QTabWidget* NeuronPageControl = nullptr;
-    QWidget* CircularStimulusOfVariableRadiusExperimentTabSheet = nullptr;
-    StringGrid* CircularStimulusOfVariableRadiusExperimentStringGrid = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* CircularStimulusOfVariableRadiusExperimentButton = nullptr;
-    QPushButton* StopCircularStimulusOfVariableRadiusExperimentButton = nullptr;
-    QLabel* ExperimentProgressLabel = nullptr;
-    QProgressBar* ExperimentProgressBar = nullptr;
-    QPushButton* ResetCircularExperimentButton = nullptr;
-    QCheckBox* ShowAnalysisCheckBox = nullptr;
-    QLabel* AnalysisPanel = nullptr;
-    QPushButton* KeepCurveButton = nullptr;
-    QPushButton* ClearKeptCurvesButton = nullptr;
     QTimer* Timer1 = nullptr;
     QAction* ColourBlindSafeAction = nullptr;
     QMenu* PresentationSizeMenu = nullptr;
@@ -235,7 +216,6 @@ private:
     void ApplyAccessibleNames();
     QString DescribeShownPicture() const;
     void BuildLegend(QWidget* client);
-    void BuildExperimentTab();
 
     // Shared steps of the handlers.
     void ShowStoredPicture(int shownImage);
@@ -247,7 +227,6 @@ private:
     void KeepSweptExperiment(int lastComputed);
     void ForgetSweptExperiment();
     void ShowExperimentAnalysis();
-    void PlaceAnalysisPanel();
     void RestoreShownOffsets(double xBefore, double yBefore);
     void CommitStimulusCentre(double x, double y);
     void EndStimulusChange();
@@ -328,7 +307,8 @@ private:
     };
     std::optional<SweptExperiment> sweptExperiment_;
 
-    // Kept runs (KeptCurves.cpp).
+    // Runs kept for comparison (KeptCurves.cpp): the experiment's curves and the PSTHs, drawn over
+    // the current picture and listed beside it in the grid.
     void BuildKeptControls();
     void ReadKeptCurves();
     void WriteKeptCurves();

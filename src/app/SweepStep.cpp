@@ -5,6 +5,7 @@
 // 16 ms for what the user sees, and after the last radius.
 
 #include "app/MainForm.h"
+#include "app/tabs/ExperimentTab.h"
 #include "app/tabs/PsthTab.h"
 #include "app/tabs/ReceptiveFieldTab.h"
 #include "app/tabs/StimulusTab.h"
@@ -16,8 +17,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QProgressBar>
-#include <QPushButton>
 
 #include <algorithm>
 #include <functional>
@@ -172,7 +171,7 @@ void TVirelonMainForm::HandOverAfterRadius(bool lastRadius)
     const bool frame = lastRadius || !frameClock_.isValid() || frameClock_.elapsed() >= FrameMilliseconds;
     if (frame) {
         CatchUpSweep(lastRadius);
-        ExperimentProgressBar->setUpdatesEnabled(true);
+        experimentTab_->SetProgressPainted(true);
         frameClock_.start();
     }
     if (sweepPending_ || sweepRadiusBehind_ || stimulusPicturePending_) {
@@ -181,7 +180,7 @@ void TVirelonMainForm::HandOverAfterRadius(bool lastRadius)
     } else {
         QCoreApplication::processEvents();
     }
-    ExperimentProgressBar->setUpdatesEnabled(lastRadius);
+    experimentTab_->SetProgressPainted(lastRadius);
     // A handler may have moved the bar.
     if (!sweepRadiusBehind_)
         sweepRadius_ = Bar(Param::RadiusOfStimulus)->Position();

@@ -1,74 +1,212 @@
-#include "app/MainForm.h"
+#include "app/tabs/ExperimentTab.h"
+
+#include "app/tabs/ExperimentHost.h"
 #include "controls/ErrorReport.h"
+#include "controls/StringGrid.h"
+#include "model/Settle.h"
+#include "simulation/SummationAnalysis.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <set>
+#include <string_view>
+
 namespace virelon {
 
-void TVirelonMainForm::BuildExperimentTab()
+namespace {
+
+constexpr int GridHeight = 224;
+constexpr int GridHeightBesidePanel = 80;
+
+QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+// The measures as caption and value pairs, the fit as a table of its parameters with their
+// standard errors, then the reasons for what is undefined and the hint about the range. The values
+// are the texts the console companion prints.
+QString PanelText(const sim::SummationAnalysis& analysis)
 {
-    auto* tab = new QWidget;
-    CircularStimulusOfVariableRadiusExperimentTabSheet = tab;
-    tab->setObjectName(QStringLiteral("CircularStimulusOfVariableRadiusExperimentTabSheet"));
-    NeuronPageControl->addTab(tab, QStringLiteral("Circular stimulus of variable radius experiment"));
+    const auto values = sim::AnalysisValues(analysis);
+    std::set<std::string> reasons;
+    auto value = [&](std::size_t i) -> QString {
+        const std::string& v = values[i].second;
+        constexpr std::string_view undefined = "undefined: ";
+        if (!v.starts_with(undefined))
+            return Html(v);
+        reasons.insert(v.substr(undefined.size()));
+        return QStringLiteral("undefined");
+    };
+    auto row = [](std::initializer_list<QString> cells) {
+        QString html = QStringLiteral("<tr>");
+        for (const QString& cell : cells)
+            html += QStringLiteral("<td style=\"padding-right:8px\">%1</td>").arg(cell);
+        return html + QStringLiteral("</tr>");
+    };
+    const QString gap = QStringLiteral("&nbsp;");
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
+    html += row({QStringLiteral("Preferred radius"), value(0), gap, QStringLiteral("Peak response"), value(1)});
+    html += row({QStringLiteral("Suppression index"), value(3), gap, QStringLiteral("Largest-radius response"), value(2)});
+    html += row({QStringLiteral("Radius at 95 % of peak"), value(4), gap, QString(), QString()});
+    html += QStringLiteral("</table><table cellspacing=\"0\" cellpadding=\"1\" style=\"margin-top:4px\">");
+    html += row({QStringLiteral("Fit"), QStringLiteral("R0"), QStringLiteral("Kc"), QStringLiteral("wc"),
+                 QStringLiteral("Ks"), QStringLiteral("ws"), QStringLiteral("R\u00b2")});
+    html += row({QString(), value(5), value(6), value(7), value(8), value(9), value(10)});
+    html += row({QStringLiteral("\u00b1"), QStringLiteral("held"), value(11), value(12), value(13), value(14),
+                 QString()});
+    html += QStringLiteral("</table>");
+    for (const std::string& reason : reasons)
+        html += QStringLiteral("<div>Undefined: %1.</div>").arg(Html(reason));
+    if (!analysis.Hint.empty())
+        html += QStringLiteral("<div>Note: %1.</div>").arg(Html(analysis.Hint));
+    return html;
+}
 
-    CircularStimulusOfVariableRadiusExperimentStringGrid = new StringGrid(tab);
-    CircularStimulusOfVariableRadiusExperimentStringGrid->setObjectName(
-        QStringLiteral("CircularStimulusOfVariableRadiusExperimentStringGrid"));
-    CircularStimulusOfVariableRadiusExperimentStringGrid->setGeometry(8, 4, 488, 224);
+} // namespace
 
-    Label1 = new QLabel(QStringLiteral("Range of PSTH output for calculation of average spike frequency"), tab);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(8, 236);
-    Label1->adjustSize();
+ExperimentTab::ExperimentTab(QTabWidget& pages, ExperimentHost& host) : host_(host), page_(new QWidget)
+{
+    page_->setObjectName(QStringLiteral("CircularStimulusOfVariableRadiusExperimentTabSheet"));
+    pages.addTab(page_, QStringLiteral("Circular stimulus of variable radius experiment"));
 
-    AddParameter(Param::PSTHbegin, tab, 258);
-    AddParameter(Param::PSTHend, tab, 336);
+    grid_ = new StringGrid(page_);
+    grid_->setObjectName(QStringLiteral("CircularStimulusOfVariableRadiusExperimentStringGrid"));
+    grid_->setGeometry(8, 4, 488, GridHeight);
+    grid_->SetColCount(2);
+    grid_->SetRowCount(ExperimentPointCount + 1);
+    grid_->SetCell(0, 0, QStringLiteral("Radius of stimulus"));
+    grid_->SetCell(1, 0, QStringLiteral("Average spike frequency"));
+    // 100 pixels as designed, wider where this font needs more for the header.
+    grid_->SetColWidth(0, std::max(100, grid_->horizontalHeader()->sectionSizeHint(0)));
+    grid_->SetColWidth(1, 300);
+    grid_->setAccessibleName(QStringLiteral("Experiment table"));
+    grid_->setAccessibleDescription(
+        QStringLiteral("The experiment radius by radius: stimulus radius and average spike frequency."));
 
-    CircularStimulusOfVariableRadiusExperimentButton =
-        MakeButton(tab, "CircularStimulusOfVariableRadiusExperimentButton", "Run experiment", 8, 416, 240);
-    connect(CircularStimulusOfVariableRadiusExperimentButton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { CircularStimulusOfVariableRadiusExperimentButtonClick(); }); });
-    StopCircularStimulusOfVariableRadiusExperimentButton =
-        MakeButton(tab, "StopCircularStimulusOfVariableRadiusExperimentButton", "Stop experiment", 254, 416, 240);
-    connect(StopCircularStimulusOfVariableRadiusExperimentButton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { StopCircularStimulusOfVariableRadiusExperimentButtonClick(); }); });
+    auto* rangeLabel =
+        new QLabel(QStringLiteral("Range of PSTH output for calculation of average spike frequency"), page_);
+    rangeLabel->setObjectName(QStringLiteral("Label1"));
+    rangeLabel->move(8, 236);
+    rangeLabel->adjustSize();
 
-    ExperimentProgressLabel = new QLabel(QStringLiteral("Experiment progress"), tab);
-    ExperimentProgressLabel->setObjectName(QStringLiteral("ExperimentProgressLabel"));
-    ExperimentProgressLabel->move(8, 456);
-    ExperimentProgressLabel->adjustSize();
-    ExperimentProgressBar = new QProgressBar(tab);
-    ExperimentProgressBar->setObjectName(QStringLiteral("ExperimentProgressBar"));
-    ExperimentProgressBar->setGeometry(4, 478, 496, 22);
-    ExperimentProgressBar->setRange(0, 100);
-    ExperimentProgressBar->setValue(0);
+    host_.AddParameter(Param::PSTHbegin, page_, 258);
+    host_.AddParameter(Param::PSTHend, page_, 336);
+
+    run_ = MakeButton(page_, "CircularStimulusOfVariableRadiusExperimentButton", "Run experiment", 8, 416, 240);
+    QObject::connect(run_, &QPushButton::clicked, page_, [this] { Guarded([this] { host_.RunExperiment(); }); });
+    stop_ = MakeButton(page_, "StopCircularStimulusOfVariableRadiusExperimentButton", "Stop experiment", 254, 416, 240);
+    // The sweep looks at the request after each radius.
+    QObject::connect(stop_, &QPushButton::clicked, page_,
+                     [this] { Guarded([this] { host_.model().ExperimentStopRequested = true; }); });
+
+    auto* progressLabel = new QLabel(QStringLiteral("Experiment progress"), page_);
+    progressLabel->setObjectName(QStringLiteral("ExperimentProgressLabel"));
+    progressLabel->move(8, 456);
+    progressLabel->adjustSize();
+    progress_ = new QProgressBar(page_);
+    progress_->setObjectName(QStringLiteral("ExperimentProgressBar"));
+    progress_->setGeometry(4, 478, 496, 22);
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    progress_->setAccessibleName(QStringLiteral("Experiment progress"));
 
     // The analysis of the curve, beside the progress label; its panel takes the lower part of the
     // grid's place while shown.
-    ShowAnalysisCheckBox = new QCheckBox(QStringLiteral("Show analysis"), tab);
-    ShowAnalysisCheckBox->setObjectName(QStringLiteral("ShowAnalysisCheckBox"));
-    ShowAnalysisCheckBox->move(150, 454);
-    ShowAnalysisCheckBox->adjustSize();
-    connect(ShowAnalysisCheckBox, &QCheckBox::toggled, this, [this] { Guarded([this] { ShowAnalysisCheckBoxClick(); }); });
-    AnalysisPanel = new QLabel(tab);
-    AnalysisPanel->setObjectName(QStringLiteral("AnalysisPanel"));
-    AnalysisPanel->setGeometry(8, 88, 488, 140);
-    AnalysisPanel->setFrameShape(QFrame::StyledPanel);
-    AnalysisPanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AnalysisPanel->setTextFormat(Qt::RichText);
-    AnalysisPanel->setWordWrap(true);
-    AnalysisPanel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    AnalysisPanel->hide();
+    showAnalysis_ = new QCheckBox(QStringLiteral("Show analysis"), page_);
+    showAnalysis_->setObjectName(QStringLiteral("ShowAnalysisCheckBox"));
+    showAnalysis_->move(150, 454);
+    showAnalysis_->adjustSize();
+    QObject::connect(showAnalysis_, &QCheckBox::toggled, page_, [this] { Guarded([this] { ShowAnalysisClick(); }); });
+    analysisPanel_ = new QLabel(page_);
+    analysisPanel_->setObjectName(QStringLiteral("AnalysisPanel"));
+    analysisPanel_->setGeometry(8, 88, 488, 140);
+    analysisPanel_->setFrameShape(QFrame::StyledPanel);
+    analysisPanel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    analysisPanel_->setTextFormat(Qt::RichText);
+    analysisPanel_->setWordWrap(true);
+    analysisPanel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    analysisPanel_->setAccessibleName(QStringLiteral("Analysis of the experiment"));
+    analysisPanel_->hide();
 
-    ResetCircularExperimentButton = MakeButton(tab, "ResetCircularExperimentButton",
-                                               "Reset circular experiment settings", 8, 518, 486);
-    connect(ResetCircularExperimentButton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { ResetCircularExperimentButtonClick(); }); });
+    reset_ = MakeResetButton(page_, "ResetCircularExperimentButton", "Reset circular experiment settings",
+                             [this] { ResetClick(); });
+}
+
+void ExperimentTab::AddKeptControls()
+{
+    QPushButton* keep = MakeButton(page_, "KeepCurveButton", "Keep curve", 270, 448, 110);
+    keep->setFixedHeight(26);
+    QPushButton* clear = MakeButton(page_, "ClearKeptCurvesButton", "Clear kept", 386, 448, 108);
+    clear->setFixedHeight(26);
+    kept_ = KeptRunButtons(keep, clear, host_, RunKind::Experiment);
+}
+
+void ExperimentTab::SetRunning(bool running)
+{
+    reset_->setEnabled(!running);
+    run_->setEnabled(!running);
+    stop_->setEnabled(running);
+    for (Param p : {Param::PSTHbegin, Param::PSTHend}) {
+        host_.Control(p).Bar()->setEnabled(!running);
+        host_.Control(p).Edit()->setEnabled(!running);
+    }
+}
+
+void ExperimentTab::ShowProgress(int percent) { progress_->setValue(percent); }
+
+void ExperimentTab::SetProgressPainted(bool painted) { progress_->setUpdatesEnabled(painted); }
+
+void ExperimentTab::ClearResults() { ClearRunColumns(*grid_); }
+
+void ExperimentTab::ShowResults(const Model& m, int lastRow) { ShowRunColumns(*grid_, m.ExperimentResults, lastRow); }
+
+void ExperimentTab::ShowKeptColumns(const KeptRuns& runs, const std::vector<std::string>& labels, bool labelsOnly)
+{
+    FillKeptRunColumns(*grid_, runs, labels, ExperimentPointCount - 1, true, labelsOnly);
+}
+
+void ExperimentTab::KeepByKey() { kept_.KeepByKey(); }
+
+void ExperimentTab::SetKeepEnabled(bool keep, bool clear) { kept_.SetEnabled(keep, clear); }
+
+void ExperimentTab::ShowKeptNote(const QString& note)
+{
+    progress_->setFormat(note.isEmpty() ? QStringLiteral("%p%") : note);
+}
+
+void ExperimentTab::SetShowAnalysisChecked(bool checked) { showAnalysis_->setChecked(checked); }
+
+void ExperimentTab::PlaceAnalysisPanel(bool shown)
+{
+    grid_->setGeometry(8, 4, 488, shown ? GridHeightBesidePanel : GridHeight);
+    analysisPanel_->setVisible(shown);
+}
+
+void ExperimentTab::ShowAnalysis(const sim::SummationAnalysis* analysis)
+{
+    analysisPanel_->setText(analysis ? PanelText(*analysis)
+                                     : QStringLiteral("The analysis follows when the experiment has run."));
+}
+
+void ExperimentTab::SetResetEnabled(bool enabled) { reset_->setEnabled(enabled); }
+
+void ExperimentTab::ShowAnalysisClick()
+{
+    host_.model().ShowAnalysis = showAnalysis_->isChecked() ? 1 : 0;
+    host_.ShowAnalysisChanged();
+}
+
+// The defaults of the averaged range, written into the edits and bars; nothing is recomputed.
+void ExperimentTab::ResetClick()
+{
+    Model& m = host_.model();
+    m.PSTHbegin = DefaultPSTHbegin;
+    m.PSTHend = DefaultPSTHend;
+    SettleRangeBars(m, host_.Bars());
 }
 
 } // namespace virelon

@@ -3,19 +3,12 @@
 #include "app/tabs/TabHost.h"
 #include "controls/ErrorReport.h"
 #include "controls/StringGrid.h"
-#include "model/NumberText.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
 namespace virelon {
-
-namespace {
-constexpr int KeptColumnWidth = 160;
-constexpr int SpecifiedColumns = 2;
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
 
 PsthTab::PsthTab(QTabWidget& pages, TabHost& host) : host_(host), page_(new QWidget)
 {
@@ -36,66 +29,34 @@ PsthTab::PsthTab(QTabWidget& pages, TabHost& host) : host_(host), page_(new QWid
     host_.AddParameter(Param::SpontaneousActivity, page_, 302);
     host_.AddParameter(Param::TimeScale, page_, 384);
 
-    compute_ = MakeButton(page_, "CalculatePeriStimulusTimeHistogramButton",
-                          "Calculate peri-stimulus-time-histogram (PSTH)", 8, 470, 486);
-    compute_->hide();
-    QObject::connect(compute_, &QPushButton::clicked, page_,
-                     [this] { Guarded([this] { host_.RunFollowUp(FollowUp::Psth); }); });
-
-    reset_ = MakeButton(page_, "ResetPSTHButton", "Reset PSTH settings", 8, 518, 486);
-    QObject::connect(reset_, &QPushButton::clicked, page_, [this] { Guarded([this] { ResetClick(); }); });
+    compute_ = MakeComputeButton(page_, host_, FollowUp::Psth, "CalculatePeriStimulusTimeHistogramButton",
+                                 "Calculate peri-stimulus-time-histogram (PSTH)", 470, 486);
+    reset_ = MakeResetButton(page_, "ResetPSTHButton", "Reset PSTH settings", [this] { ResetClick(); });
 }
 
 void PsthTab::AddKeptControls()
 {
-    keep_ = MakeButton(page_, "KeepPSTHButton", "Keep PSTH", 8, 470, 150);
-    QObject::connect(keep_, &QPushButton::clicked, page_,
-                     [this] { Guarded([this] { host_.KeepShownRun(RunKind::Psth); }); });
-    clearKept_ = MakeButton(page_, "ClearKeptPSTHButton", "Clear kept", 164, 470, 150);
-    QObject::connect(clearKept_, &QPushButton::clicked, page_,
-                     [this] { Guarded([this] { host_.ClearKept(RunKind::Psth); }); });
+    QPushButton* keep = MakeButton(page_, "KeepPSTHButton", "Keep PSTH", 8, 470, 150);
+    QPushButton* clear = MakeButton(page_, "ClearKeptPSTHButton", "Clear kept", 164, 470, 150);
+    kept_ = KeptRunButtons(keep, clear, host_, RunKind::Psth);
     keptNote_ = new QLabel(page_);
     keptNote_->setObjectName(QStringLiteral("KeptPSTHNote"));
     keptNote_->setGeometry(322, 470, 172, 30);
     keptNote_->setWordWrap(true);
 }
 
-void PsthTab::ShowPsth(const Model& m)
-{
-    grid_->BeginUpdate();
-    for (int r = 1; r <= PSTHPointCount - 1; ++r) {
-        grid_->SetCell(0, r, QString::number(r));
-        grid_->SetCell(1, r, Q(FloatToText(m.PSTHOutput[r])));
-    }
-    grid_->EndUpdate();
-}
+void PsthTab::ShowPsth(const Model& m) { ShowRunColumns(*grid_, m.PSTHOutput, PSTHPointCount - 1); }
 
-void PsthTab::ClearPsth()
-{
-    grid_->BeginUpdate();
-    for (int r = 1; r < grid_->RowCount(); ++r) {
-        grid_->SetCell(0, r, QString());
-        grid_->SetCell(1, r, QString());
-    }
-    grid_->EndUpdate();
-}
+void PsthTab::ClearPsth() { ClearRunColumns(*grid_); }
 
 void PsthTab::ShowKeptColumns(const KeptRuns& runs, const std::vector<std::string>& labels, bool labelsOnly)
 {
     FillKeptRunColumns(*grid_, runs, labels, PSTHPointCount - 1, false, labelsOnly);
 }
 
-void PsthTab::KeepByKey()
-{
-    if (keep_ && keep_->isEnabled())
-        keep_->click();
-}
+void PsthTab::KeepByKey() { kept_.KeepByKey(); }
 
-void PsthTab::SetKeepEnabled(bool keep, bool clear)
-{
-    keep_->setEnabled(keep);
-    clearKept_->setEnabled(clear);
-}
+void PsthTab::SetKeepEnabled(bool keep, bool clear) { kept_.SetEnabled(keep, clear); }
 
 void PsthTab::ShowKeptNote(const QString& note) { keptNote_->setText(note); }
 
@@ -107,32 +68,6 @@ void PsthTab::ResetClick()
 {
     ResetParameters(host_, {Param::SpontaneousActivity, Param::TimeScale});
     host_.RunFollowUp(FollowUp::Psth);
-}
-
-void FillKeptRunColumns(StringGrid& grid, const KeptRuns& runs, const std::vector<std::string>& labels, int lastRow,
-                        bool numberRows, bool labelsOnly)
-{
-    const int columns = SpecifiedColumns + static_cast<int>(runs.Size());
-    grid.BeginUpdate();
-    if (grid.ColCount() != columns) {
-        grid.SetColCount(columns);
-        for (int c = SpecifiedColumns; c < columns; ++c)
-            grid.SetColWidth(c, KeptColumnWidth);
-    }
-    for (std::size_t i = 0; i < runs.Size(); ++i) {
-        const int column = SpecifiedColumns + static_cast<int>(i);
-        const KeptRun& run = runs.Runs()[i];
-        if (grid.Cells(column, 0) != Q(labels[i]))
-            grid.SetCell(column, 0, Q(labels[i]));
-        for (int r = 1; r <= lastRow && !labelsOnly; ++r) {
-            const QString text = run.Has(r) ? Q(FloatToText(run.At(r))) : QString();
-            if (grid.Cells(column, r) != text)
-                grid.SetCell(column, r, text);
-            if (numberRows && run.Has(r) && grid.Cells(0, r).isEmpty())
-                grid.SetCell(0, r, QString::number(r));
-        }
-    }
-    grid.EndUpdate();
 }
 
 } // namespace virelon

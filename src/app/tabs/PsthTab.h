@@ -5,6 +5,7 @@
 // note. It owns its page and widgets; the parameter controls it places and the kept runs are the
 // window's (TabHost).
 
+#include "app/tabs/TabHost.h"
 #include "model/KeptRuns.h"
 
 #include <QString>
@@ -55,15 +56,8 @@ private:
     StringGrid* grid_;
     QPushButton* compute_;
     QPushButton* reset_;
-    QPushButton* keep_ = nullptr;
-    QPushButton* clearKept_ = nullptr;
+    KeptRunButtons kept_;
     QLabel* keptNote_ = nullptr;
 };
-
-// The grid's columns after the two of the current run: one per kept run, headed by its label, for
-// the rows 1 to `lastRow`. With `numberRows` the rows name their number also where only a kept run
-// has a value.
-void FillKeptRunColumns(StringGrid& grid, const KeptRuns& runs, const std::vector<std::string>& labels, int lastRow,
-                        bool numberRows, bool labelsOnly);
 
 } // namespace virelon

@@ -1,7 +1,6 @@
 #include "app/tabs/ReceptiveFieldTab.h"
 
 #include "app/tabs/TabHost.h"
-#include "controls/ErrorReport.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,13 +19,8 @@ ReceptiveFieldTab::ReceptiveFieldTab(QTabWidget& pages, TabHost& host) : host_(h
         top += 82;
     }
 
-    build_ = MakeButton(page_, "CreateNeuronButton", "Create neuron", 8, 430, 160);
-    build_->hide();
-    QObject::connect(build_, &QPushButton::clicked, page_,
-                     [this] { Guarded([this] { host_.RunFollowUp(FollowUp::Neuron); }); });
-
-    reset_ = MakeButton(page_, "ResetNeuronButton", "Reset neuron  settings", 8, 518, 486);
-    QObject::connect(reset_, &QPushButton::clicked, page_, [this] { Guarded([this] { ResetClick(); }); });
+    build_ = MakeComputeButton(page_, host_, FollowUp::Neuron, "CreateNeuronButton", "Create neuron", 430, 160);
+    reset_ = MakeResetButton(page_, "ResetNeuronButton", "Reset neuron  settings", [this] { ResetClick(); });
 }
 
 void ReceptiveFieldTab::SetBuildEnabled(bool enabled) { build_->setEnabled(enabled); }

@@ -40,13 +40,8 @@ StimulusTab::StimulusTab(QTabWidget& pages, TabHost& host) : host_(host), page_(
     // Any change of state, also by the program, runs the handler.
     QObject::connect(inverted_, &QCheckBox::toggled, page_, [this] { Guarded([this] { InvertedClick(); }); });
 
-    build_ = MakeButton(page_, "CreateStimulusButton", "Create stimulus", 8, 500, 160);
-    build_->hide();
-    QObject::connect(build_, &QPushButton::clicked, page_,
-                     [this] { Guarded([this] { host_.RunFollowUp(FollowUp::Stimulus); }); });
-
-    reset_ = MakeButton(page_, "ResetStimulusButton", "Reset stimulus  settings", 8, 518, 486);
-    QObject::connect(reset_, &QPushButton::clicked, page_, [this] { Guarded([this] { ResetClick(); }); });
+    build_ = MakeComputeButton(page_, host_, FollowUp::Stimulus, "CreateStimulusButton", "Create stimulus", 500, 160);
+    reset_ = MakeResetButton(page_, "ResetStimulusButton", "Reset stimulus  settings", [this] { ResetClick(); });
 
     QObject::connect(circular_, &QRadioButton::toggled, page_, [this](bool checked) {
         if (checked && typeButtonsConnected_)
