@@ -305,6 +305,18 @@ void PaintKeptRuns(QPainter& p, const Plot& plot, const Comparison& kept, int fi
 constexpr double PictureShare = 0.58; // of the width, for the field and stimulus pictures
 constexpr double ChartShare = 0.5;    // plot height against the width
 
+// The chart's axes and area below the legend of `rows` rows, which it paints.
+Plot PlaceChart(QPainter& p, const ChartPlan& plan, double width, int rows)
+{
+    Plot plot;
+    plot.x = plan.x;
+    plot.y = plan.y;
+    const double left = LeftMargin(plot.y);
+    plot.area = QRectF(left, rows * LegendRow + 6, width - left - 10, width * ChartShare);
+    PaintLegend(p, plan.legend, left, 0, width - left);
+    return plot;
+}
+
 } // namespace
 
 QFont FigureFont(int sizePt, bool bold)
@@ -395,12 +407,7 @@ void Figure::PaintPsth(QPainter& p) const
     const bool rangeShown = m_.PSTHend > m_.PSTHbegin;
     const ChartPlan plan = PsthPlan(m_, kept_);
 
-    Plot plot;
-    plot.x = plan.x;
-    plot.y = plan.y;
-    const double left = LeftMargin(plot.y);
-    plot.area = QRectF(left, legendRows_ * LegendRow + 6, width_ - left - 10, width_ * ChartShare);
-    PaintLegend(p, plan.legend, left, 0, width_ - left);
+    const Plot plot = PlaceChart(p, plan, width_, legendRows_);
     const double low = plan.low;
 
     // The histogram's bars as one outline per phase: each point covers its time +- half a step.
@@ -464,12 +471,7 @@ void Figure::PaintExperiment(QPainter& p) const
     const QPen curvePen = InkPen(1.0);
     const ChartPlan plan = ExperimentPlan(m_, kept_);
 
-    Plot plot;
-    plot.x = plan.x;
-    plot.y = plan.y;
-    const double left = LeftMargin(plot.y);
-    plot.area = QRectF(left, legendRows_ * LegendRow + 6, width_ - left - 10, width_ * ChartShare);
-    PaintLegend(p, plan.legend, left, 0, width_ - left);
+    const Plot plot = PlaceChart(p, plan, width_, legendRows_);
 
     p.save();
     p.setClipRect(plot.area.adjusted(-3, -3, 3, 3));
