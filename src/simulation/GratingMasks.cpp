@@ -7,7 +7,6 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 namespace virelon::sim {
 
@@ -31,22 +30,22 @@ bool Lit(double magnitude, double width, bool inverted)
 
 } // namespace
 
-void OrderAcross(const double* across, std::int32_t count, AcrossOrder& order)
+namespace detail {
+
+void SortAcross(Plane<Keyed>& keyed, AcrossOrder& order)
 {
     // Magnitudes sort as their bits do, NaN after infinity.
-    constexpr std::uint64_t magnitudeBits = ~std::uint64_t{0} >> 1;
-    std::vector<std::pair<std::uint64_t, std::int32_t>> keyed(static_cast<std::size_t>(count));
-    for (std::int32_t k = 0; k < count; ++k)
-        keyed[static_cast<std::size_t>(k)] = {std::bit_cast<std::uint64_t>(across[k]) & magnitudeBits, k};
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    order.Magnitude.resize(static_cast<std::size_t>(count));
-    order.Rank.resize(static_cast<std::size_t>(count));
-    for (std::int32_t r = 0; r < count; ++r) {
-        const auto& [bits, k] = keyed[static_cast<std::size_t>(r)];
-        order.Magnitude[static_cast<std::size_t>(r)] = std::bit_cast<double>(bits);
-        order.Rank[static_cast<std::size_t>(k)] = r;
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.bits < b.bits; });
+    const std::size_t count = keyed.size();
+    order.Magnitude.resize(count);
+    order.Rank.resize(count);
+    for (std::size_t r = 0; r < count; ++r) {
+        order.Magnitude[r] = std::bit_cast<double>(keyed[r].bits);
+        order.Rank[static_cast<std::size_t>(keyed[r].pixel)] = static_cast<std::int32_t>(r);
     }
 }
+
+} // namespace detail
 
 void LitWords(const AcrossOrder& order, const double* widths, int lanes, bool inverted,
               std::vector<std::uint16_t>& words)

@@ -7,6 +7,9 @@
 // runs of pixels, one per bar, whose ends a bisection finds: a handful of divisions per bar in
 // place of one per pixel and width.
 
+#include "model/ZeroedPlane.h"
+
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -14,14 +17,34 @@ namespace virelon::sim {
 
 // The pixels in ascending order of |u|, NaN last.
 struct AcrossOrder {
-    std::vector<double> Magnitude;  // |u| by rank
-    std::vector<std::int32_t> Rank; // each pixel's place in that order
+    Plane<double> Magnitude;  // |u| by rank
+    Plane<std::int32_t> Rank; // each pixel's place in that order
 };
-void OrderAcross(const double* across, std::int32_t count, AcrossOrder& order);
+// `across(k)`: u of pixel k, for k from 0 to count - 1.
+template <class Across>
+void OrderAcross(std::int32_t count, Across across, AcrossOrder& order);
 
 // Bit `lane` of word k is set where the grating of bar width `widths[lane]` lights pixel k, as
 // shape::LitBars(across[k], widths[lane], inverted) decides; at most 16 widths.
 void LitWords(const AcrossOrder& order, const double* widths, int lanes, bool inverted,
               std::vector<std::uint16_t>& words);
+
+namespace detail {
+struct Keyed {
+    std::uint64_t bits; // |u|'s bits, which order as its value does
+    std::int32_t pixel;
+};
+void SortAcross(Plane<Keyed>& keyed, AcrossOrder& order);
+} // namespace detail
+
+template <class Across>
+void OrderAcross(std::int32_t count, Across across, AcrossOrder& order)
+{
+    constexpr std::uint64_t magnitudeBits = ~std::uint64_t{0} >> 1;
+    Plane<detail::Keyed> keyed(static_cast<std::size_t>(count));
+    for (std::int32_t k = 0; k < count; ++k)
+        keyed[static_cast<std::size_t>(k)] = {std::bit_cast<std::uint64_t>(across(k)) & magnitudeBits, k};
+    detail::SortAcross(keyed, order);
+}
 
 } // namespace virelon::sim

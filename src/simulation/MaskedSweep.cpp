@@ -38,21 +38,12 @@ bool MaskedSweep::UpdateList(const Model& m)
         acrossValid_ = false;
         batch_.clear();
         weight_.clear();
-        square_.clear();
         count_ = 0;
         if (list_.Usable) {
-            const FieldGeometry& g = Geometry();
             count_ = list_.Start.back();
-            const std::size_t padded = static_cast<std::size_t>(count_ + 1) & ~std::size_t{1};
-            weight_.assign(padded, 0.0);
-            square_.assign(padded, 0.0);
-            const std::int32_t* pixel = g.ByDistance.data() + g.FirstOfId[list_.FirstId];
+            weight_.assign(static_cast<std::size_t>(count_ + 1) & ~std::size_t{1}, 0.0);
             for (std::size_t id = 0; id < list_.Weight.size(); ++id)
-                for (std::int32_t k = list_.Start[id]; k < list_.Start[id + 1]; ++k) {
-                    weight_[static_cast<std::size_t>(k)] = list_.Weight[id];
-                    square_[static_cast<std::size_t>(k)] =
-                        shape::SquaredDistance(CentreX, CentreY, pixel[k] / ImageHeight, pixel[k] % ImageHeight);
-                }
+                std::fill(weight_.begin() + list_.Start[id], weight_.begin() + list_.Start[id + 1], list_.Weight[id]);
         }
     }
     return list_.Usable && count_ > 0;
@@ -66,21 +57,24 @@ void MaskedSweep::UpdateAcross(const Model& m)
     const shape::GratingFrame frame = shape::GratingFrameOf(m);
     const FieldGeometry& g = Geometry();
     const std::int32_t* pixel = g.ByDistance.data() + g.FirstOfId[list_.FirstId];
-    across_.assign(square_.size(), 0.0);
-    for (std::int32_t k = 0; k < count_; ++k)
-        across_[static_cast<std::size_t>(k)] = shape::AcrossBars(frame, pixel[k] / ImageHeight, pixel[k] % ImageHeight)[0];
-    OrderAcross(across_.data(), count_, acrossOrder_);
+    OrderAcross(
+        count_,
+        [&](std::int32_t k) { return shape::AcrossBars(frame, pixel[k] / ImageHeight, pixel[k] % ImageHeight)[0]; },
+        acrossOrder_);
     acrossFor_ = rotation;
     acrossValid_ = true;
 }
 
 std::int32_t MaskedSweep::InsideEnd(double radius) const
 {
-    // The list runs by distance, so a disc lights a prefix of it and an inverted one the rest.
+    // The list runs by distance, so a disc lights a prefix of it and an inverted one the rest. The
+    // disc build's squared distance from the centre pixel is the exact integer one.
     const double bound = LargestSquareWithin(radius);
-    return static_cast<std::int32_t>(
-        std::partition_point(square_.begin(), square_.begin() + count_, [bound](double n) { return n <= bound; })
-        - square_.begin());
+    const std::int32_t* square = Geometry().DistinctSquares.data() + list_.FirstId;
+    const auto ids = static_cast<std::int32_t>(list_.Weight.size());
+    const auto inside = static_cast<std::size_t>(
+        std::partition_point(square, square + ids, [bound](std::int32_t n) { return n <= bound; }) - square);
+    return list_.Start[inside];
 }
 
 std::vector<std::uint16_t> MaskedSweep::LitOf(const std::array<double, Lanes>& radii) const
@@ -185,13 +179,11 @@ std::int32_t MaskedSweep::FirstLitFrom(double radius, std::int32_t from) const
         const std::int32_t first = inverted_ ? std::max(from, insideEnd) : from;
         return first < (inverted_ ? count_ : insideEnd) ? first : -1;
     }
-    const double* across = across_.data();
-    for (std::int32_t k = from & ~1; k < count_; k += 2) {
-        const Doubles lit = shape::LitBars(Doubles{across[k], across[k + 1]}, radius * 2, inverted_);
-        if (lit[0] > 0 && k >= from)
+    // Whether a pixel is lit depends on its magnitude across the bars only.
+    for (std::int32_t k = from; k < count_; ++k) {
+        const double u = acrossOrder_.Magnitude[static_cast<std::size_t>(acrossOrder_.Rank[static_cast<std::size_t>(k)])];
+        if (shape::LitBars(Doubles{u, u}, radius * 2, inverted_)[0] > 0)
             return k;
-        if (lit[1] > 0 && k + 1 < count_)
-            return k + 1;
     }
     return -1;
 }

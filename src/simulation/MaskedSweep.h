@@ -93,9 +93,8 @@ private:
     bool inverted_ = false;
     int type_ = 0;
     // Per list position, in the walk's order (padded to an even count).
-    std::vector<double> weight_;
-    std::vector<double> square_; // squared distance from the centre, as the disc build forms it
-    std::vector<double> across_; // position across a grating's bars, as the grating build forms it
+    Plane<double> weight_;
+    // The list positions by their place across a grating's bars, as the grating build forms it.
     AcrossOrder acrossOrder_;
     std::uint64_t acrossFor_ = 0;
     bool acrossValid_ = false;

@@ -40,7 +40,9 @@ TEST(GratingMasks, LitWordsAreTheBuildsPixelTestForEveryWidth)
     };
     for (const std::vector<double>* across : {&picture, &far}) {
         sim::AcrossOrder order;
-        sim::OrderAcross(across->data(), static_cast<std::int32_t>(across->size()), order);
+        sim::OrderAcross(
+            static_cast<std::int32_t>(across->size()), [across](std::int32_t k) { return (*across)[static_cast<std::size_t>(k)]; },
+            order);
         for (const bool inverted : {false, true})
             for (const auto& widths : widthSets) {
                 std::vector<std::uint16_t> words;
