@@ -48,13 +48,14 @@ void SortAcross(Plane<Keyed>& keyed, AcrossOrder& order)
 } // namespace detail
 
 void LitWords(const AcrossOrder& order, const double* widths, int lanes, bool inverted,
-              std::vector<std::uint16_t>& words)
+              std::vector<std::uint16_t>& words, LitScratch& scratch)
 {
     assert(lanes <= 16);
     const double* s = order.Magnitude.data();
     const auto n = static_cast<std::int32_t>(order.Magnitude.size());
     // Bit `lane` flips where its lit runs begin and end; a running xor then gives each rank's word.
-    std::vector<std::uint16_t> flips(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<std::uint16_t>& flips = scratch.Flips;
+    flips.assign(static_cast<std::size_t>(n) + 1, 0);
     std::int32_t finite = n;
     while (finite > 0 && !std::isfinite(s[finite - 1]))
         --finite;
@@ -82,7 +83,8 @@ void LitWords(const AcrossOrder& order, const double* widths, int lanes, bool in
             r = end;
         }
     }
-    std::vector<std::uint16_t> byRank(static_cast<std::size_t>(n));
+    std::vector<std::uint16_t>& byRank = scratch.ByRank;
+    byRank.resize(static_cast<std::size_t>(n));
     std::uint16_t word = 0;
     for (std::int32_t r = 0; r < n; ++r)
         byRank[static_cast<std::size_t>(r)] = word ^= flips[static_cast<std::size_t>(r)];

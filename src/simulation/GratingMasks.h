@@ -25,9 +25,13 @@ template <class Across>
 void OrderAcross(std::int32_t count, Across across, AcrossOrder& order);
 
 // Bit `lane` of word k is set where the grating of bar width `widths[lane]` lights pixel k, as
-// shape::LitBars(across[k], widths[lane], inverted) decides; at most 16 widths.
+// shape::LitBars(across[k], widths[lane], inverted) decides; at most 16 widths. `scratch` is
+// working storage kept from call to call: fresh pages cost more than the work here.
+struct LitScratch {
+    std::vector<std::uint16_t> Flips, ByRank;
+};
 void LitWords(const AcrossOrder& order, const double* widths, int lanes, bool inverted,
-              std::vector<std::uint16_t>& words);
+              std::vector<std::uint16_t>& words, LitScratch& scratch);
 
 namespace detail {
 struct Keyed {

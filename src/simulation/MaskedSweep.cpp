@@ -77,14 +77,14 @@ std::int32_t MaskedSweep::InsideEnd(double radius) const
     return list_.Start[inside];
 }
 
-std::vector<std::uint16_t> MaskedSweep::LitOf(const std::array<double, Lanes>& radii) const
+const std::vector<std::uint16_t>& MaskedSweep::LitOf(const std::array<double, Lanes>& radii)
 {
-    std::vector<std::uint16_t> lit;
+    std::vector<std::uint16_t>& lit = lit_;
     if (type_ == 2) {
         std::array<double, Lanes> widths;
         for (std::size_t lane = 0; lane < Lanes; ++lane)
             widths[lane] = radii[lane] * 2;
-        LitWords(acrossOrder_, widths.data(), Lanes, inverted_, lit);
+        LitWords(acrossOrder_, widths.data(), Lanes, inverted_, lit, litScratch_);
         return lit;
     }
     // Each lane's lit run, from its start to its end, then a running xor.
@@ -191,7 +191,7 @@ std::int32_t MaskedSweep::FirstLitFrom(double radius, std::int32_t from) const
 bool MaskedSweep::ValuesOf(const Model& m, const std::array<double, Lanes>& radii, std::int32_t begin,
                           std::int32_t end, std::array<std::vector<double>, Lanes>& values,
                           std::array<bool, Lanes>& covered, std::array<double, Lanes>& earliest, bool wantLastOn,
-                          std::array<double, Lanes>& lastOn) const
+                          std::array<double, Lanes>& lastOn)
 {
     const SweepTimes& t = times_;
     Walk on;
@@ -211,7 +211,7 @@ bool MaskedSweep::ValuesOf(const Model& m, const std::array<double, Lanes>& radi
         w->At.erase(std::unique(w->At.begin(), w->At.end()), w->At.end());
     }
 
-    const std::vector<std::uint16_t> lit = LitOf(radii);
+    const std::vector<std::uint16_t>& lit = LitOf(radii);
     std::array<std::int32_t, Lanes> firstLit{};
     RunWalk(lit, std::array<double, Lanes>{}, false, on, &firstLit);
     const std::int32_t onEnd = on.At.empty() ? 0 : on.At.back();

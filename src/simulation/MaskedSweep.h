@@ -76,7 +76,7 @@ private:
     void RunWalk(const std::vector<std::uint16_t>& lit, const std::array<double, Lanes>& start, bool subtract,
                  Walk& walk, std::array<std::int32_t, Lanes>* firstLit) const;
     // Bit `lane` of each listed position's word: whether the stimulus of radius radii[lane] lights it.
-    std::vector<std::uint16_t> LitOf(const std::array<double, Lanes>& radii) const;
+    const std::vector<std::uint16_t>& LitOf(const std::array<double, Lanes>& radii);
     // The list positions inside a disc of `radius`.
     std::int32_t InsideEnd(double radius) const;
     std::int32_t FirstLitFrom(double radius, std::int32_t from) const;
@@ -85,7 +85,7 @@ private:
     // there is a signal-on point).
     bool ValuesOf(const Model& m, const std::array<double, Lanes>& radii, std::int32_t begin, std::int32_t end,
                   std::array<std::vector<double>, Lanes>& values, std::array<bool, Lanes>& covered,
-                  std::array<double, Lanes>& earliest, bool wantLastOn, std::array<double, Lanes>& lastOn) const;
+                  std::array<double, Lanes>& earliest, bool wantLastOn, std::array<double, Lanes>& lastOn);
 
     SweepList list_;
     SweepTimes times_;
@@ -96,6 +96,10 @@ private:
     Plane<double> weight_;
     // The list positions by their place across a grating's bars, as the grating build forms it.
     AcrossOrder acrossOrder_;
+    // The lanes' lit words of the lane group at hand, and LitWords' working storage, kept from
+    // group to group.
+    std::vector<std::uint16_t> lit_;
+    LitScratch litScratch_;
     std::uint64_t acrossFor_ = 0;
     bool acrossValid_ = false;
     std::int32_t count_ = 0; // listed positions

@@ -40,13 +40,14 @@ TEST(GratingMasks, LitWordsAreTheBuildsPixelTestForEveryWidth)
     };
     for (const std::vector<double>* across : {&picture, &far}) {
         sim::AcrossOrder order;
+        sim::LitScratch scratch; // kept across calls, as the sweep keeps it
         sim::OrderAcross(
             static_cast<std::int32_t>(across->size()), [across](std::int32_t k) { return (*across)[static_cast<std::size_t>(k)]; },
             order);
         for (const bool inverted : {false, true})
             for (const auto& widths : widthSets) {
                 std::vector<std::uint16_t> words;
-                sim::LitWords(order, widths.data(), static_cast<int>(widths.size()), inverted, words);
+                sim::LitWords(order, widths.data(), static_cast<int>(widths.size()), inverted, words, scratch);
                 ASSERT_EQ(words.size(), across->size());
                 for (std::size_t lane = 0; lane < widths.size(); ++lane)
                     for (std::size_t k = 0; k < across->size(); ++k) {
