@@ -65,7 +65,8 @@ struct ZeroedAllocator {
     }
 };
 
-// A plane: n elements, all zero until written.
+// A plane: n elements, all zero until written. Zero only as allocated: a plane shrunk and grown
+// again keeps what it held, so code that reuses one writes every element it reads.
 template <class T>
 using Plane = std::vector<T, ZeroedAllocator<T>>;
 

@@ -30,6 +30,13 @@ bool Lit(double magnitude, double width, bool inverted)
 
 } // namespace
 
+void RunningXor(std::vector<std::uint16_t>& flips)
+{
+    std::uint16_t word = 0;
+    for (std::uint16_t& w : flips)
+        w = word ^= w;
+}
+
 namespace detail {
 
 void SortAcross(Plane<Keyed>& keyed, AcrossOrder& order)
@@ -53,7 +60,7 @@ void LitWords(const AcrossOrder& order, const double* widths, int lanes, bool in
     assert(lanes <= 16);
     const double* s = order.Magnitude.data();
     const auto n = static_cast<std::int32_t>(order.Magnitude.size());
-    // Bit `lane` flips where its lit runs begin and end; a running xor then gives each rank's word.
+    // Bit `lane` flips where its lit runs begin and end, in the order across the bars.
     std::vector<std::uint16_t>& flips = scratch.Flips;
     flips.assign(static_cast<std::size_t>(n) + 1, 0);
     std::int32_t finite = n;
@@ -83,14 +90,10 @@ void LitWords(const AcrossOrder& order, const double* widths, int lanes, bool in
             r = end;
         }
     }
-    std::vector<std::uint16_t>& byRank = scratch.ByRank;
-    byRank.resize(static_cast<std::size_t>(n));
-    std::uint16_t word = 0;
-    for (std::int32_t r = 0; r < n; ++r)
-        byRank[static_cast<std::size_t>(r)] = word ^= flips[static_cast<std::size_t>(r)];
+    RunningXor(flips); // now the words by rank
     words.resize(static_cast<std::size_t>(n));
     for (std::int32_t k = 0; k < n; ++k)
-        words[static_cast<std::size_t>(k)] = byRank[static_cast<std::size_t>(order.Rank[static_cast<std::size_t>(k)])];
+        words[static_cast<std::size_t>(k)] = flips[static_cast<std::size_t>(order.Rank[static_cast<std::size_t>(k)])];
 }
 
 } // namespace virelon::sim

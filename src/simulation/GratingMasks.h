@@ -28,10 +28,14 @@ void OrderAcross(std::int32_t count, Across across, AcrossOrder& order);
 // shape::LitBars(across[k], widths[lane], inverted) decides; at most 16 widths. `scratch` is
 // working storage kept from call to call: fresh pages cost more than the work here.
 struct LitScratch {
-    std::vector<std::uint16_t> Flips, ByRank;
+    std::vector<std::uint16_t> Flips;
 };
 void LitWords(const AcrossOrder& order, const double* widths, int lanes, bool inverted,
               std::vector<std::uint16_t>& words, LitScratch& scratch);
+
+// Lit words from flips: each lane's bit is flipped where its lit runs begin and end, so a running
+// xor leaves every element with the lanes lit there.
+void RunningXor(std::vector<std::uint16_t>& flips);
 
 namespace detail {
 struct Keyed {

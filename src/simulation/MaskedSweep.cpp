@@ -24,7 +24,6 @@ constexpr int BatchRadii = 2 * MaskedSweep::Lanes;
 constexpr double CentreX = ImageWidth / 2;
 constexpr double CentreY = ImageHeight / 2;
 
-
 } // namespace
 
 std::int32_t MaskedSweep::Walk::IndexOf(std::int32_t position) const
@@ -87,7 +86,7 @@ const std::vector<std::uint16_t>& MaskedSweep::LitOf(const std::array<double, La
         LitWords(acrossOrder_, widths.data(), Lanes, inverted_, lit, litScratch_);
         return lit;
     }
-    // Each lane's lit run, from its start to its end, then a running xor.
+    // Each lane's one lit run, flipped at its start and its end.
     lit.assign(static_cast<std::size_t>(count_) + 1, 0);
     for (std::size_t lane = 0; lane < Lanes; ++lane) {
         const std::int32_t insideEnd = InsideEnd(radii[lane]);
@@ -95,9 +94,7 @@ const std::vector<std::uint16_t>& MaskedSweep::LitOf(const std::array<double, La
         lit[inverted_ ? static_cast<std::size_t>(insideEnd) : 0] ^= bit;
         lit[static_cast<std::size_t>(inverted_ ? count_ : insideEnd)] ^= bit;
     }
-    std::uint16_t word = 0;
-    for (std::uint16_t& w : lit)
-        w = word ^= w;
+    RunningXor(lit);
     lit.pop_back();
     return lit;
 }
