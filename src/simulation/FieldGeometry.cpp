@@ -3,7 +3,11 @@
 #include "model/Model.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <memory>
+#include <numeric>
 
 namespace virelon::sim {
 
@@ -22,34 +26,76 @@ void ForSquaredDistances(Visit visit)
     static_assert(PixelIndex(1, 0) == ImageHeight, "pixels run down the columns");
 }
 
+// The ids of the squared distances, found without a table per possible square (half a megabyte
+// each, fresh memory the first picture would wait for): one bit per square that occurs, and an id
+// is the number of bits set below its own.
+class SquareRanks {
+public:
+    SquareRanks()
+    {
+        // |dx| and |dy| each take every value from 0 to half the picture, so the squares that
+        // occur are a * a + b * b with a <= b up to there.
+        constexpr int half = std::max(ImageWidth, ImageHeight) / 2;
+        for (int a = 0; a <= half; ++a)
+            for (int b = a; b <= half; ++b)
+                bits_[static_cast<std::size_t>((a * a + b * b) / 64)] |= std::uint64_t{1} << ((a * a + b * b) % 64);
+        std::int32_t below = 0;
+        for (std::size_t w = 0; w < bits_.size(); ++w) {
+            before_[w] = below;
+            below += std::popcount(bits_[w]);
+        }
+    }
+    std::int32_t IdOf(std::int32_t n) const
+    {
+        const auto w = static_cast<std::size_t>(n / 64);
+        const std::uint64_t lower = (std::uint64_t{1} << (n % 64)) - 1;
+        return before_[w] + std::popcount(bits_[w] & lower);
+    }
+    template <class Visit>
+    void ForSquares(Visit visit) const
+    {
+        for (std::size_t w = 0; w < bits_.size(); ++w)
+            for (std::uint64_t word = bits_[w]; word != 0; word &= word - 1)
+                visit(static_cast<std::int32_t>(w * 64) + std::countr_zero(word));
+    }
+
+private:
+    static constexpr int Largest = (ImageWidth / 2) * (ImageWidth / 2) + (ImageHeight / 2) * (ImageHeight / 2);
+    std::array<std::uint64_t, Largest / 64 + 1> bits_{};
+    std::array<std::int32_t, Largest / 64 + 1> before_{};
+};
+
 FieldGeometry BuildGeometry()
 {
+    static_assert(std::max(ImageWidth, ImageHeight) / 2 == ImageWidth / 2 && ImageWidth == ImageHeight,
+                  "every |dx| and |dy| up to half the picture occurs");
+    const auto ranks = std::make_unique<SquareRanks>();
     FieldGeometry g;
-    // A counting sort of the small integer keys: pixels of one squared distance land in pixel
-    // order, the order a stable sort gives, in two passes instead of a comparison sort.
-    constexpr int largest = (ImageWidth / 2) * (ImageWidth / 2) + (ImageHeight / 2) * (ImageHeight / 2);
-    std::vector<std::int32_t> start(static_cast<std::size_t>(largest) + 2, 0);
-    ForSquaredDistances([&start](std::int32_t, std::int32_t n) { ++start[static_cast<std::size_t>(n) + 1]; });
-    for (std::int32_t n = 0; n <= largest; ++n) {
-        const std::int32_t count = start[static_cast<std::size_t>(n) + 1];
-        if (count > 0) {
-            g.DistinctSquares.push_back(n);
-            g.FirstOfId.push_back(start[static_cast<std::size_t>(n)]);
-        }
-        start[static_cast<std::size_t>(n) + 1] += start[static_cast<std::size_t>(n)];
-    }
-    // Ids per squared distance, then every pixel to the next free place of its distance.
-    std::vector<std::int32_t> idOf(static_cast<std::size_t>(largest) + 1, 0);
-    for (std::size_t id = 0; id < g.DistinctSquares.size(); ++id)
-        idOf[static_cast<std::size_t>(g.DistinctSquares[id])] = static_cast<std::int32_t>(id);
-    g.ByDistance.resize(PixelCount);
+    constexpr std::int32_t squares = DistinctSquareCount();
+    g.DistinctSquares.reserve(static_cast<std::size_t>(squares));
+    ranks->ForSquares([&g](std::int32_t n) { g.DistinctSquares.push_back(n); });
+    // Each pixel's id, counted per id: the counts give where each id starts in the order by
+    // distance, a counting sort that keeps pixels of one distance in pixel order, as a stable sort.
+    std::vector<std::int32_t> count(g.DistinctSquares.size() + 1, 0);
     g.DistanceId.resize(PixelCount);
     ForSquaredDistances([&](std::int32_t p, std::int32_t n) {
-        g.ByDistance[static_cast<std::size_t>(start[static_cast<std::size_t>(n)]++)] = p;
-        g.DistanceId[static_cast<std::size_t>(p)] = static_cast<DistanceIdType>(idOf[static_cast<std::size_t>(n)]);
+        const std::int32_t id = ranks->IdOf(n);
+        g.DistanceId[static_cast<std::size_t>(p)] = static_cast<DistanceIdType>(id);
+        ++count[static_cast<std::size_t>(id) + 1];
     });
-    g.FirstOfId.push_back(PixelCount);
+    g.FirstOfId.resize(count.size());
+    std::partial_sum(count.begin(), count.end(), g.FirstOfId.begin());
     return g;
+}
+
+Plane<std::int32_t> BuildPixelsByDistance()
+{
+    const FieldGeometry& g = Geometry();
+    std::vector<std::int32_t> next(g.FirstOfId.begin(), g.FirstOfId.end() - 1);
+    Plane<std::int32_t> pixels(PixelCount);
+    for (std::int32_t p = 0; p < PixelCount; ++p)
+        pixels[static_cast<std::size_t>(next[g.DistanceId[static_cast<std::size_t>(p)]]++)] = p;
+    return pixels;
 }
 
 } // namespace
@@ -58,6 +104,12 @@ const FieldGeometry& Geometry()
 {
     static const FieldGeometry geometry = BuildGeometry();
     return geometry;
+}
+
+const Plane<std::int32_t>& PixelsByDistance()
+{
+    static const Plane<std::int32_t> pixels = BuildPixelsByDistance();
+    return pixels;
 }
 
 std::int32_t InsideDistanceCount(double radius)

@@ -38,12 +38,15 @@ static_assert(DistinctSquareCount() <= 65536);
 struct FieldGeometry {
     Plane<DistanceIdType> DistanceId;          // per pixel: index into DistinctSquares
     std::vector<std::int32_t> DistinctSquares; // ascending
-    Plane<std::int32_t> ByDistance;            // all pixels by squared distance, ties by index
-    std::vector<std::int32_t> FirstOfId;       // start of each id in ByDistance; one extra at the end
+    std::vector<std::int32_t> FirstOfId;       // start of each id in PixelsByDistance(); one extra at the end
 };
 
 // Built on first use; read-only afterwards.
 const FieldGeometry& Geometry();
+
+// All pixels by squared distance, ties by index. Built on its own first use: only the sweeps and
+// the geometric delay order read it, and the first picture does not wait for it.
+const Plane<std::int32_t>& PixelsByDistance();
 
 // The pixels of the first `ids` distinct squared distances, a disc around the centre: in each
 // column that reaches it, one stretch of rows, passed as visit(firstPixel, endPixel) column by

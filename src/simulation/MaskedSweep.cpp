@@ -55,7 +55,7 @@ void MaskedSweep::UpdateAcross(const Model& m)
         return;
     const shape::GratingFrame frame = shape::GratingFrameOf(m);
     const FieldGeometry& g = Geometry();
-    const std::int32_t* pixel = g.ByDistance.data() + g.FirstOfId[list_.FirstId];
+    const std::int32_t* pixel = PixelsByDistance().data() + g.FirstOfId[list_.FirstId];
     OrderAcross(
         count_,
         [&](std::int32_t k) { return shape::AcrossBars(frame, pixel[k] / ImageHeight, pixel[k] % ImageHeight)[0]; },

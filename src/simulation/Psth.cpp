@@ -136,7 +136,8 @@ const GeometricOrder& GeometricOrderFor(std::int32_t insideIds)
     for (std::int32_t p = 0; p < PixelCount; ++p)
         if (g.DistanceId[p] >= insideIds)
             order.Pixels[pos++] = p;
-    std::copy(g.ByDistance.begin(), g.ByDistance.begin() + g.FirstOfId[insideIds], order.Pixels.begin() + pos);
+    const Plane<std::int32_t>& byDistance = PixelsByDistance();
+    std::copy(byDistance.begin(), byDistance.begin() + g.FirstOfId[insideIds], order.Pixels.begin() + pos);
     for (std::int32_t j = 0; j < PixelCount; ++j)
         order.Positions[order.Pixels[j]] = j;
     orderFor = insideIds;

@@ -25,8 +25,9 @@ TEST(FieldGeometry, OrderIsTheStableSortOfTheSquaredDistances)
     std::iota(expected.begin(), expected.end(), 0);
     std::stable_sort(expected.begin(), expected.end(),
                      [&](std::int32_t a, std::int32_t b) { return squaredDistance[a] < squaredDistance[b]; });
-    ASSERT_EQ(g.ByDistance.size(), expected.size());
-    EXPECT_TRUE(std::equal(g.ByDistance.begin(), g.ByDistance.end(), expected.begin()));
+    const Plane<std::int32_t>& byDistance = sim::PixelsByDistance();
+    ASSERT_EQ(byDistance.size(), expected.size());
+    EXPECT_TRUE(std::equal(byDistance.begin(), byDistance.end(), expected.begin()));
 
     std::vector<std::int32_t> squares(squaredDistance);
     std::sort(squares.begin(), squares.end());
@@ -37,7 +38,7 @@ TEST(FieldGeometry, OrderIsTheStableSortOfTheSquaredDistances)
     EXPECT_EQ(g.FirstOfId.back(), PixelCount);
     for (std::size_t id = 0; id < squares.size(); ++id)
         for (std::int32_t pos = g.FirstOfId[id]; pos < g.FirstOfId[id + 1]; ++pos) {
-            const std::int32_t p = g.ByDistance[static_cast<std::size_t>(pos)];
+            const std::int32_t p = byDistance[static_cast<std::size_t>(pos)];
             ASSERT_EQ(squaredDistance[p], squares[id]) << "position " << pos;
             ASSERT_EQ(g.DistanceId[p], static_cast<std::int32_t>(id)) << "pixel " << p;
         }
