@@ -7,23 +7,18 @@ namespace virelon::zeroed {
 namespace {
 
 constexpr std::size_t HugePage = std::size_t{2} << 20;
+constexpr std::size_t Mapped = std::size_t{1} << 20; // blocks from here on are mapped whole
 
 std::size_t MappedSize(std::size_t bytes) { return (bytes + HugePage - 1) & ~(HugePage - 1); }
-
-// A huge page is zeroed whole on its first touch. Only a block that fills its huge pages nearly
-// whole (a plane of doubles fills 95 % of one) gains from them; a 1 MB plane would have 2 MB
-// zeroed for it, and is left to small pages, which are zeroed only where touched.
-bool OnHugePages(std::size_t bytes)
-{
-    return bytes >= HugePage / 2 && bytes <= SIZE_MAX - 2 * HugePage && bytes / 3 >= MappedSize(bytes) / 4;
-}
 
 } // namespace
 
 void* Allocate(std::size_t bytes) noexcept
 {
-    if (!OnHugePages(bytes))
+    if (bytes < Mapped)
         return std::calloc(bytes ? bytes : 1, 1);
+    if (bytes > SIZE_MAX - 2 * HugePage)
+        return nullptr;
     const std::size_t size = MappedSize(bytes);
     // Map a huge page more than needed, then give back what lies before and after the aligned block.
     void* raw = ::mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -44,7 +39,7 @@ void Free(void* p, std::size_t bytes) noexcept
 {
     if (!p)
         return;
-    if (!OnHugePages(bytes))
+    if (bytes < Mapped)
         std::free(p);
     else
         ::munmap(p, MappedSize(bytes));

@@ -5,9 +5,8 @@
 // them) costs neither the time of zeroing it nor its memory, and starting the program does not
 // write 19 MB of zeros before the first picture.
 //
-// Blocks that fill 2 MB pages nearly whole are mapped whole, aligned to 2 MB, and offered to the
-// system as candidates for huge pages: the first touch of a 2 MB page then costs one fault instead
-// of 512.
+// Blocks of a megabyte and more are mapped whole, aligned to 2 MB, and offered to the system as
+// candidates for huge pages: the first touch of a 2 MB page then costs one fault instead of 512.
 
 #include <cstddef>
 #include <cstdint>
