@@ -28,6 +28,7 @@
 #include "pictures/FieldPictureMemo.h"
 #include "pictures/Pictures.h"
 #include "simulation/Chain.h"
+#include "simulation/ReceptiveField.h"
 #include "simulation/SweepSums.h"
 #include "simulation/Stimulus.h"
 
@@ -450,6 +451,7 @@ bool CheckAgreement()
         ComputePsth(*fast, Way::Fast, nullptr);
         ComputePsth(*literal, Way::Literal, nullptr);
         ok &= SameBits(fast->PSTHOutput, literal->PSTHOutput);
+        sim::HoldFieldWeight(*fast); // as a reader of the plane finds it
         ok &= SameBits(fast->FieldWeight, literal->FieldWeight);
     }
     for (const Params& p : {Largest, LargestGrating, LargestTurnedGrating, LargestInvertedDisc, LargestInvertedGrating}) {

@@ -5,6 +5,7 @@
 #include "app/MainForm.h"
 
 #include "model/ParameterRanges.h"
+#include "simulation/FieldTable.h"
 
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -30,7 +31,8 @@ QString DescribeField(const Model& m, bool built)
 {
     if (!built)
         return QStringLiteral("Receptive field: not built yet");
-    const auto weight = [&](int r) { return m.FieldWeight[static_cast<std::size_t>(PixelIndex(ImageWidth / 2 + r, ImageHeight / 2))]; };
+    const sim::FieldWeights weights(m);
+    const auto weight = [&](int r) { return weights[PixelIndex(ImageWidth / 2 + r, ImageHeight / 2)]; };
     const double centre = weight(0);
     const QString radius = Number(std::floor(m.RadiusOfReceptiveField));
     if (centre == 0 || std::isnan(centre))

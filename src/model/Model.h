@@ -132,12 +132,13 @@ struct Model {
     std::string SettingsFileName;
 
     // What the four field planes hold, so that rebuilding or ordering an unchanged field neither
-    // recomputes nor re-checks 250 000 pixels: the field values FillFieldPlanes last wrote them
-    // from, and how they stand since. The field build writes only FieldWeight, the one plane read
-    // in pixel order after it (WeightsOnly); the other three are written from the same values when
-    // something asks for them (sim::HoldFieldPlanes). Whoever else writes PathLength,
-    // ArrivalDelay, FieldWeight or SecondaryWeight sets FieldPlanesHeld to FieldPlanes::Unknown.
-    enum class FieldPlanes { Unknown, PixelOrder, DelaysInFieldOrder, WeightsOnly };
+    // recomputes nor re-checks 250 000 pixels: the field values the last field build was for, and
+    // how the planes stand since. The field build writes no plane (TableOnly): the picture and the
+    // order by distance read the per-distance table. FieldWeight is written from it when something
+    // reads that plane (sim::HoldFieldWeight; WeightsOnly), all four when something reads the
+    // others (sim::HoldFieldPlanes; PixelOrder). Whoever else writes PathLength, ArrivalDelay,
+    // FieldWeight or SecondaryWeight sets FieldPlanesHeld to FieldPlanes::Unknown.
+    enum class FieldPlanes { Unknown, PixelOrder, DelaysInFieldOrder, WeightsOnly, TableOnly };
     FieldPlanes FieldPlanesHeld = FieldPlanes::Unknown;
     FieldKey FieldPlanesFor{};
 

@@ -46,7 +46,7 @@ Rgb WeightColour(double weight, const Palette& palette)
 
 Rgb RimColour(const Palette& palette) { return {qRed(palette.rim), qGreen(palette.rim), qBlue(palette.rim)}; }
 
-Rgb FieldPixelColour(const Model& m, int x, int y)
+Rgb FieldPixelColour(const Model& m, const sim::FieldWeights& weights, int x, int y)
 {
     const int dx = ImageWidth / 2 - x;
     const int dy = ImageHeight / 2 - y;
@@ -54,7 +54,7 @@ Rgb FieldPixelColour(const Model& m, int x, int y)
     const Palette& palette = PaletteOf(m);
     if (std::fabs(r - m.RadiusOfReceptiveField) <= 1)
         return RimColour(palette);
-    return WeightColour(m.FieldWeight[static_cast<std::size_t>(PixelIndex(x, y))], palette);
+    return WeightColour(weights[PixelIndex(x, y)], palette);
 }
 
 int Brightened(int channel, int brightening)
@@ -126,9 +126,10 @@ void DrawReceptiveField(const Model& m, QImage& picture)
 {
     EnsureStoredLayout(picture);
     if (m.GraphicsEngine == 2) {
+        const sim::FieldWeights weights(m);
         for (int y = 0; y < ImageHeight; ++y)
             for (int x = 0; x < ImageWidth; ++x) {
-                const Rgb c = FieldPixelColour(m, x, y);
+                const Rgb c = FieldPixelColour(m, weights, x, y);
                 picture.setPixel(x, y, qRgb(c.red, c.green, c.blue));
             }
         return;

@@ -3,6 +3,7 @@
 // FieldGeometry.h), as the last field build on this thread computed them.
 
 #include "model/Model.h"
+#include "simulation/FieldGeometry.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,8 +22,8 @@ struct FieldPoint {
 // otherwise. Whether the planes still hold these values is for the caller to check.
 const std::vector<FieldPoint>* CachedFieldTable(const Model& m);
 
-// Whether the field planes hold the field of the model's current values, FieldWeight in pixel
-// order at least (see Model::FieldPlanesHeld).
+// Whether the field planes hold the field of the model's current values, or can be written from
+// the table for it on demand (see Model::FieldPlanesHeld).
 inline bool PlanesHoldField(const Model& m)
 {
     return m.FieldPlanesHeld != Model::FieldPlanes::Unknown && m.FieldPlanesFor == FieldKeyOf(m);
@@ -31,6 +32,26 @@ inline bool PlanesHoldField(const Model& m)
 // The cached table when the field planes hold it (see Model::FieldPlanesHeld): every pixel's
 // FieldWeight is then its distance's; null otherwise.
 const std::vector<FieldPoint>* HeldFieldTable(const Model& m);
+
+// Every pixel's FieldWeight as the last field build gave it, for readers of a const model that
+// need not have the whole plane written: from the table while the build has written no plane,
+// else from the plane.
+class FieldWeights {
+public:
+    explicit FieldWeights(const Model& m);
+    double operator[](std::int32_t pixel) const
+    {
+        const auto p = static_cast<std::size_t>(pixel);
+        return table_ ? table_[distanceId_[p]].FieldWeight : plane_[p];
+    }
+
+private:
+    const FieldPoint* table_ = nullptr;
+    const DistanceIdType* distanceId_ = nullptr;
+    const double* plane_ = nullptr;
+};
+
+inline double FieldWeightAt(const Model& m, std::int32_t pixel) { return FieldWeights(m)[pixel]; }
 
 // Whether the delay order of the pixels is the geometric one: the pixels outside the field (delay
 // 0) first, then those of the first `insideIds` distances by distance. It is exactly when the

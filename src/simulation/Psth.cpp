@@ -300,7 +300,8 @@ struct FieldByDistance {
 std::optional<FieldByDistance> DelaysByDistance(const Model& m)
 {
     if (!(m.Speed > 0) || !PlanesHoldField(m)
-        || (m.FieldPlanesHeld != Model::FieldPlanes::PixelOrder && m.FieldPlanesHeld != Model::FieldPlanes::WeightsOnly))
+        || (m.FieldPlanesHeld != Model::FieldPlanes::PixelOrder && m.FieldPlanesHeld != Model::FieldPlanes::WeightsOnly
+            && m.FieldPlanesHeld != Model::FieldPlanes::TableOnly))
         return std::nullopt;
     const std::vector<FieldPoint>& table = FieldTableFor(m);
     FieldByDistance f{&table, 0, InsideDistanceCount(m.RadiusOfReceptiveField)};

@@ -80,7 +80,11 @@ const std::vector<FieldPoint>* CachedFieldTable(const Model& m)
 
 const std::vector<FieldPoint>* HeldFieldTable(const Model& m)
 {
-    return PlanesHoldField(m) ? CachedFieldTable(m) : nullptr;
+    if (!PlanesHoldField(m))
+        return nullptr;
+    // With no plane written the table is the only copy of the field: made again if another
+    // field's build on this thread has taken its place.
+    return m.FieldPlanesHeld == Model::FieldPlanes::TableOnly ? &FieldTableFor(m) : CachedFieldTable(m);
 }
 
 bool DelaysGrowWithDistance(const std::vector<FieldPoint>& table, std::int32_t insideIds)
@@ -152,23 +156,41 @@ void WritePlane(const std::vector<FieldPoint>& table, double* plane, double Fiel
 
 void FillFieldPlanes(Model& m)
 {
-    const std::vector<FieldPoint>& table = FieldTableFor(m);
+    FieldTableFor(m);
     if (PlanesHoldField(m)) {
-        // FieldWeight holds this field already. Delays a delay order has moved are written again
-        // only when something asks for them.
+        // The planes hold this field already, or will be written from its table. Delays a delay
+        // order has moved are written again only when something asks for them.
         if (m.FieldPlanesHeld == Model::FieldPlanes::DelaysInFieldOrder)
             m.FieldPlanesHeld = Model::FieldPlanes::WeightsOnly;
         return;
     }
-    // Only the weights: the pictures read them pixel by pixel, while the PSTH takes the delays
-    // from the table.
-    WritePlane(table, m.FieldWeight.data(), &FieldPoint::FieldWeight);
+    // No plane: the picture and the order by distance read the table, and the first start or a
+    // new field need not wait for 2 MB of weights nobody may read.
     m.FieldPlanesFor = FieldKeyOf(m);
+    m.FieldPlanesHeld = Model::FieldPlanes::TableOnly;
+}
+
+void HoldFieldWeight(Model& m)
+{
+    if (!PlanesHoldField(m) || m.FieldPlanesHeld != Model::FieldPlanes::TableOnly)
+        return;
+    WritePlane(FieldTableFor(m), m.FieldWeight.data(), &FieldPoint::FieldWeight);
     m.FieldPlanesHeld = Model::FieldPlanes::WeightsOnly;
+}
+
+FieldWeights::FieldWeights(const Model& m)
+{
+    if (PlanesHoldField(m) && m.FieldPlanesHeld == Model::FieldPlanes::TableOnly) {
+        table_ = FieldTableFor(m).data();
+        distanceId_ = Geometry().DistanceId.data();
+    } else {
+        plane_ = m.FieldWeight.data();
+    }
 }
 
 void HoldFieldPlanes(Model& m)
 {
+    HoldFieldWeight(m);
     // Delays a delay order has moved stay in that order, as the per-pixel formula and the literal
     // order leave them until the next field build.
     if (!PlanesHoldField(m) || m.FieldPlanesHeld != Model::FieldPlanes::WeightsOnly)

@@ -10,16 +10,19 @@ namespace virelon::sim {
 // anything is written.
 double DeriveFieldRadius(Model& m);
 
-// The field planes for RadiusOfReceptiveField, DistanceToSoma, Speed, Period and
-// ExponentialDecay: writes FieldWeight and leaves PathLength, ArrivalDelay and SecondaryWeight to
-// HoldFieldPlanes (see Model::FieldPlanesHeld). Throws like DeriveFieldRadius, before anything is
-// written, when Speed * Period is 0.
+// The field for RadiusOfReceptiveField, DistanceToSoma, Speed, Period and ExponentialDecay: its
+// per-distance table, with the planes left to HoldFieldWeight and HoldFieldPlanes (see
+// Model::FieldPlanesHeld). Throws like DeriveFieldRadius, before anything is written, when
+// Speed * Period is 0.
 void FillFieldPlanes(Model& m);
 
-// Writes PathLength, ArrivalDelay and SecondaryWeight where the field build left them out, so that
-// the four planes hold the field as the per-pixel formula leaves it (the delays in pixel order
-// unless a delay order has moved them since). Does nothing unless the planes hold the field of the
-// model's values.
+// Writes FieldWeight where the field build left it out. Does nothing unless the planes hold the
+// field of the model's values.
+void HoldFieldWeight(Model& m);
+
+// Writes the planes the field build left out, so that the four hold the field as the per-pixel
+// formula leaves it (the delays in pixel order unless a delay order has moved them since). Does
+// nothing unless the planes hold the field of the model's values.
 void HoldFieldPlanes(Model& m);
 
 } // namespace virelon::sim

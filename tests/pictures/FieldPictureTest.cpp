@@ -1,6 +1,7 @@
 #include "PictureTestSupport.h"
 
 #include "pictures/Pictures.h"
+#include "simulation/Literal.h"
 #include "simulation/Psth.h"
 #include "simulation/ReceptiveField.h"
 
@@ -114,29 +115,38 @@ TEST(ReceptiveFieldPicture, BothAccessPathsGiveIdenticalPictures)
     }
 }
 
-// After a field build the picture is drawn from the build's per-distance values; it must be the
-// picture the per-pixel path draws from the planes, also once the delay order has moved the delays.
+// After a field build the picture is drawn from the build's per-distance values, while the planes
+// may still hold the field before: both access paths must draw what the per-pixel path draws from
+// the literal build's planes, also once the delay order has moved the delays and once the planes
+// have been written for their readers.
 TEST(ReceptiveFieldPicture, ABuiltFieldDrawsAsThePerPixelPath)
 {
     struct Field {
         double DistanceToSoma, Speed, Period, Decay;
     };
+    Model m; // one model for all: each build finds the planes of the field before
     for (const Field f : {Field{18, 11, 13, 0.05}, Field{50, 26, 13, 0.05}, Field{0, 11, 13, 0.05},
                           Field{18, 26, 15, 0.05}, Field{18, 11, 13, -2}, Field{18, 11, 13, NaN}}) {
-        Model m;
-        m.DistanceToSoma = f.DistanceToSoma;
-        m.Speed = f.Speed;
-        m.Period = f.Period;
-        m.ExponentialDecay = f.Decay;
-        m.RadiusOfReceptiveField = sim::DeriveFieldRadius(m);
+        Model literal;
+        for (Model* model : {&m, &literal}) {
+            model->DistanceToSoma = f.DistanceToSoma;
+            model->Speed = f.Speed;
+            model->Period = f.Period;
+            model->ExponentialDecay = f.Decay;
+            model->RadiusOfReceptiveField = sim::DeriveFieldRadius(*model);
+        }
+        sim::FillFieldPlanesLiteral(literal);
+        const QImage expected = Drawn(literal, 2, qRgb(9, 9, 9));
         sim::FillFieldPlanes(m);
-        for (bool ordered : {false, true}) {
-            if (ordered)
+        for (const char* state : {"built", "after the delay order", "with the planes written"}) {
+            if (state[0] == 'a')
                 sim::OrderByDelay(m);
-            const QImage fromTable = Drawn(m, 1, qRgb(255, 255, 255));
-            const QImage perPixel = Drawn(m, 2, qRgb(1, 2, 3));
-            EXPECT_TRUE(fromTable == perPixel) << "D " << f.DistanceToSoma << ", speed " << f.Speed << ", decay "
-                                                << f.Decay << (ordered ? ", after the delay order" : "");
+            if (state[0] == 'w')
+                sim::HoldFieldPlanes(m);
+            EXPECT_TRUE(Drawn(m, 1, qRgb(255, 255, 255)) == expected)
+                << "D " << f.DistanceToSoma << ", speed " << f.Speed << ", decay " << f.Decay << ", " << state;
+            EXPECT_TRUE(Drawn(m, 2, qRgb(1, 2, 3)) == expected)
+                << "per pixel, D " << f.DistanceToSoma << ", speed " << f.Speed << ", decay " << f.Decay << ", " << state;
         }
     }
 }

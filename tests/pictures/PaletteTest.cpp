@@ -3,6 +3,7 @@
 
 #include "pictures/Palette.h"
 #include "pictures/Pictures.h"
+#include "simulation/FieldTable.h"
 #include "simulation/ReceptiveField.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ std::vector<Pair> PairsDrawnWith(int colourBlindSafe)
     m.ColourBlindSafe = colourBlindSafe;
     m.RadiusOfReceptiveField = sim::DeriveFieldRadius(m);
     sim::FillFieldPlanes(m);
-    const auto weightAt = [&](QPoint p) { return m.FieldWeight[static_cast<std::size_t>(PixelIndex(p.x(), p.y()))]; };
+    const auto weightAt = [&](QPoint p) { return sim::FieldWeightAt(m, PixelIndex(p.x(), p.y())); };
     QPoint strongestOn(250, 250), strongestOff(250, 250);
     for (int x = 0; x < ImageWidth; ++x)
         for (int y = 0; y < ImageHeight; ++y) {

@@ -4,7 +4,9 @@
 
 #include "SimulationChain.h"
 
+#include "simulation/FieldTable.h"
 #include "simulation/Literal.h"
+#include "simulation/ReceptiveField.h"
 
 #include <gtest/gtest.h>
 
@@ -73,9 +75,15 @@ TEST(Chain, EveryResultAndPlaneHasTheBitsOfTheLiteralChain)
                              std::vector{literal->LastOnResponse, literal->EarliestArrival}));
         EXPECT_EQ(fast->FirstFieldPosition, literal->FirstFieldPosition);
         EXPECT_TRUE(SameBits(fast->StimulusMask, literal->StimulusMask));
-        EXPECT_TRUE(SameBits(fast->FieldWeight, literal->FieldWeight));
 
-        // The planes left for their readers: the field's, and the delays in their order.
+        // The planes left for their readers: the field's, and the delays in their order. A reader
+        // of a few pixels gets the weights the plane would hold without its being written.
+        Plane<double> weightAt(PixelCount);
+        for (std::int32_t p = 0; p < PixelCount; ++p)
+            weightAt[static_cast<std::size_t>(p)] = sim::FieldWeightAt(*fast, p);
+        EXPECT_TRUE(SameBits(weightAt, literal->FieldWeight));
+        sim::HoldFieldWeight(*fast);
+        EXPECT_TRUE(SameBits(fast->FieldWeight, literal->FieldWeight));
         sim::HoldDelayOrderInPlanes(*fast);
         EXPECT_TRUE(SameBits(fast->ArrivalDelay, literal->ArrivalDelay));
         sim::HoldFieldPlanes(*fast);

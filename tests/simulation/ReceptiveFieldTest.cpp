@@ -2,6 +2,7 @@
 
 #include "model/Errors.h"
 #include "model/ParameterRanges.h"
+#include "simulation/FieldTable.h"
 #include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST(ReceptiveField, DistantSomaMakesTheCentreNegative)
     m->DistanceToSoma = 50;
     sim::BuildReceptiveField(*m);
     EXPECT_EQ(m->RadiusOfReceptiveField, 172);
-    EXPECT_LT(m->FieldWeight[PixelIndex(250, 250)], 0);
+    EXPECT_LT(sim::FieldWeightAt(*m, PixelIndex(250, 250)), 0);
 }
 
 TEST(ReceptiveField, RadiusZeroLeavesTheCentrePixelAlone)
