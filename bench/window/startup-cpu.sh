@@ -3,19 +3,24 @@
 # to main, from main to the start-up step, and from the step to the next paint of the picture.
 # Each start runs in a display of its own under Xvfb with uprobes on main, the step and the
 # picture's paint, and CPU clock samples every 0.1 ms; the figure is the count up to that paint.
+# The program runs as a copy in a folder of its own, so every start finds no settings file and
+# the build's own is left alone.
 #   bench/window/startup-cpu.sh [PROGRAM] [STARTS] [VAR=VALUE ...]   (as root: perf probe, tracefs)
 # Needs: linux-perf xvfb. Prints each start and the medians; note the load (uptime) beside them.
 set -euo pipefail
-prog=$(readlink -f "${1:-build/virelon}"); starts=${2:-11}; shift $(( $# >= 2 ? 2 : $# ))
+source=$(readlink -f "${1:-build/virelon}"); starts=${2:-11}; shift $(( $# >= 2 ? 2 : $# ))
 [ "$(id -u)" -eq 0 ] || { echo "startup-cpu.sh: uprobes need root" >&2; exit 2; }
 mountpoint -q /sys/kernel/tracing || mount -t tracefs nodev /sys/kernel/tracing
+work=$(mktemp -d)
+prog="$work/virelon"
+trap 'rm -rf "$work"' EXIT
+cp "$source" "$prog"
 symbol() { nm "$prog" | awk -v s="$1" '$2 == "T" && $3 == s { print $1 }'; }
 paint=$(symbol _ZN7virelon9ImageView10paintEventEP11QPaintEvent)
 step=$(symbol _ZN7virelon16TVirelonMainForm11Timer1TimerEv)
 [ -n "$paint" ] && [ -n "$step" ] || { echo "startup-cpu.sh: $prog has no symbols to probe" >&2; exit 2; }
 perf probe -q -d 'probe_virelon:*' 2>/dev/null || true
 perf probe -q -x "$prog" -a "paint=0x$paint" -a "step=0x$step" -a main
-work=$(mktemp -d)
 n=$(( 200 + RANDOM % 500 ))
 while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done   # never share a display
 Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
@@ -29,6 +34,7 @@ for _ in $(seq "$starts"); do
   ppid=$!
   sleep 1.3
   pkill -TERM -f "^$prog" || true
+  rm -f "$work/virelon.ini"
   wait $ppid || true
   perf script -i "$work/perf.data" -F event 2>/dev/null | awk '
     /task-clock/ { n++; if (!main) pre++; next }
