@@ -6,7 +6,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <memory>
 #include <numeric>
 
 namespace virelon::sim {
@@ -27,59 +26,50 @@ void ForSquaredDistances(Visit visit)
 }
 
 // The ids of the squared distances, found without a table per possible square (half a megabyte
-// each, fresh memory the first picture would wait for): one bit per square that occurs, and an id
-// is the number of bits set below its own.
+// each, fresh memory the first picture would wait for): an id is the number of squares that occur
+// below its own, the bits set in the words before its word (counted at compile time) and below it
+// in its word.
 class SquareRanks {
 public:
-    SquareRanks()
-    {
-        // |dx| and |dy| each take every value from 0 to half the picture, so the squares that
-        // occur are a * a + b * b with a <= b up to there.
-        constexpr int half = std::max(ImageWidth, ImageHeight) / 2;
-        for (int a = 0; a <= half; ++a)
-            for (int b = a; b <= half; ++b)
-                bits_[static_cast<std::size_t>((a * a + b * b) / 64)] |= std::uint64_t{1} << ((a * a + b * b) % 64);
-        std::int32_t below = 0;
-        for (std::size_t w = 0; w < bits_.size(); ++w) {
-            before_[w] = below;
-            below += std::popcount(bits_[w]);
-        }
-    }
-    std::int32_t IdOf(std::int32_t n) const
+    static std::int32_t IdOf(std::int32_t n)
     {
         const auto w = static_cast<std::size_t>(n / 64);
         const std::uint64_t lower = (std::uint64_t{1} << (n % 64)) - 1;
-        return before_[w] + std::popcount(bits_[w] & lower);
+        return Before[w] + std::popcount(Bits[w] & lower);
     }
     template <class Visit>
-    void ForSquares(Visit visit) const
+    static void ForSquares(Visit visit)
     {
-        for (std::size_t w = 0; w < bits_.size(); ++w)
-            for (std::uint64_t word = bits_[w]; word != 0; word &= word - 1)
+        for (std::size_t w = 0; w < Bits.size(); ++w)
+            for (std::uint64_t word = Bits[w]; word != 0; word &= word - 1)
                 visit(static_cast<std::int32_t>(w * 64) + std::countr_zero(word));
     }
 
 private:
-    static constexpr int Largest = (ImageWidth / 2) * (ImageWidth / 2) + (ImageHeight / 2) * (ImageHeight / 2);
-    std::array<std::uint64_t, Largest / 64 + 1> bits_{};
-    std::array<std::int32_t, Largest / 64 + 1> before_{};
+    static constexpr auto Bits = SquaresThatOccur();
+    static constexpr auto Before = [] {
+        std::array<std::int32_t, Bits.size()> before{};
+        std::int32_t below = 0;
+        for (std::size_t w = 0; w < Bits.size(); ++w) {
+            before[w] = below;
+            below += std::popcount(Bits[w]);
+        }
+        return before;
+    }();
 };
 
 FieldGeometry BuildGeometry()
 {
-    static_assert(std::max(ImageWidth, ImageHeight) / 2 == ImageWidth / 2 && ImageWidth == ImageHeight,
-                  "every |dx| and |dy| up to half the picture occurs");
-    const auto ranks = std::make_unique<SquareRanks>();
     FieldGeometry g;
     constexpr std::int32_t squares = DistinctSquareCount();
     g.DistinctSquares.reserve(static_cast<std::size_t>(squares));
-    ranks->ForSquares([&g](std::int32_t n) { g.DistinctSquares.push_back(n); });
+    SquareRanks::ForSquares([&g](std::int32_t n) { g.DistinctSquares.push_back(n); });
     // Each pixel's id, counted per id: the counts give where each id starts in the order by
     // distance, a counting sort that keeps pixels of one distance in pixel order, as a stable sort.
     std::vector<std::int32_t> count(g.DistinctSquares.size() + 1, 0);
     g.DistanceId.resize(PixelCount);
     ForSquaredDistances([&](std::int32_t p, std::int32_t n) {
-        const std::int32_t id = ranks->IdOf(n);
+        const std::int32_t id = SquareRanks::IdOf(n);
         g.DistanceId[static_cast<std::size_t>(p)] = static_cast<DistanceIdType>(id);
         ++count[static_cast<std::size_t>(id) + 1];
     });

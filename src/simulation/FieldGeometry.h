@@ -8,28 +8,35 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 namespace virelon::sim {
 
+// The squared distances the pixels have, one bit each (bit n % 64 of word n / 64), found at
+// compile time.
+constexpr auto SquaresThatOccur()
+{
+    static_assert(ImageWidth == ImageHeight && ImageWidth % 2 == 0);
+    // |dx| and |dy| each take every value from 0 to half the picture, so the squares that occur
+    // are a * a + b * b with a <= b up to there.
+    constexpr int half = ImageWidth / 2;
+    std::array<std::uint64_t, (2 * half * half) / 64 + 1> bits{};
+    for (int a = 0; a <= half; ++a)
+        for (int b = a; b <= half; ++b)
+            bits[static_cast<std::size_t>((a * a + b * b) / 64)] |= std::uint64_t{1} << ((a * a + b * b) % 64);
+    return bits;
+}
+
 // How many distinct squared distances the pixels have, counted at compile time: few enough for a
 // pixel's distance id to take two bytes, which halves the memory the per-pixel look-ups stream.
 constexpr std::int32_t DistinctSquareCount()
 {
-    // |dx| and |dy| each take every value from 0 to half the picture, so the distinct sums are
-    // those of a * a + b * b with a <= b up to there.
-    constexpr int half = std::max(ImageWidth, ImageHeight) / 2;
-    std::array<std::uint64_t, (2 * half * half) / 64 + 1> seen{};
     std::int32_t count = 0;
-    for (int a = 0; a <= half; ++a)
-        for (int b = a; b <= half; ++b) {
-            const int n = a * a + b * b;
-            const std::uint64_t bit = std::uint64_t{1} << (n % 64);
-            count += (seen[static_cast<std::size_t>(n / 64)] & bit) == 0;
-            seen[static_cast<std::size_t>(n / 64)] |= bit;
-        }
+    for (const std::uint64_t word : SquaresThatOccur())
+        count += std::popcount(word);
     return count;
 }
 using DistanceIdType = std::uint16_t;

@@ -34,7 +34,7 @@ inline bool PlanesHoldField(const Model& m)
 const std::vector<FieldPoint>* HeldFieldTable(const Model& m);
 
 // Every pixel's FieldWeight as the last field build gave it, for readers of a const model that
-// need not have the whole plane written: from the table while the build has written no plane,
+// need not have the whole plane written: from the table while the planes hold it (HeldFieldTable),
 // else from the plane.
 class FieldWeights {
 public:
@@ -50,8 +50,6 @@ private:
     const DistanceIdType* distanceId_ = nullptr;
     const double* plane_ = nullptr;
 };
-
-inline double FieldWeightAt(const Model& m, std::int32_t pixel) { return FieldWeights(m)[pixel]; }
 
 // Whether the delay order of the pixels is the geometric one: the pixels outside the field (delay
 // 0) first, then those of the first `insideIds` distances by distance. It is exactly when the

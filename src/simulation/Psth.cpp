@@ -299,9 +299,8 @@ struct FieldByDistance {
 
 std::optional<FieldByDistance> DelaysByDistance(const Model& m)
 {
-    if (!(m.Speed > 0) || !PlanesHoldField(m)
-        || (m.FieldPlanesHeld != Model::FieldPlanes::PixelOrder && m.FieldPlanesHeld != Model::FieldPlanes::WeightsOnly
-            && m.FieldPlanesHeld != Model::FieldPlanes::TableOnly))
+    // Delays a delay order has moved no longer stand where the table puts them.
+    if (!(m.Speed > 0) || !PlanesHoldField(m) || m.FieldPlanesHeld == Model::FieldPlanes::DelaysInFieldOrder)
         return std::nullopt;
     const std::vector<FieldPoint>& table = FieldTableFor(m);
     FieldByDistance f{&table, 0, InsideDistanceCount(m.RadiusOfReceptiveField)};

@@ -156,7 +156,7 @@ void WritePlane(const std::vector<FieldPoint>& table, double* plane, double Fiel
 
 void FillFieldPlanes(Model& m)
 {
-    FieldTableFor(m);
+    FieldTableFor(m); // the table, or the zero-wavelength error before anything changes
     if (PlanesHoldField(m)) {
         // The planes hold this field already, or will be written from its table. Delays a delay
         // order has moved are written again only when something asks for them.
@@ -180,8 +180,8 @@ void HoldFieldWeight(Model& m)
 
 FieldWeights::FieldWeights(const Model& m)
 {
-    if (PlanesHoldField(m) && m.FieldPlanesHeld == Model::FieldPlanes::TableOnly) {
-        table_ = FieldTableFor(m).data();
+    if (const std::vector<FieldPoint>* table = HeldFieldTable(m)) {
+        table_ = table->data();
         distanceId_ = Geometry().DistanceId.data();
     } else {
         plane_ = m.FieldWeight.data();

@@ -38,7 +38,8 @@ std::vector<Pair> PairsDrawnWith(int colourBlindSafe)
     m.ColourBlindSafe = colourBlindSafe;
     m.RadiusOfReceptiveField = sim::DeriveFieldRadius(m);
     sim::FillFieldPlanes(m);
-    const auto weightAt = [&](QPoint p) { return sim::FieldWeightAt(m, PixelIndex(p.x(), p.y())); };
+    const sim::FieldWeights weights(m);
+    const auto weightAt = [&](QPoint p) { return weights[PixelIndex(p.x(), p.y())]; };
     QPoint strongestOn(250, 250), strongestOff(250, 250);
     for (int x = 0; x < ImageWidth; ++x)
         for (int y = 0; y < ImageHeight; ++y) {

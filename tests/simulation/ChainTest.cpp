@@ -79,8 +79,9 @@ TEST(Chain, EveryResultAndPlaneHasTheBitsOfTheLiteralChain)
         // The planes left for their readers: the field's, and the delays in their order. A reader
         // of a few pixels gets the weights the plane would hold without its being written.
         Plane<double> weightAt(PixelCount);
+        const sim::FieldWeights weights(*fast);
         for (std::int32_t p = 0; p < PixelCount; ++p)
-            weightAt[static_cast<std::size_t>(p)] = sim::FieldWeightAt(*fast, p);
+            weightAt[static_cast<std::size_t>(p)] = weights[p];
         EXPECT_TRUE(SameBits(weightAt, literal->FieldWeight));
         sim::HoldFieldWeight(*fast);
         EXPECT_TRUE(SameBits(fast->FieldWeight, literal->FieldWeight));

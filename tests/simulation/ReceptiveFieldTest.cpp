@@ -95,7 +95,7 @@ TEST(ReceptiveField, DistantSomaMakesTheCentreNegative)
     m->DistanceToSoma = 50;
     sim::BuildReceptiveField(*m);
     EXPECT_EQ(m->RadiusOfReceptiveField, 172);
-    EXPECT_LT(sim::FieldWeightAt(*m, PixelIndex(250, 250)), 0);
+    EXPECT_LT(sim::FieldWeights(*m)[PixelIndex(250, 250)], 0);
 }
 
 TEST(ReceptiveField, RadiusZeroLeavesTheCentrePixelAlone)
