@@ -12,6 +12,13 @@ packages=(
   fonts-dejavu-core       # picture labels need a real font, also headless
   clang libclang-rt-14-dev  # the libFuzzer targets of fuzz/ (scripts/fuzz.sh)
   locales                 # a comma-decimal locale for the number-text test
+  libcli11-dev            # the companion's command line
+  qt6-multimedia-dev      # the spikes' clicks through the desktop's sound system
+  pulseaudio pulseaudio-utils  # a real sound server with a null sink for the sound tests, and parec
+  pybind11-dev python3-dev python3-numpy  # the Python module
+  python3-pytest python3-dask python3-distributed  # its tests and the parameter studies
+  qt6-l10n-tools qt6-translations-l10n  # lupdate/lrelease for the catalogues, Qt's own dialogs translated
+  gnumeric                # ssconvert: a real spreadsheet importer reads the CSV in the tests
 )
 # Building and checking the Debian package (scripts/build-package.sh, CI) needs Debian's tools.
 if [ "${1:-}" = "--packaging" ]; then
