@@ -64,13 +64,6 @@ std::string CsvField(std::string_view text)
 
 } // namespace
 
-std::string ExactNumberText(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 std::string PsthCsvText(const Model& m, std::string_view program)
 {
     std::string text = ParameterBlock(m, "PSTH: spike frequency at each output point", program);

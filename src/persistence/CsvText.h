@@ -6,6 +6,7 @@
 // and the console companion's --csv write these texts.
 
 #include "model/Model.h"
+#include "model/NumberText.h" // ExactNumberText
 #include "model/ParameterSet.h"
 
 #include <string>
@@ -14,9 +15,6 @@
 #include <vector>
 
 namespace virelon {
-
-// The shortest decimal text that reads back to exactly `value` ("0.3", "1e-06", "nan", "inf").
-std::string ExactNumberText(double value);
 
 // `program`: the program's name and version, as the block names it.
 std::string PsthCsvText(const Model& m, std::string_view program);
