@@ -77,6 +77,9 @@ constexpr Setting ColourBlindSafeSetting = Integer("View", "ColourBlindSafe", &M
 // The window's presentation size, in the same section; a size not offered reads as the designed one.
 constexpr Setting PresentationSizeSetting =
     Integer("View", "PresentationSize", &Model::PresentationSize, DefaultPresentationSize);
+// View > "Language", a text in the same section: absent until a language is chosen there.
+constexpr const char* LanguageSection = "View";
+constexpr const char* LanguageKey = "Language";
 // Keys a saved parameter file holds beyond those of the settings file, all in Stimulus.
 constexpr std::array<const char*, 3> SavedOnlyKeys{"RotationOfStimulus", "CircularStimulus", "GratingStimulus"};
 
@@ -120,6 +123,7 @@ SettingsRead ReadSettings(Model& m, const std::string& path)
     // As the user wrote it, so that a plain start and close leave it; the window takes the offered
     // size it stands for.
     Read(m, ini, PresentationSizeSetting);
+    m.Language = ini.ReadString(LanguageSection, LanguageKey, "");
     return result;
 }
 
@@ -127,6 +131,11 @@ std::int32_t ReadPresentationSize(const std::string& path)
 {
     return OfferedPresentationSize(IniFile(path).ReadInteger(PresentationSizeSetting.section, PresentationSizeSetting.key,
                                                              DefaultPresentationSize));
+}
+
+std::string ReadLanguage(const std::string& path)
+{
+    return IniFile(path).ReadString(LanguageSection, LanguageKey, "");
 }
 
 void WriteSettings(const Model& m, const std::string& path)
@@ -139,6 +148,8 @@ void WriteSettings(const Model& m, const std::string& path)
     WriteIfChanged(m, ini, ShowAnalysisSetting);
     WriteIfChanged(m, ini, ColourBlindSafeSetting);
     WriteIfChanged(m, ini, PresentationSizeSetting);
+    if (m.Language != ini.ReadString(LanguageSection, LanguageKey, ""))
+        ini.WriteString(LanguageSection, LanguageKey, m.Language);
     if (ini.Modified())
         ini.Save();
 }
