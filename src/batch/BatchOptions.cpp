@@ -5,6 +5,7 @@
 #include "Version.h"
 
 #include <algorithm>
+#include <charconv>
 #include <getopt.h>
 #include <limits>
 
@@ -21,6 +22,14 @@ const std::vector<CommandRow> Commands = {
      "the experiment's curve summarised: preferred radius,\n"
      "suppression index, Radius95 and the fitted\n"
      "difference-of-Gaussians model, one name=value line each"},
+    {Command::Neurons, "neurons", "LESSON --seeds S",
+     "the answer key: one CSV row per seed with the drawn\n"
+     "parameters, the field radius, the true ON-centre radius and\n"
+     "how many seeds of the list share that neuron", true},
+    {Command::Maps, "maps", "LESSON MAP...",
+     "the class table: one CSV row per student's map, scored anew\n"
+     "from the lesson's neuron for the map's seed, and whether the\n"
+     "map's own score lines agree", true},
 };
 // clang-format on
 
@@ -59,6 +68,38 @@ int JobsValue(const std::string& option, const std::string& text)
     return *v;
 }
 
+// --seed: a seed as the window takes it, 0 to 4294967295.
+std::uint32_t SeedValue(const std::string& option, const std::string& text)
+{
+    const std::string digits = text.substr(0, text.find_first_not_of("0123456789"));
+    std::uint32_t seed = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || digits.size() != text.size() || ec != std::errc() || end != text.data() + text.size())
+        throw UsageError{option + " needs a whole number from 0 to 4294967295, not \"" + text + "\""};
+    return seed;
+}
+
+// --seeds: seeds and ranges A-B (both ends included), separated by commas, in the order given.
+std::vector<std::uint32_t> SeedsValue(const std::string& option, const std::string& text)
+{
+    std::vector<std::uint32_t> seeds;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string item = text.substr(at, comma - at);
+        const std::size_t dash = item.find('-');
+        const std::uint32_t low = SeedValue(option, item.substr(0, dash));
+        const std::uint32_t high = dash == std::string::npos ? low : SeedValue(option, item.substr(dash + 1));
+        if (high < low)
+            throw UsageError{option + " " + item + ": the range's end comes before its beginning"};
+        if (high - low >= MaxSeeds - seeds.size())
+            throw UsageError{option + " lists more than " + IntToText(static_cast<std::int64_t>(MaxSeeds)) + " seeds"};
+        for (std::uint64_t seed = low; seed <= high; ++seed)
+            seeds.push_back(static_cast<std::uint32_t>(seed));
+        at = comma + 1;
+    }
+    return seeds;
+}
+
 struct OptionRow {
     std::vector<std::string> names;
     const char* value;              // the value's name, or nullptr for an option without one
@@ -87,12 +128,21 @@ const std::vector<OptionRow> OptionTable = {
     {{"--end"}, "E", {Command::Experiment, Command::Analyse},
      [](Options& o, const std::string& name, const std::string& v) { o.end = PointValue(name, v); },
      "the PSTH point after the last one of the mean"},
-    {{"--csv"}, nullptr, {Command::Psth, Command::Experiment},
+    {{"--csv"}, nullptr, {Command::Psth, Command::Experiment, Command::Analyse},
      [](Options& o, const std::string&, const std::string&) { o.csv = true; },
      "CSV with header, as the window's \"CSV with header\" saves\n"
      "it (NAME-COMMAND.csv in a folder); the experiment of several\n"
      "files as one table, one column per file in the order given\n"
-     "(experiment.csv in a folder)"},
+     "(experiment.csv in a folder); analyse: one row per file with\n"
+     "every measure (analyse.csv in a folder)"},
+    {{"--seed"}, "N", {Command::Psth, Command::Experiment, Command::Derived, Command::Analyse},
+     [](Options& o, const std::string& name, const std::string& v) { o.seed = SeedValue(name, v); },
+     "for a lesson file that gives each student a neuron of their\n"
+     "own: the neuron the window draws for seed N"},
+    {{"--seeds"}, "S", {Command::Neurons},
+     [](Options& o, const std::string& name, const std::string& v) { o.seeds = SeedsValue(name, v); },
+     "the answer key's seeds: A-B (both included) or a list\n"
+     "3,7,42, or both (1-30,42)"},
     {{"-j", "--jobs"}, "N", {},
      [](Options& o, const std::string& name, const std::string& v) { o.jobs = JobsValue(name, v); },
      "compute N files at once (1 to 64; the default is the number\n"
@@ -276,8 +326,11 @@ Options ParseArguments(const std::vector<std::string>& arguments)
         const OptionRow* row = RowOfValue(c);
         const std::string name = NameAsTyped(*row, typed);
         row->apply(o, name, row->value ? std::string(optarg) : std::string());
-        if (row->answersAtOnce)
-            return Options{o.command, {}, {}, {}, {}, {}, {}};
+        if (row->answersAtOnce) {
+            Options answered;
+            answered.command = o.command;
+            return answered;
+        }
         given.emplace_back(name, row);
     }
     for (int i = optind; i < argc; ++i)
@@ -290,8 +343,15 @@ Options ParseArguments(const std::vector<std::string>& arguments)
             && std::find(row->onlyFor.begin(), row->onlyFor.end(), o.command) == row->onlyFor.end())
             throw UsageError{name + " belongs to the " + CommandNames(row->onlyFor, "and") + " command"
                              + (row->onlyFor.size() > 1 ? "s" : "")};
+    const CommandRow& row = RowOf(o.command);
     if (o.files.empty())
-        throw UsageError{"no parameter file given"};
+        throw UsageError{row.onLesson ? "no lesson file given" : "no parameter file given"};
+    if (o.command == Command::Neurons && o.files.size() > 1)
+        throw UsageError{"neurons takes one lesson file, not " + IntToText(static_cast<std::int64_t>(o.files.size()))};
+    if (o.command == Command::Neurons && o.seeds.empty())
+        throw UsageError{"neurons needs --seeds"};
+    if (o.command == Command::Maps && o.files.size() < 2)
+        throw UsageError{"no map file given"};
     return o;
 }
 

@@ -18,6 +18,9 @@ namespace virelon {
 // The shortest decimal text that reads back to exactly `value` ("0.3", "1e-06", "nan", "inf").
 std::string ExactNumberText(double value);
 
+// A CSV field: quoted when it holds a comma, a quote or a line end, its quotes doubled.
+std::string CsvField(std::string_view text);
+
 // `program`: the program's name and version, as the block names it.
 std::string PsthCsvText(const Model& m, std::string_view program);
 // The radii the last sweep computed, first to last (only the block and header before a sweep);
