@@ -21,6 +21,11 @@ std::string ExactNumberText(double value);
 // A CSV field: quoted when it holds a comma, a quote or a line end, its quotes doubled.
 std::string CsvField(std::string_view text);
 
+// The block every such text starts with: "# Data = " `data`, "# Program = " `program`, then every
+// parameter of the model; texts of other data add their own "# name = value" lines after it.
+std::string CsvParameterBlock(const Model& m, std::string_view data, std::string_view program);
+void AppendCsvBlockLine(std::string& text, std::string_view name, std::string_view value);
+
 // `program`: the program's name and version, as the block names it.
 std::string PsthCsvText(const Model& m, std::string_view program);
 // The radii the last sweep computed, first to last (only the block and header before a sweep);
