@@ -15,7 +15,7 @@
 
 namespace virelon::batch {
 
-enum class Command { Psth, Experiment, Derived, Help, Version, Analyse, Neurons, Maps };
+enum class Command { Psth, Experiment, Derived, Help, Version, Analyse, Spikes, Neurons, Maps };
 
 struct Options {
     Command command = Command::Help;
@@ -24,8 +24,13 @@ struct Options {
     std::optional<std::int32_t> begin, end; // at least 0 when given
     bool csv = false;                       // --csv: the window's "CSV with header"
     std::optional<int> jobs;                // -j: how many files are computed at once
-    std::optional<std::uint32_t> seed;      // --seed: the student's neuron of a lesson file
-    std::vector<std::uint32_t> seeds;       // --seeds: the answer key's rows, in the order given
+    // spikes: the trials drawn from each file's PSTH; --bin asks for their counted PSTH instead of
+    // the spike times.
+    std::optional<int> trials;
+    std::optional<double> refractory, bin;
+    // --seed: the student's neuron of a lesson file, and for spikes the trials' seed.
+    std::optional<std::uint32_t> seed;
+    std::vector<std::uint32_t> seeds; // --seeds: the answer key's rows, in the order given
     std::string lesson; // neurons and maps: the lesson, the first file, once Run has taken it out
 };
 

@@ -18,13 +18,15 @@ bool LoadLessonNeuron(WindowStandIn& window, const std::string& path, const Less
 
 bool LoadInput(WindowStandIn& window, const std::string& file, const Options& o, std::vector<std::string>& warnings)
 {
+    // The spikes' trials take the seed whatever the file.
+    const bool seedUsedElsewhere = o.command == Command::Spikes;
     if (!IsLessonFile(file)) {
-        if (o.seed)
+        if (o.seed && !seedUsedElsewhere)
             warnings.push_back("--seed is left unused: this is no lesson file");
         return window.Load(file, o.begin, o.end);
     }
     const Lesson lesson = ReadLesson(file);
-    if (o.seed && !DrawsNeuron(lesson))
+    if (o.seed && !DrawsNeuron(lesson) && !seedUsedElsewhere)
         warnings.push_back("--seed is left unused: the lesson gives every student the same neuron");
     return LoadLessonNeuron(window, file, lesson, o.seed, o.begin, o.end);
 }
