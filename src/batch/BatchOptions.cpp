@@ -295,13 +295,15 @@ std::string Refused(const std::string& typed, const OptionRow* known, const Geto
     if (known && typed.starts_with("--"))
         return NameAsTyped(*known, typed) + " takes no value";
     if (name.starts_with("--") && name.size() > 2) {
-        std::string candidates;
-        int count = 0;
+        std::vector<std::string> names;
         for (const std::string& n : t.longNames)
-            if (n.starts_with(name.substr(2))) {
-                candidates += (count++ == 0 ? "--" : ", --") + n;
-            }
-        if (count > 1)
+            if (n.starts_with(name.substr(2)))
+                names.push_back("--" + n);
+        std::sort(names.begin(), names.end());
+        std::string candidates;
+        for (const std::string& n : names)
+            candidates += (candidates.empty() ? "" : ", ") + n;
+        if (names.size() > 1)
             return "ambiguous option " + name + " (" + candidates + ")";
         return "unknown option " + name;
     }
