@@ -6,6 +6,7 @@
 // and the console companion's --csv write these texts.
 
 #include "model/Model.h"
+#include "model/NumberText.h" // ExactNumberText
 #include "model/ParameterSet.h"
 
 #include <string>
@@ -14,9 +15,6 @@
 #include <vector>
 
 namespace virelon {
-
-// The shortest decimal text that reads back to exactly `value` ("0.3", "1e-06", "nan", "inf").
-std::string ExactNumberText(double value);
 
 // A CSV field: quoted when it holds a comma, a quote or a line end, its quotes doubled.
 std::string CsvField(std::string_view text);
