@@ -15,7 +15,7 @@
 
 namespace virelon::batch {
 
-enum class Command { Psth, Experiment, Derived, Help, Version, Analyse };
+enum class Command { Psth, Experiment, Derived, Help, Version, Analyse, Profile, Map, Frequency };
 
 struct Options {
     Command command = Command::Help;
@@ -24,6 +24,9 @@ struct Options {
     std::optional<std::int32_t> begin, end; // at least 0 when given
     bool csv = false;                       // --csv: the window's "CSV with header"
     std::optional<int> jobs;                // -j: how many files are computed at once
+    // The profile's, the map's and the frequency tuning's controls (finite when given).
+    std::optional<double> size, step, angle, from, to;
+    std::optional<int> steps;
 };
 
 // The most files -j lets the companion compute at once; each worker holds a model of its own.
