@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 
 #include "app/Tooltips.h"
+#include "app/language/LanguageMenu.h"
 #include "controls/ErrorReport.h"
 #include "model/PresentationSize.h"
 
@@ -23,6 +24,7 @@ void TVirelonMainForm::BuildViewMenu()
     ColourBlindSafeAction->setCheckable(true);
     connect(ColourBlindSafeAction, &QAction::triggered, this, [this] { Guarded([this] { ColourBlindSafeClick(); }); });
     BuildPresentationSizeMenu(menu);
+    AddLanguageMenu(menu, *this);
 }
 
 void TVirelonMainForm::BuildPresentationSizeMenu(QMenu* view)
