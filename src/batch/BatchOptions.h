@@ -15,7 +15,7 @@
 
 namespace virelon::batch {
 
-enum class Command { Psth, Experiment, Derived, Help, Version, Analyse, Profile, Map, Frequency };
+enum class Command { Psth, Experiment, Derived, Help, Version, Analyse, Spikes, Profile, Map, Frequency };
 
 struct Options {
     Command command = Command::Help;
@@ -27,6 +27,11 @@ struct Options {
     // The profile's, the map's and the frequency tuning's controls (finite when given).
     std::optional<double> size, step, angle, from, to;
     std::optional<int> steps;
+    // spikes: the trials drawn from each file's PSTH; --bin asks for their counted PSTH instead of
+    // the spike times.
+    std::optional<int> trials;
+    std::optional<std::uint32_t> seed;
+    std::optional<double> refractory, bin;
 };
 
 // The most files -j lets the companion compute at once; each worker holds a model of its own.
