@@ -73,18 +73,18 @@ void TVirelonMainForm::ApplyLoadedParameters()
     setWindowTitle(tr("Virelon"));
 }
 
-bool TVirelonMainForm::ExecuteSaveDialog(const char* filter, FinalFileName finalName)
+bool TVirelonMainForm::ExecuteSaveDialog(const char* filter, FinalFileName finalName, bool typedExtensionChooses)
 {
     FileSaveDialog.Filter = QString::fromUtf8(filter);
     auto name = [finalName](const FileDialogState& s) {
         return QString::fromStdString(finalName(s.FileName.toStdString(), s.FilterIndex));
     };
-    return dialogs_->ExecuteSaveAsking(FileSaveDialog, name);
+    return dialogs_->ExecuteSaveAsking(FileSaveDialog, name, typedExtensionChooses);
 }
 
-void TVirelonMainForm::SavePictureCommand(const QImage& picture)
+void TVirelonMainForm::SavePictureCommand(const QImage& picture, bool typedExtensionChooses)
 {
-    if (!ExecuteSaveDialog(PictureSaveFilter, &PictureFileName))
+    if (!ExecuteSaveDialog(PictureSaveFilter, &PictureFileName, typedExtensionChooses))
         return;
     ApplicationBusyCursor busy;
     SavePicture(picture, FileSaveDialog.FileName.toStdString(), FileSaveDialog.FilterIndex);
@@ -101,8 +101,9 @@ void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(Pictures().
 // The experiment picture only means something once a sweep has drawn it.
 void TVirelonMainForm::MenuSaveExperimentImageClick()
 {
+    // A command of the program's own: the typed extension may choose its format.
     if (HaveExperimentDataOrSay())
-        SavePictureCommand(Pictures().Experiment);
+        SavePictureCommand(Pictures().Experiment, true);
 }
 void TVirelonMainForm::MenuCopyExperimentImageClick()
 {

@@ -22,7 +22,7 @@ void TVirelonMainForm::MenuSaveFigureClick()
     }
     if (*kind == pictures::FigureKind::Experiment && !HaveExperimentDataOrSay())
         return;
-    if (!ExecuteSaveDialog(FigureSaveFilter, &FigureFileName))
+    if (!ExecuteSaveDialog(FigureSaveFilter, &FigureFileName, true))
         return;
     ApplicationBusyCursor busy;
     const QImage& picture = *kind == pictures::FigureKind::Stimulus ? Pictures().Stimulus : Pictures().ReceptiveField;

@@ -26,6 +26,7 @@ public:
     QStringList SaveFilters;  // the filter each save dialog was shown with
     QStringList OpenFilters;
     QStringList SaveFolders;  // the start folder each save dialog was shown with
+    QList<int> SaveFilterIndexes; // the entry each save dialog opened on
     QStringList OpenFolders;
     // Answers to "replace the existing file?", in order; an empty queue answers "Yes".
     std::deque<bool> ReplaceAnswers;
@@ -58,6 +59,7 @@ public:
     {
         SaveFilters << state.Filter;
         SaveFolders << state.Folder;
+        SaveFilterIndexes << state.FilterIndex;
         if (NextSaveFilterIndex != 0) {
             state.FilterIndex = NextSaveFilterIndex;
             NextSaveFilterIndex = 0;
