@@ -123,8 +123,8 @@ void TVirelonMainForm::SaveDataCommand(TextSave save, const CsvSave& saveCsv)
     }
     dataFilterIndex_ = FileSaveDialog.FilterIndex;
     ApplicationBusyCursor busy;
-    if (FileSaveDialog.FilterIndex == DataFilterCsv)
-        saveCsv(FileSaveDialog.FileName.toStdString());
+    if (const std::optional<CsvDialect> dialect = DataCsvDialect(FileSaveDialog.FilterIndex))
+        saveCsv(FileSaveDialog.FileName.toStdString(), *dialect);
     else
         save(m, FileSaveDialog.FileName.toStdString());
 }
@@ -139,7 +139,9 @@ bool TVirelonMainForm::HaveExperimentDataOrSay()
 
 void TVirelonMainForm::MenuSavePSTHdataClick()
 {
-    SaveDataCommand(&SavePsthData, [this](const std::string& name) { SavePsthCsv(m, name, ProgramName().toStdString()); });
+    SaveDataCommand(&SavePsthData, [this](const std::string& name, CsvDialect dialect) {
+        SavePsthCsv(m, name, ProgramName().toStdString(), dialect);
+    });
 }
 
 void TVirelonMainForm::MenuCopyPSTHDataClick() { CopyPsthDataToClipboard(m); }
@@ -148,11 +150,11 @@ void TVirelonMainForm::MenuSaveExperimentDataClick()
 {
     if (!HaveExperimentDataOrSay())
         return;
-    SaveDataCommand(&SaveExperimentData, [this](const std::string& name) {
+    SaveDataCommand(&SaveExperimentData, [this](const std::string& name, CsvDialect dialect) {
         if (kept_.Experiment.Empty())
-            SaveExperimentCsv(m, name, ProgramName().toStdString());
+            SaveExperimentCsv(m, name, ProgramName().toStdString(), dialect);
         else
-            SaveExperimentComparisonCsv(ComparedCurves(), name, ProgramName().toStdString());
+            SaveExperimentComparisonCsv(ComparedCurves(), name, ProgramName().toStdString(), dialect);
     });
 }
 

@@ -251,7 +251,7 @@ private:
     void CopyPictureCommand(const QImage& picture);
     using TextSave = void (*)(const Model&, const std::string&);
     // `saveCsv(dialog's name)` writes the CSV with header.
-    using CsvSave = std::function<void(const std::string&)>;
+    using CsvSave = std::function<void(const std::string&, CsvDialect)>;
     void SaveDataCommand(TextSave save, const CsvSave& saveCsv);
     // The experiment's curve and the kept ones side by side.
     std::vector<CsvCurve> ComparedCurves() const;
