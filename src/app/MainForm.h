@@ -51,6 +51,7 @@ class AboutTab;
 class ExperimentTab;
 class ReceptiveFieldTab;
 class PsthTab;
+class SpikesPage;
 class StimulusTab;
 
 class TVirelonMainForm : public QMainWindow, public ExperimentHost {
@@ -118,6 +119,8 @@ private:
     void Timer1Timer();
     void NeuronPageControlChange();
     void MenuAboutClick();
+    // The Spikes tab selected, by the user or at start.
+    void ShowSpikesTab();
     void menuExitClick();
     void ApplyStateToControls();
 
@@ -182,6 +185,8 @@ private:
     std::unique_ptr<ExperimentTab> experimentTab_;
     std::unique_ptr<PsthTab> psthTab_;
     std::unique_ptr<AboutTab> aboutTab_;
+    // After the specified pages (spikes/SpikesPage.h).
+    std::unique_ptr<SpikesPage> spikesTab_;
 
     // Components.
     ImageView* OutputImage = nullptr;
