@@ -99,6 +99,7 @@ public:
     using StoredPictures = ShownPictures::Stored;
     const StoredPictures& Pictures() const { return shown_->Pictures(); }
     const ShownPictures& Shown() const { return *shown_; }
+    const SpikesPage& Spikes() const { return *spikesTab_; }
     // How often each computation has run: the picture's description tells a picture never drawn
     // from one drawn, and only this tells a computation left out from one that gave the same result.
     struct ComputationRuns {

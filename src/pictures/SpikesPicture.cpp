@@ -130,12 +130,12 @@ void Paint(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const 
     p.setPen(QPen(QColor(Black), std::max(1.0, 0.1 * u)));
     p.drawPath(rate);
 
-    // The phase lines through both plots, labelled with their times as on the PSTH.
+    // The phase lines from the strip through the counted PSTH, labelled with their times as on the
+    // PSTH; the raster keeps only its ticks.
     p.setPen(QPen(QColor(Silver), 0));
     for (double t : {in.SignalOnDuration, in.PSTHDuration})
-        if (t > 0 && t < duration) {
-            p.drawLine(QPointF(x(t), rasterArea.top()), QPointF(x(t), counted.bottom()));
-        }
+        if (t > 0 && t < duration)
+            p.drawLine(QPointF(x(t), strip.top()), QPointF(x(t), counted.bottom()));
     p.setPen(QPen(QColor(Black), 0));
     p.drawLine(QPointF(left, counted.bottom()), QPointF(right, counted.bottom()));
     p.drawLine(QPointF(left, counted.top()), QPointF(left, counted.bottom()));

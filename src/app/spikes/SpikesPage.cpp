@@ -108,8 +108,11 @@ SpikesPage::SpikesPage(QTabWidget& pages, SpikesWindow window)
 
 void SpikesPage::AddMenuItems(QMenu& file, QAction* before, QMenu& edit, QMenu& view)
 {
-    auto item = [this](const char* name, const QString& caption, const QString& tip, void (SpikesPage::*handler)()) {
-        auto* action = new QAction(caption, this);
+    // The menus own the items, so the window finds them by name as it finds its own.
+    QMenu* owner = &file;
+    auto item = [this, &owner](const char* name, const QString& caption, const QString& tip,
+                               void (SpikesPage::*handler)()) {
+        auto* action = new QAction(caption, owner);
         commands_.push_back(action);
         action->setObjectName(QString::fromUtf8(name));
         action->setToolTip(tip);
@@ -130,6 +133,7 @@ void SpikesPage::AddMenuItems(QMenu& file, QAction* before, QMenu& edit, QMenu& 
     file.insertAction(before, item("MenuSaveSpikesFigure", tr("Save spikes fi&gure..."),
                                    tr("Writes the raster and the counted PSTH as a figure for a report: SVG, PDF or PNG."),
                                    &SpikesPage::SaveSpikesFigureClick));
+    owner = &edit;
     edit.addAction(item("MenuCopySpikesImage", tr("Copy spikes image to clipboard"),
                         tr("Puts the Spikes tab's picture on the clipboard as an image."), &SpikesPage::CopySpikesImageClick));
     edit.addAction(item("MenuCopySpikeTimes", tr("Copy spike times to clipboard"),
