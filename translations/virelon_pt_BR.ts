@@ -2,6 +2,205 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutTab</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Virelon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virelon v. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A teaching tool for students, teachers and scientists of neuroscience, biophysics, biomedical engineering and artificial intelligence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virelon simulates the following features of real biological neuron:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1) antagonistic Receptive Fields (RF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2) Peristimulus Time Histogram (PSTH output signal).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full description is available at the address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last updated: 2021-06-27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A description of the neuron model behind the receptive field and the PSTH is available at the address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INI file location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Receptive field: not built yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field: no response, field radius %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field: %1 field to radius %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field: %1 centre to radius %2, %3 surround to radius %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus: not built yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, inverted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus: disc of radius %1 at X offset %2, Y offset %3 over the receptive field%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus: grating of bars %1 pixels wide, turned by %2 degrees, over the receptive field%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH: not computed yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH: peak %1 at point %2; the stimulus is on until point %3, the run ends at point %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment: not run yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment: average spike frequency for stimulus radii %1 to %2; highest %3 at radius %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; kept for comparison: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTab</name>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppression index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest-radius response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius at 95 % of peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;div&gt;Undefined: %1.&lt;/div&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;div&gt;Note: %1.&lt;/div&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circular stimulus of variable radius experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius of stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average spike frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The experiment radius by radius: stimulus radius and average spike frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range of PSTH output for calculation of average spike frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis of the experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The analysis follows when the experiment has run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeptCurves</name>
+    <message>
+        <source>Kept %1 replaces kept %2, the oldest: %3 at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>The language changes when Virelon is started again.</source>
@@ -13,6 +212,65 @@
     </message>
     <message>
         <source>The desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Legend</name>
+    <message>
+        <source>Color markings and their meanings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus signal field (white)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peri-stimulus-time-histogram (PSTH):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal ON (yellow)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal OFF (gray)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field of the neuron:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON field (green)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF field (red)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of field (blue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal ON (orange)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal OFF (blue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON field (blue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF field (orange)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of field (white)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -219,6 +477,133 @@
     </message>
     <message>
         <source>The PSTH point where the averaged range ends, {range}; this point itself is not included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PsthTab</name>
+    <message>
+        <source>Peri-stimulus-time-histogram (PSTH)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spike frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PSTH point by point: time and spike frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue to go on working, or end the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReceptiveFieldTab</name>
+    <message>
+        <source>Receptive field</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StimulusTab</name>
+    <message>
+        <source>Stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circular stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grating stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverted stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tabs</name>
+    <message>
+        <source>Run experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset circular experiment settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate peri-stimulus-time-histogram (PSTH)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset PSTH settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep PSTH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create neuron</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset neuron  settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset stimulus  settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -442,6 +827,228 @@
     </message>
     <message>
         <source>The receptive field: %1 ON field, %2 OFF field, %3 rim. Light on %1 raises the firing, light on %2 lowers it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>virelon::NumberEdit</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>virelon::ParameterControl</name>
+    <message>
+        <source>Please enter value from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>virelon::TVirelonMainForm</name>
+    <message>
+        <source>%1 slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: stimulus does not cover the receptive field of neuron.<byte value="xd"/>
+Please create new stimulus which covers the receptive field of neuron.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading... Virelon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virelon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no experiment data yet. Run the experiment first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load neuron parameters of “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter #1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter #2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presentation size of %1 % takes effect when Virelon is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no picture to draw as a figure. Show one of the picture tabs first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load neuron parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save neuron parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save neuron receptive field image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save stimulus image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PSTH image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PSTH data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save experiment data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save e&amp;xperiment image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the experiment picture, the curve of the last sweep, as a PNG, JPEG or BMP file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;figure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the picture of the tab now shown as a figure for a report, with axis titles, units, a legend and the changed parameters: SVG, PDF or PNG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save lab &amp;report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes one PDF with the date, all parameters, the four pictures, the PSTH and experiment figures, the derived values and the experiment table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;lesson...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a lesson file: its neuron, with the parts the teacher hid or locked, and its instructions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close lesso&amp;n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the lesson and puts back the parameters the window had before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;map...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the ON and OFF marks of the receptive-field map, and the score after a reveal, as a text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;veal field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the lesson&apos;s true receptive field under the marks, each drawn right or wrong, with a score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;as lesson...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the neuron&apos;s parameters as a lesson file, with the title, instructions, hidden and locked parameters and a neuron of each student&apos;s own, as a small dialog sets them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy neuron receptive field image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy stimulus image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy PSTH image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy PSTH data to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy experiment data to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy experiment &amp;image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the experiment picture on the clipboard as an image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour-blind safe colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation size</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

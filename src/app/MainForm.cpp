@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "model/PresentationSize.h"
 
 #include "app/spikes/SpikesPage.h"
 #include "app/tabs/AboutTab.h"
@@ -90,7 +91,7 @@ TVirelonMainForm::~TVirelonMainForm()
 void TVirelonMainForm::FormCreate()
 {
     setObjectName(QStringLiteral("VirelonMainForm"));
-    setWindowTitle(QStringLiteral("Loading... Virelon"));
+    setWindowTitle(tr("Loading... Virelon"));
 
     auto* client = new QWidget(this);
     client->setFixedSize(ClientWidth, ClientHeight);
@@ -169,8 +170,8 @@ void TVirelonMainForm::FormCreate()
     FileSaveDialog.Folder = ParameterOpenDialog.Folder;
 
     // 6.
-    Control(Param::Speed).Label()->setText(QStringLiteral("Parameter #1"));
-    Control(Param::Period).Label()->setText(QStringLiteral("Parameter #2"));
+    Control(Param::Speed).Label()->setText(tr("Parameter #1"));
+    Control(Param::Period).Label()->setText(tr("Parameter #2"));
     Control(Param::Speed).Label()->adjustSize();
     Control(Param::Period).Label()->adjustSize();
 
@@ -192,9 +193,9 @@ void TVirelonMainForm::FormCreate()
     spikesTab_->ReadSettings(m.SettingsFileName);
     experimentTab_->SetShowAnalysisChecked(m.ShowAnalysis != 0);
     ColourBlindSafeAction->setChecked(m.ColourBlindSafe != 0);
-    presentationSizeAtStart_ = m.PresentationSize;
+    presentationSizeAtStart_ = OfferedPresentationSize(m.PresentationSize);
     for (QAction* size : PresentationSizeMenu->actions())
-        size->setChecked(size->data().toInt() == m.PresentationSize);
+        size->setChecked(size->data().toInt() == presentationSizeAtStart_);
     ApplyLegendPalette();
 
     // 16.
@@ -243,6 +244,7 @@ void TVirelonMainForm::Timer1Timer()
         ShowMessage(std::exchange(startupMessage_, QString()));
     ApplyStateToControls();
     m.StartupDone = 1;
+<<<<<<< HEAD
     setWindowTitle(QStringLiteral("Virelon"));
     // The Spikes tab, when it was the one shown at the last close (the settings keep the PSTH tab).
     if (spikesTab_->TabOn() && spikesTab_->Settings().TabShown && m.ShownImage == 3) {
@@ -250,6 +252,9 @@ void TVirelonMainForm::Timer1Timer()
         NeuronPageControl->setCurrentWidget(spikesTab_->Page());
         ShowSpikesTab();
     }
+=======
+    setWindowTitle(tr("Virelon"));
+>>>>>>> main
     if (!lessonAtStart_.isEmpty())
         OpenLesson(std::exchange(lessonAtStart_, QString()));
 }
