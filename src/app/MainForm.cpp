@@ -244,17 +244,13 @@ void TVirelonMainForm::Timer1Timer()
         ShowMessage(std::exchange(startupMessage_, QString()));
     ApplyStateToControls();
     m.StartupDone = 1;
-<<<<<<< HEAD
-    setWindowTitle(QStringLiteral("Virelon"));
+    setWindowTitle(tr("Virelon"));
     // The Spikes tab, when it was the one shown at the last close (the settings keep the PSTH tab).
     if (spikesTab_->TabOn() && spikesTab_->Settings().TabShown && m.ShownImage == 3) {
         QSignalBlocker block(NeuronPageControl);
         NeuronPageControl->setCurrentWidget(spikesTab_->Page());
         ShowSpikesTab();
     }
-=======
-    setWindowTitle(tr("Virelon"));
->>>>>>> main
     if (!lessonAtStart_.isEmpty())
         OpenLesson(std::exchange(lessonAtStart_, QString()));
 }
