@@ -72,8 +72,13 @@ bool WindowStandIn::CalculatePsth()
 
 bool WindowStandIn::Load(const std::string& path, std::optional<std::int32_t> begin, std::optional<std::int32_t> end)
 {
+    LoadParameterFile(*m_, path);
+    return Apply(begin, end);
+}
+
+bool WindowStandIn::Apply(std::optional<std::int32_t> begin, std::optional<std::int32_t> end)
+{
     Model& m = *m_;
-    LoadParameterFile(m, path);
     if (begin)
         m.PSTHbegin = *begin;
     if (end)

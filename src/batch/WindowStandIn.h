@@ -36,6 +36,9 @@ public:
     // file's range of PSTH points), then applies it as the window does. Returns whether the
     // stimulus covers the field. Throws VirelonError with the window's text.
     bool Load(const std::string& path, std::optional<std::int32_t> begin = {}, std::optional<std::int32_t> end = {});
+    // The second half of Load for values put into the model() as a file would leave them (after
+    // Restart): applied as the window applies a loaded file.
+    bool Apply(std::optional<std::int32_t> begin = {}, std::optional<std::int32_t> end = {});
 
     // "Run experiment". Returns how many radii found no field point under the stimulus. Throws
     // VirelonError with the window's text, also for a range of points that has no mean.
