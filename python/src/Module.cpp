@@ -76,7 +76,7 @@ ParameterSet FromValues(const std::vector<double>& parameters, int stimulusType,
     ParameterSet s;
     std::copy(parameters.begin(), parameters.end(), s.Values.begin());
     for (const ParameterRange& r : ParameterRanges)
-        if (r.IntValue && !(s[r.Id] == std::floor(s[r.Id]) && std::abs(s[r.Id]) <= 2147483647.0))
+        if (r.IntValue && !(s[r.Id] >= INT32_MIN && s[r.Id] <= INT32_MAX && s[r.Id] == std::floor(s[r.Id])))
             throw std::invalid_argument(PythonName(r.Name) + " must be a whole number of 32 bits");
     s.StimulusType = stimulusType;
     s.InvertedStimulus = inverted;

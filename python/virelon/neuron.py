@@ -20,8 +20,8 @@ _INT32 = (-(2**31), 2**31 - 1)
 
 # Every parameter a Neuron takes: the thirteen of the window's table, then the two switches.
 PARAMETERS = tuple(row["name"] for row in _TABLE) + ("stimulus_type", "inverted_stimulus")
-_DEFAULTS = {row["name"]: (int(row["default"]) if row["integer"] else row["default"]) for row in _TABLE}
-_DEFAULTS.update(stimulus_type=1, inverted_stimulus=0)
+DEFAULTS = {row["name"]: (int(row["default"]) if row["integer"] else row["default"]) for row in _TABLE}
+DEFAULTS.update(stimulus_type=1, inverted_stimulus=0)
 _WHOLE = {row["name"] for row in _TABLE if row["integer"]} | {"stimulus_type", "inverted_stimulus"}
 
 
@@ -167,7 +167,7 @@ class Neuron:
 
     def reset(self, **parameters):
         """Back to the defaults, then the parameters given."""
-        values = dict(_DEFAULTS)
+        values = dict(DEFAULTS)
         values.update(parameters)
         self._sim.set(*_checked(values))
 
@@ -221,7 +221,7 @@ class Neuron:
 
     def __repr__(self):
         p = self.requested()
-        return "Neuron(" + ", ".join(f"{k}={v!r}" for k, v in p.items() if v != _DEFAULTS[k]) + ")"
+        return "Neuron(" + ", ".join(f"{k}={v!r}" for k, v in p.items() if v != DEFAULTS[k]) + ")"
 
     def __reduce__(self):
         return (_rebuilt, (self.requested(),))

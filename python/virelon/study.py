@@ -7,7 +7,7 @@ import threading
 
 import numpy as np
 
-from .neuron import PARAMETERS, Neuron, VirelonError
+from .neuron import DEFAULTS, PARAMETERS, Neuron, VirelonError
 
 MEASURES = ("derived", "analyse", "psth")
 
@@ -70,12 +70,8 @@ def _rows_and_columns(parameter_sets):
         names = []
         for s in sets:
             names += [k for k in s if k not in names]
-        missing = object()
-        columns = {c: [s.get(c, missing) for s in sets] for c in names}
-        for c, values in columns.items():
-            if any(v is missing for v in values):
-                raise ValueError(f"parameter {c!r} is missing from some parameter sets")
-            columns[c] = np.asarray(values)
+        # A set that leaves out a parameter another one gives takes its default.
+        columns = {c: np.asarray([s.get(c, DEFAULTS.get(c)) for s in sets]) for c in names}
     lengths = {len(v) for v in columns.values()}
     if len(lengths) > 1:
         raise ValueError("the columns of the parameter sets differ in length")
