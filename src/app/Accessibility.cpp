@@ -91,7 +91,7 @@ QString TVirelonMainForm::DescribeShownPicture() const
 {
     // The kept runs drawn under the current one, by their legend's labels.
     auto withKept = [this](QString text, RunKind kind) {
-        const std::vector<std::string> labels = KeptLabels(kind);
+        const std::vector<std::string> labels = shown_->KeptLabels(kind);
         for (std::size_t i = 0; i < labels.size(); ++i)
             text += (i == 0 ? QStringLiteral("; kept for comparison: ") : QStringLiteral(", "))
                     + QString::fromStdString(labels[i]);
@@ -100,7 +100,7 @@ QString TVirelonMainForm::DescribeShownPicture() const
     switch (m.ShownImage) {
     case 1: return DescribeField(m, runs_.Neuron > 0);
     case 2: return DescribeStimulus(m, runs_.Stimulus > 0);
-    case 3: return withKept(DescribePsth(m, psthChartDrawnFrom_.has_value()), RunKind::Psth);
+    case 3: return withKept(DescribePsth(m, shown_->PsthDrawn()), RunKind::Psth);
     case 4: return withKept(DescribeExperiment(m), RunKind::Experiment);
     default: return {};
     }

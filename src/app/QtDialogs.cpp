@@ -1,5 +1,5 @@
 #include "app/Dialogs.h"
-#include "app/LessonDialog.h"
+#include "app/lesson/LessonDialog.h"
 
 #include <QInputDialog>
 #include <QLineEdit>

@@ -6,8 +6,6 @@
 #include "app/Tooltips.h"
 #include "controls/ErrorReport.h"
 #include "model/PresentationSize.h"
-#include "pictures/PictureCopy.h"
-#include "pictures/Pictures.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -48,33 +46,9 @@ void TVirelonMainForm::ColourBlindSafeClick()
     m.ColourBlindSafe = ColourBlindSafeAction->isChecked() ? 1 : 0;
     ApplyLegendPalette();
     ApplyPaletteTooltips(*this, m);
-    RedrawInPalette();
-}
-
-// Redraws the stored pictures that show the current results in the palette now chosen, from the
-// values they were drawn from; nothing is computed again. Before the start-up step, and for what
-// a running sweep draws, the next drawing takes the palette anyway.
-void TVirelonMainForm::RedrawInPalette()
-{
-    if (m.StartupDone == 0 || sweepRunning_ || picturesReleased_)
-        return;
-    if (!m.ReceptiveFieldStale) {
-        pictures::DrawReceptiveField(m, pictures_.ReceptiveField);
-        fieldPictureMemo_.Remember(m, pictures_.ReceptiveField);
-        if (!m.StimulusStale && !stimulusPicturePending_) {
-            pictures::CopyPicture(pictures_.ReceptiveField, pictures_.Stimulus);
-            pictures::BrightenStimulus(m, pictures_.Stimulus);
-        }
-    }
-    // The PSTH picture is redrawn only while it still shows the PSTH held now: a sweep computes
-    // PSTHs without drawing them.
-    if (psthChartDrawnFrom_ && *psthChartDrawnFrom_ == m.PSTHOutput)
-        DrawPsthPicture();
-    // The range markers a range change put over the PSTH stay on it.
-    if (rangeMarkersShown_)
-        ShowRangeMarkers();
-    else
-        ShowStoredPicture(m.ShownImage);
+    // Before the start-up step, and for what a running sweep draws, the next drawing takes the
+    // palette anyway.
+    shown_->PaletteChanged(sweepRunning_);
 }
 
 } // namespace virelon

@@ -1,6 +1,12 @@
 #pragma once
 // The command line of the console companion. Its commands and options are two tables, from which
-// the parser and --help are both made: a new command or option is one more row.
+// the parser (glibc's getopt_long) and --help are both made: a new command or option is one more
+// row.
+//
+// A new command: a value in `Command`, a row in `Commands` (BatchOptions.cpp) with its name,
+// arguments and help; the commands its options belong to in their rows' `onlyFor`; and its work in
+// RunCommand (BatchRun.cpp), or a Run of its own when its result is not one text per file. A new
+// option: a field in `Options` and a row in OptionTable, whose `apply` checks and stores the value.
 
 #include <cstdint>
 #include <optional>
