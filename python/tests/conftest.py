@@ -13,9 +13,9 @@ PARAMS = sorted((DATA / "params").glob("*.txt"))
 @pytest.fixture(scope="session")
 def batch():
     """Runs virelon-batch and returns what it prints; the command fails the test if it fails."""
-    exe = os.environ.get("VIRELON_BATCH")
-    if not exe or not os.access(exe, os.X_OK):
-        pytest.fail("VIRELON_BATCH must name the built virelon-batch (ctest sets it)")
+    exe = os.environ.get("VIRELON_BATCH", str(pathlib.Path(__file__).parents[2] / "build" / "virelon-batch"))
+    if not os.access(exe, os.X_OK):
+        pytest.fail(f"no virelon-batch at {exe}: build it, or name it in VIRELON_BATCH (ctest does)")
 
     def run(*args, check=True):
         # Bytes decoded by hand: the data texts' CR LF line ends are part of what is compared.
