@@ -13,6 +13,7 @@
 #include <pybind11/stl.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 
@@ -164,6 +165,25 @@ PYBIND11_MODULE(_core, m)
             rows.append(d);
         }
         return rows;
+    });
+
+    // The baseline of the benchmark bench/python/psth_overhead.py: the same computations as
+    // Simulation.set then psth from Python, as a loop in C++. Returns the seconds of all of them.
+    m.def("_seconds_in_cpp", [](const std::vector<std::vector<double>>& sets, int stimulusType, int repeats) {
+        std::vector<ParameterSet> values;
+        for (const auto& s : sets)
+            values.push_back(FromValues(s, stimulusType, 0));
+        py::gil_scoped_release release;
+        Simulation sim;
+        const auto start = std::chrono::steady_clock::now();
+        double sink = 0;
+        for (int r = 0; r < repeats; ++r)
+            for (const ParameterSet& v : values) {
+                sim.Set(v);
+                sink += sim.Psth()[100];
+            }
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        return std::make_pair(elapsed.count(), sink);
     });
 
     py::class_<Neuron>(m, "Simulation")
