@@ -15,6 +15,7 @@
 #include "pictures/Pictures.h"
 #include "simulation/SummationAnalysis.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 #include <QShortcut>
@@ -143,7 +144,7 @@ QString ReplacedNote(const KeptRuns& runs, int replaced)
     int newest = 0;
     for (const KeptRun& run : runs.Runs())
         newest = std::max(newest, run.Number);
-    return QStringLiteral("Kept %1 replaces kept %2, the oldest: %3 at most.")
+    return QCoreApplication::translate("KeptCurves", "Kept %1 replaces kept %2, the oldest: %3 at most.")
         .arg(newest)
         .arg(replaced)
         .arg(KeptRunCapacity);
@@ -209,7 +210,7 @@ QMenu* TVirelonMainForm::KeptRunsMenu(QWidget* parent)
     menu->setObjectName(QStringLiteral("KeptRunsMenu"));
     const std::vector<std::string> labels = shown_->KeptLabels(kind);
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        QAction* load = menu->addAction(QStringLiteral("Load neuron parameters of \u201c%1\u201d").arg(Q(labels[i])));
+        QAction* load = menu->addAction(tr("Load neuron parameters of \u201c%1\u201d").arg(Q(labels[i])));
         load->setObjectName(QStringLiteral("LoadKeptParameters%1").arg(i + 1));
         connect(load, &QAction::triggered, this,
                 [this, kind, i] { Guarded([&] { LoadKeptParameters(kind, static_cast<int>(i)); }); });

@@ -86,7 +86,7 @@ TVirelonMainForm::~TVirelonMainForm()
 void TVirelonMainForm::FormCreate()
 {
     setObjectName(QStringLiteral("VirelonMainForm"));
-    setWindowTitle(QStringLiteral("Loading... Virelon"));
+    setWindowTitle(tr("Loading... Virelon"));
 
     auto* client = new QWidget(this);
     client->setFixedSize(ClientWidth, ClientHeight);
@@ -144,8 +144,8 @@ void TVirelonMainForm::FormCreate()
     FileSaveDialog.Folder = ParameterOpenDialog.Folder;
 
     // 6.
-    Control(Param::Speed).Label()->setText(QStringLiteral("Parameter #1"));
-    Control(Param::Period).Label()->setText(QStringLiteral("Parameter #2"));
+    Control(Param::Speed).Label()->setText(tr("Parameter #1"));
+    Control(Param::Period).Label()->setText(tr("Parameter #2"));
     Control(Param::Speed).Label()->adjustSize();
     Control(Param::Period).Label()->adjustSize();
 
@@ -217,7 +217,7 @@ void TVirelonMainForm::Timer1Timer()
         ShowMessage(std::exchange(startupMessage_, QString()));
     ApplyStateToControls();
     m.StartupDone = 1;
-    setWindowTitle(QStringLiteral("Virelon"));
+    setWindowTitle(tr("Virelon"));
     if (!lessonAtStart_.isEmpty())
         OpenLesson(std::exchange(lessonAtStart_, QString()));
 }
