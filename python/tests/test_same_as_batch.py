@@ -94,9 +94,12 @@ def test_lesson_with_seed(batch, tmp_path):
     # The companion's numbers for the drawn neuron: with its seed where it takes one, else from a
     # parameter file holding the values drawn (they lie on their bars' steps, so the text is exact).
     n = drawn[42]
-    if "--seed" in batch("--help").stdout:
-        out = batch("psth", "--csv", "--seed", 42, lesson).stdout
+    seeded = batch("psth", "--csv", "--seed", 42, lesson, check=False)
+    if seeded.returncode == 0:
+        out = seeded.stdout
     else:
+        # A companion whose psth takes no seed says so about the option, and about nothing else.
+        assert "--seed" in seeded.stderr and seeded.stderr.count("\n") == 1, seeded.stderr
         p = n.requested()
         keys = {"ExponentialDecay": p["exponential_decay"], "DistanceToSoma": p["distance_to_soma"],
                 "Parameter1": p["speed"], "Parameter2": p["period"]}
