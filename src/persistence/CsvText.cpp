@@ -74,13 +74,6 @@ void AppendCsvBlockLine(std::string& text, std::string_view name, std::string_vi
     AppendLine(text, name, value);
 }
 
-std::string ExactNumberText(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 std::string PsthCsvText(const Model& m, std::string_view program)
 {
     std::string text = ParameterBlock(m, "PSTH: spike frequency at each output point", program);
