@@ -125,7 +125,7 @@ void Simulation::LoadLesson(const std::string& path, std::optional<std::uint32_t
     const Lesson lesson = ReadLesson(path);
     Model read;
     LoadParameterFile(read, path);
-    if (lesson.RandomSeedAsked && !lesson.RandomRanges.empty()) {
+    if (DrawsNeuron(lesson)) {
         if (!seed)
             throw std::invalid_argument("This lesson gives each student a neuron of their own: give a seed (a "
                                         "whole number from 0 to 4294967295).");

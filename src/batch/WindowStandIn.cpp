@@ -70,9 +70,12 @@ bool WindowStandIn::CalculatePsth()
     return covered;
 }
 
-bool WindowStandIn::Load(const std::string& path, std::optional<std::int32_t> begin, std::optional<std::int32_t> end)
+bool WindowStandIn::Load(const std::string& path, std::optional<std::int32_t> begin, std::optional<std::int32_t> end,
+                         const std::function<void(Model&)>& read)
 {
     LoadParameterFile(*m_, path);
+    if (read)
+        read(*m_);
     return Apply(begin, end);
 }
 
