@@ -350,7 +350,7 @@ void TVirelonMainForm::FormClose()
         lesson_->Before.RestoreInto(m);
     // The Spikes tab shows the PSTH's trials: the specified key keeps the PSTH tab, the tab's own
     // section that it was the Spikes tab.
-    const bool spikesShown = m.ShownImage == ShownPictures::SpikesImage;
+    const bool spikesShown = NeuronPageControl->currentWidget() == spikesTab_->Page();
     if (spikesShown)
         m.ShownImage = 3;
     spikesTab_->SetShownAtClose(spikesShown);

@@ -140,7 +140,10 @@ void SpikesPage::AddMenuItems(QMenu& file, QAction* before, QMenu& edit, QMenu& 
                         tr("Puts the Spikes tab's trials on the clipboard as CSV."), &SpikesPage::CopySpikeTimesClick));
     for (QAction* a : commands_)
         a->setVisible(false);
-    tabAction_ = view.addAction(tr("Spike trains"));
+    // Before the language's submenu, which stays last.
+    QMenu* language = view.findChild<QMenu*>(QStringLiteral("MenuLanguage"));
+    tabAction_ = new QAction(tr("Spike trains"), &view);
+    view.insertAction(language ? language->menuAction() : nullptr, tabAction_);
     tabAction_->setObjectName(QStringLiteral("MenuSpikeTrains"));
     tabAction_->setCheckable(true);
     tabAction_->setToolTip(tr("Shows the Spikes tab: trials drawn from the PSTH, their raster and counted PSTH, "
