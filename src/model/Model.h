@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/HiddenValues.h"
 #include "model/ZeroedPlane.h"
 
 namespace virelon {
@@ -121,6 +122,8 @@ struct Model {
     // View > "Presentation size", in percent: one of PresentationSizes. Kept in the same section;
     // the window takes it at its next start.
     std::int32_t PresentationSize = 100;
+    // What the texts leave out while a lesson hides the neuron; nothing outside a lesson.
+    HiddenValues Hidden;
 
     // Mouse interaction on the picture.
     bool MoveStimulusMode = false;

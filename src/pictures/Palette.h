@@ -36,6 +36,9 @@ inline constexpr Palette ColourBlindSafePalette{qRgb(60, 160, 255), qRgb(255, 10
                                                 qRgb(255, 150, 0), qRgb(0, 90, 255),
                                                 "blue", "orange", "white", "orange", "blue"};
 
+// Inside the field's rim while a lesson hides the field, in every palette.
+inline constexpr QRgb HiddenFieldColour = qRgb(48, 48, 48);
+
 // The palette the model's display choice selects.
 inline const Palette& PaletteOf(const Model& m)
 {
