@@ -83,7 +83,7 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
     CreateStimulusButtonClick();
 
     if (!sim::CoverageTest(m)) {
-        ShowMessage(QStringLiteral("Error: stimulus does not cover the receptive field of neuron.\r\n"
+        ShowMessage(tr("Error: stimulus does not cover the receptive field of neuron.\r\n"
                                    "Please create new stimulus which covers the receptive field of neuron."));
         psthTab_->SetComputeEnabled(true);
     }

@@ -68,9 +68,9 @@ void TVirelonMainForm::menuLoadNeuronParametersClick()
 
 void TVirelonMainForm::ApplyLoadedParameters()
 {
-    setWindowTitle(QStringLiteral("Loading... Virelon"));
+    setWindowTitle(tr("Loading... Virelon"));
     ApplyStateToControls();
-    setWindowTitle(QStringLiteral("Virelon"));
+    setWindowTitle(tr("Virelon"));
 }
 
 bool TVirelonMainForm::ExecuteSaveDialog(const char* filter, FinalFileName finalName)
@@ -132,7 +132,7 @@ bool TVirelonMainForm::HaveExperimentDataOrSay()
 {
     if (HasExperimentData(m))
         return true;
-    ShowMessage(QStringLiteral("There is no experiment data yet. Run the experiment first."));
+    ShowMessage(tr("There is no experiment data yet. Run the experiment first."));
     return false;
 }
 

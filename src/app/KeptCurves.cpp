@@ -10,11 +10,13 @@
 
 #include "app/ProgramName.h"
 #include "controls/ErrorReport.h"
+#include "model/Errors.h"
 #include "model/NumberText.h"
 #include "persistence/KeptCurvesFile.h"
 #include "pictures/Pictures.h"
 #include "simulation/SummationAnalysis.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 #include <QShortcut>
@@ -151,7 +153,7 @@ QString ReplacedNote(const KeptRuns& runs, int replaced)
     int newest = 0;
     for (const KeptRun& run : runs.Runs())
         newest = std::max(newest, run.Number);
-    return QStringLiteral("Kept %1 replaces kept %2, the oldest: %3 at most.")
+    return QCoreApplication::translate("KeptCurves", "Kept %1 replaces kept %2, the oldest: %3 at most.")
         .arg(newest)
         .arg(replaced)
         .arg(KeptRunCapacity);
@@ -161,6 +163,10 @@ QString ReplacedNote(const KeptRuns& runs, int replaced)
 void TVirelonMainForm::KeepRun(RunKind kind, const ParameterSet& parameters, int firstPoint,
                                std::vector<double> values)
 {
+    if (const std::string reason = UnkeepableReason(parameters, values); !reason.empty()) {
+        ShowKeptNote(kind, tr("This run is not kept: %1.").arg(Q(reason)));
+        return;
+    }
     KeptRuns& runs = kept_.Of(kind);
     const int replaced = runs.Keep(parameters, firstPoint, std::move(values));
     ShowKeptNote(kind, ReplacedNote(runs, replaced));
@@ -220,7 +226,7 @@ QMenu* TVirelonMainForm::KeptRunsMenu(QWidget* parent)
     menu->setObjectName(QStringLiteral("KeptRunsMenu"));
     const std::vector<std::string> labels = shown_->KeptLabels(kind);
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        QAction* load = menu->addAction(QStringLiteral("Load neuron parameters of \u201c%1\u201d").arg(Q(labels[i])));
+        QAction* load = menu->addAction(tr("Load neuron parameters of \u201c%1\u201d").arg(Q(labels[i])));
         load->setObjectName(QStringLiteral("LoadKeptParameters%1").arg(i + 1));
         connect(load, &QAction::triggered, this,
                 [this, kind, i] { Guarded([&] { LoadKeptParameters(kind, static_cast<int>(i)); }); });
@@ -233,7 +239,11 @@ void TVirelonMainForm::LoadKeptParameters(RunKind kind, int index)
     const KeptRuns& runs = kept_.Of(kind);
     if (index < 0 || index >= static_cast<int>(runs.Size()) || sweepRunning_)
         return;
-    ApplyParameterSet(m, runs.Runs()[static_cast<std::size_t>(index)].Parameters);
+    const ParameterSet& set = runs.Runs()[static_cast<std::size_t>(index)].Parameters;
+    // All or nothing: a set the controls cannot take whole changes nothing.
+    if (const std::string problem = ParameterSetProblem(set); !problem.empty())
+        throw VirelonError("The kept run's parameters cannot be loaded: " + problem + ".");
+    ApplyParameterSet(m, set);
     ApplyLoadedParameters();
 }
 

@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "model/PresentationSize.h"
 
 #include "app/tabs/AboutTab.h"
 #include "app/tabs/ExperimentTab.h"
@@ -86,7 +87,7 @@ TVirelonMainForm::~TVirelonMainForm()
 void TVirelonMainForm::FormCreate()
 {
     setObjectName(QStringLiteral("VirelonMainForm"));
-    setWindowTitle(QStringLiteral("Loading... Virelon"));
+    setWindowTitle(tr("Loading... Virelon"));
 
     auto* client = new QWidget(this);
     client->setFixedSize(ClientWidth, ClientHeight);
@@ -144,8 +145,8 @@ void TVirelonMainForm::FormCreate()
     FileSaveDialog.Folder = ParameterOpenDialog.Folder;
 
     // 6.
-    Control(Param::Speed).Label()->setText(QStringLiteral("Parameter #1"));
-    Control(Param::Period).Label()->setText(QStringLiteral("Parameter #2"));
+    Control(Param::Speed).Label()->setText(tr("Parameter #1"));
+    Control(Param::Period).Label()->setText(tr("Parameter #2"));
     Control(Param::Speed).Label()->adjustSize();
     Control(Param::Period).Label()->adjustSize();
 
@@ -166,9 +167,9 @@ void TVirelonMainForm::FormCreate()
     ReadKeptCurves();
     experimentTab_->SetShowAnalysisChecked(m.ShowAnalysis != 0);
     ColourBlindSafeAction->setChecked(m.ColourBlindSafe != 0);
-    presentationSizeAtStart_ = m.PresentationSize;
+    presentationSizeAtStart_ = OfferedPresentationSize(m.PresentationSize);
     for (QAction* size : PresentationSizeMenu->actions())
-        size->setChecked(size->data().toInt() == m.PresentationSize);
+        size->setChecked(size->data().toInt() == presentationSizeAtStart_);
     ApplyLegendPalette();
 
     // 16.
@@ -217,7 +218,7 @@ void TVirelonMainForm::Timer1Timer()
         ShowMessage(std::exchange(startupMessage_, QString()));
     ApplyStateToControls();
     m.StartupDone = 1;
-    setWindowTitle(QStringLiteral("Virelon"));
+    setWindowTitle(tr("Virelon"));
     if (!lessonAtStart_.isEmpty())
         OpenLesson(std::exchange(lessonAtStart_, QString()));
 }

@@ -17,7 +17,7 @@ void TVirelonMainForm::MenuSaveFigureClick()
 {
     const std::optional<pictures::FigureKind> kind = pictures::FigureKindOf(m.ShownImage);
     if (!kind) {
-        ShowMessage(QStringLiteral("There is no picture to draw as a figure. Show one of the picture tabs first."));
+        ShowMessage(tr("There is no picture to draw as a figure. Show one of the picture tabs first."));
         return;
     }
     if (*kind == pictures::FigureKind::Experiment && !HaveExperimentDataOrSay())

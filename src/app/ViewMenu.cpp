@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 
 #include "app/Tooltips.h"
+#include "app/language/LanguageMenu.h"
 #include "controls/ErrorReport.h"
 #include "model/PresentationSize.h"
 
@@ -16,18 +17,19 @@ namespace virelon {
 
 void TVirelonMainForm::BuildViewMenu()
 {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* menu = menuBar()->addMenu(tr("&View"));
     menu->setObjectName(QStringLiteral("MenuView"));
-    ColourBlindSafeAction = menu->addAction(QStringLiteral("Colour-blind safe colours"));
+    ColourBlindSafeAction = menu->addAction(tr("Colour-blind safe colours"));
     ColourBlindSafeAction->setObjectName(QStringLiteral("MenuColourBlindSafe"));
     ColourBlindSafeAction->setCheckable(true);
     connect(ColourBlindSafeAction, &QAction::triggered, this, [this] { Guarded([this] { ColourBlindSafeClick(); }); });
     BuildPresentationSizeMenu(menu);
+    AddLanguageMenu(menu, *this);
 }
 
 void TVirelonMainForm::BuildPresentationSizeMenu(QMenu* view)
 {
-    PresentationSizeMenu = view->addMenu(QStringLiteral("Presentation size"));
+    PresentationSizeMenu = view->addMenu(tr("Presentation size"));
     PresentationSizeMenu->setObjectName(QStringLiteral("MenuPresentationSize"));
     auto* group = new QActionGroup(PresentationSizeMenu);
     group->setExclusive(true);

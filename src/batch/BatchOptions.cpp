@@ -1,10 +1,13 @@
 #include "batch/BatchOptions.h"
 
 #include "model/NumberText.h"
+#include "spikes/SpikeTrains.h"
 
 #include "Version.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <getopt.h>
 #include <limits>
 
@@ -21,6 +24,10 @@ const std::vector<CommandRow> Commands = {
      "the experiment's curve summarised: preferred radius,\n"
      "suppression index, Radius95 and the fitted\n"
      "difference-of-Gaussians model, one name=value line each"},
+    {Command::Spikes, "spikes", "FILE... [--trials N] [--seed S] [--refractory R] [--bin B]",
+     "spike trains drawn from the PSTH as the rate (floored at 0):\n"
+     "trial, time as CSV, as the window's \"Save spike times\" writes\n"
+     "them; with --bin the PSTH counted from them instead"},
 };
 // clang-format on
 
@@ -59,6 +66,36 @@ int JobsValue(const std::string& option, const std::string& text)
     return *v;
 }
 
+// --trials: a whole number of trials, 1 to MaxTrials.
+int TrialsValue(const std::string& option, const std::string& text)
+{
+    const auto v = ReadInt(text);
+    if (!v || *v < 1 || *v > spikes::MaxTrials)
+        throw UsageError{option + " needs a whole number from 1 to " + IntToText(spikes::MaxTrials) + ", not \"" + text
+                         + "\""};
+    return *v;
+}
+
+// --seed: a whole number from 0 to 4294967295, the generator's whole range.
+std::uint32_t SeedValue(const std::string& option, const std::string& text)
+{
+    std::uint32_t v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        throw UsageError{option + " needs a whole number from 0 to 4294967295, not \"" + text + "\""};
+    return v;
+}
+
+// --refractory and --bin: a number of time units; `positive` refuses 0 too.
+double TimeValue(const std::string& option, const std::string& text, bool positive)
+{
+    const auto v = ReadFloat(text);
+    if (!v || !std::isfinite(*v) || *v < 0 || (positive && *v == 0))
+        throw UsageError{option + " needs a number of time units" + (positive ? " above 0" : ", 0 or more") + ", not \""
+                         + text + "\""};
+    return *v;
+}
+
 struct OptionRow {
     std::vector<std::string> names;
     const char* value;              // the value's name, or nullptr for an option without one
@@ -93,6 +130,20 @@ const std::vector<OptionRow> OptionTable = {
      "it (NAME-COMMAND.csv in a folder); the experiment of several\n"
      "files as one table, one column per file in the order given\n"
      "(experiment.csv in a folder)"},
+    {{"--trials"}, "N", {Command::Spikes},
+     [](Options& o, const std::string& name, const std::string& v) { o.trials = TrialsValue(name, v); },
+     "how many trials to draw (1 to 500, default 20)"},
+    {{"--seed"}, "S", {Command::Spikes},
+     [](Options& o, const std::string& name, const std::string& v) { o.seed = SeedValue(name, v); },
+     "the trials' seed (0 to 4294967295, default 1): the same file,\n"
+     "seed and options give the same spikes on every machine"},
+    {{"--refractory"}, "R", {Command::Spikes},
+     [](Options& o, const std::string& name, const std::string& v) { o.refractory = TimeValue(name, v, false); },
+     "an absolute refractory period of R time units (default 0)"},
+    {{"--bin"}, "B", {Command::Spikes},
+     [](Options& o, const std::string& name, const std::string& v) { o.bin = TimeValue(name, v, true); },
+     "the PSTH counted from the trials in bins of B time units,\n"
+     "as the window's \"Save counted PSTH\" writes it"},
     {{"-j", "--jobs"}, "N", {},
      [](Options& o, const std::string& name, const std::string& v) { o.jobs = JobsValue(name, v); },
      "compute N files at once (1 to 64; the default is the number\n"
@@ -104,7 +155,7 @@ const std::vector<OptionRow> OptionTable = {
 };
 // clang-format on
 
-// "psth, experiment, derived or analyse"; `commands` empty for all of them.
+// "psth, experiment, derived, analyse or spikes"; `commands` empty for all of them.
 std::string CommandNames(const std::vector<Command>& commands = {}, const std::string& last = "or")
 {
     std::vector<std::string> names;
@@ -277,7 +328,7 @@ Options ParseArguments(const std::vector<std::string>& arguments)
         const std::string name = NameAsTyped(*row, typed);
         row->apply(o, name, row->value ? std::string(optarg) : std::string());
         if (row->answersAtOnce)
-            return Options{o.command, {}, {}, {}, {}, {}, {}};
+            return Options{.command = o.command};
         given.emplace_back(name, row);
     }
     for (int i = optind; i < argc; ++i)

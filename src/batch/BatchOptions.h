@@ -15,7 +15,7 @@
 
 namespace virelon::batch {
 
-enum class Command { Psth, Experiment, Derived, Help, Version, Analyse };
+enum class Command { Psth, Experiment, Derived, Help, Version, Analyse, Spikes };
 
 struct Options {
     Command command = Command::Help;
@@ -24,6 +24,11 @@ struct Options {
     std::optional<std::int32_t> begin, end; // at least 0 when given
     bool csv = false;                       // --csv: the window's "CSV with header"
     std::optional<int> jobs;                // -j: how many files are computed at once
+    // spikes: the trials drawn from each file's PSTH; --bin asks for their counted PSTH instead of
+    // the spike times.
+    std::optional<int> trials;
+    std::optional<std::uint32_t> seed;
+    std::optional<double> refractory, bin;
 };
 
 // The most files -j lets the companion compute at once; each worker holds a model of its own.

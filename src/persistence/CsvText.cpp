@@ -67,11 +67,14 @@ std::string CsvField(std::string_view text)
 
 } // namespace
 
-std::string ExactNumberText(double value)
+std::string CsvParameterBlock(const Model& m, std::string_view data, std::string_view program)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return ParameterBlock(m, data, program);
+}
+
+void AppendCsvBlockLine(std::string& text, std::string_view name, std::string_view value)
+{
+    AppendLine(text, name, value);
 }
 
 std::string PsthCsvText(const Model& m, std::string_view program)

@@ -6,6 +6,7 @@
 // and the console companion's --csv write these texts.
 
 #include "model/Model.h"
+#include "model/NumberText.h" // ExactNumberText
 #include "model/ParameterSet.h"
 
 #include <string>
@@ -15,8 +16,10 @@
 
 namespace virelon {
 
-// The shortest decimal text that reads back to exactly `value` ("0.3", "1e-06", "nan", "inf").
-std::string ExactNumberText(double value);
+// The block every such text starts with: "# Data = " `data`, "# Program = " `program`, then every
+// parameter of the model; texts of other data add their own "# name = value" lines after it.
+std::string CsvParameterBlock(const Model& m, std::string_view data, std::string_view program);
+void AppendCsvBlockLine(std::string& text, std::string_view name, std::string_view value);
 
 // `program`: the program's name and version, as the block names it.
 std::string PsthCsvText(const Model& m, std::string_view program);

@@ -6,6 +6,7 @@
 #include "persistence/IniFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -76,6 +77,9 @@ constexpr Setting ColourBlindSafeSetting = Integer("View", "ColourBlindSafe", &M
 // The window's presentation size, in the same section; a size not offered reads as the designed one.
 constexpr Setting PresentationSizeSetting =
     Integer("View", "PresentationSize", &Model::PresentationSize, DefaultPresentationSize);
+// View > "Language", a text in the same section: absent until a language is chosen there.
+constexpr const char* LanguageSection = "View";
+constexpr const char* LanguageKey = "Language";
 // Keys a saved parameter file holds beyond those of the settings file, all in Stimulus.
 constexpr std::array<const char*, 3> SavedOnlyKeys{"RotationOfStimulus", "CircularStimulus", "GratingStimulus"};
 
@@ -92,9 +96,9 @@ void Read(Model& m, const IniFile& ini, const Setting& s)
 void WriteIfChanged(const Model& m, IniFile& ini, const Setting& s)
 {
     if (s.real) {
-        // A NaN differs from everything and is written as its text, which reads back as the
-        // default; writing the same text again leaves the file untouched.
-        if (m.*s.real != ini.ReadFloat(s.section, s.key, s.realDefault))
+        // A value that is not finite is never written: the key keeps what it holds, which reads
+        // back as a number.
+        if (std::isfinite(m.*s.real) && m.*s.real != ini.ReadFloat(s.section, s.key, s.realDefault))
             ini.WriteFloat(s.section, s.key, m.*s.real);
     } else if (m.*s.integer != ini.ReadInteger(s.section, s.key, s.integerDefault)) {
         ini.WriteInteger(s.section, s.key, m.*s.integer);
@@ -116,8 +120,10 @@ SettingsRead ReadSettings(Model& m, const std::string& path)
         Read(m, ini, s);
     Read(m, ini, ShowAnalysisSetting);
     Read(m, ini, ColourBlindSafeSetting);
+    // As the user wrote it, so that a plain start and close leave it; the window takes the offered
+    // size it stands for.
     Read(m, ini, PresentationSizeSetting);
-    m.PresentationSize = OfferedPresentationSize(m.PresentationSize);
+    m.Language = ini.ReadString(LanguageSection, LanguageKey, "");
     return result;
 }
 
@@ -125,6 +131,11 @@ std::int32_t ReadPresentationSize(const std::string& path)
 {
     return OfferedPresentationSize(IniFile(path).ReadInteger(PresentationSizeSetting.section, PresentationSizeSetting.key,
                                                              DefaultPresentationSize));
+}
+
+std::string ReadLanguage(const std::string& path)
+{
+    return IniFile(path).ReadString(LanguageSection, LanguageKey, "");
 }
 
 void WriteSettings(const Model& m, const std::string& path)
@@ -137,6 +148,8 @@ void WriteSettings(const Model& m, const std::string& path)
     WriteIfChanged(m, ini, ShowAnalysisSetting);
     WriteIfChanged(m, ini, ColourBlindSafeSetting);
     WriteIfChanged(m, ini, PresentationSizeSetting);
+    if (m.Language != ini.ReadString(LanguageSection, LanguageKey, ""))
+        ini.WriteString(LanguageSection, LanguageKey, m.Language);
     if (ini.Modified())
         ini.Save();
 }

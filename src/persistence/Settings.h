@@ -20,13 +20,18 @@ struct SettingsRead {
 
 // Sets GraphicsEngine and every persisted model value from the file, each key's start-up default
 // standing in for an absent or unreadable value (all of them when the file cannot be read).
-// Nothing is validated here but the presentation size (see ReadPresentationSize).
+// Nothing is validated here; the presentation size is kept as written (see ReadPresentationSize).
 SettingsRead ReadSettings(Model& m, const std::string& path);
 
 // The presentation size the settings file at `path` holds: one of PresentationSizes, the designed
 // size for an absent, unreadable or not offered value. Read before the window exists, as the
 // size applies to the whole program from its start.
 std::int32_t ReadPresentationSize(const std::string& path);
+
+// The language chosen in View > "Language" that the settings file at `path` holds, as written
+// there (the window checks it against the languages it offers); empty when none was chosen. Read
+// before the window exists, as every text is translated when it is made.
+std::string ReadLanguage(const std::string& path);
 
 // Writes each persisted value whose model value differs from what ReadSettings would give for
 // it, so that the next start restores exactly these values. Everything else in the file stays;

@@ -67,7 +67,7 @@ std::string WithCommand(std::string text, const std::string& command)
 
 TEST_F(BatchOptions, EveryOptionAloneAndWithEveryCommand)
 {
-    const std::string noCommand = "virelon-batch: no command given (psth, experiment, derived or analyse)" + SeeHelp;
+    const std::string noCommand = "virelon-batch: no command given (psth, experiment, derived, analyse or spikes)" + SeeHelp;
     // Rows whose first argument is "{C}" run once per command; the others run as they stand.
     const OptionCase cases[] = {
         // Alone, without a command.
@@ -205,7 +205,7 @@ TEST_F(BatchOptions, HelpAndManualNameEveryCommandOptionAndRule)
     ASSERT_FALSE(manual.empty());
     for (const char* text : {"psth", "experiment", "derived", "analyse", "--output", "-o", "--begin", "--end", "--help", "-h",
                              "--version", "-j", "--jobs", "holds no averaging range", "0 to 30", "clamped", "exchanged", "warning",
-                             "refused", "exit status"}) {
+                             "refused", "exit status", "spikes", "--trials", "--seed", "--refractory", "--bin"}) {
         EXPECT_NE(help.find(text), std::string::npos) << "--help: " << text;
         EXPECT_NE(manual.find(text), std::string::npos) << "manual: " << text;
     }
