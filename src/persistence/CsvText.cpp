@@ -54,7 +54,8 @@ std::string ParameterBlock(const Model& m, std::string_view data, std::string_vi
     return text;
 }
 
-// A CSV field: quoted when it holds a comma, a quote or a line end, its quotes doubled.
+} // namespace
+
 std::string CsvField(std::string_view text)
 {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos)
@@ -64,8 +65,6 @@ std::string CsvField(std::string_view text)
         field.append(c == '"' ? "\"\"" : std::string(1, c));
     return field + "\"";
 }
-
-} // namespace
 
 std::string CsvParameterBlock(const Model& m, std::string_view data, std::string_view program)
 {

@@ -16,6 +16,9 @@
 
 namespace virelon {
 
+// A CSV field: quoted when it holds a comma, a quote or a line end, its quotes doubled.
+std::string CsvField(std::string_view text);
+
 // The block every such text starts with: "# Data = " `data`, "# Program = " `program`, then every
 // parameter of the model; texts of other data add their own "# name = value" lines after it.
 std::string CsvParameterBlock(const Model& m, std::string_view data, std::string_view program);

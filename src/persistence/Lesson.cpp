@@ -195,6 +195,8 @@ void SaveLessonFile(const std::string& path, const ParameterTexts& texts, const 
     ini.Save();
 }
 
+bool DrawsNeuron(const Lesson& lesson) { return lesson.RandomSeedAsked && !lesson.RandomRanges.empty(); }
+
 void DrawRandomNeuron(Model& m, const Lesson& lesson, std::uint32_t seed)
 {
     std::mt19937 gen(seed);

@@ -72,6 +72,9 @@ void WriteLessonSection(IniFile& ini, const Lesson& lesson);
 // a text that is not a number or a failed write leaves the file as it was.
 void SaveLessonFile(const std::string& path, const ParameterTexts& texts, const Lesson& lesson);
 
+// Whether opening the lesson asks for a seed and gives the student a neuron drawn from it.
+bool DrawsNeuron(const Lesson& lesson);
+
 // Sets every parameter with a range in `lesson` to a value drawn from `seed`, the same on every
 // machine for the same file and seed; the value is on its track bar's step where one lies in range.
 void DrawRandomNeuron(Model& m, const Lesson& lesson, std::uint32_t seed);
