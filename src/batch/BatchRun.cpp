@@ -1,6 +1,7 @@
 #include "batch/BatchRun.h"
 
 #include "batch/BatchAnalyse.h"
+#include "batch/BatchExperiments.h"
 #include "batch/BatchTables.h"
 #include "batch/LessonInput.h"
 #include "batch/FileChecks.h"
@@ -226,7 +227,18 @@ FileResult RunCommand(const Options& o, const std::string& file, WindowStandIn& 
         const bool covered = LoadInput(window, file, o, result.warnings);
         loaded = PointRange{m.PSTHbegin, m.PSTHend};
         lastOnPoint = m.TurnOffSignalPSTHResponse;
-        if (o.command == Command::Experiment || o.command == Command::Analyse) {
+        if (const std::optional<exp::Kind> kind = ExperimentKindOf(o.command)) {
+            window.ExchangeReversedRange();
+            const ExperimentOutput output = RunExperiment(*kind, o, m);
+            if (const std::string changes = rangeChanges(); !changes.empty())
+                result.warnings.push_back(changes + "; the range used is " + IntToText(m.PSTHbegin) + " to "
+                                          + IntToText(m.PSTHend));
+            // A profile's ends and a map's corners lie outside the field on purpose.
+            if (output.steps > 0 && output.misses == output.steps)
+                result.warnings.push_back("at no step does the stimulus cover a point of the receptive field; every "
+                                          "mean is the spontaneous activity");
+            result.text = output.text;
+        } else if (o.command == Command::Experiment || o.command == Command::Analyse) {
             const int misses = window.RunSweep();
             if (const std::string changes = rangeChanges(); !changes.empty())
                 result.warnings.push_back(changes + "; the range used is " + IntToText(m.PSTHbegin) + " to "

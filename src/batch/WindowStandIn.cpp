@@ -99,10 +99,12 @@ private:
 };
 } // namespace
 
+void WindowStandIn::ExchangeReversedRange() { sim::ExchangeReversedRange(bars_); }
+
 int WindowStandIn::RunSweep()
 {
     Model& m = *m_;
-    sim::ExchangeReversedRange(bars_);
+    ExchangeReversedRange();
     if (const std::string problem = sim::SweepRangeProblem(m); !problem.empty())
         throw VirelonError(problem);
 

@@ -40,6 +40,10 @@ public:
     bool Load(const std::string& path, std::optional<std::int32_t> begin = {}, std::optional<std::int32_t> end = {},
               const std::function<void(Model&)>& read = {});
 
+    // Before an experiment: a range whose end stands below its begin is exchanged, as "Run
+    // experiment" does.
+    void ExchangeReversedRange();
+
     // "Run experiment". Returns how many radii found no field point under the stimulus. Throws
     // VirelonError with the window's text, also for a range of points that has no mean.
     int RunSweep();
