@@ -47,7 +47,7 @@ void TVirelonMainForm::ShowExperimentAnalysis()
         return;
     const sim::SummationAnalysis analysis = sim::AnalyseCurve(sweptExperiment_->Curve);
     experimentTab_->ShowAnalysis(&analysis);
-    if (analysis.Fit.Undefined.empty() && !pictures_.Experiment.isNull()) {
+    if (analysis.Fit.Drawn() && !pictures_.Experiment.isNull()) {
         // In the frame the picture was drawn in, grown for the kept curves.
         const pictures::Comparison kept = ComparisonFor(RunKind::Experiment, KeptLabels(RunKind::Experiment));
         pictures::DrawSummationFit(pictures_.Experiment, pictures::FrameValues(sweptExperiment_->Results, kept),

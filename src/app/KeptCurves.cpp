@@ -13,7 +13,7 @@
 #include "model/NumberText.h"
 #include "persistence/KeptCurvesFile.h"
 #include "pictures/Pictures.h"
-#include "simulation/SummationAnalysis.h"
+#include "analysis/SummationAnalysis.h"
 
 #include <QAction>
 #include <QMenu>

@@ -20,7 +20,7 @@
 #include "pictures/FieldPictureMemo.h"
 #include "pictures/KeptOverlay.h"
 #include "simulation/SweepSums.h"
-#include "simulation/SummationAnalysis.h"
+#include "analysis/SummationAnalysis.h"
 
 #include <QElapsedTimer>
 #include <QImage>

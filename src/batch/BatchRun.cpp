@@ -10,7 +10,7 @@
 #include "persistence/AtomicFile.h"
 #include "persistence/CsvText.h"
 #include "persistence/DataText.h"
-#include "simulation/SummationAnalysis.h"
+#include "analysis/SummationAnalysis.h"
 #include "simulation/Sweep.h"
 
 #include "Version.h"

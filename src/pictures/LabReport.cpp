@@ -1,6 +1,6 @@
 #include "pictures/LabReport.h"
 
-#include "simulation/SummationAnalysis.h"
+#include "analysis/SummationAnalysis.h"
 
 #include "model/ExperimentRadii.h"
 #include "model/NumberText.h"

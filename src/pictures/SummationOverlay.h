@@ -1,7 +1,7 @@
 #pragma once
 // The fitted area-summation model over the experiment picture, when the analysis is shown.
 
-#include "simulation/SummationFit.h"
+#include "analysis/SummationFit.h"
 
 #include <QImage>
 

@@ -4,7 +4,7 @@
 #include "controls/ErrorReport.h"
 #include "controls/StringGrid.h"
 #include "model/Settle.h"
-#include "simulation/SummationAnalysis.h"
+#include "analysis/SummationAnalysis.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
