@@ -5,8 +5,10 @@
 #include "app/MainForm.h"
 
 #include "model/ParameterRanges.h"
+#include "pictures/Translated.h"
 #include "simulation/FieldTable.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTabBar>
@@ -30,45 +32,45 @@ QString Number(double value, int decimals = -1)
 QString DescribeField(const Model& m, bool built)
 {
     if (!built)
-        return QStringLiteral("Receptive field: not built yet");
+        return QCoreApplication::translate("Accessibility", "Receptive field: not built yet");
     const sim::FieldWeights weights(m);
     const auto weight = [&](int r) { return weights[PixelIndex(ImageWidth / 2 + r, ImageHeight / 2)]; };
     const double centre = weight(0);
     const QString radius = Number(std::floor(m.RadiusOfReceptiveField));
     if (centre == 0 || std::isnan(centre))
-        return QStringLiteral("Receptive field: no response, field radius %1").arg(radius);
+        return QCoreApplication::translate("Accessibility", "Receptive field: no response, field radius %1").arg(radius);
     // Along the row to the right: the centre ends at the first radius where the weight changes sign.
     int reach = 1;
     while (reach < ImageWidth / 2 && (weight(reach) > 0) == (centre > 0) && weight(reach) != 0)
         ++reach;
     const bool on = centre > 0;
     if (reach >= std::floor(m.RadiusOfReceptiveField))
-        return QStringLiteral("Receptive field: %1 field to radius %2").arg(on ? "ON" : "OFF", radius);
-    return QStringLiteral("Receptive field: %1 centre to radius %2, %3 surround to radius %4")
+        return QCoreApplication::translate("Accessibility", "Receptive field: %1 field to radius %2").arg(on ? "ON" : "OFF", radius);
+    return QCoreApplication::translate("Accessibility", "Receptive field: %1 centre to radius %2, %3 surround to radius %4")
         .arg(on ? "ON" : "OFF", Number(reach), on ? "OFF" : "ON", radius);
 }
 
 QString DescribeStimulus(const Model& m, bool built)
 {
     if (!built)
-        return QStringLiteral("Stimulus: not built yet");
-    const QString inverted = m.InvertedStimulus != 0 ? QStringLiteral(", inverted") : QString();
+        return QCoreApplication::translate("Accessibility", "Stimulus: not built yet");
+    const QString inverted = m.InvertedStimulus != 0 ? QCoreApplication::translate("Accessibility", ", inverted") : QString();
     if (m.StimulusType == 1)
-        return QStringLiteral("Stimulus: disc of radius %1 at X offset %2, Y offset %3 over the receptive field%4")
+        return QCoreApplication::translate("Accessibility", "Stimulus: disc of radius %1 at X offset %2, Y offset %3 over the receptive field%4")
             .arg(Number(m.RadiusOfStimulus), Number(m.StimulusXOffset), Number(m.StimulusYOffset), inverted);
-    return QStringLiteral("Stimulus: grating of bars %1 pixels wide, turned by %2 degrees, over the receptive field%3")
+    return QCoreApplication::translate("Accessibility", "Stimulus: grating of bars %1 pixels wide, turned by %2 degrees, over the receptive field%3")
         .arg(Number(m.GratingBarWidth), Number(m.RotationOfStimulus), inverted);
 }
 
 QString DescribePsth(const Model& m, bool drawn)
 {
     if (!drawn)
-        return QStringLiteral("PSTH: not computed yet");
+        return QCoreApplication::translate("Accessibility", "PSTH: not computed yet");
     // The points the picture shows.
     const auto begin = m.PSTHOutput.begin() + 1;
     const auto end = m.PSTHOutput.begin() + std::min<std::ptrdiff_t>(500, std::ssize(m.PSTHOutput));
     const auto peak = std::max_element(begin, end);
-    return QStringLiteral("PSTH: peak %1 at point %2; the stimulus is on until point %3, the run ends at point %4")
+    return QCoreApplication::translate("Accessibility", "PSTH: peak %1 at point %2; the stimulus is on until point %3, the run ends at point %4")
         .arg(Number(*peak, 1), Number(static_cast<double>(peak - m.PSTHOutput.begin())),
              Number(m.TurnOffSignalPSTHResponse), Number(m.PSTHEndPoint));
 }
@@ -76,11 +78,11 @@ QString DescribePsth(const Model& m, bool drawn)
 QString DescribeExperiment(const Model& m)
 {
     if (m.ExperimentRadiiComputed <= 0)
-        return QStringLiteral("Experiment: not run yet");
+        return QCoreApplication::translate("Accessibility", "Experiment: not run yet");
     const auto first = m.ExperimentResults.begin() + m.ExperimentFirstRadius;
     const auto last = first + m.ExperimentRadiiComputed;
     const auto peak = std::max_element(first, last);
-    return QStringLiteral("Experiment: average spike frequency for stimulus radii %1 to %2; highest %3 at radius %4")
+    return QCoreApplication::translate("Accessibility", "Experiment: average spike frequency for stimulus radii %1 to %2; highest %3 at radius %4")
         .arg(Number(m.ExperimentFirstRadius), Number(m.ExperimentFirstRadius + m.ExperimentRadiiComputed - 1),
              Number(*peak, 1), Number(static_cast<double>(peak - m.ExperimentResults.begin())));
 }
@@ -91,16 +93,16 @@ QString TVirelonMainForm::DescribeShownPicture() const
 {
     // The kept runs drawn under the current one, by their legend's labels.
     auto withKept = [this](QString text, RunKind kind) {
-        const std::vector<std::string> labels = KeptLabels(kind);
+        const std::vector<std::string> labels = shown_->KeptLabels(kind);
         for (std::size_t i = 0; i < labels.size(); ++i)
-            text += (i == 0 ? QStringLiteral("; kept for comparison: ") : QStringLiteral(", "))
+            text += (i == 0 ? QCoreApplication::translate("Accessibility", "; kept for comparison: ") : QStringLiteral(", "))
                     + QString::fromStdString(labels[i]);
         return text;
     };
     switch (m.ShownImage) {
     case 1: return DescribeField(m, runs_.Neuron > 0);
     case 2: return DescribeStimulus(m, runs_.Stimulus > 0);
-    case 3: return withKept(DescribePsth(m, psthChartDrawnFrom_.has_value()), RunKind::Psth);
+    case 3: return withKept(DescribePsth(m, shown_->PsthDrawn()), RunKind::Psth);
     case 4: return withKept(DescribeExperiment(m), RunKind::Experiment);
     default: return {};
     }
@@ -110,17 +112,17 @@ void TVirelonMainForm::ApplyAccessibleNames()
 {
     for (const ParameterRange& row : ParameterRanges) {
         ParameterControl& c = Control(row.Id);
-        const QString caption = QString::fromUtf8(row.Caption);
+        const QString caption = ParameterText(row.Caption);
         c.Edit()->setAccessibleName(caption);
-        c.Bar()->setAccessibleName(caption + QStringLiteral(" slider"));
+        c.Bar()->setAccessibleName(tr("%1 slider").arg(caption));
     }
     const std::pair<QWidget*, const char*> named[] = {
-        {OutputImage, "Picture"},
-        {NeuronPageControl, "Pages"},
+        {OutputImage, QT_TR_NOOP("Picture")},
+        {NeuronPageControl, QT_TR_NOOP("Pages")},
     };
     for (const auto& [widget, name] : named)
-        widget->setAccessibleName(QString::fromUtf8(name));
-    NeuronPageControl->tabBar()->setAccessibleName(QStringLiteral("Pages"));
+        widget->setAccessibleName(tr(name));
+    NeuronPageControl->tabBar()->setAccessibleName(tr("Pages"));
     // Buttons, check boxes and labels are named by the text they show, which the interface reads.
     connect(OutputImage, &ImageView::Assigned, this, [this] { OutputImage->setAccessibleDescription(DescribeShownPicture()); });
     OutputImage->setAccessibleDescription(DescribeShownPicture());

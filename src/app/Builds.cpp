@@ -7,8 +7,6 @@
 #include "app/tabs/StimulusTab.h"
 
 #include "model/NumberText.h"
-#include "pictures/PictureCopy.h"
-#include "pictures/Pictures.h"
 #include "simulation/Chain.h"
 #include "simulation/Psth.h"
 #include "simulation/Sweep.h"
@@ -34,14 +32,7 @@ void TVirelonMainForm::CreateNeuronButtonClick()
     Bar(Param::RadiusOfReceptiveField)->SetFrequency(10);
     sim::ShowFieldRadius(m, bars_, radius);
 
-    if (!fieldPictureMemo_.UpToDate(m, pictures_.ReceptiveField)) {
-        pictures::DrawReceptiveField(m, pictures_.ReceptiveField);
-        fieldPictureMemo_.Remember(m, pictures_.ReceptiveField);
-        if (lesson_)
-            KeepTrueFieldPicture();
-    }
-    if (m.ShownImage == 1)
-        OutputImage->Assign(pictures_.ReceptiveField);
+    shown_->FieldBuilt();
     if (m.PSTHComputing == 0)
         DiscardPsth();
 
@@ -54,8 +45,7 @@ void TVirelonMainForm::CreateNeuronButtonClick()
 
 void TVirelonMainForm::DiscardPsth()
 {
-    pictures::FillWhite(pictures_.Psth);
-    psthChartDrawnFrom_.reset();
+    shown_->PsthDiscarded();
     SetKeepButtonsEnabled();
     for (int r = 1; r <= PSTHPointCount - 1; ++r)
         m.PSTHOutput[r] = 0;
@@ -70,21 +60,14 @@ void TVirelonMainForm::CreateStimulusButtonClick()
     CreateNeuronButtonClick();
     // While a sweep runs, a stimulus picture that is not shown waits until something can look at
     // it (SweepStep.cpp): most radii are never looked at.
-    stimulusPicturePending_ = sweepRunning_ && m.ShownImage != 2;
-    if (!stimulusPicturePending_)
-        pictures::CopyPicture(pictures_.ReceptiveField, pictures_.Stimulus);
+    shown_->StimulusStarted(sweepRunning_ && m.ShownImage != 2);
     try {
         sim::BuildStimulus(m);
     } catch (...) {
-        // A refused stimulus leaves the picture as the field it was copied from.
-        if (std::exchange(stimulusPicturePending_, false))
-            pictures::CopyPicture(pictures_.ReceptiveField, pictures_.Stimulus);
+        shown_->StimulusRefused();
         throw;
     }
-    if (!stimulusPicturePending_)
-        pictures::BrightenStimulus(m, pictures_.Stimulus);
-    if (m.ShownImage == 2)
-        OutputImage->Assign(pictures_.Stimulus);
+    shown_->StimulusBuilt();
     if (m.PSTHComputing == 0)
         DiscardPsth();
     m.StimulusStale = false;
@@ -100,7 +83,7 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
     CreateStimulusButtonClick();
 
     if (!sim::CoverageTest(m)) {
-        ShowMessage(QStringLiteral("Error: stimulus does not cover the receptive field of neuron.\r\n"
+        ShowMessage(tr("Error: stimulus does not cover the receptive field of neuron.\r\n"
                                    "Please create new stimulus which covers the receptive field of neuron."));
         psthTab_->SetComputeEnabled(true);
     }
@@ -110,7 +93,7 @@ void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
     if (m.PSTHNormalMode) {
         DrawPsthPicture();
         if (m.ShownImage == 3)
-            OutputImage->Assign(pictures_.Psth);
+            shown_->Show(3);
         psthTab_->ShowPsth(m);
     }
 

@@ -6,27 +6,26 @@
 #include "app/tabs/ExperimentTab.h"
 
 #include "model/ExperimentRadii.h"
-#include "pictures/SummationOverlay.h"
 
 namespace virelon {
 
 void TVirelonMainForm::ShowAnalysisChanged()
 {
     ShowExperimentAnalysis();
-    if (sweptExperiment_ && m.ShownImage == 4 && !sweepRunning_)
-        OutputImage->Assign(pictures_.Experiment);
+    if (shown_->Experiment() && m.ShownImage == 4 && !sweepRunning_)
+        shown_->Show(4);
 }
 
 void TVirelonMainForm::KeepSweptExperiment(int lastComputed)
 {
     const RadiusRange radii = ComputedRadii(m);
-    sweptExperiment_ = SweptExperiment{sim::SweptCurve(m), m.ExperimentResults, m.RadiusOfReceptiveField, lastComputed,
-                                       radii.first, radii.end, sweepParameters_, pictures_.Experiment};
+    shown_->ExperimentSwept(SweptExperiment{sim::SweptCurve(m), m.ExperimentResults, m.RadiusOfReceptiveField,
+                                            lastComputed, radii.first, radii.end, sweepParameters_});
 }
 
 void TVirelonMainForm::ForgetSweptExperiment()
 {
-    sweptExperiment_.reset();
+    shown_->ForgetExperiment();
     ShowExperimentAnalysis();
     SetKeepButtonsEnabled();
 }
@@ -35,24 +34,18 @@ void TVirelonMainForm::ShowExperimentAnalysis()
 {
     const bool shown = m.ShowAnalysis != 0;
     experimentTab_->PlaceAnalysisPanel(shown);
-    if (!sweptExperiment_) {
+    const std::optional<SweptExperiment>& swept = shown_->Experiment();
+    if (!swept) {
         experimentTab_->ShowAnalysis(nullptr);
         return;
     }
-    // The picture starts from the experiment's own, whatever was drawn over it before; a picture
-    // released at the close stays released.
-    if (!pictures_.Experiment.isNull())
-        pictures_.Experiment = sweptExperiment_->Picture;
-    if (!shown)
+    if (!shown) {
+        shown_->ShowAnalysis(nullptr);
         return;
-    const sim::SummationAnalysis analysis = sim::AnalyseCurve(sweptExperiment_->Curve);
-    experimentTab_->ShowAnalysis(&analysis);
-    if (analysis.Fit.Drawn() && !pictures_.Experiment.isNull()) {
-        // In the frame the picture was drawn in, grown for the kept curves.
-        const pictures::Comparison kept = ComparisonFor(RunKind::Experiment, KeptLabels(RunKind::Experiment));
-        pictures::DrawSummationFit(pictures_.Experiment, pictures::FrameValues(sweptExperiment_->Results, kept),
-                                   sweptExperiment_->FieldRadius, analysis.Fit.Parameters);
     }
+    const sim::SummationAnalysis analysis = sim::AnalyseCurve(swept->Curve);
+    experimentTab_->ShowAnalysis(&analysis);
+    shown_->ShowAnalysis(&analysis);
 }
 
 } // namespace virelon

@@ -75,7 +75,7 @@ void TVirelonMainForm::RunExperiment()
         bool centred = false;
         ~Restore()
         {
-            form->DrawPendingStimulusPicture(); // also after an error in the middle
+            form->shown_->DrawPendingStimulus(); // also after an error in the middle
             if (centred)
                 form->RestoreShownOffsets(xBefore, yBefore);
             form->m.PSTHNormalMode = true;
@@ -156,7 +156,7 @@ void TVirelonMainForm::EndSweep(bool stopped)
     // 6. The picture, shown whatever tab is active.
     KeepSweptExperiment(lastComputed);
     ShowKeptRuns(RunKind::Experiment); // draws the picture, with the kept curves if there are any
-    OutputImage->Assign(pictures_.Experiment);
+    shown_->Show(4);
 }
 
 // The sweep centres the stimulus in the model only: afterwards the offsets the controls show are

@@ -68,9 +68,9 @@ void TVirelonMainForm::menuLoadNeuronParametersClick()
 
 void TVirelonMainForm::ApplyLoadedParameters()
 {
-    setWindowTitle(QStringLiteral("Loading... Virelon"));
+    setWindowTitle(tr("Loading... Virelon"));
     ApplyStateToControls();
-    setWindowTitle(QStringLiteral("Virelon"));
+    setWindowTitle(tr("Virelon"));
 }
 
 bool TVirelonMainForm::ExecuteSaveDialog(const char* filter, FinalFileName finalName)
@@ -92,22 +92,22 @@ void TVirelonMainForm::SavePictureCommand(const QImage& picture)
 
 void TVirelonMainForm::CopyPictureCommand(const QImage& picture) { CopyPictureToClipboard(picture); }
 
-void TVirelonMainForm::MenuSaveNeuronReceptiveFieldImageClick() { SavePictureCommand(pictures_.ReceptiveField); }
-void TVirelonMainForm::MenuSaveStimulusImageClick() { SavePictureCommand(pictures_.Stimulus); }
-void TVirelonMainForm::MenuSavePSTHimageClick() { SavePictureCommand(pictures_.Psth); }
-void TVirelonMainForm::MenuCopyNeuronFieldImageClick() { CopyPictureCommand(pictures_.ReceptiveField); }
-void TVirelonMainForm::MenuCopyStimulusImageClick() { CopyPictureCommand(pictures_.Stimulus); }
-void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(pictures_.Psth); }
+void TVirelonMainForm::MenuSaveNeuronReceptiveFieldImageClick() { SavePictureCommand(Pictures().ReceptiveField); }
+void TVirelonMainForm::MenuSaveStimulusImageClick() { SavePictureCommand(Pictures().Stimulus); }
+void TVirelonMainForm::MenuSavePSTHimageClick() { SavePictureCommand(Pictures().Psth); }
+void TVirelonMainForm::MenuCopyNeuronFieldImageClick() { CopyPictureCommand(Pictures().ReceptiveField); }
+void TVirelonMainForm::MenuCopyStimulusImageClick() { CopyPictureCommand(Pictures().Stimulus); }
+void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(Pictures().Psth); }
 // The experiment picture only means something once a sweep has drawn it.
 void TVirelonMainForm::MenuSaveExperimentImageClick()
 {
     if (HaveExperimentDataOrSay())
-        SavePictureCommand(pictures_.Experiment);
+        SavePictureCommand(Pictures().Experiment);
 }
 void TVirelonMainForm::MenuCopyExperimentImageClick()
 {
     if (HaveExperimentDataOrSay())
-        CopyPictureCommand(pictures_.Experiment);
+        CopyPictureCommand(Pictures().Experiment);
 }
 
 void TVirelonMainForm::SaveDataCommand(TextSave save, const CsvSave& saveCsv)
@@ -132,7 +132,7 @@ bool TVirelonMainForm::HaveExperimentDataOrSay()
 {
     if (HasExperimentData(m))
         return true;
-    ShowMessage(QStringLiteral("There is no experiment data yet. Run the experiment first."));
+    ShowMessage(tr("There is no experiment data yet. Run the experiment first."));
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include "pictures/Pictures.h"
 #include "analysis/SummationAnalysis.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 #include <QShortcut>
@@ -80,38 +81,9 @@ void TVirelonMainForm::WriteKeptCurves()
     virelon::WriteKeptCurves(kept_, keptFileName_);
 }
 
-std::vector<std::string> TVirelonMainForm::KeptLabels(RunKind kind) const
-{
-    // What differs from a lesson's neuron would tell what the lesson hides: numbers only then.
-    if (lesson_)
-        return KeptRunLabels(kind, kept_.Of(kind), {}, false);
-    const ParameterSet current = kind == RunKind::Experiment
-                                     ? (sweptExperiment_ ? sweptExperiment_->Parameters : ParameterSetOf(m))
-                                     : psthDrawnWith_.value_or(ParameterSetOf(m));
-    return KeptRunLabels(kind, kept_.Of(kind), current);
-}
-
-pictures::Comparison TVirelonMainForm::ComparisonFor(RunKind kind, const std::vector<std::string>& labels) const
-{
-    return pictures::ComparisonOf(kept_.Of(kind), labels);
-}
-
-void TVirelonMainForm::DrawExperimentPicture()
-{
-    if (!sweptExperiment_)
-        return;
-    const SweptExperiment& s = *sweptExperiment_;
-    pictures::DrawExperimentChart(s.Results, s.FieldRadius, pictures_.Experiment, s.LastComputed,
-                                  ComparisonFor(RunKind::Experiment, KeptLabels(RunKind::Experiment)));
-    sweptExperiment_->Picture = pictures_.Experiment;
-    ShowExperimentAnalysis();
-}
-
 void TVirelonMainForm::DrawPsthPicture()
 {
-    psthDrawnWith_ = ParameterSetOf(m);
-    pictures::DrawPsthChart(m, pictures_.Psth, ComparisonFor(RunKind::Psth, KeptLabels(RunKind::Psth)));
-    psthChartDrawnFrom_ = m.PSTHOutput;
+    shown_->PsthComputed();
     if (!kept_.Psth.Empty())
         FillKeptColumns(RunKind::Psth, true); // the labels follow the PSTH now shown
     SetKeepButtonsEnabled();
@@ -120,9 +92,9 @@ void TVirelonMainForm::DrawPsthPicture()
 void TVirelonMainForm::FillKeptColumns(RunKind kind, bool labelsOnly)
 {
     if (kind == RunKind::Psth)
-        psthTab_->ShowKeptColumns(kept_.Psth, KeptLabels(kind), labelsOnly);
+        psthTab_->ShowKeptColumns(kept_.Psth, shown_->KeptLabels(kind), labelsOnly);
     else
-        experimentTab_->ShowKeptColumns(kept_.Experiment, KeptLabels(kind), labelsOnly);
+        experimentTab_->ShowKeptColumns(kept_.Experiment, shown_->KeptLabels(kind), labelsOnly);
 }
 
 // The grid and the picture after the kept runs of `kind` changed.
@@ -130,14 +102,15 @@ void TVirelonMainForm::ShowKeptRuns(RunKind kind)
 {
     FillKeptColumns(kind);
     if (kind == RunKind::Experiment) {
-        DrawExperimentPicture();
-        if (sweptExperiment_ && m.ShownImage == 4 && !sweepRunning_)
-            OutputImage->Assign(pictures_.Experiment);
-    } else if (psthChartDrawnFrom_ && *psthChartDrawnFrom_ == m.PSTHOutput && !sweepRunning_) {
+        shown_->DrawExperiment();
+        ShowExperimentAnalysis();
+        if (shown_->Experiment() && m.ShownImage == 4 && !sweepRunning_)
+            shown_->Show(4);
+    } else if (shown_->PsthShowsCurrent() && !sweepRunning_) {
         // Only a PSTH picture that still shows the PSTH held now is drawn again.
         DrawPsthPicture();
         if (m.ShownImage == 3)
-            OutputImage->Assign(pictures_.Psth);
+            shown_->Show(3);
     }
     SetKeepButtonsEnabled();
 }
@@ -148,10 +121,10 @@ void TVirelonMainForm::SetKeepButtonsEnabled()
         return;
     // A lesson's runs would tell its hidden parameters by their labels.
     const bool free = !sweepRunning_ && !lesson_;
-    experimentTab_->SetKeepEnabled(free && sweptExperiment_ && sweptExperiment_->EndRadius > sweptExperiment_->FirstRadius,
+    const std::optional<SweptExperiment>& swept = shown_->Experiment();
+    experimentTab_->SetKeepEnabled(free && swept && swept->EndRadius > swept->FirstRadius,
                                    !sweepRunning_ && !kept_.Experiment.Empty());
-    psthTab_->SetKeepEnabled(free && psthChartDrawnFrom_.has_value() && *psthChartDrawnFrom_ == m.PSTHOutput,
-                             !kept_.Psth.Empty());
+    psthTab_->SetKeepEnabled(free && shown_->PsthShowsCurrent(), !kept_.Psth.Empty());
 }
 
 void TVirelonMainForm::ShowKeptNote(RunKind kind, const QString& note)
@@ -171,7 +144,7 @@ QString ReplacedNote(const KeptRuns& runs, int replaced)
     int newest = 0;
     for (const KeptRun& run : runs.Runs())
         newest = std::max(newest, run.Number);
-    return QStringLiteral("Kept %1 replaces kept %2, the oldest: %3 at most.")
+    return QCoreApplication::translate("KeptCurves", "Kept %1 replaces kept %2, the oldest: %3 at most.")
         .arg(newest)
         .arg(replaced)
         .arg(KeptRunCapacity);
@@ -201,13 +174,14 @@ void TVirelonMainForm::KeepShownRun(RunKind kind)
     if (sweepRunning_)
         return;
     if (kind == RunKind::Experiment) {
-        if (!sweptExperiment_ || sweptExperiment_->EndRadius <= sweptExperiment_->FirstRadius)
+        const std::optional<SweptExperiment>& swept = shown_->Experiment();
+        if (!swept || swept->EndRadius <= swept->FirstRadius)
             return;
-        const SweptExperiment& s = *sweptExperiment_;
+        const SweptExperiment& s = *swept;
         KeepRun(RunKind::Experiment, s.Parameters, s.FirstRadius,
                 std::vector<double>(s.Results.begin() + s.FirstRadius, s.Results.begin() + s.EndRadius));
-    } else if (psthChartDrawnFrom_) {
-        KeepRun(RunKind::Psth, psthDrawnWith_.value_or(ParameterSetOf(m)), 0, *psthChartDrawnFrom_);
+    } else if (shown_->PsthDrawn()) {
+        KeepRun(RunKind::Psth, shown_->PsthDrawnWith(), 0, *shown_->PsthDrawnFrom());
     }
 }
 
@@ -216,9 +190,10 @@ std::vector<CsvCurve> TVirelonMainForm::ComparedCurves() const
     // The current curve as the sweep left it (its parameters from the sweep's start), with the
     // measures the CSV of a single curve gives.
     std::vector<CsvCurve> curves{ExperimentCurveOf(m, "current run",
-                                                   sweptExperiment_ ? sweptExperiment_->Parameters : ParameterSetOf(m),
+                                                   shown_->Experiment() ? shown_->Experiment()->Parameters
+                                                                        : ParameterSetOf(m),
                                                    sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m))))};
-    const std::vector<std::string> labels = KeptLabels(RunKind::Experiment);
+    const std::vector<std::string> labels = shown_->KeptLabels(RunKind::Experiment);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const KeptRun& run = kept_.Experiment.Runs()[i];
         curves.push_back({labels[i], run.Parameters, run.FirstPoint, run.Values, {}});
@@ -233,9 +208,9 @@ QMenu* TVirelonMainForm::KeptRunsMenu(QWidget* parent)
         return nullptr;
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("KeptRunsMenu"));
-    const std::vector<std::string> labels = KeptLabels(kind);
+    const std::vector<std::string> labels = shown_->KeptLabels(kind);
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        QAction* load = menu->addAction(QStringLiteral("Load neuron parameters of \u201c%1\u201d").arg(Q(labels[i])));
+        QAction* load = menu->addAction(tr("Load neuron parameters of \u201c%1\u201d").arg(Q(labels[i])));
         load->setObjectName(QStringLiteral("LoadKeptParameters%1").arg(i + 1));
         connect(load, &QAction::triggered, this,
                 [this, kind, i] { Guarded([&] { LoadKeptParameters(kind, static_cast<int>(i)); }); });

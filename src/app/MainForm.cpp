@@ -7,15 +7,13 @@
 #include "app/tabs/StimulusTab.h"
 
 #include "app/BusyCursor.h"
-#include "app/LessonSession.h"
+#include "app/lesson/LessonSession.h"
 #include "app/Tooltips.h"
 #include "controls/ErrorReport.h"
 #include "controls/WrappingTabBar.h"
 #include "model/Errors.h"
 #include "model/NumberText.h"
 #include "persistence/Settings.h"
-#include "pictures/PictureCopy.h"
-#include "pictures/Pictures.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -88,7 +86,7 @@ TVirelonMainForm::~TVirelonMainForm()
 void TVirelonMainForm::FormCreate()
 {
     setObjectName(QStringLiteral("VirelonMainForm"));
-    setWindowTitle(QStringLiteral("Loading... Virelon"));
+    setWindowTitle(tr("Loading... Virelon"));
 
     auto* client = new QWidget(this);
     client->setFixedSize(ClientWidth, ClientHeight);
@@ -102,9 +100,10 @@ void TVirelonMainForm::FormCreate()
             [this](int x, int y, bool left) { Guarded([&] { OutputImageMouseMove(x, y, left); }); });
     connect(OutputImage, &ImageView::MouseReleased, this,
             [this](int x, int y) { Guarded([&] { OutputImageMouseUp(x, y); }); });
-    connect(OutputImage, &ImageView::Assigned, this, [this] { rangeMarkersShown_ = false; });
     connect(OutputImage, &ImageView::StepKeyPressed, this,
             [this](int right, int down, int grow) { Guarded([&] { OutputImageKeyStep(right, down, grow); }); });
+
+    shown_ = std::make_unique<ShownPictures>(m, *OutputImage, kept_);
 
     NeuronPageControl = new PageControl(client);
     NeuronPageControl->setObjectName(QStringLiteral("NeuronPageControl"));
@@ -145,8 +144,8 @@ void TVirelonMainForm::FormCreate()
     FileSaveDialog.Folder = ParameterOpenDialog.Folder;
 
     // 6.
-    Control(Param::Speed).Label()->setText(QStringLiteral("Parameter #1"));
-    Control(Param::Period).Label()->setText(QStringLiteral("Parameter #2"));
+    Control(Param::Speed).Label()->setText(tr("Parameter #1"));
+    Control(Param::Period).Label()->setText(tr("Parameter #2"));
     Control(Param::Speed).Label()->adjustSize();
     Control(Param::Period).Label()->adjustSize();
 
@@ -155,11 +154,7 @@ void TVirelonMainForm::FormCreate()
     // 11. Track-bar ranges were given with each control from its table row, silently clamped.
     // 12, 13. The picture area and the four stored pictures.
     OutputImage->resize(ImageWidth, ImageHeight);
-    pictures_.ReceptiveField = pictures::MakeStoredPicture();
-    OutputImage->Assign(pictures_.ReceptiveField);
-    pictures_.Stimulus = pictures::MakeStoredPicture();
-    pictures_.Psth = pictures::MakeStoredPicture();
-    pictures_.Experiment = pictures::MakeStoredPicture();
+    shown_->Create();
 
     // 15. The settings file: beside the executable, or where an installed program may write it.
     m.SettingsFileName = installation_.SettingsFileName;
@@ -222,7 +217,7 @@ void TVirelonMainForm::Timer1Timer()
         ShowMessage(std::exchange(startupMessage_, QString()));
     ApplyStateToControls();
     m.StartupDone = 1;
-    setWindowTitle(QStringLiteral("Virelon"));
+    setWindowTitle(tr("Virelon"));
     if (!lessonAtStart_.isEmpty())
         OpenLesson(std::exchange(lessonAtStart_, QString()));
 }
@@ -236,7 +231,7 @@ void TVirelonMainForm::NeuronPageControlChange()
         if (m.ReceptiveFieldStale)
             CreateNeuronButtonClick();
         else
-            OutputImage->Assign(pictures_.ReceptiveField);
+            shown_->Show(1);
     } else if (page == stimulusTab_->Page()) {
         // A sweep in progress keeps recording every radius it computes.
         if (!sweepRunning_)
@@ -245,16 +240,16 @@ void TVirelonMainForm::NeuronPageControlChange()
         if (m.StimulusStale)
             CreateStimulusButtonClick();
         else
-            OutputImage->Assign(pictures_.Stimulus);
+            shown_->Show(2);
     } else if (page == psthTab_->Page()) {
         m.ShownImage = 3;
         if (m.PSTHStale)
             CalculatePeriStimulusTimeHistogramButtonClick();
         else
-            OutputImage->Assign(pictures_.Psth);
+            shown_->Show(3);
     } else if (page == experimentTab_->Page()) {
         m.ShownImage = 4;
-        OutputImage->Assign(pictures_.Experiment);
+        shown_->Show(4);
     }
 }
 
@@ -283,7 +278,7 @@ void TVirelonMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (!picturesReleased_)
+    if (!shown_->Released())
         FormCloseReporting();
     event->accept();
 }
@@ -306,14 +301,7 @@ void TVirelonMainForm::FormClose()
     // The pictures are released even when the settings cannot be written; the window closes.
     struct Release {
         TVirelonMainForm* form;
-        ~Release()
-        {
-            form->pictures_.ReceptiveField = QImage();
-            form->pictures_.Stimulus = QImage();
-            form->pictures_.Psth = QImage();
-            form->pictures_.Experiment = QImage();
-            form->picturesReleased_ = true;
-        }
+        ~Release() { form->shown_->Release(); }
     } release{this};
     Timer1->stop(); // a start-up step after the close would redo everything for nothing
     // A lesson's neuron is the student's, not the user's: the settings keep the values from before.
@@ -323,17 +311,6 @@ void TVirelonMainForm::FormClose()
         if (installation_.SettingsInConfigurationFolder)
             CreateSettingsFolder(m.SettingsFileName);
         WriteSettings(m, m.SettingsFileName);
-    }
-}
-
-void TVirelonMainForm::ShowStoredPicture(int shownImage)
-{
-    switch (shownImage) {
-    case 1: OutputImage->Assign(pictures_.ReceptiveField); break;
-    case 2: OutputImage->Assign(pictures_.Stimulus); break;
-    case 3: OutputImage->Assign(pictures_.Psth); break;
-    case 4: OutputImage->Assign(pictures_.Experiment); break;
-    default: break;
     }
 }
 
@@ -379,7 +356,7 @@ void TVirelonMainForm::ApplyStateToControls()
     if (m.ShownImage >= 1 && m.ShownImage <= 4) {
         QSignalBlocker block(NeuronPageControl);
         NeuronPageControl->setCurrentWidget(pages[m.ShownImage - 1]);
-        ShowStoredPicture(m.ShownImage);
+        shown_->Show(m.ShownImage);
     }
 }
 

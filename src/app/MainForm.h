@@ -1,13 +1,16 @@
 #pragma once
-// The one window. It owns the model, the stored pictures and the picture area, the page control,
-// the menus and the dialogs' state, the computations that chain field, stimulus and PSTH
-// (Builds.cpp), the file and report commands, lesson mode and the parameter controls every page
-// places. The pages are classes of their own under tabs/ that own their widgets and the handlers
-// that are purely theirs, and reach the window through TabHost; the experiment page through
-// ExperimentHost, as the window runs the sweep (ExperimentSweep.cpp, SweepStep.cpp), keeps its
-// analysis (ExperimentAnalysis.cpp) and the runs kept for comparison (KeptCurves.cpp).
+// The one window. It owns the model, the picture area, the page control, the menus and the
+// dialogs' state, the computations that chain field, stimulus and PSTH (Builds.cpp), the file and
+// report commands, lesson mode (lesson/) and the parameter controls every page places. What the
+// picture area, the commands, figures and report show is asked of one owner (shown/ShownPictures.h),
+// which the builds, the palette and the lesson tell what changed. The pages are classes of their
+// own under tabs/ that own their widgets and the handlers that are purely theirs, and reach the
+// window through TabHost; the experiment page through ExperimentHost, as the window runs the sweep
+// (ExperimentSweep.cpp, SweepStep.cpp), keeps its analysis (ExperimentAnalysis.cpp) and the runs
+// kept for comparison (KeptCurves.cpp).
 
 #include "app/Dialogs.h"
+#include "app/shown/ShownPictures.h"
 #include "app/Installation.h"
 #include "app/tabs/ExperimentHost.h"
 #include "controls/ControlBars.h"
@@ -17,8 +20,6 @@
 #include "model/Model.h"
 #include "persistence/Settings.h"
 #include "persistence/CsvText.h"
-#include "pictures/FieldPictureMemo.h"
-#include "pictures/KeptOverlay.h"
 #include "simulation/SweepSums.h"
 #include "analysis/SummationAnalysis.h"
 
@@ -92,11 +93,11 @@ public:
     const KeptCurves& Kept() const { return kept_; }
     bool ExperimentRunning() const { return sweepRunning_; }
 
-    // The pictures the window shows and saves, one per tab with a picture.
-    struct StoredPictures {
-        QImage ReceptiveField, Stimulus, Psth, Experiment;
-    };
-    const StoredPictures& Pictures() const { return pictures_; }
+    // The pictures the window shows and saves, one per tab with a picture, and what they were
+    // drawn from.
+    using StoredPictures = ShownPictures::Stored;
+    const StoredPictures& Pictures() const { return shown_->Pictures(); }
+    const ShownPictures& Shown() const { return *shown_; }
     // How often each computation has run: the picture's description tells a picture never drawn
     // from one drawn, and only this tells a computation left out from one that gave the same result.
     struct ComputationRuns {
@@ -206,9 +207,6 @@ private:
     void BuildViewMenu();
     // The legend's colours and texts for the palette the model names (Legend.cpp).
     void ApplyLegendPalette();
-    void RedrawInPalette();
-    // The PSTH with the experiment's range markers over it, on the shown copy.
-    void ShowRangeMarkers();
     void BuildPresentationSizeMenu(QMenu* view);
     QSize FullWindowSize() const;
     void FitWindow();
@@ -218,7 +216,6 @@ private:
     void BuildLegend(QWidget* client);
 
     // Shared steps of the handlers.
-    void ShowStoredPicture(int shownImage);
     void DiscardPsth();
     void EndSweep(bool stopped);
     // The analysis of the swept curve (ExperimentAnalysis.cpp): what the sweep that just ended
@@ -237,8 +234,6 @@ private:
     bool RecordRadiusFromSums();
     // `wholeState`: also the planes, pictures and PSTH; else only what is shown.
     void CatchUpSweep(bool wholeState);
-    // The stimulus picture a build during the sweep left for later, if any.
-    void DrawPendingStimulusPicture();
     // Moves the radius to `position` as the track bar would; its handler (edit, preview disc)
     // runs at the next catch-up.
     void AdvanceSweepRadius(int position);
@@ -260,7 +255,7 @@ private:
     // The experiment data commands first check that a sweep has computed something.
     bool HaveExperimentDataOrSay();
 
-    StoredPictures pictures_;
+    std::unique_ptr<ShownPictures> shown_;
     ComputationRuns runs_;
     std::unique_ptr<Dialogs> ownDialogs_;
     QWidget* client_ = nullptr;          // every control, the picture and the legend
@@ -273,39 +268,22 @@ private:
     bool sweepRunning_ = false;
     bool closeAfterSweep_ = false;
     bool endingOnSignal_ = false;
-    bool picturesReleased_ = false;
     bool settingsWritable_ = true;
     int dataFilterIndex_ = 1; // the data saves' own entry: plain text or CSV
     bool keepStalePsth_ = false; // the range markers do not recompute the PSTH while set
-    bool rangeMarkersShown_ = false; // the shown copy is the PSTH with the range markers
     QString startupMessage_; // shown once by the start-up step
     Installation installation_;
-    pictures::FieldPictureMemo fieldPictureMemo_;
-    // The PSTH the PSTH picture was last drawn from; empty once the picture is blanked.
-    std::optional<std::vector<double>> psthChartDrawnFrom_;
 
     // The field values the last completed field build used, for the sweep's running sums.
     std::optional<FieldKey> builtField_;
     sim::SweepSums sweepSums_;
     bool sweepPending_ = false;     // the last radius came from the sums and is not caught up
-    bool stimulusPicturePending_ = false; // the stimulus picture waits for the sweep to catch up
     bool sweepRadiusBehind_ = false; // the radius track bar still shows an earlier radius
     int sweepRadius_ = 0;           // the radius the sweep is at
     int pendingRadius_ = 0;         // the radius the sums recorded last
     int computedStep_ = -1;         // the step of the radius computed last
     bool catchingUp_ = false;
     QElapsedTimer frameClock_;
-
-    struct SweptExperiment {
-        sim::SummationCurve Curve;
-        std::vector<double> Results; // every element, as the picture's value range covers them
-        double FieldRadius = 0;
-        int LastComputed = 0;        // the curve ends here (a stopped sweep)
-        int FirstRadius = 0, EndRadius = 0; // the radii computed, as the data commands list them
-        ParameterSet Parameters;     // what the sweep started from
-        QImage Picture;              // the experiment picture (with any kept curves) without the analysis
-    };
-    std::optional<SweptExperiment> sweptExperiment_;
 
     // Runs kept for comparison (KeptCurves.cpp): the experiment's curves and the PSTHs, drawn over
     // the current picture and listed beside it in the grid.
@@ -318,23 +296,16 @@ private:
     void SetKeepButtonsEnabled();
     void ShowKeptNote(RunKind kind, const QString& note);
     void KeepRun(RunKind kind, const ParameterSet& parameters, int firstPoint, std::vector<double> values);
-    // The kept runs of `kind` with their labels against the run now shown.
-    std::vector<std::string> KeptLabels(RunKind kind) const;
-    pictures::Comparison ComparisonFor(RunKind kind, const std::vector<std::string>& labels) const;
-    // The experiment picture of the swept curve with the kept ones, then the analysis over it.
-    void DrawExperimentPicture();
+    // The PSTH picture of the PSTH held now, and the kept columns' labels that follow it.
     void DrawPsthPicture();
     void ApplyLoadedParameters();
     KeptCurves kept_;
     std::string keptFileName_;     // empty: the kept runs last only for this session
     bool keptFileWritable_ = true; // false once a damaged file was found: it is left as it is
     ParameterSet sweepParameters_; // what the running sweep started from
-    std::optional<ParameterSet> psthDrawnWith_;
 
     // Lesson mode (LessonMode.cpp).
     void PresentLesson(bool present);
-    void ShowLessonField();
-    void KeepTrueFieldPicture(); // right after a field picture was drawn
     bool LessonPictureEvent(QEvent* event);
     void MarkAtPixel(QPoint pixel, std::optional<bool> on);
     void SetLessonCommandsEnabled();

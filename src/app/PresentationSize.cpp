@@ -41,7 +41,7 @@ void TVirelonMainForm::PresentationSizeClick(std::int32_t percent)
 {
     m.PresentationSize = OfferedPresentationSize(percent);
     if (m.PresentationSize != presentationSizeAtStart_)
-        ShowMessage(QStringLiteral("The presentation size of %1 % takes effect when Virelon is started again.")
+        ShowMessage(tr("The presentation size of %1 % takes effect when Virelon is started again.")
                         .arg(m.PresentationSize));
 }
 

@@ -11,7 +11,7 @@ namespace virelon {
 
 void TVirelonMainForm::DrawStimulusPreview()
 {
-    OutputImage->Assign(pictures_.ReceptiveField);
+    shown_->Show(1);
     const double cx = ImageWidth / 2, cy = ImageHeight / 2;
     const double x = m.StimulusXOffset, y = m.StimulusYOffset, r = m.RadiusOfStimulus;
     pictures::DrawPreviewDisc(OutputImage->Canvas(), std::floor(cx + x - r), std::floor(cy - y + r),
@@ -25,17 +25,7 @@ void TVirelonMainForm::DrawRangeMarkers()
     // Return shows them, so a blanked one is computed first (the PSTH tab would do the same).
     if (m.PSTHStale && !sweepRunning_ && !keepStalePsth_)
         CalculatePeriStimulusTimeHistogramButtonClick();
-    ShowRangeMarkers();
-}
-
-void TVirelonMainForm::ShowRangeMarkers()
-{
-    OutputImage->Assign(pictures_.Psth);
-    OutputImage->SetPenWidth(2);
-    pictures::DrawRangeMarkers(OutputImage->Canvas(), m.PlotLeft, m.PSTHbegin, m.PSTHend);
-    OutputImage->Changed();
-    // Until the next picture is assigned (connected in FormCreate).
-    rangeMarkersShown_ = true;
+    shown_->ShowRangeMarkers();
 }
 
 } // namespace virelon

@@ -1,6 +1,7 @@
 #include "app/Dialogs.h"
-#include "app/LessonDialog.h"
+#include "app/lesson/LessonDialog.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -27,10 +28,10 @@ void QtDialogs::ShowMessage(const QString& text)
 
 bool QtDialogs::ReportError(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::NoButton, parent_);
-    box.setInformativeText(QStringLiteral("Continue to go on working, or end the program."));
-    QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("End program"), QMessageBox::DestructiveRole);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("QtDialogs", "Error"), text, QMessageBox::NoButton, parent_);
+    box.setInformativeText(QCoreApplication::translate("QtDialogs", "Continue to go on working, or end the program."));
+    QPushButton* goOn = box.addButton(QCoreApplication::translate("QtDialogs", "Continue"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("QtDialogs", "End program"), QMessageBox::DestructiveRole);
     box.setDefaultButton(goOn);
     box.setEscapeButton(goOn); // Escape is the safe choice
     box.exec();
@@ -39,7 +40,7 @@ bool QtDialogs::ReportError(const QString& text)
 
 void QtDialogs::ReportCloseError(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("QtDialogs", "Error"), text, QMessageBox::Ok, parent_);
     box.setInformativeText(CloseErrorConsequence());
     box.exec();
 }
@@ -81,7 +82,7 @@ bool QtDialogs::ExecuteSave(FileDialogState& state) { return Execute(parent_, st
 
 bool QtDialogs::ConfirmReplace(const QString& fileName)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm replace"), ReplaceQuestion(fileName),
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QtDialogs", "Confirm replace"), ReplaceQuestion(fileName),
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

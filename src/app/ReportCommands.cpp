@@ -17,7 +17,7 @@ void TVirelonMainForm::MenuSaveFigureClick()
 {
     const std::optional<pictures::FigureKind> kind = pictures::FigureKindOf(m.ShownImage);
     if (!kind) {
-        ShowMessage(QStringLiteral("There is no picture to draw as a figure. Show one of the picture tabs first."));
+        ShowMessage(tr("There is no picture to draw as a figure. Show one of the picture tabs first."));
         return;
     }
     if (*kind == pictures::FigureKind::Experiment && !HaveExperimentDataOrSay())
@@ -25,11 +25,11 @@ void TVirelonMainForm::MenuSaveFigureClick()
     if (!ExecuteSaveDialog(FigureSaveFilter, &FigureFileName))
         return;
     ApplicationBusyCursor busy;
-    const QImage& picture = *kind == pictures::FigureKind::Stimulus ? pictures_.Stimulus : pictures_.ReceptiveField;
+    const QImage& picture = *kind == pictures::FigureKind::Stimulus ? Pictures().Stimulus : Pictures().ReceptiveField;
     const RunKind runs = *kind == pictures::FigureKind::Psth ? RunKind::Psth : RunKind::Experiment;
     const bool chart = *kind == pictures::FigureKind::Psth || *kind == pictures::FigureKind::Experiment;
     const pictures::Figure figure(m, *kind, picture, ProgramName(),
-                                  chart ? ComparisonFor(runs, KeptLabels(runs)) : pictures::Comparison{});
+                                  chart ? shown_->KeptOverlay(runs) : pictures::Comparison{});
     SaveFigure(figure, FileSaveDialog.FileName.toStdString(), FileSaveDialog.FilterIndex);
 }
 
@@ -38,10 +38,9 @@ void TVirelonMainForm::MenuSaveLabReportClick()
     if (!ExecuteSaveDialog(LabReportSaveFilter, &LabReportFileName))
         return;
     ApplicationBusyCursor busy;
-    const pictures::StoredPictures pictures{pictures_.ReceptiveField, pictures_.Stimulus, pictures_.Psth, pictures_.Experiment};
+    const pictures::StoredPictures pictures = shown_->ForReport();
     const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    const pictures::KeptFigures kept{ComparisonFor(RunKind::Psth, KeptLabels(RunKind::Psth)),
-                                     ComparisonFor(RunKind::Experiment, KeptLabels(RunKind::Experiment))};
+    const pictures::KeptFigures kept = shown_->KeptForReport();
     const pictures::LabReport report(m, pictures, ProgramName(), when, pictures::ReportPageSize(QLocale::system()),
                                      kept);
     SaveLabReport(report, FileSaveDialog.FileName.toStdString());

@@ -48,13 +48,13 @@ void TVirelonMainForm::OutputImageMouseMove(int x, int y, bool leftHeld)
     if (!leftHeld)
         return;
     if (m.MoveStimulusMode) {
-        OutputImage->Assign(pictures_.ReceptiveField);
+        shown_->Show(1);
         const double r = std::floor(m.RadiusOfStimulus);
         pictures::DrawPreviewDisc(OutputImage->Canvas(), x - r, y - r, x + r, y + r, OutputImage->PenWidth());
         OutputImage->Changed();
         m.MovePreviewDrawn = true;
     } else if (m.ResizeStimulusMode) {
-        OutputImage->Assign(pictures_.ReceptiveField);
+        shown_->Show(1);
         pictures::DrawPreviewDisc(OutputImage->Canvas(), cx + std::floor(m.StimulusXOffset - d),
                                   cy - std::floor(m.StimulusYOffset - d), cx + std::floor(m.StimulusXOffset + d),
                                   cy - std::floor(m.StimulusYOffset + d), OutputImage->PenWidth());

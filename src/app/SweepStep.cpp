@@ -113,7 +113,7 @@ void TVirelonMainForm::AdvanceSweepRadius(int position)
 
 void TVirelonMainForm::CatchUpSweep(bool wholeState)
 {
-    if (catchingUp_ || (!sweepPending_ && !sweepRadiusBehind_ && !stimulusPicturePending_))
+    if (catchingUp_ || (!sweepPending_ && !sweepRadiusBehind_ && !shown_->StimulusPending()))
         return;
     catchingUp_ = true;
     struct Done {
@@ -144,22 +144,12 @@ void TVirelonMainForm::CatchUpSweep(bool wholeState)
         m.RadiusOfStimulus = radius;
     } else if (barFirst && m.ShownImage == 1) {
         // The computation shows the field after the disc; the field is the same for every radius.
-        ShowStoredPicture(1);
+        shown_->Show(1);
     }
     if (sweepRadiusBehind_)
         moveBar();
     if (wholeState)
-        DrawPendingStimulusPicture();
-}
-
-void TVirelonMainForm::DrawPendingStimulusPicture()
-{
-    // Drawn as the stimulus build would have drawn it: the field picture and the stimulus are
-    // still those of that build.
-    if (!std::exchange(stimulusPicturePending_, false))
-        return;
-    pictures::CopyPicture(pictures_.ReceptiveField, pictures_.Stimulus);
-    pictures::BrightenStimulus(m, pictures_.Stimulus);
+        shown_->DrawPendingStimulus();
 }
 
 void TVirelonMainForm::HandOverAfterRadius(bool lastRadius)
@@ -174,7 +164,7 @@ void TVirelonMainForm::HandOverAfterRadius(bool lastRadius)
         experimentTab_->SetProgressPainted(true);
         frameClock_.start();
     }
-    if (sweepPending_ || sweepRadiusBehind_ || stimulusPicturePending_) {
+    if (sweepPending_ || sweepRadiusBehind_ || shown_->StimulusPending()) {
         BeforeEachEvent catchUp([this] { CatchUpSweep(true); });
         QCoreApplication::processEvents();
     } else {

@@ -1,7 +1,10 @@
 #include "app/MainForm.h"
 #include "app/PresentationSize.h"
 #include "app/Termination.h"
+#include "app/language/Languages.h"
+#include "app/language/Translators.h"
 #include "controls/ErrorReport.h"
+#include "persistence/Settings.h"
 
 #include <QIcon>
 
@@ -18,6 +21,10 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.virelon.Virelon"));
     // The installed icon, for window managers that show the window's own (none from a build).
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.virelon.Virelon")));
+    // Every text is translated where the window sets it, so the language is chosen first.
+    virelon::InstallTranslators(virelon::InterfaceLanguage(
+        installation.SettingsFileName.empty() ? std::string() : virelon::ReadLanguage(installation.SettingsFileName),
+        virelon::EnvironmentNow()));
     virelon::TVirelonMainForm form(nullptr, installation);
     virelon::CloseOnTerminationSignal(&form);
     // `virelon lesson.vlesson`, as the desktop entry passes a file the user opened.

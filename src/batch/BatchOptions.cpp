@@ -1,10 +1,14 @@
 #include "batch/BatchOptions.h"
 
 #include "model/NumberText.h"
+#include "spikes/SpikeTrains.h"
 
 #include "Version.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <getopt.h>
 #include <limits>
 
 namespace virelon::batch {
@@ -20,6 +24,10 @@ const std::vector<CommandRow> Commands = {
      "the experiment's curve summarised: preferred radius,\n"
      "suppression index, Radius95 and the fitted\n"
      "difference-of-Gaussians model, one name=value line each"},
+    {Command::Spikes, "spikes", "FILE... [--trials N] [--seed S] [--refractory R] [--bin B]",
+     "spike trains drawn from the PSTH as the rate (floored at 0):\n"
+     "trial, time as CSV, as the window's \"Save spike times\" writes\n"
+     "them; with --bin the PSTH counted from them instead"},
 };
 // clang-format on
 
@@ -58,6 +66,36 @@ int JobsValue(const std::string& option, const std::string& text)
     return *v;
 }
 
+// --trials: a whole number of trials, 1 to MaxTrials.
+int TrialsValue(const std::string& option, const std::string& text)
+{
+    const auto v = ReadInt(text);
+    if (!v || *v < 1 || *v > spikes::MaxTrials)
+        throw UsageError{option + " needs a whole number from 1 to " + IntToText(spikes::MaxTrials) + ", not \"" + text
+                         + "\""};
+    return *v;
+}
+
+// --seed: a whole number from 0 to 4294967295, the generator's whole range.
+std::uint32_t SeedValue(const std::string& option, const std::string& text)
+{
+    std::uint32_t v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        throw UsageError{option + " needs a whole number from 0 to 4294967295, not \"" + text + "\""};
+    return v;
+}
+
+// --refractory and --bin: a number of time units; `positive` refuses 0 too.
+double TimeValue(const std::string& option, const std::string& text, bool positive)
+{
+    const auto v = ReadFloat(text);
+    if (!v || !std::isfinite(*v) || *v < 0 || (positive && *v == 0))
+        throw UsageError{option + " needs a number of time units" + (positive ? " above 0" : ", 0 or more") + ", not \""
+                         + text + "\""};
+    return *v;
+}
+
 struct OptionRow {
     std::vector<std::string> names;
     const char* value;              // the value's name, or nullptr for an option without one
@@ -92,6 +130,20 @@ const std::vector<OptionRow> OptionTable = {
      "it (NAME-COMMAND.csv in a folder); the experiment of several\n"
      "files as one table, one column per file in the order given\n"
      "(experiment.csv in a folder)"},
+    {{"--trials"}, "N", {Command::Spikes},
+     [](Options& o, const std::string& name, const std::string& v) { o.trials = TrialsValue(name, v); },
+     "how many trials to draw (1 to 500, default 20)"},
+    {{"--seed"}, "S", {Command::Spikes},
+     [](Options& o, const std::string& name, const std::string& v) { o.seed = SeedValue(name, v); },
+     "the trials' seed (0 to 4294967295, default 1): the same file,\n"
+     "seed and options give the same spikes on every machine"},
+    {{"--refractory"}, "R", {Command::Spikes},
+     [](Options& o, const std::string& name, const std::string& v) { o.refractory = TimeValue(name, v, false); },
+     "an absolute refractory period of R time units (default 0)"},
+    {{"--bin"}, "B", {Command::Spikes},
+     [](Options& o, const std::string& name, const std::string& v) { o.bin = TimeValue(name, v, true); },
+     "the PSTH counted from the trials in bins of B time units,\n"
+     "as the window's \"Save counted PSTH\" writes it"},
     {{"-j", "--jobs"}, "N", {},
      [](Options& o, const std::string& name, const std::string& v) { o.jobs = JobsValue(name, v); },
      "compute N files at once (1 to 64; the default is the number\n"
@@ -103,15 +155,7 @@ const std::vector<OptionRow> OptionTable = {
 };
 // clang-format on
 
-const OptionRow* FindOption(const std::string& name)
-{
-    for (const OptionRow& row : OptionTable)
-        if (std::find(row.names.begin(), row.names.end(), name) != row.names.end())
-            return &row;
-    return nullptr;
-}
-
-// "psth, experiment, derived or analyse"; `commands` empty for all of them.
+// "psth, experiment, derived, analyse or spikes"; `commands` empty for all of them.
 std::string CommandNames(const std::vector<Command>& commands = {}, const std::string& last = "or")
 {
     std::vector<std::string> names;
@@ -147,39 +191,148 @@ std::string HelpRows(const std::vector<std::pair<std::string, std::string>>& row
     return text;
 }
 
+// The long options as getopt_long takes them; each row's index in OptionTable is its `val` beyond
+// the range of characters, so a short name and its long name lead to the same row.
+constexpr int LongValueBase = 256;
+
+struct GetoptTables {
+    std::string shortOptions; // '-': the command and the files come back in order; ':': a missing value is ':'
+    std::vector<option> longOptions;
+    std::vector<std::string> longNames; // storage for longOptions' names
+};
+
+GetoptTables GetoptTablesOf()
+{
+    GetoptTables t;
+    t.shortOptions = "-:";
+    std::size_t longCount = 0;
+    for (const OptionRow& row : OptionTable)
+        for (const std::string& name : row.names)
+            longCount += name.starts_with("--");
+    t.longNames.reserve(longCount);
+    for (std::size_t i = 0; i < OptionTable.size(); ++i) {
+        const OptionRow& row = OptionTable[i];
+        for (const std::string& name : row.names) {
+            if (name.starts_with("--")) {
+                t.longNames.push_back(name.substr(2));
+                t.longOptions.push_back({t.longNames.back().c_str(), row.value ? required_argument : no_argument,
+                                         nullptr, LongValueBase + static_cast<int>(i)});
+            } else {
+                t.shortOptions += name[1];
+                if (row.value)
+                    t.shortOptions += ':';
+            }
+        }
+    }
+    t.longOptions.push_back({nullptr, 0, nullptr, 0});
+    return t;
+}
+
+// The row a value of getopt_long stands for.
+const OptionRow* RowOfValue(int value)
+{
+    if (value >= LongValueBase && value - LongValueBase < static_cast<int>(OptionTable.size()))
+        return &OptionTable[static_cast<std::size_t>(value - LongValueBase)];
+    for (const OptionRow& row : OptionTable)
+        for (const std::string& name : row.names)
+            if (name.size() == 2 && name[0] == '-' && name[1] == value)
+                return &row;
+    return nullptr;
+}
+
+// The name of `row` as the argument `typed` spelled it: its long name for "--jo=4" or "--jobs 4",
+// else its short one.
+std::string NameAsTyped(const OptionRow& row, const std::string& typed)
+{
+    const bool longForm = typed.starts_with("--");
+    for (const std::string& name : row.names)
+        if (name.starts_with("--") == longForm)
+            return name;
+    return row.names.front();
+}
+
+// Why getopt_long refused `typed`: a value given to an option that takes none (`known`), a
+// shortened long name that starts several, or no such option.
+std::string Refused(const std::string& typed, const OptionRow* known, const GetoptTables& t)
+{
+    const std::string name = typed.substr(0, typed.find('='));
+    if (known && typed.starts_with("--"))
+        return NameAsTyped(*known, typed) + " takes no value";
+    if (name.starts_with("--") && name.size() > 2) {
+        std::string candidates;
+        int count = 0;
+        for (const std::string& n : t.longNames)
+            if (n.starts_with(name.substr(2))) {
+                candidates += (count++ == 0 ? "--" : ", --") + n;
+            }
+        if (count > 1)
+            return "ambiguous option " + name + " (" + candidates + ")";
+        return "unknown option " + name;
+    }
+    return "unknown option " + typed;
+}
+
 } // namespace
 
+// The command line is read by glibc's getopt_long, made from OptionTable: short options cluster and
+// take their value attached or apart (-j4, -j 4), long ones after "=" or apart (--jobs=4, --jobs 4)
+// and may be shortened while they stay unambiguous; "--" ends the options. The command and the
+// files come back in the order given, so an option may stand anywhere.
 Options ParseArguments(const std::vector<std::string>& arguments)
 {
+    const GetoptTables tables = GetoptTablesOf();
+    std::vector<std::string> storage;
+    storage.reserve(arguments.size() + 1);
+    storage.emplace_back("virelon-batch");
+    storage.insert(storage.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : storage)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(storage.size());
+
     Options o;
     std::optional<Command> command;
     std::vector<std::pair<std::string, const OptionRow*>> given;
-    bool optionsEnd = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if (!optionsEnd && a.size() > 1 && a[0] == '-') {
-            if (a == "--") {
-                optionsEnd = true;
-                continue;
-            }
-            const OptionRow* row = FindOption(a);
-            if (!row)
-                throw UsageError{"unknown option " + a};
-            if (row->value && i + 1 >= arguments.size())
-                throw UsageError{a + " needs a value"};
-            row->apply(o, a, row->value ? arguments[++i] : std::string());
-            if (row->answersAtOnce)
-                return Options{o.command, {}, {}, {}, {}, {}, {}};
-            given.emplace_back(a, row);
-        } else if (!command) {
-            const auto it = std::find_if(Commands.begin(), Commands.end(), [&](const CommandRow& s) { return a == s.name; });
-            if (it == Commands.end())
-                throw UsageError{"unknown command \"" + a + "\" (" + CommandNames() + ")"};
-            command = it->id;
-        } else {
+    auto operand = [&](const std::string& a) {
+        if (command) {
             o.files.push_back(a);
+            return;
         }
+        const auto it = std::find_if(Commands.begin(), Commands.end(), [&](const CommandRow& s) { return a == s.name; });
+        if (it == Commands.end())
+            throw UsageError{"unknown command \"" + a + "\" (" + CommandNames() + ")"};
+        command = it->id;
+    };
+    opterr = 0;
+    optind = 0; // a full start, as for a command line of its own
+    for (;;) {
+        // Without reordering the argument getopt_long reads is the one at optind: a cluster of
+        // short options keeps optind until its last letter.
+        const int at = optind == 0 ? 1 : optind;
+        const std::string typed = at < argc ? storage[static_cast<std::size_t>(at)] : std::string();
+        const int c = getopt_long(argc, argv.data(), tables.shortOptions.c_str(), tables.longOptions.data(), nullptr);
+        if (c == -1)
+            break;
+        if (c == 1) {
+            operand(optarg);
+            continue;
+        }
+        if (c == '?')
+            throw UsageError{Refused(typed, optopt ? RowOfValue(optopt) : nullptr, tables)};
+        if (c == ':') {
+            const OptionRow* row = RowOfValue(optopt);
+            throw UsageError{(row ? NameAsTyped(*row, typed) : typed) + " needs a value"};
+        }
+        const OptionRow* row = RowOfValue(c);
+        const std::string name = NameAsTyped(*row, typed);
+        row->apply(o, name, row->value ? std::string(optarg) : std::string());
+        if (row->answersAtOnce)
+            return Options{.command = o.command};
+        given.emplace_back(name, row);
     }
+    for (int i = optind; i < argc; ++i)
+        operand(storage[static_cast<std::size_t>(i)]);
     if (!command)
         throw UsageError{"no command given (" + CommandNames() + ")"};
     o.command = *command;
@@ -217,6 +370,9 @@ std::string HelpText()
            + "\n"
              "Options:\n"
            + HelpRows(options)
+           + "An option's value follows it attached or apart (-j4, -j 4, --jobs=4, --jobs 4); a\n"
+             "long name may be shortened while it names one option. \"--\" ends the options, for\n"
+             "file names that begin with \"-\".\n"
            + "\n"
              "A parameter file saved by the window holds no averaging range, so the experiment's\n"
              "mean covers the points 0 to 30 unless --begin or --end is given (a copy of the\n"

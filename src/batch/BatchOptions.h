@@ -1,6 +1,12 @@
 #pragma once
 // The command line of the console companion. Its commands and options are two tables, from which
-// the parser and --help are both made: a new command or option is one more row.
+// the parser (glibc's getopt_long) and --help are both made: a new command or option is one more
+// row.
+//
+// A new command: a value in `Command`, a row in `Commands` (BatchOptions.cpp) with its name,
+// arguments and help; the commands its options belong to in their rows' `onlyFor`; and its work in
+// RunCommand (BatchRun.cpp), or a Run of its own when its result is not one text per file. A new
+// option: a field in `Options` and a row in OptionTable, whose `apply` checks and stores the value.
 
 #include <cstdint>
 #include <optional>
@@ -9,7 +15,7 @@
 
 namespace virelon::batch {
 
-enum class Command { Psth, Experiment, Derived, Help, Version, Analyse };
+enum class Command { Psth, Experiment, Derived, Help, Version, Analyse, Spikes };
 
 struct Options {
     Command command = Command::Help;
@@ -18,6 +24,11 @@ struct Options {
     std::optional<std::int32_t> begin, end; // at least 0 when given
     bool csv = false;                       // --csv: the window's "CSV with header"
     std::optional<int> jobs;                // -j: how many files are computed at once
+    // spikes: the trials drawn from each file's PSTH; --bin asks for their counted PSTH instead of
+    // the spike times.
+    std::optional<int> trials;
+    std::optional<std::uint32_t> seed;
+    std::optional<double> refractory, bin;
 };
 
 // The most files -j lets the companion compute at once; each worker holds a model of its own.

@@ -12,6 +12,7 @@
 #include "persistence/DataText.h"
 #include "analysis/SummationAnalysis.h"
 #include "simulation/Sweep.h"
+#include "spikes/SpikeCsv.h"
 
 #include "Version.h"
 
@@ -106,7 +107,8 @@ std::string Explained(const VirelonError& e, const Model& m, const std::string& 
 // never replaces a parameter file of the same name.
 fs::path ResultPathInFolder(const fs::path& folder, const std::string& file, const Options& o)
 {
-    return folder / (fs::path(file).stem().string() + "-" + RowOf(o.command).name + (o.csv ? ".csv" : ".txt"));
+    const bool csv = o.csv || o.command == Command::Spikes;
+    return folder / (fs::path(file).stem().string() + "-" + RowOf(o.command).name + (csv ? ".csv" : ".txt"));
 }
 
 // Where each file's result goes: a file, or standard output when there is no -o.
@@ -173,6 +175,19 @@ std::string CannotWrite(const fs::path& target, const FileWriteError& e)
 // As the window names itself in the CSV's header block.
 constexpr const char* ProgramName = "Virelon " VIRELON_VERSION;
 
+// The trials of the spikes command from the computed PSTH, as the window's spike exports write them.
+std::string SpikesText(const Options& o, const Model& m)
+{
+    spikes::TrialSettings settings;
+    settings.Trials = o.trials.value_or(spikes::DefaultTrials);
+    settings.Seed = o.seed.value_or(spikes::DefaultSeed);
+    settings.Refractory = o.refractory.value_or(spikes::DefaultRefractory);
+    const spikes::SpikeTrains trains = spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, settings);
+    if (!o.bin)
+        return spikes::SpikeTimesCsvText(m, trains, ProgramName);
+    return spikes::CountedPsthCsvText(m, trains, spikes::CountSpikes(trains, m.PSTHOutput, *o.bin), ProgramName);
+}
+
 } // namespace
 
 FileResult RunCommand(const Options& o, const std::string& file)
@@ -221,6 +236,8 @@ FileResult RunCommand(const Options& o, const std::string& file, WindowStandIn& 
                                           "spontaneous activity alone");
             if (o.command == Command::Psth)
                 result.text = o.csv ? PsthCsvText(m, ProgramName) : PsthDataFileText(m);
+            else if (o.command == Command::Spikes)
+                result.text = SpikesText(o, m);
             else
                 result.text = DerivedText(m);
         }

@@ -1,5 +1,7 @@
 #include "controls/ErrorReport.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <utility>
 
@@ -50,7 +52,7 @@ void Guarded(const std::function<void()>& body)
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));
     } catch (...) {
-        ReportError(QStringLiteral("Unknown error"));
+        ReportError(QCoreApplication::translate("Errors", "Unknown error"));
     }
 }
 
@@ -68,3 +70,4 @@ bool VirelonApplication::notify(QObject* receiver, QEvent* event)
 }
 
 } // namespace virelon
+

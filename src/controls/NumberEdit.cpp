@@ -59,9 +59,9 @@ NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent)
 QMenu* NumberEdit::CreateContextMenu()
 {
     auto* menu = new QMenu(this);
-    QAction* copyAction = menu->addAction(QStringLiteral("&Copy"), this, &QLineEdit::copy);
+    QAction* copyAction = menu->addAction(tr("&Copy"), this, &QLineEdit::copy);
     copyAction->setEnabled(hasSelectedText() && echoMode() == QLineEdit::Normal);
-    QAction* selectAllAction = menu->addAction(QStringLiteral("Select &All"), this, &QLineEdit::selectAll);
+    QAction* selectAllAction = menu->addAction(tr("Select &All"), this, &QLineEdit::selectAll);
     selectAllAction->setEnabled(!text().isEmpty());
     return menu;
 }

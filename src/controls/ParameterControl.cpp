@@ -2,6 +2,7 @@
 
 #include "controls/ErrorReport.h"
 #include "model/NumberText.h"
+#include "pictures/Translated.h"
 
 #include <QScopedValueRollback>
 
@@ -22,7 +23,7 @@ std::string S(const QString& s) { return s.toStdString(); }
 ParameterControl::ParameterControl(const ParameterRow& row, ParameterHost& host, QWidget* parent, int left, int top)
     : QObject(parent), row_(row), host_(host)
 {
-    label_ = new QLabel(QString::fromUtf8(row.Caption), parent);
+    label_ = new QLabel(ParameterText(row.Caption), parent);
     label_->setObjectName(QString::fromUtf8(row.EditName) + "_Label");
     label_->move(left, top);
     label_->adjustSize();
@@ -121,8 +122,7 @@ bool ParameterControl::EditExit()
             return row_.Scale == 1 ? Q(IntToText(b)) : Q(FloatToText(static_cast<double>(b) / row_.Scale));
         };
         rejecting = true;
-        host_.ShowMessage(QStringLiteral("Please enter value from ") + boundText(bar_->Min()) + QStringLiteral(" to ")
-                          + boundText(bar_->Max()));
+        host_.ShowMessage(tr("Please enter value from %1 to %2").arg(boundText(bar_->Min()), boundText(bar_->Max())));
         if (row_.Value)
             m.*row_.Value = m.*row_.BeforeEdit;
         else

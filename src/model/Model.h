@@ -121,6 +121,9 @@ struct Model {
     // View > "Presentation size", in percent: one of PresentationSizes. Kept in the same section;
     // the window takes it at its next start.
     std::int32_t PresentationSize = 100;
+    // View > "Language": the code of the language chosen there ("de"), empty to follow the
+    // desktop's. Kept in the same section once chosen; the window takes it at its next start.
+    std::string Language;
 
     // Mouse interaction on the picture.
     bool MoveStimulusMode = false;

@@ -1,6 +1,7 @@
 #include "model/ParameterRanges.h"
 
 #include "model/NumberText.h"
+#include "model/Translatable.h"
 
 #include <numbers>
 #include <string_view>
@@ -8,24 +9,12 @@
 
 namespace virelon {
 
-std::string RangeText(const ParameterRange& p)
-{
-    const std::string bottom = FloatToText(ValueAtPosition(p.Min, p.Scale));
-    switch (p.Top) {
-    case RangeTop::BarMax: return bottom + " to " + FloatToText(ValueAtPosition(p.Max, p.Scale));
-    case RangeTop::LargestFieldRadius: return bottom + " to " + IntToText(LargestFieldRadius);
-    case RangeTop::SwitchOffPoint: return bottom + " up to the point where the stimulus is switched off";
-    }
-    return bottom;
-}
-
 namespace {
 
 // Copies the text with each placeholder replaced by its value; any other braces stay as written.
-std::string FillIn(std::string_view text, const ParameterRange& p)
+template <std::size_t N>
+std::string FillIn(std::string_view text, const std::pair<std::string_view, std::string> (&fields)[N])
 {
-    const std::pair<std::string_view, std::string> fields[] = {
-        {"{caption}", p.Caption}, {"{unit}", p.Unit}, {"{range}", RangeText(p)}};
     std::string filled;
     while (!text.empty()) {
         const auto open = text.find('{', 1);
@@ -43,12 +32,31 @@ std::string FillIn(std::string_view text, const ParameterRange& p)
 
 } // namespace
 
-std::string Description(const ParameterRange& p)
+std::string RangeText(const ParameterRange& p, TextIn in)
 {
-    std::string text = FillIn(p.Meaning, p);
+    const std::string bottom = FloatToText(ValueAtPosition(p.Min, p.Scale));
+    switch (p.Top) {
+    case RangeTop::BarMax:
+        return FillIn(in(QT_TRANSLATE_NOOP("ParameterRanges", "{from} to {to}")),
+                      {{"{from}", bottom}, {"{to}", FloatToText(ValueAtPosition(p.Max, p.Scale))}});
+    case RangeTop::LargestFieldRadius:
+        return FillIn(in(QT_TRANSLATE_NOOP("ParameterRanges", "{from} to {to}")),
+                      {{"{from}", bottom}, {"{to}", IntToText(LargestFieldRadius)}});
+    case RangeTop::SwitchOffPoint:
+        return FillIn(in(QT_TRANSLATE_NOOP("ParameterRanges", "{from} up to the point where the stimulus is switched off")),
+                      {{"{from}", bottom}});
+    }
+    return bottom;
+}
+
+std::string Description(const ParameterRange& p, TextIn in)
+{
+    const std::pair<std::string_view, std::string> fields[] = {
+        {"{caption}", in(p.Caption)}, {"{unit}", in(p.Unit)}, {"{range}", RangeText(p, in)}};
+    std::string text = FillIn(in(p.Meaning), fields);
     if (p.Remark) {
         text += ' ';
-        text += FillIn(p.Remark, p);
+        text += FillIn(in(p.Remark), fields);
     }
     return text;
 }

@@ -64,6 +64,16 @@ std::string CsvField(std::string_view text)
 
 } // namespace
 
+std::string CsvParameterBlock(const Model& m, std::string_view data, std::string_view program)
+{
+    return ParameterBlock(m, data, program);
+}
+
+void AppendCsvBlockLine(std::string& text, std::string_view name, std::string_view value)
+{
+    AppendLine(text, name, value);
+}
+
 std::string ExactNumberText(double value)
 {
     char buffer[64];

@@ -18,6 +18,11 @@ namespace virelon {
 // The shortest decimal text that reads back to exactly `value` ("0.3", "1e-06", "nan", "inf").
 std::string ExactNumberText(double value);
 
+// The block every such text starts with: "# Data = " `data`, "# Program = " `program`, then every
+// parameter of the model; texts of other data add their own "# name = value" lines after it.
+std::string CsvParameterBlock(const Model& m, std::string_view data, std::string_view program);
+void AppendCsvBlockLine(std::string& text, std::string_view name, std::string_view value);
+
 // `program`: the program's name and version, as the block names it.
 std::string PsthCsvText(const Model& m, std::string_view program);
 // The radii the last sweep computed, first to last (only the block and header before a sweep);

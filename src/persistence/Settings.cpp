@@ -76,6 +76,9 @@ constexpr Setting ColourBlindSafeSetting = Integer("View", "ColourBlindSafe", &M
 // The window's presentation size, in the same section; a size not offered reads as the designed one.
 constexpr Setting PresentationSizeSetting =
     Integer("View", "PresentationSize", &Model::PresentationSize, DefaultPresentationSize);
+// View > "Language", a text in the same section: absent until a language is chosen there.
+constexpr const char* LanguageSection = "View";
+constexpr const char* LanguageKey = "Language";
 // Keys a saved parameter file holds beyond those of the settings file, all in Stimulus.
 constexpr std::array<const char*, 3> SavedOnlyKeys{"RotationOfStimulus", "CircularStimulus", "GratingStimulus"};
 
@@ -118,6 +121,7 @@ SettingsRead ReadSettings(Model& m, const std::string& path)
     Read(m, ini, ColourBlindSafeSetting);
     Read(m, ini, PresentationSizeSetting);
     m.PresentationSize = OfferedPresentationSize(m.PresentationSize);
+    m.Language = ini.ReadString(LanguageSection, LanguageKey, "");
     return result;
 }
 
@@ -125,6 +129,11 @@ std::int32_t ReadPresentationSize(const std::string& path)
 {
     return OfferedPresentationSize(IniFile(path).ReadInteger(PresentationSizeSetting.section, PresentationSizeSetting.key,
                                                              DefaultPresentationSize));
+}
+
+std::string ReadLanguage(const std::string& path)
+{
+    return IniFile(path).ReadString(LanguageSection, LanguageKey, "");
 }
 
 void WriteSettings(const Model& m, const std::string& path)
@@ -137,6 +146,8 @@ void WriteSettings(const Model& m, const std::string& path)
     WriteIfChanged(m, ini, ShowAnalysisSetting);
     WriteIfChanged(m, ini, ColourBlindSafeSetting);
     WriteIfChanged(m, ini, PresentationSizeSetting);
+    if (m.Language != ini.ReadString(LanguageSection, LanguageKey, ""))
+        ini.WriteString(LanguageSection, LanguageKey, m.Language);
     if (ini.Modified())
         ini.Save();
 }

@@ -28,6 +28,11 @@ SettingsRead ReadSettings(Model& m, const std::string& path);
 // size applies to the whole program from its start.
 std::int32_t ReadPresentationSize(const std::string& path);
 
+// The language chosen in View > "Language" that the settings file at `path` holds, as written
+// there (the window checks it against the languages it offers); empty when none was chosen. Read
+// before the window exists, as every text is translated when it is made.
+std::string ReadLanguage(const std::string& path);
+
 // Writes each persisted value whose model value differs from what ReadSettings would give for
 // it, so that the next start restores exactly these values. Everything else in the file stays;
 // the file is written once, and only when its text changes. Throws FileWriteError, also when the

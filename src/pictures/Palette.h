@@ -7,7 +7,9 @@
 
 #include "model/Model.h"
 
+#include <QCoreApplication>
 #include <QRgb>
+#include <QString>
 
 namespace virelon::pictures {
 
@@ -21,7 +23,8 @@ struct Palette {
     int brighteningPercent;
     QRgb signalOn;  // PSTH bars while the stimulus is on
     QRgb signalOff; // and after it is switched off
-    // The names the texts give these colours (tooltips, descriptions), in lower case.
+    // The names the texts give these colours (tooltips, descriptions), in lower case; ColourName
+    // gives them in the window's language.
     const char* onFieldName;
     const char* offFieldName;
     const char* rimName;
@@ -31,15 +34,24 @@ struct Palette {
 
 inline constexpr Palette StandardPalette{qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), 100,
                                          qRgb(255, 255, 0), qRgb(128, 128, 128),
-                                         "green", "red", "blue", "yellow", "gray"};
+                                         QT_TRANSLATE_NOOP("Palette", "green"), QT_TRANSLATE_NOOP("Palette", "red"),
+                                         QT_TRANSLATE_NOOP("Palette", "blue"), QT_TRANSLATE_NOOP("Palette", "yellow"),
+                                         QT_TRANSLATE_NOOP("Palette", "gray")};
 inline constexpr Palette ColourBlindSafePalette{qRgb(60, 160, 255), qRgb(255, 100, 0), qRgb(255, 255, 255), 50,
                                                 qRgb(255, 150, 0), qRgb(0, 90, 255),
-                                                "blue", "orange", "white", "orange", "blue"};
+                                                QT_TRANSLATE_NOOP("Palette", "blue"),
+                                                QT_TRANSLATE_NOOP("Palette", "orange"),
+                                                QT_TRANSLATE_NOOP("Palette", "white"),
+                                                QT_TRANSLATE_NOOP("Palette", "orange"),
+                                                QT_TRANSLATE_NOOP("Palette", "blue")};
 
 // The palette the model's display choice selects.
 inline const Palette& PaletteOf(const Model& m)
 {
     return m.ColourBlindSafe != 0 ? ColourBlindSafePalette : StandardPalette;
 }
+
+// One of the palette's colour names in the window's language.
+inline QString ColourName(const char* name) { return QCoreApplication::translate("Palette", name); }
 
 } // namespace virelon::pictures

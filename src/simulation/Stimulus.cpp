@@ -37,12 +37,15 @@ double LargestSquareWithin(double radius)
 
 namespace shape {
 
+GratingFrame GratingFrameAt(double cx, double cy, double radians)
+{
+    const double sinTheta = std::sin(radians);
+    return {cx, cy, std::cos(radians), sinTheta, sinTheta == 0 && std::isfinite(cy)};
+}
+
 GratingFrame GratingFrameOf(const Model& m)
 {
-    const double cy = StimulusCentreY(m);
-    const double sinTheta = std::sin(m.RotationOfStimulusRadians);
-    return {StimulusCentreX(m), cy, std::cos(m.RotationOfStimulusRadians), sinTheta,
-            sinTheta == 0 && std::isfinite(cy)};
+    return GratingFrameAt(StimulusCentreX(m), StimulusCentreY(m), m.RotationOfStimulusRadians);
 }
 
 } // namespace shape

@@ -35,6 +35,8 @@ struct GratingFrame {
     bool Unturned;
 };
 GratingFrame GratingFrameOf(const Model& m);
+// The same for a grating centred on the pixel (cx, cy), turned by `radians`.
+GratingFrame GratingFrameAt(double cx, double cy, double radians);
 
 // Where pixels (x, y) and (x, y + 1) lie across the bars, before the division by the bar width.
 inline Doubles AcrossBars(const GratingFrame& f, int x, int y)

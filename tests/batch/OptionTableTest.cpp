@@ -67,7 +67,7 @@ std::string WithCommand(std::string text, const std::string& command)
 
 TEST_F(BatchOptions, EveryOptionAloneAndWithEveryCommand)
 {
-    const std::string noCommand = "virelon-batch: no command given (psth, experiment, derived or analyse)" + SeeHelp;
+    const std::string noCommand = "virelon-batch: no command given (psth, experiment, derived, analyse or spikes)" + SeeHelp;
     // Rows whose first argument is "{C}" run once per command; the others run as they stand.
     const OptionCase cases[] = {
         // Alone, without a command.
@@ -110,6 +110,34 @@ TEST_F(BatchOptions, EveryOptionAloneAndWithEveryCommand)
         {{"{C}", "-j", "64", "-o", "out.txt", "good.txt"}, 0, "", Shows::Nothing, "out.txt"},
         {{"{C}", "good.txt", "-j"}, 2, "virelon-batch: -j needs a value" + SeeHelp, Shows::Nothing, ""},
         {{"analyse", "--begin", "0", "--end", "30", "good.txt"}, 0, "", Shows::PlainResult, ""},
+        // The usual spellings: a short option's value attached, a long one's after "=", a long name
+        // shortened while it names one option.
+        {{"{C}", "-j4", "good.txt"}, 0, "", Shows::PlainResult, ""},
+        {{"{C}", "good.txt", "--jobs=4"}, 0, "", Shows::PlainResult, ""},
+        {{"{C}", "--jo", "3", "good.txt"}, 0, "", Shows::PlainResult, ""},
+        {{"{C}", "-oout.txt", "good.txt"}, 0, "", Shows::Nothing, "out.txt"},
+        {{"{C}", "--output=out.txt", "good.txt"}, 0, "", Shows::Nothing, "out.txt"},
+        {{"{C}", "--out", "results/", "good.txt"}, 0, "", Shows::Nothing, "results/good-{C}.txt"},
+        {{"{C}", "--output=", "good.txt"}, 2, "virelon-batch: --output needs a value" + SeeHelp, Shows::Nothing, ""},
+        {{"experiment", "--begin=0", "--end=30", "good.txt"}, 0, "", Shows::PlainResult, ""},
+        {{"analyse", "--beg", "0", "--en=30", "good.txt"}, 0, "", Shows::PlainResult, ""},
+        {{"{C}", "-j", "4", "--", "-dash.txt"}, 0, "", Shows::PlainResult, ""},
+        {{"{C}", "--", "--help"}, 1,
+         "virelon-batch: --help: Unable to read file \"--help\": No such file or directory\n", Shows::Nothing, ""},
+        {{"{C}", "--he"}, 0, "", Shows::Help, ""},
+        {{"{C}", "-hj4"}, 0, "", Shows::Help, ""},
+        {{"--vers"}, 0, "", Shows::Version, ""},
+        {{"{C}", "--help=yes", "good.txt"}, 2, "virelon-batch: --help takes no value" + SeeHelp, Shows::Nothing, ""},
+        {{"{C}", "--csv=1", "good.txt"}, 2, "virelon-batch: --csv takes no value" + SeeHelp, Shows::Nothing, ""},
+        {{"{C}", "-x", "good.txt"}, 2, "virelon-batch: unknown option -x" + SeeHelp, Shows::Nothing, ""},
+        {{"{C}", "--fast=1", "good.txt"}, 2, "virelon-batch: unknown option --fast" + SeeHelp, Shows::Nothing, ""},
+        {{"{C}", "-j4x", "good.txt"}, 2, "virelon-batch: -j needs a whole number from 1 to 64, not \"4x\"" + SeeHelp,
+         Shows::Nothing, ""},
+        {{"{C}", "--jobs=0", "good.txt"}, 2, "virelon-batch: --jobs needs a whole number from 1 to 64, not \"0\"" + SeeHelp,
+         Shows::Nothing, ""},
+        {{"{C}", "good.txt", "--jobs"}, 2, "virelon-batch: --jobs needs a value" + SeeHelp, Shows::Nothing, ""},
+        {{"experiment", "--end=-1", "good.txt"}, 2,
+         "virelon-batch: --end must be at least 0, the first PSTH point, not -1" + SeeHelp, Shows::Nothing, ""},
     };
     std::vector<OptionCase> all(std::begin(cases), std::end(cases));
     for (const char* jobs : {"0", "-1", "abc", "1e9", "65", "2.5", ""})
@@ -177,7 +205,7 @@ TEST_F(BatchOptions, HelpAndManualNameEveryCommandOptionAndRule)
     ASSERT_FALSE(manual.empty());
     for (const char* text : {"psth", "experiment", "derived", "analyse", "--output", "-o", "--begin", "--end", "--help", "-h",
                              "--version", "-j", "--jobs", "holds no averaging range", "0 to 30", "clamped", "exchanged", "warning",
-                             "refused", "exit status"}) {
+                             "refused", "exit status", "spikes", "--trials", "--seed", "--refractory", "--bin"}) {
         EXPECT_NE(help.find(text), std::string::npos) << "--help: " << text;
         EXPECT_NE(manual.find(text), std::string::npos) << "manual: " << text;
     }

@@ -2,6 +2,7 @@
 
 #include "Version.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -10,39 +11,39 @@ namespace virelon {
 AboutTab::AboutTab(QTabWidget& pages) : page_(new QWidget)
 {
     page_->setObjectName(QStringLiteral("AboutTabSheet"));
-    pages.addTab(page_, QStringLiteral("About"));
+    pages.addTab(page_, QCoreApplication::translate("AboutTab", "About"));
     memo_ = new QPlainTextEdit(page_);
     memo_->setObjectName(QStringLiteral("AboutMemo"));
     memo_->setReadOnly(true);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    memo_->setAccessibleName(QStringLiteral("About Virelon"));
+    memo_->setAccessibleName(QCoreApplication::translate("AboutTab", "About Virelon"));
 }
 
 void AboutTab::Fill(const Installation& installation, const std::string& settingsFileName)
 {
     const QStringList lines = {
-        QStringLiteral("Virelon v. ") + QStringLiteral(VIRELON_VERSION),
+        QCoreApplication::translate("AboutTab", "Virelon v. %1").arg(QStringLiteral(VIRELON_VERSION)),
         QString(),
-        QStringLiteral("A teaching tool for students, teachers and scientists of neuroscience, biophysics, biomedical "
+        QCoreApplication::translate("AboutTab", "A teaching tool for students, teachers and scientists of neuroscience, biophysics, biomedical "
                        "engineering and artificial intelligence."),
         QString(),
-        QStringLiteral("Virelon simulates the following features of real biological neuron:"),
-        QStringLiteral("1) antagonistic Receptive Fields (RF)"),
-        QStringLiteral("2) Peristimulus Time Histogram (PSTH output signal)."),
+        QCoreApplication::translate("AboutTab", "Virelon simulates the following features of real biological neuron:"),
+        QCoreApplication::translate("AboutTab", "1) antagonistic Receptive Fields (RF)"),
+        QCoreApplication::translate("AboutTab", "2) Peristimulus Time Histogram (PSTH output signal)."),
         QString(),
         QString(),
         QString(),
-        QStringLiteral("Full description is available at the address:"),
+        QCoreApplication::translate("AboutTab", "Full description is available at the address:"),
         QString::fromStdString(installation.ReadmePath),
         QString(),
-        QStringLiteral("Last updated: 2021-06-27"),
+        QCoreApplication::translate("AboutTab", "Last updated: 2021-06-27"),
         QString(),
-        QStringLiteral("A description of the neuron model behind the receptive field and the PSTH is available at the "
+        QCoreApplication::translate("AboutTab", "A description of the neuron model behind the receptive field and the PSTH is available at the "
                        "address:"),
         QString::fromStdString(installation.ModelDescriptionPath),
         QString(),
-        QStringLiteral("INI file location:"),
+        QCoreApplication::translate("AboutTab", "INI file location:"),
         QString::fromStdString(settingsFileName),
     };
     memo_->clear();

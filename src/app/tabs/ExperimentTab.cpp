@@ -6,6 +6,7 @@
 #include "model/Settle.h"
 #include "analysis/SummationAnalysis.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,7 +40,7 @@ QString PanelText(const sim::SummationAnalysis& analysis)
         if (!v.starts_with(undefined))
             return Html(v);
         reasons.insert(v.substr(undefined.size()));
-        return QStringLiteral("undefined");
+        return QCoreApplication::translate("ExperimentTab", "undefined");
     };
     auto row = [](std::initializer_list<QString> cells) {
         QString html = QStringLiteral("<tr>");
@@ -49,20 +50,24 @@ QString PanelText(const sim::SummationAnalysis& analysis)
     };
     const QString gap = QStringLiteral("&nbsp;");
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
-    html += row({QStringLiteral("Preferred radius"), value(0), gap, QStringLiteral("Peak response"), value(1)});
-    html += row({QStringLiteral("Suppression index"), value(3), gap, QStringLiteral("Largest-radius response"), value(2)});
-    html += row({QStringLiteral("Radius at 95 % of peak"), value(4), gap, QString(), QString()});
-    html += QStringLiteral("</table><table cellspacing=\"0\" cellpadding=\"1\" style=\"margin-top:4px\">");
-    html += row({QStringLiteral("Fit"), QStringLiteral("R0"), QStringLiteral("Kc"), QStringLiteral("wc"),
-                 QStringLiteral("Ks"), QStringLiteral("ws"), QStringLiteral("R\u00b2")});
-    html += row({QString(), value(5), value(6), value(7), value(8), value(9), value(10)});
-    html += row({QStringLiteral("\u00b1"), QStringLiteral("held"), value(11), value(12), value(13), value(14),
+    html += row({QCoreApplication::translate("ExperimentTab", "Preferred radius"), value(0), gap,
+                 QCoreApplication::translate("ExperimentTab", "Peak response"), value(1)});
+    html += row({QCoreApplication::translate("ExperimentTab", "Suppression index"), value(3), gap,
+                 QCoreApplication::translate("ExperimentTab", "Largest-radius response"), value(2)});
+    html += row({QCoreApplication::translate("ExperimentTab", "Radius at 95 % of peak"), value(4), gap, QString(),
                  QString()});
+    html += QStringLiteral("</table><table cellspacing=\"0\" cellpadding=\"1\" style=\"margin-top:4px\">");
+    // The model's symbols stay as the formula in the tooltip writes them.
+    html += row({QCoreApplication::translate("ExperimentTab", "Fit"), QStringLiteral("R0"), QStringLiteral("Kc"),
+                 QStringLiteral("wc"), QStringLiteral("Ks"), QStringLiteral("ws"), QStringLiteral("R\u00b2")});
+    html += row({QString(), value(5), value(6), value(7), value(8), value(9), value(10)});
+    html += row({QStringLiteral("\u00b1"), QCoreApplication::translate("ExperimentTab", "held"), value(11), value(12),
+                 value(13), value(14), QString()});
     html += QStringLiteral("</table>");
     for (const std::string& reason : reasons)
-        html += QStringLiteral("<div>Undefined: %1.</div>").arg(Html(reason));
+        html += QCoreApplication::translate("ExperimentTab", "<div>Undefined: %1.</div>").arg(Html(reason));
     if (!analysis.Hint.empty())
-        html += QStringLiteral("<div>Note: %1.</div>").arg(Html(analysis.Hint));
+        html += QCoreApplication::translate("ExperimentTab", "<div>Note: %1.</div>").arg(Html(analysis.Hint));
     return html;
 }
 
@@ -71,24 +76,24 @@ QString PanelText(const sim::SummationAnalysis& analysis)
 ExperimentTab::ExperimentTab(QTabWidget& pages, ExperimentHost& host) : host_(host), page_(new QWidget)
 {
     page_->setObjectName(QStringLiteral("CircularStimulusOfVariableRadiusExperimentTabSheet"));
-    pages.addTab(page_, QStringLiteral("Circular stimulus of variable radius experiment"));
+    pages.addTab(page_, QCoreApplication::translate("ExperimentTab", "Circular stimulus of variable radius experiment"));
 
     grid_ = new StringGrid(page_);
     grid_->setObjectName(QStringLiteral("CircularStimulusOfVariableRadiusExperimentStringGrid"));
     grid_->setGeometry(8, 4, 488, GridHeight);
     grid_->SetColCount(2);
     grid_->SetRowCount(ExperimentPointCount + 1);
-    grid_->SetCell(0, 0, QStringLiteral("Radius of stimulus"));
-    grid_->SetCell(1, 0, QStringLiteral("Average spike frequency"));
+    grid_->SetCell(0, 0, QCoreApplication::translate("ExperimentTab", "Radius of stimulus"));
+    grid_->SetCell(1, 0, QCoreApplication::translate("ExperimentTab", "Average spike frequency"));
     // 100 pixels as designed, wider where this font needs more for the header.
     grid_->SetColWidth(0, std::max(100, grid_->horizontalHeader()->sectionSizeHint(0)));
     grid_->SetColWidth(1, 300);
-    grid_->setAccessibleName(QStringLiteral("Experiment table"));
+    grid_->setAccessibleName(QCoreApplication::translate("ExperimentTab", "Experiment table"));
     grid_->setAccessibleDescription(
-        QStringLiteral("The experiment radius by radius: stimulus radius and average spike frequency."));
+        QCoreApplication::translate("ExperimentTab", "The experiment radius by radius: stimulus radius and average spike frequency."));
 
     auto* rangeLabel =
-        new QLabel(QStringLiteral("Range of PSTH output for calculation of average spike frequency"), page_);
+        new QLabel(QCoreApplication::translate("ExperimentTab", "Range of PSTH output for calculation of average spike frequency"), page_);
     rangeLabel->setObjectName(QStringLiteral("Label1"));
     rangeLabel->move(8, 236);
     rangeLabel->adjustSize();
@@ -96,14 +101,14 @@ ExperimentTab::ExperimentTab(QTabWidget& pages, ExperimentHost& host) : host_(ho
     host_.AddParameter(Param::PSTHbegin, page_, 258);
     host_.AddParameter(Param::PSTHend, page_, 336);
 
-    run_ = MakeButton(page_, "CircularStimulusOfVariableRadiusExperimentButton", "Run experiment", 8, 416, 240);
+    run_ = MakeButton(page_, "CircularStimulusOfVariableRadiusExperimentButton", QT_TRANSLATE_NOOP("Tabs", "Run experiment"), 8, 416, 240);
     QObject::connect(run_, &QPushButton::clicked, page_, [this] { Guarded([this] { host_.RunExperiment(); }); });
-    stop_ = MakeButton(page_, "StopCircularStimulusOfVariableRadiusExperimentButton", "Stop experiment", 254, 416, 240);
+    stop_ = MakeButton(page_, "StopCircularStimulusOfVariableRadiusExperimentButton", QT_TRANSLATE_NOOP("Tabs", "Stop experiment"), 254, 416, 240);
     // The sweep looks at the request after each radius.
     QObject::connect(stop_, &QPushButton::clicked, page_,
                      [this] { Guarded([this] { host_.model().ExperimentStopRequested = true; }); });
 
-    auto* progressLabel = new QLabel(QStringLiteral("Experiment progress"), page_);
+    auto* progressLabel = new QLabel(QCoreApplication::translate("ExperimentTab", "Experiment progress"), page_);
     progressLabel->setObjectName(QStringLiteral("ExperimentProgressLabel"));
     progressLabel->move(8, 456);
     progressLabel->adjustSize();
@@ -112,11 +117,11 @@ ExperimentTab::ExperimentTab(QTabWidget& pages, ExperimentHost& host) : host_(ho
     progress_->setGeometry(4, 478, 496, 22);
     progress_->setRange(0, 100);
     progress_->setValue(0);
-    progress_->setAccessibleName(QStringLiteral("Experiment progress"));
+    progress_->setAccessibleName(QCoreApplication::translate("ExperimentTab", "Experiment progress"));
 
     // The analysis of the curve, beside the progress label; its panel takes the lower part of the
     // grid's place while shown.
-    showAnalysis_ = new QCheckBox(QStringLiteral("Show analysis"), page_);
+    showAnalysis_ = new QCheckBox(QCoreApplication::translate("ExperimentTab", "Show analysis"), page_);
     showAnalysis_->setObjectName(QStringLiteral("ShowAnalysisCheckBox"));
     showAnalysis_->move(150, 454);
     showAnalysis_->adjustSize();
@@ -129,18 +134,18 @@ ExperimentTab::ExperimentTab(QTabWidget& pages, ExperimentHost& host) : host_(ho
     analysisPanel_->setTextFormat(Qt::RichText);
     analysisPanel_->setWordWrap(true);
     analysisPanel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    analysisPanel_->setAccessibleName(QStringLiteral("Analysis of the experiment"));
+    analysisPanel_->setAccessibleName(QCoreApplication::translate("ExperimentTab", "Analysis of the experiment"));
     analysisPanel_->hide();
 
-    reset_ = MakeResetButton(page_, "ResetCircularExperimentButton", "Reset circular experiment settings",
+    reset_ = MakeResetButton(page_, "ResetCircularExperimentButton", QT_TRANSLATE_NOOP("Tabs", "Reset circular experiment settings"),
                              [this] { ResetClick(); });
 }
 
 void ExperimentTab::AddKeptControls()
 {
-    QPushButton* keep = MakeButton(page_, "KeepCurveButton", "Keep curve", 270, 448, 110);
+    QPushButton* keep = MakeButton(page_, "KeepCurveButton", QT_TRANSLATE_NOOP("Tabs", "Keep curve"), 270, 448, 110);
     keep->setFixedHeight(26);
-    QPushButton* clear = MakeButton(page_, "ClearKeptCurvesButton", "Clear kept", 386, 448, 108);
+    QPushButton* clear = MakeButton(page_, "ClearKeptCurvesButton", QT_TRANSLATE_NOOP("Tabs", "Clear kept"), 386, 448, 108);
     clear->setFixedHeight(26);
     kept_ = KeptRunButtons(keep, clear, host_, RunKind::Experiment);
 }
@@ -189,7 +194,7 @@ void ExperimentTab::PlaceAnalysisPanel(bool shown)
 void ExperimentTab::ShowAnalysis(const sim::SummationAnalysis* analysis)
 {
     analysisPanel_->setText(analysis ? PanelText(*analysis)
-                                     : QStringLiteral("The analysis follows when the experiment has run."));
+                                     : QCoreApplication::translate("ExperimentTab", "The analysis follows when the experiment has run."));
 }
 
 void ExperimentTab::SetResetEnabled(bool enabled) { reset_->setEnabled(enabled); }

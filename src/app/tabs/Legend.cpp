@@ -2,6 +2,7 @@
 
 #include "pictures/Palette.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -47,15 +48,15 @@ struct Entry {
 };
 
 const Entry Entries[] = {
-    {"ColourLegendLabel", "Color markings and their meanings", 8, 525, -1, -1, {}, {}},
-    {"StimulusLegend", "Stimulus signal field (white)", 304, 520, 280, 520, Qt::white, Qt::white},
-    {"PsthLegendLabel", "Peri-stimulus-time-histogram (PSTH):", 10, 560, -1, -1, {}, {}},
-    {"SignalOnLegend", "signal ON (yellow)", 32, 584, 8, 584, QColor(255, 255, 0), Qt::black},
-    {"SignalOffLegend", "signal OFF (gray)", 32, 608, 8, 608, QColor(192, 192, 192), Qt::black},
-    {"FieldLegendLabel", "Receptive field of the neuron:", 280, 544, -1, -1, {}, {}},
-    {"OnFieldLegend", "ON field (green)", 304, 569, 280, 568, QColor(0, 128, 0), Qt::black},
-    {"OffFieldLegend", "OFF field (red)", 304, 594, 280, 593, QColor(255, 0, 0), Qt::black},
-    {"FieldEndLegend", "end of field (blue)", 304, 616, 280, 616, QColor(0, 0, 255), Qt::black},
+    {"ColourLegendLabel", QT_TRANSLATE_NOOP("Legend", "Color markings and their meanings"), 8, 525, -1, -1, {}, {}},
+    {"StimulusLegend", QT_TRANSLATE_NOOP("Legend", "Stimulus signal field (white)"), 304, 520, 280, 520, Qt::white, Qt::white},
+    {"PsthLegendLabel", QT_TRANSLATE_NOOP("Legend", "Peri-stimulus-time-histogram (PSTH):"), 10, 560, -1, -1, {}, {}},
+    {"SignalOnLegend", QT_TRANSLATE_NOOP("Legend", "signal ON (yellow)"), 32, 584, 8, 584, QColor(255, 255, 0), Qt::black},
+    {"SignalOffLegend", QT_TRANSLATE_NOOP("Legend", "signal OFF (gray)"), 32, 608, 8, 608, QColor(192, 192, 192), Qt::black},
+    {"FieldLegendLabel", QT_TRANSLATE_NOOP("Legend", "Receptive field of the neuron:"), 280, 544, -1, -1, {}, {}},
+    {"OnFieldLegend", QT_TRANSLATE_NOOP("Legend", "ON field (green)"), 304, 569, 280, 568, QColor(0, 128, 0), Qt::black},
+    {"OffFieldLegend", QT_TRANSLATE_NOOP("Legend", "OFF field (red)"), 304, 594, 280, 593, QColor(255, 0, 0), Qt::black},
+    {"FieldEndLegend", QT_TRANSLATE_NOOP("Legend", "end of field (blue)"), 304, 616, 280, 616, QColor(0, 0, 255), Qt::black},
 };
 
 // The entries whose colour the colour-blind-safe palette changes: their texts and fills there.
@@ -66,11 +67,11 @@ struct SafeEntry {
 };
 constexpr const pictures::Palette& Safe = pictures::ColourBlindSafePalette;
 const SafeEntry SafeEntries[] = {
-    {"SignalOnLegend", "signal ON (orange)", Safe.signalOn},
-    {"SignalOffLegend", "signal OFF (blue)", Safe.signalOff},
-    {"OnFieldLegend", "ON field (blue)", Safe.onField},
-    {"OffFieldLegend", "OFF field (orange)", Safe.offField},
-    {"FieldEndLegend", "end of field (white)", Safe.rim},
+    {"SignalOnLegend", QT_TRANSLATE_NOOP("Legend", "signal ON (orange)"), Safe.signalOn},
+    {"SignalOffLegend", QT_TRANSLATE_NOOP("Legend", "signal OFF (blue)"), Safe.signalOff},
+    {"OnFieldLegend", QT_TRANSLATE_NOOP("Legend", "ON field (blue)"), Safe.onField},
+    {"OffFieldLegend", QT_TRANSLATE_NOOP("Legend", "OFF field (orange)"), Safe.offField},
+    {"FieldEndLegend", QT_TRANSLATE_NOOP("Legend", "end of field (white)"), Safe.rim},
 };
 
 } // namespace
@@ -79,7 +80,7 @@ void TVirelonMainForm::BuildLegend(QWidget* client)
 {
     // The names let the tooltips find the entries; a square is named after its label.
     for (const Entry& e : Entries) {
-        auto* label = new QLabel(QString::fromUtf8(e.text), client);
+        auto* label = new QLabel(QCoreApplication::translate("Legend", e.text), client);
         label->setObjectName(QString::fromUtf8(e.name));
         label->move(e.x, e.y);
         label->adjustSize();
@@ -103,7 +104,7 @@ void TVirelonMainForm::ApplyLegendPalette()
         auto* square = dynamic_cast<ColourSquare*>(findChild<QWidget*>(name + "Square"));
         if (label == nullptr || square == nullptr || standard == std::end(Entries))
             continue;
-        label->setText(QString::fromUtf8(safe ? s.text : standard->text));
+        label->setText(QCoreApplication::translate("Legend", safe ? s.text : standard->text));
         label->adjustSize();
         square->SetFill(safe ? QColor(s.fill) : standard->fill);
         // A screen reader reads the square as its label: the colour is named there.

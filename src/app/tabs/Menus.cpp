@@ -26,15 +26,15 @@ void TVirelonMainForm::BuildMenus()
     };
     // The "&" marks the mnemonic (Alt+F, Alt+E, Alt+H); the caption shown stays the same.
     auto addMenu = [&](const char* name, const char* caption, std::initializer_list<Item> items) {
-        QMenu* menu = bar->addMenu(QLatin1Char('&') + QString::fromUtf8(caption));
+        QMenu* menu = bar->addMenu(QLatin1Char('&') + tr(caption));
         menu->setObjectName(QString::fromUtf8(name));
         for (const Item& item : items) {
-            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            QAction* action = menu->addAction(tr(item.caption));
             action->setObjectName(QString::fromUtf8(item.name));
             // A shortcut is no typed key: the edits never see it, so it works while one has the focus.
             action->setShortcut(item.keys);
             if (item.tip) {
-                action->setToolTip(QString::fromUtf8(item.tip));
+                action->setToolTip(tr(item.tip));
                 action->setStatusTip(action->toolTip());
                 menu->setToolTipsVisible(true);
             }
@@ -42,53 +42,53 @@ void TVirelonMainForm::BuildMenus()
             connect(action, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
         }
     };
-    addMenu("MenuFile", "File",
-            {{"menuLoadNeuronParameters", "Load neuron parameters", &TVirelonMainForm::menuLoadNeuronParametersClick,
+    addMenu("MenuFile", QT_TR_NOOP("File"),
+            {{"menuLoadNeuronParameters", QT_TR_NOOP("Load neuron parameters"), &TVirelonMainForm::menuLoadNeuronParametersClick,
               QKeySequence::Open},
-             {"menuSaveNeuronParameters", "Save neuron parameters", &TVirelonMainForm::menuSaveNeuronParametersClick,
+             {"menuSaveNeuronParameters", QT_TR_NOOP("Save neuron parameters"), &TVirelonMainForm::menuSaveNeuronParametersClick,
               QKeySequence::Save},
-             {"MenuSaveNeuronReceptiveFieldImage", "Save neuron receptive field image",
+             {"MenuSaveNeuronReceptiveFieldImage", QT_TR_NOOP("Save neuron receptive field image"),
               &TVirelonMainForm::MenuSaveNeuronReceptiveFieldImageClick},
-             {"MenuSaveStimulusImage", "Save stimulus image", &TVirelonMainForm::MenuSaveStimulusImageClick},
-             {"MenuSavePSTHimage", "Save PSTH image", &TVirelonMainForm::MenuSavePSTHimageClick},
-             {"MenuSavePSTHdata", "Save PSTH data", &TVirelonMainForm::MenuSavePSTHdataClick},
-             {"MenuSaveExperimentData", "Save experiment data", &TVirelonMainForm::MenuSaveExperimentDataClick},
-             {"MenuSaveExperimentImage", "Save e&xperiment image", &TVirelonMainForm::MenuSaveExperimentImageClick, {},
-              "Writes the experiment picture, the curve of the last sweep, as a PNG, JPEG or BMP file."},
-             {"MenuSaveFigure", "Save &figure...", &TVirelonMainForm::MenuSaveFigureClick, {},
-              "Writes the picture of the tab now shown as a figure for a report, with axis titles, units, a legend "
-              "and the changed parameters: SVG, PDF or PNG."},
-             {"MenuSaveLabReport", "Save lab &report...", &TVirelonMainForm::MenuSaveLabReportClick, {},
-              "Writes one PDF with the date, all parameters, the four pictures, the PSTH and experiment figures, the "
-              "derived values and the experiment table."},
-             {"menuOpenLesson", "Open &lesson...", &TVirelonMainForm::menuOpenLessonClick, {},
-              "Opens a lesson file: its neuron, with the parts the teacher hid or locked, and its instructions."},
-             {"menuCloseLesson", "Close lesso&n", &TVirelonMainForm::menuCloseLessonClick, {},
-              "Ends the lesson and puts back the parameters the window had before it."},
-             {"menuSaveMap", "Save &map...", &TVirelonMainForm::menuSaveMapClick, {},
-              "Writes the ON and OFF marks of the receptive-field map, and the score after a reveal, as a text file."},
-             {"menuRevealField", "Re&veal field", &TVirelonMainForm::menuRevealFieldClick, {},
-              "Shows the lesson's true receptive field under the marks, each drawn right or wrong, with a score."},
-             {"menuSaveAsLesson", "Save &as lesson...", &TVirelonMainForm::menuSaveAsLessonClick, {},
-              "Writes the neuron's parameters as a lesson file, with the title, instructions, hidden and locked "
-              "parameters and a neuron of each student's own, as a small dialog sets them."},
-             {"menuExit", "Exit", &TVirelonMainForm::menuExitClick,
+             {"MenuSaveStimulusImage", QT_TR_NOOP("Save stimulus image"), &TVirelonMainForm::MenuSaveStimulusImageClick},
+             {"MenuSavePSTHimage", QT_TR_NOOP("Save PSTH image"), &TVirelonMainForm::MenuSavePSTHimageClick},
+             {"MenuSavePSTHdata", QT_TR_NOOP("Save PSTH data"), &TVirelonMainForm::MenuSavePSTHdataClick},
+             {"MenuSaveExperimentData", QT_TR_NOOP("Save experiment data"), &TVirelonMainForm::MenuSaveExperimentDataClick},
+             {"MenuSaveExperimentImage", QT_TR_NOOP("Save e&xperiment image"), &TVirelonMainForm::MenuSaveExperimentImageClick, {},
+              QT_TR_NOOP("Writes the experiment picture, the curve of the last sweep, as a PNG, JPEG or BMP file.")},
+             {"MenuSaveFigure", QT_TR_NOOP("Save &figure..."), &TVirelonMainForm::MenuSaveFigureClick, {},
+              QT_TR_NOOP("Writes the picture of the tab now shown as a figure for a report, with axis titles, units, a legend "
+              "and the changed parameters: SVG, PDF or PNG.")},
+             {"MenuSaveLabReport", QT_TR_NOOP("Save lab &report..."), &TVirelonMainForm::MenuSaveLabReportClick, {},
+              QT_TR_NOOP("Writes one PDF with the date, all parameters, the four pictures, the PSTH and experiment figures, the "
+              "derived values and the experiment table.")},
+             {"menuOpenLesson", QT_TR_NOOP("Open &lesson..."), &TVirelonMainForm::menuOpenLessonClick, {},
+              QT_TR_NOOP("Opens a lesson file: its neuron, with the parts the teacher hid or locked, and its instructions.")},
+             {"menuCloseLesson", QT_TR_NOOP("Close lesso&n"), &TVirelonMainForm::menuCloseLessonClick, {},
+              QT_TR_NOOP("Ends the lesson and puts back the parameters the window had before it.")},
+             {"menuSaveMap", QT_TR_NOOP("Save &map..."), &TVirelonMainForm::menuSaveMapClick, {},
+              QT_TR_NOOP("Writes the ON and OFF marks of the receptive-field map, and the score after a reveal, as a text file.")},
+             {"menuRevealField", QT_TR_NOOP("Re&veal field"), &TVirelonMainForm::menuRevealFieldClick, {},
+              QT_TR_NOOP("Shows the lesson's true receptive field under the marks, each drawn right or wrong, with a score.")},
+             {"menuSaveAsLesson", QT_TR_NOOP("Save &as lesson..."), &TVirelonMainForm::menuSaveAsLessonClick, {},
+              QT_TR_NOOP("Writes the neuron's parameters as a lesson file, with the title, instructions, hidden and locked "
+              "parameters and a neuron of each student's own, as a small dialog sets them.")},
+             {"menuExit", QT_TR_NOOP("Exit"), &TVirelonMainForm::menuExitClick,
               // The desktops' quit key; not every platform theme names a standard one.
               QKeySequence(Qt::CTRL | Qt::Key_Q)}});
-    addMenu("MenuEdit", "Edit",
-            {{"MenuCopyNeuronFieldImage", "Copy neuron receptive field image to clipboard",
+    addMenu("MenuEdit", QT_TR_NOOP("Edit"),
+            {{"MenuCopyNeuronFieldImage", QT_TR_NOOP("Copy neuron receptive field image to clipboard"),
               &TVirelonMainForm::MenuCopyNeuronFieldImageClick},
-             {"MenuCopyStimulusImage", "Copy stimulus image to clipboard", &TVirelonMainForm::MenuCopyStimulusImageClick},
-             {"MenuCopyPSTHImage", "Copy PSTH image to clipboard", &TVirelonMainForm::MenuCopyPSTHImageClick},
-             {"MenuCopyPSTHData", "Copy PSTH data to clipboard", &TVirelonMainForm::MenuCopyPSTHDataClick,
+             {"MenuCopyStimulusImage", QT_TR_NOOP("Copy stimulus image to clipboard"), &TVirelonMainForm::MenuCopyStimulusImageClick},
+             {"MenuCopyPSTHImage", QT_TR_NOOP("Copy PSTH image to clipboard"), &TVirelonMainForm::MenuCopyPSTHImageClick},
+             {"MenuCopyPSTHData", QT_TR_NOOP("Copy PSTH data to clipboard"), &TVirelonMainForm::MenuCopyPSTHDataClick,
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-             {"MenuCopyExperimentData", "Copy experiment data to clipboard",
+             {"MenuCopyExperimentData", QT_TR_NOOP("Copy experiment data to clipboard"),
               &TVirelonMainForm::MenuCopyExperimentDataClick},
-             {"MenuCopyExperimentImage", "Copy experiment &image to clipboard",
+             {"MenuCopyExperimentImage", QT_TR_NOOP("Copy experiment &image to clipboard"),
               &TVirelonMainForm::MenuCopyExperimentImageClick, {},
-              "Puts the experiment picture on the clipboard as an image."}});
+              QT_TR_NOOP("Puts the experiment picture on the clipboard as an image.")}});
     BuildViewMenu();
-    addMenu("MenuHelp", "Help", {{"MenuAbout", "About", &TVirelonMainForm::MenuAboutClick, QKeySequence(Qt::Key_F1)}});
+    addMenu("MenuHelp", QT_TR_NOOP("Help"), {{"MenuAbout", QT_TR_NOOP("About"), &TVirelonMainForm::MenuAboutClick, QKeySequence(Qt::Key_F1)}});
 }
 
 void TVirelonMainForm::BuildTabKeys()

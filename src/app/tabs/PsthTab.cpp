@@ -4,6 +4,7 @@
 #include "controls/ErrorReport.h"
 #include "controls/StringGrid.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,31 +14,31 @@ namespace virelon {
 PsthTab::PsthTab(QTabWidget& pages, TabHost& host) : host_(host), page_(new QWidget)
 {
     page_->setObjectName(QStringLiteral("PSTHTabSheet"));
-    pages.addTab(page_, QStringLiteral("Peri-stimulus-time-histogram (PSTH)"));
+    pages.addTab(page_, QCoreApplication::translate("PsthTab", "Peri-stimulus-time-histogram (PSTH)"));
 
     grid_ = new StringGrid(page_);
     grid_->setObjectName(QStringLiteral("PSTHStringGrid"));
     grid_->setGeometry(12, 4, 480, 288);
     grid_->SetColCount(2);
     grid_->SetRowCount(PSTHPointCount + 1);
-    grid_->SetCell(0, 0, QStringLiteral("Time"));
-    grid_->SetCell(1, 0, QStringLiteral("Spike frequency"));
+    grid_->SetCell(0, 0, QCoreApplication::translate("PsthTab", "Time"));
+    grid_->SetCell(1, 0, QCoreApplication::translate("PsthTab", "Spike frequency"));
     grid_->SetColWidth(1, 300);
-    grid_->setAccessibleName(QStringLiteral("PSTH table"));
-    grid_->setAccessibleDescription(QStringLiteral("The PSTH point by point: time and spike frequency."));
+    grid_->setAccessibleName(QCoreApplication::translate("PsthTab", "PSTH table"));
+    grid_->setAccessibleDescription(QCoreApplication::translate("PsthTab", "The PSTH point by point: time and spike frequency."));
 
     host_.AddParameter(Param::SpontaneousActivity, page_, 302);
     host_.AddParameter(Param::TimeScale, page_, 384);
 
     compute_ = MakeComputeButton(page_, host_, FollowUp::Psth, "CalculatePeriStimulusTimeHistogramButton",
-                                 "Calculate peri-stimulus-time-histogram (PSTH)", 470, 486);
-    reset_ = MakeResetButton(page_, "ResetPSTHButton", "Reset PSTH settings", [this] { ResetClick(); });
+                                 QT_TRANSLATE_NOOP("Tabs", "Calculate peri-stimulus-time-histogram (PSTH)"), 470, 486);
+    reset_ = MakeResetButton(page_, "ResetPSTHButton", QT_TRANSLATE_NOOP("Tabs", "Reset PSTH settings"), [this] { ResetClick(); });
 }
 
 void PsthTab::AddKeptControls()
 {
-    QPushButton* keep = MakeButton(page_, "KeepPSTHButton", "Keep PSTH", 8, 470, 150);
-    QPushButton* clear = MakeButton(page_, "ClearKeptPSTHButton", "Clear kept", 164, 470, 150);
+    QPushButton* keep = MakeButton(page_, "KeepPSTHButton", QT_TRANSLATE_NOOP("Tabs", "Keep PSTH"), 8, 470, 150);
+    QPushButton* clear = MakeButton(page_, "ClearKeptPSTHButton", QT_TRANSLATE_NOOP("Tabs", "Clear kept"), 164, 470, 150);
     kept_ = KeptRunButtons(keep, clear, host_, RunKind::Psth);
     keptNote_ = new QLabel(page_);
     keptNote_->setObjectName(QStringLiteral("KeptPSTHNote"));

@@ -2,6 +2,7 @@
 
 #include "app/tabs/TabHost.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -10,7 +11,7 @@ namespace virelon {
 ReceptiveFieldTab::ReceptiveFieldTab(QTabWidget& pages, TabHost& host) : host_(host), page_(new QWidget)
 {
     page_->setObjectName(QStringLiteral("ReceptiveFieldTabSheet"));
-    pages.addTab(page_, QStringLiteral("Receptive field"));
+    pages.addTab(page_, QCoreApplication::translate("ReceptiveFieldTab", "Receptive field"));
 
     int top = 6;
     for (Param p : {Param::RadiusOfReceptiveField, Param::ExponentialDecay, Param::DistanceToSoma, Param::Speed,
@@ -19,8 +20,8 @@ ReceptiveFieldTab::ReceptiveFieldTab(QTabWidget& pages, TabHost& host) : host_(h
         top += 82;
     }
 
-    build_ = MakeComputeButton(page_, host_, FollowUp::Neuron, "CreateNeuronButton", "Create neuron", 430, 160);
-    reset_ = MakeResetButton(page_, "ResetNeuronButton", "Reset neuron  settings", [this] { ResetClick(); });
+    build_ = MakeComputeButton(page_, host_, FollowUp::Neuron, "CreateNeuronButton", QT_TRANSLATE_NOOP("Tabs", "Create neuron"), 430, 160);
+    reset_ = MakeResetButton(page_, "ResetNeuronButton", QT_TRANSLATE_NOOP("Tabs", "Reset neuron  settings"), [this] { ResetClick(); });
 }
 
 void ReceptiveFieldTab::SetBuildEnabled(bool enabled) { build_->setEnabled(enabled); }

@@ -4,6 +4,7 @@
 #include "controls/ErrorReport.h"
 #include "model/NumberText.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -15,16 +16,16 @@ namespace virelon {
 StimulusTab::StimulusTab(QTabWidget& pages, TabHost& host) : host_(host), page_(new QWidget)
 {
     page_->setObjectName(QStringLiteral("StimulusTabSheet"));
-    pages.addTab(page_, QStringLiteral("Stimulus"));
+    pages.addTab(page_, QCoreApplication::translate("StimulusTab", "Stimulus"));
 
-    typeGroup_ = new QGroupBox(QStringLiteral("Stimulus type"), page_);
+    typeGroup_ = new QGroupBox(QCoreApplication::translate("StimulusTab", "Stimulus type"), page_);
     typeGroup_->setObjectName(QStringLiteral("StimulusTypeRadioGroup"));
     typeGroup_->setGeometry(8, 4, 486, 76);
-    circular_ = new QRadioButton(QStringLiteral("Circular stimulus"), typeGroup_);
+    circular_ = new QRadioButton(QCoreApplication::translate("StimulusTab", "Circular stimulus"), typeGroup_);
     circular_->setObjectName(QStringLiteral("CircularStimulusRadioButton"));
     circular_->setGeometry(10, 24, 300, 22);
     circular_->setChecked(true);
-    grating_ = new QRadioButton(QStringLiteral("Grating stimulus"), typeGroup_);
+    grating_ = new QRadioButton(QCoreApplication::translate("StimulusTab", "Grating stimulus"), typeGroup_);
     grating_->setObjectName(QStringLiteral("GratingStimulusRadioButton"));
     grating_->setGeometry(10, 48, 300, 22);
 
@@ -34,14 +35,14 @@ StimulusTab::StimulusTab(QTabWidget& pages, TabHost& host) : host_(host), page_(
         top += 82;
     }
 
-    inverted_ = new QCheckBox(QStringLiteral("Inverted stimulus"), page_);
+    inverted_ = new QCheckBox(QCoreApplication::translate("StimulusTab", "Inverted stimulus"), page_);
     inverted_->setObjectName(QStringLiteral("InvertedStimulusCheckBox"));
     inverted_->setGeometry(8, top + 2, 300, 24);
     // Any change of state, also by the program, runs the handler.
     QObject::connect(inverted_, &QCheckBox::toggled, page_, [this] { Guarded([this] { InvertedClick(); }); });
 
-    build_ = MakeComputeButton(page_, host_, FollowUp::Stimulus, "CreateStimulusButton", "Create stimulus", 500, 160);
-    reset_ = MakeResetButton(page_, "ResetStimulusButton", "Reset stimulus  settings", [this] { ResetClick(); });
+    build_ = MakeComputeButton(page_, host_, FollowUp::Stimulus, "CreateStimulusButton", QT_TRANSLATE_NOOP("Tabs", "Create stimulus"), 500, 160);
+    reset_ = MakeResetButton(page_, "ResetStimulusButton", QT_TRANSLATE_NOOP("Tabs", "Reset stimulus  settings"), [this] { ResetClick(); });
 
     QObject::connect(circular_, &QRadioButton::toggled, page_, [this](bool checked) {
         if (checked && typeButtonsConnected_)

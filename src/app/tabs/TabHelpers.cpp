@@ -4,6 +4,7 @@
 #include "controls/StringGrid.h"
 #include "model/NumberText.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <utility>
@@ -18,7 +19,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top, int width)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new QPushButton(QCoreApplication::translate("Tabs", caption), parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(left, top, width, 30);
     return button;

@@ -45,6 +45,7 @@ private:
 };
 
 // A push button of the pages' one height.
+// `caption` is marked QT_TRANSLATE_NOOP("Tabs", ...) where it is written; the button shows it translated.
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top, int width);
 
 // The page's computation button, never shown: the window's steps click it to run `followUp`.

@@ -5,7 +5,7 @@
 #include "support/ParameterFiles.h"
 #include "support/WindowSteps.h"
 
-#include "app/LessonSession.h"
+#include "app/lesson/LessonSession.h"
 #include "model/NumberText.h"
 #include "persistence/Lesson.h"
 
@@ -262,7 +262,7 @@ TEST_F(LessonMode, RevealJudgesTheMarksAndTheMapFileRecordsIt)
     EXPECT_GT(score.TrueCentreRadius, 0);
     EXPECT_EQ(f.Pictures().ReceptiveField.pixel(250, 246), qRgb(255, 255, 0)); // the right "+": yellow
     EXPECT_EQ(f.Pictures().ReceptiveField.pixel(259, 250), qRgb(255, 0, 255)); // the wrong "-": magenta
-    EXPECT_EQ(f.Pictures().ReceptiveField.pixel(250, 200), Session().TrueField.pixel(250, 200));
+    EXPECT_EQ(f.Pictures().ReceptiveField.pixel(250, 200), f.Shown().TrueField().pixel(250, 200));
     EXPECT_FALSE(f.findChild<QAction*>("menuRevealField")->isEnabled());
     // After the reveal the field's values are shown.
     EXPECT_EQ(EditOf(f, Param::Speed)->echoMode(), QLineEdit::Normal);

@@ -7,8 +7,8 @@
 #include "support/ParameterFiles.h"
 #include "support/WindowSteps.h"
 
-#include "app/LessonDialog.h"
-#include "app/LessonSession.h"
+#include "app/lesson/LessonDialog.h"
+#include "app/lesson/LessonSession.h"
 #include "model/Errors.h"
 #include "persistence/Lesson.h"
 

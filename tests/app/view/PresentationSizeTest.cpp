@@ -43,7 +43,7 @@ TEST_F(PresentationSize, TheSizesFollowTheColourChoiceAsOneExclusiveChoice)
 {
     Create();
     QMenu* view = Find<QMenu>("MenuView");
-    ASSERT_EQ(view->actions().size(), 2);
+    ASSERT_GE(view->actions().size(), 2);
     EXPECT_EQ(view->actions()[0]->objectName(), "MenuColourBlindSafe");
     QMenu* sizes = view->actions()[1]->menu();
     ASSERT_NE(sizes, nullptr);

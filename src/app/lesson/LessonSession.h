@@ -1,7 +1,8 @@
 #pragma once
 // What the window keeps while a lesson is open: the lesson, the parameters the window had before
 // it (restored on "Close lesson" and written to the settings at close in place of the lesson's),
-// the true field picture, the student's map and the mapping cursor.
+// the student's map and the mapping cursor. The pictures of a lesson belong to what is shown
+// (app/shown/).
 
 #include "model/Model.h"
 #include "model/ParameterRanges.h"
@@ -49,7 +50,6 @@ struct LessonSession {
     Lesson Rules;
     std::string FileName;
     PersistedValues Before;
-    QImage TrueField;  // the receptive-field picture of the lesson's neuron
     LessonMap Map;
     bool Revealed = false;
     QPoint Cursor{ImageWidth / 2, ImageHeight / 2}; // in picture pixels

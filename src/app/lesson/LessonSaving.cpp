@@ -3,7 +3,7 @@
 // write, so a student can open it with "Open lesson..." or by double-clicking it.
 
 #include "app/BusyCursor.h"
-#include "app/LessonSession.h"
+#include "app/lesson/LessonSession.h"
 #include "app/MainForm.h"
 
 #include "persistence/FileNames.h"

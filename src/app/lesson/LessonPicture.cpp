@@ -1,7 +1,7 @@
 // The pictures of a lesson: the empty field, the marks over it, and the marks judged against the
 // true field.
 
-#include "app/LessonSession.h"
+#include "app/lesson/LessonSession.h"
 
 #include <QPainter>
 

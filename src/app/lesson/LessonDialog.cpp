@@ -1,4 +1,4 @@
-#include "app/LessonDialog.h"
+#include "app/lesson/LessonDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

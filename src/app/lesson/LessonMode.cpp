@@ -3,7 +3,7 @@
 // the title and instructions in a line under the menu bar, and lets the student map the field on
 // the receptive-field tab. Closing the lesson applies the parameters the window had before.
 
-#include "app/LessonSession.h"
+#include "app/lesson/LessonSession.h"
 #include "app/MainForm.h"
 #include "app/tabs/ExperimentTab.h"
 #include "app/tabs/PsthTab.h"
@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -129,7 +128,8 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     }
     drawn.RestoreInto(m);
     lesson_ = std::move(session);
-    fieldPictureMemo_ = {}; // the next field build draws the true picture and hands it over
+    shown_->LessonChanged(lesson_.get());
+    shown_->ForgetFieldPicture(); // the next field build draws the true picture
     PresentLesson(true);
     setWindowTitle(QStringLiteral("Loading... Virelon"));
     ApplyStateToControls();
@@ -149,7 +149,8 @@ void TVirelonMainForm::menuCloseLessonClick()
     PresentLesson(false);
     lesson_->Before.RestoreInto(m);
     lesson_.reset();
-    fieldPictureMemo_ = {};
+    shown_->LessonChanged(nullptr);
+    shown_->ForgetFieldPicture();
     SetLessonCommandsEnabled();
     setWindowTitle(QStringLiteral("Loading... Virelon"));
     // The chain draws the field picture anew for the window's own neuron (the memo was cleared).
@@ -216,35 +217,6 @@ void TVirelonMainForm::PresentLesson(bool present)
     SetLessonCommandsEnabled();
 }
 
-void TVirelonMainForm::KeepTrueFieldPicture()
-{
-    lesson_->TrueField = pictures_.ReceptiveField.copy();
-    ShowLessonField();
-}
-
-// The field picture as the lesson shows it: empty or true, with the marks over it. The memo keeps
-// it as the picture of these values, so the stimulus and the sweep draw over it as over any field.
-void TVirelonMainForm::ShowLessonField()
-{
-    const LessonSession& s = *lesson_;
-    if (s.TrueField.isNull())
-        return;
-    QImage picture = s.Rules.HideReceptiveField && !s.Revealed ? EmptyFieldPicture(m.RadiusOfReceptiveField)
-                                                               : s.TrueField.copy();
-    DrawMarks(picture, s.Map, s.Revealed);
-    pictures_.ReceptiveField = picture;
-    fieldPictureMemo_.Remember(m, pictures_.ReceptiveField);
-    if (m.ShownImage != 1)
-        return;
-    OutputImage->Assign(pictures_.ReceptiveField);
-    if (OutputImage->hasFocus()) {
-        QPainter painter(&OutputImage->Canvas());
-        painter.setPen(QPen(QColor(0, 255, 255), 1));
-        painter.drawRect(s.Cursor.x() - 3, s.Cursor.y() - 3, 6, 6);
-    }
-    OutputImage->Changed();
-}
-
 // ON (true), OFF (false) or remove (nullopt) at a pixel; a click on a mark removes it.
 void TVirelonMainForm::MarkAtPixel(QPoint pixel, std::optional<bool> on)
 {
@@ -257,7 +229,7 @@ void TVirelonMainForm::MarkAtPixel(QPoint pixel, std::optional<bool> on)
         marks.erase(near);
     else if (on)
         marks.push_back(MarkAt(pixel, *on));
-    ShowLessonField();
+    shown_->MarksChanged();
 }
 
 bool TVirelonMainForm::LessonPictureEvent(QEvent* event)
@@ -292,7 +264,7 @@ bool TVirelonMainForm::LessonPictureEvent(QEvent* event)
         marks.erase(std::remove_if(marks.begin(), marks.end(), [&](const MapMark& k) { return PixelOf(k) == c; }),
                     marks.end());
         marks.push_back(MarkAt(c, on));
-        ShowLessonField();
+        shown_->MarksChanged();
         return true;
     }
     case Qt::Key_Delete: MarkAtPixel(c, std::nullopt); return true;
@@ -300,7 +272,7 @@ bool TVirelonMainForm::LessonPictureEvent(QEvent* event)
     }
     c.setX(std::clamp(c.x(), 0, ImageWidth - 1));
     c.setY(std::clamp(c.y(), 0, ImageHeight - 1));
-    ShowLessonField();
+    shown_->MarksChanged();
     return true;
 }
 
@@ -319,16 +291,16 @@ void TVirelonMainForm::menuSaveMapClick()
 
 void TVirelonMainForm::menuRevealFieldClick()
 {
-    if (!lesson_ || !lesson_->Rules.AllowReveal || lesson_->Revealed || lesson_->TrueField.isNull())
+    if (!lesson_ || !lesson_->Rules.AllowReveal || lesson_->Revealed || shown_->TrueField().isNull())
         return;
     lesson_->Revealed = true;
-    lesson_->Map.Score = JudgeMarks(lesson_->Map.Marks, lesson_->TrueField);
+    lesson_->Map.Score = JudgeMarks(lesson_->Map.Marks, shown_->TrueField());
     {
         QSignalBlocker block(NeuronPageControl);
         NeuronPageControl->setCurrentWidget(fieldTab_->Page());
     }
     m.ShownImage = 1;
-    ShowLessonField();
+    shown_->MarksChanged();
     PresentLesson(true); // shows the hidden values and the score
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// The spike trains and their counted PSTH as CSV that explains itself, in the form of the
+// program's other CSV texts: the parameter block with the trials' own settings, a header row
+// naming columns and units, then the rows. The window's exports and `virelon-batch spikes` write
+// these texts.
+
+#include "model/Model.h"
+#include "spikes/CountedPsth.h"
+#include "spikes/SpikeTrains.h"
+
+#include <string>
+#include <string_view>
+
+namespace virelon::spikes {
+
+// One row per spike: the trial, numbered from 1, and the time in time units, trial after trial.
+std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::string_view program);
+
+// One row per bin: its start and end, the spikes counted in it over all trials, the counted
+// frequency and the floored rate's mean over the bin.
+std::string CountedPsthCsvText(const Model& m, const SpikeTrains& trains, const CountedPsth& counted,
+                               std::string_view program);
+
+} // namespace virelon::spikes

@@ -1,0 +1,56 @@
+#pragma once
+// Spike trains drawn from the PSTH: the PSTH is the neuron's rate, and each trial is an
+// inhomogeneous Poisson process with that rate, optionally with an absolute refractory period.
+// The rate of output point k holds over [k * TimeScale, (k + 1) * TimeScale), so a trial spans
+// the 1024 points, from the signal's onset at time 0. The model's rate can be negative (a stimulus
+// on the OFF field pushes it below the spontaneous activity); a negative rate is floored at zero:
+// no spikes there.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace virelon::spikes {
+
+inline constexpr int DefaultTrials = 20;
+inline constexpr int MaxTrials = 500;
+inline constexpr std::uint32_t DefaultSeed = 1;
+inline constexpr double DefaultRefractory = 0;
+// Beyond this many expected spikes (over all trials) drawing is refused rather than filling memory.
+inline constexpr double MaxExpectedSpikes = 2e7;
+
+struct TrialSettings {
+    int Trials = DefaultTrials;        // 1 .. MaxTrials
+    std::uint32_t Seed = DefaultSeed;
+    double Refractory = DefaultRefractory; // time units, 0 or more
+};
+
+// The spikes of every trial, flat: trial i (from 0) holds Times[First[i] .. First[i + 1] - 1],
+// ascending, each within [0, Duration).
+struct SpikeTrains {
+    TrialSettings Settings;
+    double TimeScale = 0;
+    double Duration = 0; // points x TimeScale
+    std::vector<double> Times;
+    std::vector<std::size_t> First; // Trials + 1 entries
+
+    int TrialCount() const { return First.empty() ? 0 : static_cast<int>(First.size() - 1); }
+    std::span<const double> Trial(int i) const
+    {
+        return {Times.data() + First[static_cast<std::size_t>(i)],
+                First[static_cast<std::size_t>(i) + 1] - First[static_cast<std::size_t>(i)]};
+    }
+};
+
+// Why settings or a rate cannot be drawn from, in a sentence for the user; empty when they can.
+std::string TrialSettingsProblem(const TrialSettings& s);
+std::string RateProblem(std::span<const double> rate, double timeScale, int trials);
+
+// The rate each point's spikes are drawn from: the value floored at zero (NaN counts as zero).
+double FlooredRate(double value);
+
+// Throws VirelonError with the problem's text when TrialSettingsProblem or RateProblem names one.
+SpikeTrains DrawSpikeTrains(std::span<const double> rate, double timeScale, const TrialSettings& settings);
+
+} // namespace virelon::spikes

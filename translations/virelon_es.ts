@@ -1,0 +1,1055 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutTab</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Virelon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virelon v. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A teaching tool for students, teachers and scientists of neuroscience, biophysics, biomedical engineering and artificial intelligence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virelon simulates the following features of real biological neuron:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1) antagonistic Receptive Fields (RF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2) Peristimulus Time Histogram (PSTH output signal).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full description is available at the address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last updated: 2021-06-27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A description of the neuron model behind the receptive field and the PSTH is available at the address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INI file location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Receptive field: not built yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field: no response, field radius %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field: %1 field to radius %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field: %1 centre to radius %2, %3 surround to radius %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus: not built yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, inverted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus: disc of radius %1 at X offset %2, Y offset %3 over the receptive field%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus: grating of bars %1 pixels wide, turned by %2 degrees, over the receptive field%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH: not computed yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH: peak %1 at point %2; the stimulus is on until point %3, the run ends at point %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment: not run yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment: average spike frequency for stimulus radii %1 to %2; highest %3 at radius %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; kept for comparison: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTab</name>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppression index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest-radius response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius at 95 % of peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;div&gt;Undefined: %1.&lt;/div&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;div&gt;Note: %1.&lt;/div&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circular stimulus of variable radius experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius of stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average spike frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The experiment radius by radius: stimulus radius and average spike frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range of PSTH output for calculation of average spike frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis of the experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The analysis follows when the experiment has run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeptCurves</name>
+    <message>
+        <source>Kept %1 replaces kept %2, the oldest: %3 at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>The language changes when Virelon is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Legend</name>
+    <message>
+        <source>Color markings and their meanings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus signal field (white)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peri-stimulus-time-histogram (PSTH):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal ON (yellow)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal OFF (gray)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field of the neuron:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON field (green)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF field (red)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of field (blue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal ON (orange)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal OFF (blue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON field (blue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF field (orange)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of field (white)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParameterRanges</name>
+    <message>
+        <source>{from} to {to}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{from} up to the point where the stimulus is switched off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius of receptive field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radius of the receptive field in {unit}, {range}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a result: the program finds it from the distance to the soma and parameters #1 and #2, so it cannot be typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dendritic attenuation (exponential decay constant)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>per pixel of path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dendritic attenuation: how fast a signal fades on its way to the soma, {unit}, {range}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larger values make the outer parts of the field weaker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance to soma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far beneath the centre of the field the soma lies, in {unit}, {range}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signals travel from every point of the field to the soma.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter #1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixels per time unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{caption}: the speed of a signal on its way to the soma, in {unit}, {range}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With parameter #2 it sets the size of the ON centre and the OFF ring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter #2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{caption}: the period of the signal, in {unit}, {range}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed times period is the wavelength that shapes the ON centre and the OFF ring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radius of the stimulus disc in {unit}, {range}; for a grating, half the width of one bar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus X offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far the stimulus centre lies right (+) or left (-) of the field centre, in {unit}, {range}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus Y offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far the stimulus centre lies above (+) or below (-) the field centre, in {unit}, {range}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation of stimulus (degrees)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The angle of the grating&apos;s bars, in {unit}, {range}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spontaneous activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spikes per time unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The {unit} the neuron fires without any stimulus, {range}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is added to every point of the PSTH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time between two points of the PSTH, in {unit}, {range}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smaller values show the response in more detail but a shorter stretch of time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>begin from (PSTH output starting point)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first PSTH point of the range the experiment averages, {range}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The range is marked on the PSTH picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end at (PSTH output ending point)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PSTH point where the averaged range ends, {range}; this point itself is not included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PsthTab</name>
+    <message>
+        <source>Peri-stimulus-time-histogram (PSTH)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spike frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PSTH point by point: time and spike frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue to go on working, or end the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReceptiveFieldTab</name>
+    <message>
+        <source>Receptive field</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StimulusTab</name>
+    <message>
+        <source>Stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circular stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grating stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverted stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tabs</name>
+    <message>
+        <source>Run experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset circular experiment settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate peri-stimulus-time-histogram (PSTH)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset PSTH settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep PSTH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create neuron</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset neuron  settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset stimulus  settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tooltips</name>
+    <message>
+        <source>Type a value and press Enter; the next experiment uses it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a value and press Enter to rebuild the receptive field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a value and press Enter to rebuild the stimulus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a value and press Enter to recompute the PSTH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a value and press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The edit takes no minus sign: set a negative value with the slider or by dragging the stimulus in the picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The edit takes no minus sign: set a negative value with the slider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the slider; the next experiment uses the new value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the slider; the receptive field is rebuilt when you let go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the slider to preview; the stimulus is rebuilt when you let go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the slider; the stimulus is rebuilt when you let go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the slider; the PSTH is recomputed when you let go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the slider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: load and save parameters, save pictures and data. Edit: copy them to the clipboard. Help: about the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each tab shows its own picture on the left. Ctrl+Tab moves to the next tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The neuron&apos;s receptive field: how the field is built from the dendrites.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The light stimulus shown to the neuron: a disc or a grating.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The experiment: a centred disc grows step by step and the mean response is recorded for every radius.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The peri-stimulus time histogram: the neuron&apos;s spikes per time unit while the stimulus is on and after it is switched off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About the program and where it keeps its settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kind of stimulus: a bright disc or a grating of bright bars.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bright disc of the given size at the given offset from the field centre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel bright bars, each twice the stimulus size wide, turned by the rotation angle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap light and dark: everything but the disc or the bars is lit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the receptive field&apos;s parameters back to their start values and rebuild it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the stimulus parameters back to their start values and rebuild it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the spontaneous activity and the time scale back to their start values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the averaged range of PSTH points back to its start values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the experiment: a centred disc from radius 0 (a grating from 1) up to one pixel less than the field radius, one PSTH per radius.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the experiment after the radius being computed; the radii computed so far are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far the running experiment has come.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far the running experiment has come, as a share of the field radius.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The experiment averages the PSTH over the points from the first up to, but not including, the last.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One row per PSTH point: the point number and the spikes per time unit at that point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One row per stimulus radius in pixels: the mean spikes per time unit over the chosen range of PSTH points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarise the experiment&apos;s curve: preferred radius, suppression index and a fitted difference-of-Gaussians model, drawn as a dashed blue line over the picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferred radius is where the curve peaks. Suppression index: (peak - response at the largest radius) / (peak - spontaneous activity). The fit R0 + Kc(1 - exp(-(r/wc)²)) - Ks(1 - exp(-(r/ws)²)) integrates a Gaussian centre and surround over the disc; R0 is held at the spontaneous activity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep this curve to compare with the next runs (Ctrl+K): it is drawn in colour under the current one and listed in a column of its own. Up to eight; a ninth replaces the oldest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove every kept curve.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep this PSTH to compare with the next runs (Ctrl+K): it is drawn in colour over the bars and listed in a column of its own. Up to eight; a ninth replaces the oldest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove every kept PSTH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which kept PSTH a ninth one replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the colours in the pictures mean.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stimulus is drawn as a brightened area over the receptive field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the PSTH picture, the bar colour shows whether the stimulus is on. Silver lines mark the switch-off and the end of the run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the receptive-field picture, the colour shows how light at a point acts on the neuron.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bars: points while the stimulus is on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bars: points after the stimulus is switched off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: light here raises the neuron&apos;s firing (ON field).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: light here lowers the neuron&apos;s firing (OFF field).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the rim where the receptive field ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stimulus, brightened over the receptive field. Drag inside the disc to move it; drag near its edge to change its size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PSTH: spikes per time unit against time. %1 bars while the stimulus is on, %2 after; silver lines mark the switch-off and the end of the run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The experiment: the mean spikes per time unit against the radius of the centred stimulus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The receptive field: %1 ON field, %2 OFF field, %3 rim. Light on %1 raises the firing, light on %2 lowers it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>virelon::NumberEdit</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>virelon::ParameterControl</name>
+    <message>
+        <source>Please enter value from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>virelon::TVirelonMainForm</name>
+    <message>
+        <source>%1 slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: stimulus does not cover the receptive field of neuron.<byte value="xd"/>
+Please create new stimulus which covers the receptive field of neuron.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading... Virelon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virelon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no experiment data yet. Run the experiment first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load neuron parameters of “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter #1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter #2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presentation size of %1 % takes effect when Virelon is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no picture to draw as a figure. Show one of the picture tabs first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load neuron parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save neuron parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save neuron receptive field image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save stimulus image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PSTH image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PSTH data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save experiment data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save e&amp;xperiment image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the experiment picture, the curve of the last sweep, as a PNG, JPEG or BMP file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;figure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the picture of the tab now shown as a figure for a report, with axis titles, units, a legend and the changed parameters: SVG, PDF or PNG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save lab &amp;report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes one PDF with the date, all parameters, the four pictures, the PSTH and experiment figures, the derived values and the experiment table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;lesson...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a lesson file: its neuron, with the parts the teacher hid or locked, and its instructions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close lesso&amp;n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the lesson and puts back the parameters the window had before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;map...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the ON and OFF marks of the receptive-field map, and the score after a reveal, as a text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;veal field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the lesson&apos;s true receptive field under the marks, each drawn right or wrong, with a score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;as lesson...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the neuron&apos;s parameters as a lesson file, with the title, instructions, hidden and locked parameters and a neuron of each student&apos;s own, as a small dialog sets them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy neuron receptive field image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy stimulus image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy PSTH image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy PSTH data to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy experiment data to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy experiment &amp;image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the experiment picture on the clipboard as an image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour-blind safe colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
