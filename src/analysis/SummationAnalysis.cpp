@@ -84,12 +84,14 @@ std::string OutcomeText(const ModelFit& fit)
 
 } // namespace
 
-std::string RangeHint(const SummationCurve& curve)
+std::string RangeHint(const SummationCurve& curve, bool times)
 {
     const double end = curve.RangeEndTime;
     const double last = curve.LastArrival;
     if (!(std::isfinite(end) && std::isfinite(last) && end < last))
         return {};
+    if (!times)
+        return "the range ends before the last signal has arrived: the curve shows only the rising response";
     // One decimal, or as many as it takes to tell the two times apart.
     int decimals = 1;
     while (decimals < 6 && FixedText(end, decimals) == FixedText(last, decimals))

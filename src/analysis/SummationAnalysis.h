@@ -15,8 +15,9 @@
 namespace virelon::sim {
 
 // The hint shown when the last averaged point lies before the last signal has arrived, so the
-// curve holds only the rising part of the response; empty otherwise.
-std::string RangeHint(const SummationCurve& curve);
+// curve holds only the rising part of the response; empty otherwise. Without `times` it names no
+// time: the last arrival follows from the field's values, which a lesson may hide.
+std::string RangeHint(const SummationCurve& curve, bool times = true);
 
 struct SummationAnalysis {
     SummationMeasures Measures;

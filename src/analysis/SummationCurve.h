@@ -19,6 +19,8 @@ struct SummationCurve {
     int AveragedPoints = 1;       // PSTHend - PSTHbegin: how many PSTH points each response averages
     bool Grating = false;         // the sweep varied a grating's half bar width, not a disc's radius
     bool Inverted = false;        // the stimulus was inverted: a dark disc (or grating) on a lit field
+
+    bool operator==(const SummationCurve&) const = default;
 };
 
 // The radii the last sweep computed (those the experiment data lists, radius 0 included) with

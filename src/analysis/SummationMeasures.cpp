@@ -11,8 +11,8 @@ namespace {
 Measure Undefined(std::string reason) { return {std::numeric_limits<double>::quiet_NaN(), std::move(reason)}; }
 Measure Value(double v) { return {v, {}}; }
 
-constexpr const char* NotForGrating = "a grating sweep varies the bar width, not a disc's diameter";
-constexpr const char* NotForDisc = "not a grating sweep";
+constexpr const char* NotForGrating = NoDiameterOfGrating;
+constexpr const char* NotForDisc = NoBarWidthOfDisc;
 
 } // namespace
 

@@ -45,6 +45,10 @@ struct SummationMeasures {
 
 inline constexpr int FewestRadii = 4;
 
+// Why a disc's diameters are undefined for a grating, and a grating's bar widths for a disc.
+inline constexpr const char* NoDiameterOfGrating = "a grating sweep varies the bar width, not a disc's diameter";
+inline constexpr const char* NoBarWidthOfDisc = "not a grating sweep";
+
 // Undefined: everything for fewer than FewestRadii radii, a response that is not finite or a flat
 // curve; the rise measures for a curve whose peak does not rise above the spontaneous activity;
 // the diameters for a grating, the bar widths for a disc.
