@@ -206,6 +206,8 @@ private:
     void BuildMenus();
     void BuildTabKeys();
     void BuildViewMenu();
+    // "Experiment": Run, Stop and Show analysis with their keys, from any tab (ExperimentMenu.cpp).
+    void BuildExperimentMenu();
     // The legend's colours and texts for the palette the model names (Legend.cpp).
     void ApplyLegendPalette();
     void BuildPresentationSizeMenu(QMenu* view);

@@ -28,6 +28,25 @@ const std::vector<CommandRow> Commands = {
      "spike trains drawn from the PSTH as the rate (floored at 0):\n"
      "trial, time as CSV, as the window's \"Save spike times\" writes\n"
      "them; with --bin the PSTH counted from them instead"},
+    {Command::Neurons, "neurons", "LESSON --seeds S",
+     "the answer key: one CSV row per seed with the drawn\n"
+     "parameters, the field radius, the true ON-centre radius and\n"
+     "how many seeds of the list share that neuron", true},
+    {Command::Maps, "maps", "LESSON MAP...",
+     "the class table: one CSV row per student's map, scored anew\n"
+     "from the lesson's neuron for the map's seed, and whether the\n"
+     "map's own score lines agree", true},
+    {Command::Profile, "profile", "FILE... [--size R] [--step S] [--angle A] [--from P] [--to Q]",
+     "the field's profile: a disc of radius R moved along the line\n"
+     "at A degrees through the centre, positions P, P + S, ... Q:\n"
+     "position, mean spike frequency"},
+    {Command::Map, "map", "FILE... [--size R] [--step S]",
+     "the 2-D response map: the disc on a grid of step S over the\n"
+     "field's square, top row first: x, y, mean spike frequency"},
+    {Command::Frequency, "frequency", "FILE... [--from W1] [--to W2] [--steps N]",
+     "spatial-frequency tuning: a centred grating of N bar widths\n"
+     "from W1 to W2 in logarithmic steps, each rounded to a whole\n"
+     "pixel: bar width, mean spike frequency"},
 };
 // clang-format on
 
@@ -55,6 +74,19 @@ std::int32_t PointValue(const std::string& option, const std::string& text)
                          + ", not " + text};
     }
     throw UsageError{option + " needs a whole number, not \"" + text + "\""};
+}
+
+// A control of the profile, map or frequency experiment: a finite number, and within what the
+// control takes.
+double RealValue(const std::string& option, const std::string& text, double atLeast, bool above)
+{
+    const auto v = ReadFloat(text);
+    if (!v || !std::isfinite(*v))
+        throw UsageError{option + " needs a finite number, not \"" + text + "\""};
+    if (above ? !(*v > atLeast) : !(*v >= atLeast))
+        throw UsageError{option + " must be " + (above ? "above " : "at least ") + FloatToText(atLeast) + ", not "
+                         + text};
+    return *v;
 }
 
 // -j: a whole number of workers, 1 to MaxJobs.
@@ -96,6 +128,27 @@ double TimeValue(const std::string& option, const std::string& text, bool positi
     return *v;
 }
 
+// --seeds: seeds and ranges A-B (both ends included), separated by commas, in the order given.
+std::vector<std::uint32_t> SeedsValue(const std::string& option, const std::string& text)
+{
+    std::vector<std::uint32_t> seeds;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string item = text.substr(at, comma - at);
+        const std::size_t dash = item.find('-');
+        const std::uint32_t low = SeedValue(option, item.substr(0, dash));
+        const std::uint32_t high = dash == std::string::npos ? low : SeedValue(option, item.substr(dash + 1));
+        if (high < low)
+            throw UsageError{option + " " + item + ": the range's end comes before its beginning"};
+        if (high - low >= MaxSeeds - seeds.size())
+            throw UsageError{option + " lists more than " + IntToText(static_cast<std::int64_t>(MaxSeeds)) + " seeds"};
+        for (std::uint64_t seed = low; seed <= high; ++seed)
+            seeds.push_back(static_cast<std::uint32_t>(seed));
+        at = comma + 1;
+    }
+    return seeds;
+}
+
 struct OptionRow {
     std::vector<std::string> names;
     const char* value;              // the value's name, or nullptr for an option without one
@@ -118,24 +171,64 @@ const std::vector<OptionRow> OptionTable = {
      "the folder OUT receives one NAME-COMMAND.txt per parameter\n"
      "file. A result that would replace one of the parameter files\n"
      "given is refused."},
-    {{"--begin"}, "B", {Command::Experiment, Command::Analyse},
+    {{"--begin"}, "B", {Command::Experiment, Command::Analyse, Command::Profile, Command::Map, Command::Frequency},
      [](Options& o, const std::string& name, const std::string& v) { o.begin = PointValue(name, v); },
      "the first PSTH point of the experiment's mean (at least 0)"},
-    {{"--end"}, "E", {Command::Experiment, Command::Analyse},
+    {{"--end"}, "E", {Command::Experiment, Command::Analyse, Command::Profile, Command::Map, Command::Frequency},
      [](Options& o, const std::string& name, const std::string& v) { o.end = PointValue(name, v); },
      "the PSTH point after the last one of the mean"},
-    {{"--csv"}, nullptr, {Command::Psth, Command::Experiment},
+    {{"--size"}, "R", {Command::Profile, Command::Map},
+     [](Options& o, const std::string& name, const std::string& v) { o.size = RealValue(name, v, 0, false); },
+     "the disc's radius in pixels (default 3)"},
+    {{"--step"}, "S", {Command::Profile, Command::Map},
+     [](Options& o, const std::string& name, const std::string& v) { o.step = RealValue(name, v, 0, true); },
+     "pixels between positions (default 2; the map's 5)"},
+    {{"--angle"}, "A", {Command::Profile},
+     [](Options& o, const std::string& name, const std::string& v) {
+         o.angle = RealValue(name, v, -std::numeric_limits<double>::max(), false);
+     },
+     "the profile's line, degrees anticlockwise from the rightward\n"
+     "one (default 0; 90 is vertical, positions upwards)"},
+    {{"--from"}, "P", {Command::Profile, Command::Frequency},
+     [](Options& o, const std::string& name, const std::string& v) {
+         o.from = RealValue(name, v, -std::numeric_limits<double>::max(), false);
+     },
+     "the first position (default: where the disc has just left\n"
+     "the field); the narrowest bar width (default 2, at least 1)"},
+    {{"--to"}, "Q", {Command::Profile, Command::Frequency},
+     [](Options& o, const std::string& name, const std::string& v) {
+         o.to = RealValue(name, v, -std::numeric_limits<double>::max(), false);
+     },
+     "the last position (default: the first one's mirror); the\n"
+     "widest bar width (default 256)"},
+    {{"--steps"}, "N", {Command::Frequency},
+     [](Options& o, const std::string& name, const std::string& v) {
+         const auto n = ReadInt(v);
+         if (!n || *n < 1 || *n > 1024)
+             throw UsageError{name + " needs a whole number from 1 to 1024, not \"" + v + "\""};
+         o.steps = *n;
+     },
+     "how many bar widths (default 32)"},
+    {{"--csv"}, nullptr, {Command::Psth, Command::Experiment, Command::Analyse},
      [](Options& o, const std::string&, const std::string&) { o.csv = true; },
      "CSV with header, as the window's \"CSV with header\" saves\n"
      "it (NAME-COMMAND.csv in a folder); the experiment of several\n"
      "files as one table, one column per file in the order given\n"
-     "(experiment.csv in a folder)"},
+     "(experiment.csv in a folder); analyse: one row per file with\n"
+     "every measure (analyse.csv in a folder)"},
+    {{"--seeds"}, "S", {Command::Neurons},
+     [](Options& o, const std::string& name, const std::string& v) { o.seeds = SeedsValue(name, v); },
+     "the answer key's seeds: A-B (both included) or a list\n"
+     "3,7,42, or both (1-30,42)"},
     {{"--trials"}, "N", {Command::Spikes},
      [](Options& o, const std::string& name, const std::string& v) { o.trials = TrialsValue(name, v); },
      "how many trials to draw (1 to 500, default 20)"},
-    {{"--seed"}, "S", {Command::Spikes},
+    {{"--seed"}, "S", {Command::Psth, Command::Experiment, Command::Derived, Command::Analyse, Command::Spikes,
+                       Command::Profile, Command::Map, Command::Frequency},
      [](Options& o, const std::string& name, const std::string& v) { o.seed = SeedValue(name, v); },
-     "the trials' seed (0 to 4294967295, default 1): the same file,\n"
+     "for a lesson file that gives each student a neuron of their\n"
+     "own: the neuron the window draws for seed S (0 to 4294967295);\n"
+     "for spikes also the trials' seed (default 1): the same file,\n"
      "seed and options give the same spikes on every machine"},
     {{"--refractory"}, "R", {Command::Spikes},
      [](Options& o, const std::string& name, const std::string& v) { o.refractory = TimeValue(name, v, false); },
@@ -155,7 +248,7 @@ const std::vector<OptionRow> OptionTable = {
 };
 // clang-format on
 
-// "psth, experiment, derived, analyse or spikes"; `commands` empty for all of them.
+// "psth, experiment, derived, ... or maps"; `commands` empty for all of them.
 std::string CommandNames(const std::vector<Command>& commands = {}, const std::string& last = "or")
 {
     std::vector<std::string> names;
@@ -259,13 +352,15 @@ std::string Refused(const std::string& typed, const OptionRow* known, const Geto
     if (known && typed.starts_with("--"))
         return NameAsTyped(*known, typed) + " takes no value";
     if (name.starts_with("--") && name.size() > 2) {
-        std::string candidates;
-        int count = 0;
+        std::vector<std::string> names;
         for (const std::string& n : t.longNames)
-            if (n.starts_with(name.substr(2))) {
-                candidates += (count++ == 0 ? "--" : ", --") + n;
-            }
-        if (count > 1)
+            if (n.starts_with(name.substr(2)))
+                names.push_back("--" + n);
+        std::sort(names.begin(), names.end());
+        std::string candidates;
+        for (const std::string& n : names)
+            candidates += (candidates.empty() ? "" : ", ") + n;
+        if (names.size() > 1)
             return "ambiguous option " + name + " (" + candidates + ")";
         return "unknown option " + name;
     }
@@ -327,8 +422,11 @@ Options ParseArguments(const std::vector<std::string>& arguments)
         const OptionRow* row = RowOfValue(c);
         const std::string name = NameAsTyped(*row, typed);
         row->apply(o, name, row->value ? std::string(optarg) : std::string());
-        if (row->answersAtOnce)
-            return Options{.command = o.command};
+        if (row->answersAtOnce) {
+            Options answered;
+            answered.command = o.command;
+            return answered;
+        }
         given.emplace_back(name, row);
     }
     for (int i = optind; i < argc; ++i)
@@ -341,8 +439,15 @@ Options ParseArguments(const std::vector<std::string>& arguments)
             && std::find(row->onlyFor.begin(), row->onlyFor.end(), o.command) == row->onlyFor.end())
             throw UsageError{name + " belongs to the " + CommandNames(row->onlyFor, "and") + " command"
                              + (row->onlyFor.size() > 1 ? "s" : "")};
+    const CommandRow& row = RowOf(o.command);
     if (o.files.empty())
-        throw UsageError{"no parameter file given"};
+        throw UsageError{row.onLesson ? "no lesson file given" : "no parameter file given"};
+    if (o.command == Command::Neurons && o.files.size() > 1)
+        throw UsageError{"neurons takes one lesson file, not " + IntToText(static_cast<std::int64_t>(o.files.size()))};
+    if (o.command == Command::Neurons && o.seeds.empty())
+        throw UsageError{"neurons needs --seeds"};
+    if (o.command == Command::Maps && o.files.size() < 2)
+        throw UsageError{"no map file given"};
     return o;
 }
 

@@ -67,7 +67,7 @@ std::string WithCommand(std::string text, const std::string& command)
 
 TEST_F(BatchOptions, EveryOptionAloneAndWithEveryCommand)
 {
-    const std::string noCommand = "virelon-batch: no command given (psth, experiment, derived, analyse or spikes)" + SeeHelp;
+    const std::string noCommand = "virelon-batch: no command given (psth, experiment, derived, analyse, spikes, neurons, maps, profile, map or frequency)" + SeeHelp;
     // Rows whose first argument is "{C}" run once per command; the others run as they stand.
     const OptionCase cases[] = {
         // Alone, without a command.
@@ -94,13 +94,13 @@ TEST_F(BatchOptions, EveryOptionAloneAndWithEveryCommand)
         {{"{C}", "--", "-dash.txt"}, 0, "", Shows::PlainResult, ""},
         {{"{C}", "-dash.txt"}, 2, "virelon-batch: unknown option -dash.txt" + SeeHelp, Shows::Nothing, ""},
         // The range of points belongs to the experiment; its rows are below.
-        {{"psth", "--begin", "3", "good.txt"}, 2, "virelon-batch: --begin belongs to the experiment and analyse commands" + SeeHelp,
+        {{"psth", "--begin", "3", "good.txt"}, 2, "virelon-batch: --begin belongs to the experiment, analyse, profile, map and frequency commands" + SeeHelp,
          Shows::Nothing, ""},
-        {{"psth", "good.txt", "--end", "40"}, 2, "virelon-batch: --end belongs to the experiment and analyse commands" + SeeHelp,
+        {{"psth", "good.txt", "--end", "40"}, 2, "virelon-batch: --end belongs to the experiment, analyse, profile, map and frequency commands" + SeeHelp,
          Shows::Nothing, ""},
         {{"derived", "--begin", "3", "good.txt"}, 2,
-         "virelon-batch: --begin belongs to the experiment and analyse commands" + SeeHelp, Shows::Nothing, ""},
-        {{"derived", "--end", "40", "good.txt"}, 2, "virelon-batch: --end belongs to the experiment and analyse commands" + SeeHelp,
+         "virelon-batch: --begin belongs to the experiment, analyse, profile, map and frequency commands" + SeeHelp, Shows::Nothing, ""},
+        {{"derived", "--end", "40", "good.txt"}, 2, "virelon-batch: --end belongs to the experiment, analyse, profile, map and frequency commands" + SeeHelp,
          Shows::Nothing, ""},
         {{"experiment", "--begin", "0", "--end", "30", "good.txt"}, 0, "", Shows::PlainResult, ""},
         // The number of workers changes nothing in what is printed or written.

@@ -14,6 +14,7 @@ class QCheckBox;
 class QDialogButtonBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -36,11 +37,17 @@ private:
         QCheckBox* Drawn = nullptr;
         QDoubleSpinBox* Low = nullptr;
         QDoubleSpinBox* High = nullptr;
+        // The bounds as given and as the boxes first showed them: a box the user leaves alone
+        // gives back the exact bound, not its rounding to the box's decimals, so a lesson written
+        // back draws the same neuron for every seed.
+        double GivenLow = 0, GivenHigh = 0, ShownLow = 0, ShownHigh = 0;
     };
     QWidget* BuildShownPart(const Lesson& proposed);
     QWidget* BuildRandomPart(const Lesson& proposed, const Model& current);
     // A seeded neuron needs at least one range: OK waits for one.
     void UpdateOk();
+    // How many neurons the checked ranges allow, and a warning when a class would share them.
+    void UpdateNeuronCount();
 
     QLineEdit* title_ = nullptr;
     QPlainTextEdit* instructions_ = nullptr;
@@ -50,6 +57,7 @@ private:
     QGroupBox* random_ = nullptr;
     std::vector<RangeRow> ranges_;
     QDialogButtonBox* buttons_ = nullptr;
+    QLabel* neuronCount_ = nullptr;
 };
 
 } // namespace virelon

@@ -103,7 +103,7 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     const PersistedValues current = PersistedValues::Of(m);
     LoadParameterFile(m, path);
     try {
-        if (session->Rules.RandomSeedAsked && !session->Rules.RandomRanges.empty()) {
+        if (DrawsNeuron(session->Rules)) {
             const std::optional<QString> seed = dialogs_->AskText(
                 QStringLiteral("This lesson gives each student a neuron of their own. Type your seed "
                                "(a whole number from 0 to 4294967295):"));

@@ -17,6 +17,8 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -185,9 +187,11 @@ TEST(LessonDialogShows, AnOpenLessonAndGivesItBackUnchanged)
     l.Instructions = "One.\nTwo.";
     l.Locked = {"Speed", "InvertedStimulus"};
     l.RandomSeedAsked = true;
-    l.RandomRanges = {{Param::ExponentialDecay, 0.0125, 0.05},
+    // Bounds finer than the boxes' decimals come back to the bit while their boxes are left alone.
+    l.RandomRanges = {{Param::ExponentialDecay, 0.0512345, 0.0712345},
+                      {Param::DistanceToSoma, 5.12345678901234, 29.9876543210987},
                       {Param::StimulusXOffset, -40, 40},
-                      {Param::SpontaneousActivity, 2.5, 250}, // beyond the bar: kept
+                      {Param::SpontaneousActivity, 2.5, 99.75},
                       {Param::TimeScale, 0.3, 0.3}};
     LessonDialog d(nullptr, l, Model{});
     EXPECT_EQ(d.Result(), l);
@@ -197,10 +201,49 @@ TEST(LessonDialogShows, AnOpenLessonAndGivesItBackUnchanged)
     auto* low = Part<QDoubleSpinBox>(d, "LessonRangeLowStimulusXOffset");
     low->setValue(60);
     EXPECT_EQ(Part<QDoubleSpinBox>(d, "LessonRangeHighStimulusXOffset")->value(), 60);
+    // A bound the user changes is what the box shows.
+    Part<QDoubleSpinBox>(d, "LessonRangeHighExponentialDecay")->setValue(0.08);
+    EXPECT_EQ(d.Result().RandomRanges[0], (LessonRange{Param::ExponentialDecay, 0.0512345, 0.08}));
     // Without a neuron of each student's own, no ranges are written.
     Part<QGroupBox>(d, "LessonRandomGroup")->setChecked(false);
     EXPECT_FALSE(d.Result().RandomSeedAsked);
     EXPECT_TRUE(d.Result().RandomRanges.empty());
+}
+
+} // namespace
+} // namespace virelon::test
+
+namespace virelon::test {
+namespace {
+
+// The dialog says how many neurons its ranges allow as the teacher sets them, and warns while a
+// class of 30 would likely share some.
+TEST(LessonDialogShows, HowManyNeuronsTheRangesAllow)
+{
+    Lesson l;
+    l.RandomSeedAsked = true;
+    l.RandomRanges = {{Param::DistanceToSoma, 5, 30}, {Param::Speed, 4, 12}};
+    LessonDialog d(nullptr, l, Model{});
+    auto* count = Part<QLabel>(d, "LessonNeuronCount");
+    const QString few = count->text();
+    EXPECT_TRUE(few.contains(QLocale().toString(234))) << few.toStdString();
+    EXPECT_TRUE(few.contains(QStringLiteral("class of 30"))) << few.toStdString();
+
+    // Drawing the decay too (0.01 to 0.09: 81 steps) gives enough, and the warning goes.
+    Part<QCheckBox>(d, "LessonRangeExponentialDecay")->setChecked(true);
+    Part<QDoubleSpinBox>(d, "LessonRangeLowExponentialDecay")->setValue(0.01);
+    Part<QDoubleSpinBox>(d, "LessonRangeHighExponentialDecay")->setValue(0.09);
+    const QString enough = count->text();
+    EXPECT_TRUE(enough.contains(QLocale().toString(26 * 9 * 81))) << enough.toStdString();
+    EXPECT_FALSE(enough.contains(QStringLiteral("class of 30"))) << enough.toStdString();
+
+    // One neuron for all says so; without a neuron of each student's own there is nothing to count.
+    for (const char* name : {"LessonRangeExponentialDecay", "LessonRangeDistanceToSoma"})
+        Part<QCheckBox>(d, name)->setChecked(false);
+    Part<QDoubleSpinBox>(d, "LessonRangeHighSpeed")->setValue(4);
+    EXPECT_TRUE(count->text().contains(QStringLiteral("every student gets the same"))) << count->text().toStdString();
+    Part<QGroupBox>(d, "LessonRandomGroup")->setChecked(false);
+    EXPECT_TRUE(count->isHidden());
 }
 
 } // namespace
