@@ -6,7 +6,7 @@
 
 #include "batch/WindowStandIn.h"
 #include "model/ParameterSet.h"
-#include "simulation/SummationAnalysis.h"
+#include "analysis/SummationAnalysis.h"
 
 #include <cstdint>
 #include <optional>
