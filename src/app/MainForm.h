@@ -293,6 +293,8 @@ private:
     void ReadKeptCurves();
     void WriteKeptCurves();
     void ShowKeptRuns(RunKind kind);
+    // Both kinds with no note, after the kept runs were exchanged (a lesson opened or closed).
+    void ShowKeptRunsAfresh();
     // `labelsOnly`: the values stand; only the labels follow the run now shown.
     void FillKeptColumns(RunKind kind, bool labelsOnly = false);
     void SetKeepButtonsEnabled();
