@@ -21,7 +21,8 @@
 #include "persistence/Settings.h"
 #include "persistence/CsvText.h"
 #include "simulation/SweepSums.h"
-#include "simulation/SummationAnalysis.h"
+#include "analysis/AnalysisMemo.h"
+#include "analysis/SummationAnalysis.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -51,6 +52,7 @@ class AboutTab;
 class ExperimentTab;
 class ReceptiveFieldTab;
 class PsthTab;
+class SpikesPage;
 class StimulusTab;
 
 class TVirelonMainForm : public QMainWindow, public ExperimentHost {
@@ -98,6 +100,7 @@ public:
     using StoredPictures = ShownPictures::Stored;
     const StoredPictures& Pictures() const { return shown_->Pictures(); }
     const ShownPictures& Shown() const { return *shown_; }
+    const SpikesPage& Spikes() const { return *spikesTab_; }
     // How often each computation has run: the picture's description tells a picture never drawn
     // from one drawn, and only this tells a computation left out from one that gave the same result.
     struct ComputationRuns {
@@ -118,6 +121,8 @@ private:
     void Timer1Timer();
     void NeuronPageControlChange();
     void MenuAboutClick();
+    // The Spikes tab selected, by the user or at start.
+    void ShowSpikesTab();
     void menuExitClick();
     void ApplyStateToControls();
 
@@ -182,6 +187,8 @@ private:
     std::unique_ptr<ExperimentTab> experimentTab_;
     std::unique_ptr<PsthTab> psthTab_;
     std::unique_ptr<AboutTab> aboutTab_;
+    // After the specified pages (spikes/SpikesPage.h).
+    std::unique_ptr<SpikesPage> spikesTab_;
 
     // Components.
     ImageView* OutputImage = nullptr;
@@ -294,6 +301,8 @@ private:
     void ReadKeptCurves();
     void WriteKeptCurves();
     void ShowKeptRuns(RunKind kind);
+    // Both kinds with no note, after the kept runs were exchanged (a lesson opened or closed).
+    void ShowKeptRunsAfresh();
     // `labelsOnly`: the values stand; only the labels follow the run now shown.
     void FillKeptColumns(RunKind kind, bool labelsOnly = false);
     void SetKeepButtonsEnabled();
@@ -303,6 +312,9 @@ private:
     void DrawPsthPicture();
     void ApplyLoadedParameters();
     KeptCurves kept_;
+    // The analyses of the current and the kept curves, for the panel, the CSV and the report.
+    mutable sim::AnalysisMemo analyses_;
+    std::vector<sim::AnalysisColumn> AnalysisColumns() const;
     std::string keptFileName_;     // empty: the kept runs last only for this session
     bool keptFileWritable_ = true; // false once a damaged file was found: it is left as it is
     ParameterSet sweepParameters_; // what the running sweep started from

@@ -4,6 +4,7 @@
 #include "model/NumberText.h"
 #include "model/ParameterLabels.h"
 #include "pictures/FigureAxis.h"
+#include "pictures/Palette.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -185,8 +186,14 @@ QString AveragedPoints(const Model& m)
 // "Parameters changed from the defaults: Caption (CodeName) = value unit; ..."
 QString ChangedParameters(const Model& m, bool leaveOutSwept)
 {
-    QStringList changed;
+    QStringList changed, hidden;
     for (const LabelledValue& v : LabelledValues(m)) {
+        // Listed whether changed or not: leaving one out would tell it is at its default.
+        if (v.Hidden) {
+            hidden << QStringLiteral("%1 (%2) = %3").arg(QString::fromUtf8(v.Label.Caption),
+                                                        QString::fromUtf8(v.Label.CodeName), QString::fromUtf8(HiddenText));
+            continue;
+        }
         if (!Changed(v) || (leaveOutSwept && v.Swept))
             continue;
         const QString unit = QString::fromUtf8(v.Label.Unit);
@@ -194,9 +201,13 @@ QString ChangedParameters(const Model& m, bool leaveOutSwept)
                        .arg(QString::fromUtf8(v.Label.Caption), QString::fromUtf8(v.Label.CodeName), Number(v.Value),
                             v.Choice ? '(' + unit + ')' : unit);
     }
+    const QString hiddenText = hidden.isEmpty() ? QString()
+                                                : QStringLiteral(" Hidden by the lesson: ") + hidden.join(QStringLiteral("; ")) + '.';
     if (changed.isEmpty())
-        return QStringLiteral("All parameters at their defaults.");
-    return QStringLiteral("Parameters changed from the defaults: ") + changed.join(QStringLiteral("; ")) + '.';
+        return (hidden.isEmpty() ? QStringLiteral("All parameters at their defaults.")
+                                 : QStringLiteral("All other parameters at their defaults."))
+               + hiddenText;
+    return QStringLiteral("Parameters changed from the defaults: ") + changed.join(QStringLiteral("; ")) + '.' + hiddenText;
 }
 
 constexpr double KeptLinePt = 1.2;
@@ -255,7 +266,7 @@ ChartPlan PsthPlan(const Model& m, const Comparison& kept)
     return plan;
 }
 
-ChartPlan ExperimentPlan(const Model& m, const Comparison& kept)
+ChartPlan ExperimentPlan(const Model& m, const Comparison& kept, const std::vector<DrawnFit>& fits)
 {
     const RadiusRange radii = ComputedRadii(m);
     double low = 0, high = 0;
@@ -276,6 +287,8 @@ ChartPlan ExperimentPlan(const Model& m, const Comparison& kept)
                    {LegendItem::Sample::Line, Qt::NoBrush, InkPen(LinePt, Qt::DashLine),
                     QStringLiteral("spontaneous activity")}};
     AddKeptLegend(plan.legend, kept);
+    for (const DrawnFit& fit : fits)
+        plan.legend.push_back({LegendItem::Sample::Line, Qt::NoBrush, FitPen(fit.Model, KeptLinePt), FitLabel(fit.Model)});
     plan.x = MakeFigureAxis(0, lastRadius);
     plan.y = MakeFigureAxis(low, high, 5);
     return plan;
@@ -346,6 +359,8 @@ Figure::Figure(const Model& m, FigureKind kind, const QImage& picture, const QSt
     : m_(m), kind_(kind), picture_(picture), kept_(std::move(kept)), width_(widthPt)
 {
     bool leaveOutSwept = false;
+    if (kind == FigureKind::Experiment && m.ShowAnalysis != 0 && ComputedRadii(m).end > ComputedRadii(m).first)
+        fits_ = DrawnFits(sim::AnalyseCurve(sim::SweptCurve(m)));
     switch (kind) {
     case FigureKind::ReceptiveField:
         title_ = QStringLiteral("Receptive field (radius %1 pixels)").arg(Number(m.RadiusOfReceptiveField));
@@ -366,7 +381,7 @@ Figure::Figure(const Model& m, FigureKind kind, const QImage& picture, const QSt
         break;
     }
     if (kind == FigureKind::Psth || kind == FigureKind::Experiment) {
-        const ChartPlan plan = kind == FigureKind::Psth ? PsthPlan(m, kept_) : ExperimentPlan(m, kept_);
+        const ChartPlan plan = kind == FigureKind::Psth ? PsthPlan(m, kept_) : ExperimentPlan(m, kept_, fits_);
         legendRows_ = std::max(LegendRows, LegendRowCount(plan.legend, width_ - LeftMargin(plan.y)));
         bodyHeight_ = legendRows_ * LegendRow + 6 + width_ * ChartShare + BelowPlot;
     }
@@ -469,7 +484,7 @@ void Figure::PaintExperiment(QPainter& p) const
 {
     const RadiusRange radii = ComputedRadii(m_);
     const QPen curvePen = InkPen(1.0);
-    const ChartPlan plan = ExperimentPlan(m_, kept_);
+    const ChartPlan plan = ExperimentPlan(m_, kept_, fits_);
 
     const Plot plot = PlaceChart(p, plan, width_, legendRows_);
 
@@ -485,6 +500,11 @@ void Figure::PaintExperiment(QPainter& p) const
         const double v = m_.ExperimentResults[static_cast<std::size_t>(r)];
         if (!std::isnan(v))
             curve << QPointF(plot.X(r), plot.Y(v));
+    }
+    for (const DrawnFit& fit : fits_) {
+        p.setPen(FitPen(fit.Model, KeptLinePt));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(FitPath(fit, plot.x.high, 400, [&](double r, double v) { return QPointF(plot.X(r), plot.Y(v)); }));
     }
     p.setPen(curvePen);
     p.setBrush(Qt::NoBrush);
@@ -531,10 +551,16 @@ void Figure::PaintPicture(QPainter& p) const
     p.drawText(QRectF(inset + bar + 6, y - 7, 300, 14), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("100 field pixels (the picture is %1 x %2 pixels)").arg(ImageWidth).arg(ImageHeight));
 
-    std::vector<std::pair<QColor, QString>> keys{
-        {QColor(0, 255, 0), QStringLiteral("ON field: light raises the firing")},
-        {QColor(255, 0, 0), QStringLiteral("OFF field: light lowers the firing")},
-        {QColor(0, 0, 255), QStringLiteral("rim: the field ends")}};
+    // The colours of the picture beside the key: the palette's, or a hidden field's.
+    const Palette& palette = PaletteOf(m_);
+    std::vector<std::pair<QColor, QString>> keys;
+    if (m_.Hidden.Derived)
+        keys = {{QColor(HiddenFieldColour), QStringLiteral("the field: hidden until the reveal")},
+                {QColor(palette.rim), QStringLiteral("rim: the field ends")}};
+    else
+        keys = {{QColor(palette.onField), QStringLiteral("ON field: light raises the firing")},
+                {QColor(palette.offField), QStringLiteral("OFF field: light lowers the firing")},
+                {QColor(palette.rim), QStringLiteral("rim: the field ends")}};
     if (kind_ == FigureKind::Stimulus)
         keys.push_back({QColor(235, 235, 235), QStringLiteral("brightened: under the stimulus")});
     const double x = side + 14;
@@ -552,7 +578,8 @@ void Figure::PaintPicture(QPainter& p) const
     }
     top += 8;
     const QString placement = QStringLiteral("Field centre at pixel (250, 250); the soma lies %1 pixels beneath it.")
-                                  .arg(Number(m_.DistanceToSoma));
+                                  .arg(IsHidden(m_.Hidden, Param::DistanceToSoma) ? QString::fromUtf8(HiddenText)
+                                                                                  : Number(m_.DistanceToSoma));
     p.drawText(QRectF(x, top, width_ - x, 60), Qt::TextWordWrap | Qt::AlignLeft, placement);
 }
 
