@@ -120,3 +120,35 @@ def test_a_dask_cluster_of_two_processes_gives_the_serial_table(cluster, table_k
     assert len(set(workers.values())) == 2
     psth = virelon.study(columns(sets), measure="psth", client=cluster)
     assert_same_table(psth, virelon.study(columns(sets), measure="psth"))
+
+
+def test_a_cluster_started_with_the_dask_commands_gives_the_serial_table(tmp_path):
+    """The recipe for several machines, on this one: `dask scheduler`, `dask worker`, a Client."""
+    import shutil
+    import subprocess
+    import time
+
+    distributed = pytest.importorskip("distributed")
+    dask = shutil.which("dask")
+    if dask is None:
+        pytest.skip("no dask command (python3-distributed provides it)")
+    scheduler_file = tmp_path / "scheduler.json"
+    common = ["--scheduler-file", str(scheduler_file)]
+    processes = [subprocess.Popen([dask, "scheduler", "--port", "0", "--dashboard-address", ":0", *common],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
+    try:
+        for _ in range(300):
+            if scheduler_file.exists():
+                break
+            time.sleep(0.1)
+        processes.append(subprocess.Popen([dask, "worker", "--nworkers", "2", "--nthreads", "1", "--no-dashboard", *common],
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        with distributed.Client(scheduler_file=str(scheduler_file), timeout=60) as client:
+            client.wait_for_workers(2, timeout=60)
+            sets = columns(table() * 3)
+            assert_same_table(virelon.study(sets, measure="derived", client=client, chunk_size=2),
+                              virelon.study(sets, measure="derived"))
+    finally:
+        for p in reversed(processes):
+            p.terminate()
+            p.wait(timeout=30)
