@@ -114,6 +114,7 @@ void TVirelonMainForm::FormCreate()
     experimentTab_ = std::make_unique<ExperimentTab>(*NeuronPageControl, *this);
     psthTab_ = std::make_unique<PsthTab>(*NeuronPageControl, *this);
     aboutTab_ = std::make_unique<AboutTab>(*NeuronPageControl);
+    probeWindow_ = std::make_unique<ProbeExperimentsWindow>(*this, *this);
     BuildKeptControls();
     NeuronPageControl->setCurrentWidget(psthTab_->Page()); // the page active when the window is made
     BuildLegend(client);
