@@ -52,6 +52,7 @@ class AboutTab;
 class ExperimentTab;
 class ReceptiveFieldTab;
 class PsthTab;
+class SpikesPage;
 class StimulusTab;
 
 class TVirelonMainForm : public QMainWindow, public ExperimentHost, public ProbeHost {
@@ -104,6 +105,7 @@ public:
     using StoredPictures = ShownPictures::Stored;
     const StoredPictures& Pictures() const { return shown_->Pictures(); }
     const ShownPictures& Shown() const { return *shown_; }
+    const SpikesPage& Spikes() const { return *spikesTab_; }
     // How often each computation has run: the picture's description tells a picture never drawn
     // from one drawn, and only this tells a computation left out from one that gave the same result.
     struct ComputationRuns {
@@ -124,6 +126,8 @@ private:
     void Timer1Timer();
     void NeuronPageControlChange();
     void MenuAboutClick();
+    // The Spikes tab selected, by the user or at start.
+    void ShowSpikesTab();
     void menuExitClick();
     void ApplyStateToControls();
 
@@ -188,7 +192,8 @@ private:
     std::unique_ptr<ExperimentTab> experimentTab_;
     std::unique_ptr<PsthTab> psthTab_;
     std::unique_ptr<AboutTab> aboutTab_;
-    std::unique_ptr<ProbeExperimentsWindow> probeWindow_; // opened from the Experiment menu
+    // After the specified pages (spikes/SpikesPage.h).
+    std::unique_ptr<SpikesPage> spikesTab_;
 
     // Components.
     ImageView* OutputImage = nullptr;
@@ -300,6 +305,8 @@ private:
     void ReadKeptCurves();
     void WriteKeptCurves();
     void ShowKeptRuns(RunKind kind);
+    // Both kinds with no note, after the kept runs were exchanged (a lesson opened or closed).
+    void ShowKeptRunsAfresh();
     // `labelsOnly`: the values stand; only the labels follow the run now shown.
     void FillKeptColumns(RunKind kind, bool labelsOnly = false);
     void SetKeepButtonsEnabled();

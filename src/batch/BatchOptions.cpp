@@ -468,7 +468,9 @@ std::string HelpText()
            "Computes what the Virelon window computes for each parameter file (as saved with\n"
            "\"Save neuron parameters\") and prints the numbers. Each file is taken as a window\n"
            "started at the defaults takes it with \"Load neuron parameters\": values outside\n"
-           "their track bars' ranges are clamped as there.\n"
+           "their track bars' ranges are clamped as there. A lesson file (\"Save as lesson\") is\n"
+           "taken wherever a parameter file is, as \"Open lesson\" takes it, its student's neuron\n"
+           "drawn for the seed of --seed.\n"
            "\n"
            "Commands:\n"
            + HelpRows(commands)

@@ -3,6 +3,7 @@
 #include "batch/BatchAnalyse.h"
 #include "batch/BatchExperiments.h"
 #include "batch/BatchTables.h"
+#include "batch/DerivedValues.h"
 #include "batch/LessonInput.h"
 #include "batch/FileChecks.h"
 #include "batch/FilesInOrder.h"
@@ -40,13 +41,8 @@ std::string_view LineEnd(Command c) { return c == Command::Derived || c == Comma
 std::string DerivedText(const Model& m)
 {
     std::string text;
-    auto line = [&](const char* name, const std::string& value) { text += std::string(name) + "=" + value + "\n"; };
-    line("RadiusOfReceptiveField", FloatToText(m.RadiusOfReceptiveField));
-    line("MaxArrivalDelay", FloatToText(m.MaxArrivalDelay));
-    line("SignalOnDuration", FloatToText(m.SignalOnDuration));
-    line("PSTHDuration", FloatToText(m.PSTHDuration));
-    line("TurnOffSignalPSTHResponse", IntToText(m.TurnOffSignalPSTHResponse));
-    line("PSTHEndPoint", IntToText(m.PSTHEndPoint));
+    for (const DerivedValue& v : DerivedValues)
+        text += std::string(v.Name) + "=" + (v.Real ? FloatToText(m.*v.Real) : IntToText(m.*v.Integer)) + "\n";
     return text;
 }
 

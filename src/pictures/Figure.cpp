@@ -4,6 +4,7 @@
 #include "model/NumberText.h"
 #include "model/ParameterLabels.h"
 #include "pictures/FigureAxis.h"
+#include "pictures/Palette.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -185,8 +186,14 @@ QString AveragedPoints(const Model& m)
 // "Parameters changed from the defaults: Caption (CodeName) = value unit; ..."
 QString ChangedParameters(const Model& m, bool leaveOutSwept)
 {
-    QStringList changed;
+    QStringList changed, hidden;
     for (const LabelledValue& v : LabelledValues(m)) {
+        // Listed whether changed or not: leaving one out would tell it is at its default.
+        if (v.Hidden) {
+            hidden << QStringLiteral("%1 (%2) = %3").arg(QString::fromUtf8(v.Label.Caption),
+                                                        QString::fromUtf8(v.Label.CodeName), QString::fromUtf8(HiddenText));
+            continue;
+        }
         if (!Changed(v) || (leaveOutSwept && v.Swept))
             continue;
         const QString unit = QString::fromUtf8(v.Label.Unit);
@@ -194,9 +201,13 @@ QString ChangedParameters(const Model& m, bool leaveOutSwept)
                        .arg(QString::fromUtf8(v.Label.Caption), QString::fromUtf8(v.Label.CodeName), Number(v.Value),
                             v.Choice ? '(' + unit + ')' : unit);
     }
+    const QString hiddenText = hidden.isEmpty() ? QString()
+                                                : QStringLiteral(" Hidden by the lesson: ") + hidden.join(QStringLiteral("; ")) + '.';
     if (changed.isEmpty())
-        return QStringLiteral("All parameters at their defaults.");
-    return QStringLiteral("Parameters changed from the defaults: ") + changed.join(QStringLiteral("; ")) + '.';
+        return (hidden.isEmpty() ? QStringLiteral("All parameters at their defaults.")
+                                 : QStringLiteral("All other parameters at their defaults."))
+               + hiddenText;
+    return QStringLiteral("Parameters changed from the defaults: ") + changed.join(QStringLiteral("; ")) + '.' + hiddenText;
 }
 
 constexpr double KeptLinePt = 1.2;
@@ -531,10 +542,16 @@ void Figure::PaintPicture(QPainter& p) const
     p.drawText(QRectF(inset + bar + 6, y - 7, 300, 14), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("100 field pixels (the picture is %1 x %2 pixels)").arg(ImageWidth).arg(ImageHeight));
 
-    std::vector<std::pair<QColor, QString>> keys{
-        {QColor(0, 255, 0), QStringLiteral("ON field: light raises the firing")},
-        {QColor(255, 0, 0), QStringLiteral("OFF field: light lowers the firing")},
-        {QColor(0, 0, 255), QStringLiteral("rim: the field ends")}};
+    // The colours of the picture beside the key: the palette's, or a hidden field's.
+    const Palette& palette = PaletteOf(m_);
+    std::vector<std::pair<QColor, QString>> keys;
+    if (m_.Hidden.Derived)
+        keys = {{QColor(HiddenFieldColour), QStringLiteral("the field: hidden until the reveal")},
+                {QColor(palette.rim), QStringLiteral("rim: the field ends")}};
+    else
+        keys = {{QColor(palette.onField), QStringLiteral("ON field: light raises the firing")},
+                {QColor(palette.offField), QStringLiteral("OFF field: light lowers the firing")},
+                {QColor(palette.rim), QStringLiteral("rim: the field ends")}};
     if (kind_ == FigureKind::Stimulus)
         keys.push_back({QColor(235, 235, 235), QStringLiteral("brightened: under the stimulus")});
     const double x = side + 14;
@@ -552,7 +569,8 @@ void Figure::PaintPicture(QPainter& p) const
     }
     top += 8;
     const QString placement = QStringLiteral("Field centre at pixel (250, 250); the soma lies %1 pixels beneath it.")
-                                  .arg(Number(m_.DistanceToSoma));
+                                  .arg(IsHidden(m_.Hidden, Param::DistanceToSoma) ? QString::fromUtf8(HiddenText)
+                                                                                  : Number(m_.DistanceToSoma));
     p.drawText(QRectF(x, top, width_ - x, 60), Qt::TextWordWrap | Qt::AlignLeft, placement);
 }
 

@@ -137,6 +137,13 @@ void LabReport::AddParameterTable()
     std::vector<bool> changed;
     for (const LabelledValue& v : LabelledValues(m_)) {
         const auto text = [&](double x) { return v.Integer ? QString::number(static_cast<qint64>(x)) : Number(x); };
+        if (v.Hidden) {
+            // Neither the value nor whether it is the default.
+            changed.push_back(false);
+            rows.push_back({QString::fromUtf8(v.Label.Caption), QString::fromUtf8(v.Label.CodeName),
+                            QString::fromUtf8(HiddenText), QString::fromUtf8(v.Label.Unit)});
+            continue;
+        }
         changed.push_back(Changed(v));
         rows.push_back({(Changed(v) ? QStringLiteral("* ") : QString()) + QString::fromUtf8(v.Label.Caption),
                         QString::fromUtf8(v.Label.CodeName),
@@ -166,12 +173,15 @@ void LabReport::AddDerivedValues()
     const QString sweep = radii.end > radii.first
                               ? QStringLiteral("%1 to %2").arg(radii.first).arg(radii.end - 1)
                               : QStringLiteral("none yet");
+    // The path lengths and arrival delays tell the field's values; the PSTH's phases are what the
+    // student sees anyway.
+    const auto derived = [this](double v) { return m_.Hidden.Derived ? QString::fromUtf8(HiddenText) : Number(v); };
     const std::vector<QStringList> rows{
-        {QStringLiteral("MaxPathLength"), Number(m_.MaxPathLength), QStringLiteral("pixels"),
+        {QStringLiteral("MaxPathLength"), derived(m_.MaxPathLength), QStringLiteral("pixels"),
          QStringLiteral("longest path from the field to the soma")},
-        {QStringLiteral("MaxArrivalDelay"), Number(m_.MaxArrivalDelay), QStringLiteral("time units"),
+        {QStringLiteral("MaxArrivalDelay"), derived(m_.MaxArrivalDelay), QStringLiteral("time units"),
          QStringLiteral("longest delay of a signal to the soma")},
-        {QStringLiteral("EarliestArrival"), Number(m_.EarliestArrival), QStringLiteral("time units"),
+        {QStringLiteral("EarliestArrival"), derived(m_.EarliestArrival), QStringLiteral("time units"),
          QStringLiteral("first signal of a covered point arrives")},
         {QStringLiteral("SignalOnDuration"), Number(m_.SignalOnDuration), QStringLiteral("time units"),
          QStringLiteral("how long the stimulus stays on")},

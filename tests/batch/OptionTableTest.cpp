@@ -204,7 +204,7 @@ TEST_F(BatchOptions, HelpAndManualNameEveryCommandOptionAndRule)
     const std::string manual = lowered(ManualText());
     ASSERT_FALSE(manual.empty());
     for (const char* text : {"psth", "experiment", "derived", "analyse", "--output", "-o", "--begin", "--end", "--help", "-h",
-                             "--version", "-j", "--jobs", "holds no averaging range", "0 to 30", "clamped", "exchanged", "warning",
+                             "--version", "-j", "--jobs", "neurons", "maps", "--seed", "--seeds", "lesson", "holds no averaging range", "0 to 30", "clamped", "exchanged", "warning",
                              "refused", "exit status", "spikes", "--trials", "--seed", "--refractory", "--bin"}) {
         EXPECT_NE(help.find(text), std::string::npos) << "--help: " << text;
         EXPECT_NE(manual.find(text), std::string::npos) << "manual: " << text;

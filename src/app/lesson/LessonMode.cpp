@@ -10,6 +10,9 @@
 #include "app/tabs/ReceptiveFieldTab.h"
 #include "app/tabs/StimulusTab.h"
 #include "controls/ErrorReport.h"
+#include "lesson/LessonScore.h"
+#include "lesson/WhatIsHidden.h"
+#include "model/ParameterLabels.h"
 
 #include "model/NumberText.h"
 #include "persistence/FileNames.h"
@@ -43,7 +46,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // The reset buttons set every value of their group: locked while any of it is.
 bool AnyLocked(const LessonSession& s, std::initializer_list<Param> group)
 {
-    return std::any_of(group.begin(), group.end(), [&](Param p) { return s.Hides(p) || s.Locks(RangeOf(p).Name); });
+    return std::any_of(group.begin(), group.end(), [&](Param p) { return s.LocksParameter(p); });
 }
 // The lesson line: title, instructions and, after the reveal, the score.
 QString LessonText(const LessonSession& s)
@@ -128,6 +131,8 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     } else {
         session->Before = current;
     }
+    // The lesson starts with no kept runs of its own; the window's come back when it closes.
+    session->KeptBefore = std::exchange(kept_, KeptCurves{});
     drawn.RestoreInto(m);
     lesson_ = std::move(session);
     shown_->LessonChanged(lesson_.get());
@@ -136,6 +141,7 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     setWindowTitle(QStringLiteral("Loading... Virelon"));
     ApplyStateToControls();
     PresentLesson(true); // the steps above show every value again
+    ShowKeptRunsAfresh();
     const QString title = lesson_->Rules.Title.empty() ? QFileInfo(fileName).fileName() : Q(lesson_->Rules.Title);
     setWindowTitle(QStringLiteral("%1 - Virelon lesson").arg(title));
 }
@@ -150,6 +156,7 @@ void TVirelonMainForm::menuCloseLessonClick()
     }
     PresentLesson(false);
     lesson_->Before.RestoreInto(m);
+    kept_ = std::move(lesson_->KeptBefore);
     lesson_.reset();
     shown_->LessonChanged(nullptr);
     shown_->ForgetFieldPicture();
@@ -157,16 +164,19 @@ void TVirelonMainForm::menuCloseLessonClick()
     setWindowTitle(QStringLiteral("Loading... Virelon"));
     // The chain draws the field picture anew for the window's own neuron (the memo was cleared).
     ApplyStateToControls();
+    ShowKeptRunsAfresh();
     setWindowTitle(QStringLiteral("Virelon"));
 }
 
 void TVirelonMainForm::PresentLesson(bool present)
 {
     const LessonSession* s = present ? lesson_.get() : nullptr;
+    // Every text that lists the neuron's values reads what is hidden from the model.
+    m.Hidden = s ? lesson::WhatIsHidden(s->Rules, s->Revealed) : HiddenValues{};
     for (const ParameterRange& p : ParameterRanges) {
         ParameterControl& c = Control(p.Id);
-        const bool hidden = s && s->Hides(p.Id);
-        const bool locked = s && (hidden || s->Locks(p.Name));
+        const bool hidden = IsHidden(m.Hidden, p.Id);
+        const bool locked = s && s->LocksParameter(p.Id);
         // No echo: the edit keeps its text (the builds read it) and shows none.
         c.Edit()->setEchoMode(hidden ? QLineEdit::NoEcho : QLineEdit::Normal);
         c.Edit()->setEnabled(!locked && c.Row().Enabled);
@@ -295,8 +305,11 @@ void TVirelonMainForm::menuRevealFieldClick()
 {
     if (!lesson_ || !lesson_->Rules.AllowReveal || lesson_->Revealed || shown_->TrueField().isNull())
         return;
+    // The score is the model's: the lesson's neuron, built.
+    if (m.ReceptiveFieldStale)
+        CreateNeuronButtonClick();
     lesson_->Revealed = true;
-    lesson_->Map.Score = JudgeMarks(lesson_->Map.Marks, shown_->TrueField());
+    lesson_->Map.Score = lesson::ScoreMarks(m, lesson_->Map.Marks);
     {
         QSignalBlocker block(NeuronPageControl);
         NeuronPageControl->setCurrentWidget(fieldTab_->Page());

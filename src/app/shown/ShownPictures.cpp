@@ -1,6 +1,7 @@
 #include "app/shown/ShownPictures.h"
 
 #include "pictures/Overlays.h"
+#include "pictures/Palette.h"
 #include "pictures/PictureCopy.h"
 #include "pictures/Pictures.h"
 #include "pictures/SummationOverlay.h"
@@ -29,6 +30,7 @@ void ShownPictures::Create()
 void ShownPictures::Release()
 {
     stored_ = {};
+    drawSpikes_ = {};
     experimentBase_ = QImage();
     released_ = true;
 }
@@ -40,6 +42,7 @@ const QImage* ShownPictures::StoredPicture(int shownImage) const
     case 2: return &stored_.Stimulus;
     case 3: return &stored_.Psth;
     case 4: return &stored_.Experiment;
+    case SpikesImage: return drawSpikes_ ? &stored_.Spikes : nullptr;
     default: return nullptr;
     }
 }
@@ -78,7 +81,7 @@ void ShownPictures::FieldBuilt()
 void ShownPictures::ComposeLessonField()
 {
     const LessonSession& s = *lesson_;
-    QImage picture = s.Rules.HideReceptiveField && !s.Revealed ? EmptyFieldPicture(m_.RadiusOfReceptiveField)
+    QImage picture = s.Rules.HideReceptiveField && !s.Revealed ? EmptyFieldPicture(m_.RadiusOfReceptiveField, pictures::PaletteOf(m_).rim)
                                                                : trueField_.copy();
     DrawMarks(picture, s.Map, s.Revealed);
     stored_.ReceptiveField = picture;
@@ -206,11 +209,12 @@ void ShownPictures::ShowAnalysis(const sim::SummationAnalysis* analysis)
 
 std::vector<std::string> ShownPictures::KeptLabels(RunKind kind) const
 {
-    // What differs from a lesson's neuron would tell what the lesson hides: numbers only then.
-    if (lesson_)
-        return KeptRunLabels(kind, kept_.Of(kind), {}, false);
     const ParameterSet current = kind == RunKind::Experiment ? (swept_ ? swept_->Parameters : ParameterSetOf(m_))
                                                              : PsthDrawnWith();
+    // What differs from a lesson's neuron would tell what the lesson hides: a lesson's runs are
+    // named by the student's probes.
+    if (lesson_)
+        return ProbeLabels(kind, kept_.Of(kind), current);
     return KeptRunLabels(kind, kept_.Of(kind), current);
 }
 
@@ -236,6 +240,8 @@ void ShownPictures::PaletteChanged(bool sweepRunning)
     // PSTHs without drawing them.
     if (PsthShowsCurrent())
         PsthComputed();
+    if (drawSpikes_)
+        drawSpikes_(pictures::PaletteOf(m_), stored_.Spikes);
     // The range markers a range change put over the PSTH stay on it.
     if (rangeMarkersShown_)
         ShowRangeMarkers();
@@ -245,16 +251,31 @@ void ShownPictures::PaletteChanged(bool sweepRunning)
         Show(m_.ShownImage);
 }
 
-// --- The report ---
-
-pictures::StoredPictures ShownPictures::ForReport() const
+void ShownPictures::SpikesDrawn(std::function<void(const pictures::Palette&, QImage&)> draw)
 {
-    return {stored_.ReceptiveField, stored_.Stimulus, stored_.Psth, stored_.Experiment};
+    drawSpikes_ = std::move(draw);
+    if (released_)
+        return;
+    drawSpikes_(pictures::PaletteOf(m_), stored_.Spikes);
+    if (m_.ShownImage == SpikesImage)
+        view_.Assign(stored_.Spikes);
 }
 
-pictures::KeptFigures ShownPictures::KeptForReport() const
+// --- The report ---
+
+pictures::Figure ShownPictures::FigureOf(pictures::FigureKind kind, const QString& program) const
 {
-    return {KeptOverlay(RunKind::Psth), KeptOverlay(RunKind::Experiment)};
+    const QImage& picture = kind == pictures::FigureKind::Stimulus ? stored_.Stimulus : stored_.ReceptiveField;
+    const bool chart = kind == pictures::FigureKind::Psth || kind == pictures::FigureKind::Experiment;
+    const RunKind runs = kind == pictures::FigureKind::Psth ? RunKind::Psth : RunKind::Experiment;
+    return pictures::Figure(m_, kind, picture, program, chart ? KeptOverlay(runs) : pictures::Comparison{});
+}
+
+pictures::LabReport ShownPictures::Report(const QString& program, const QString& when, const QPageSize& pageSize) const
+{
+    const pictures::StoredPictures pictures{stored_.ReceptiveField, stored_.Stimulus, stored_.Psth, stored_.Experiment};
+    const pictures::KeptFigures kept{KeptOverlay(RunKind::Psth), KeptOverlay(RunKind::Experiment)};
+    return pictures::LabReport(m_, pictures, program, when, pageSize, kept);
 }
 
 } // namespace virelon

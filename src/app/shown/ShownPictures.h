@@ -12,11 +12,16 @@
 #include "model/Model.h"
 #include "pictures/FieldPictureMemo.h"
 #include "pictures/KeptOverlay.h"
+#include "pictures/Figure.h"
 #include "pictures/LabReport.h"
 #include "simulation/SummationAnalysis.h"
 
+#include "pictures/Palette.h"
+
 #include <QImage>
 #include <QMetaObject>
+
+#include <functional>
 
 #include <optional>
 #include <string>
@@ -39,7 +44,10 @@ class ShownPictures {
 public:
     struct Stored {
         QImage ReceptiveField, Stimulus, Psth, Experiment;
+        QImage Spikes; // the Spikes tab's raster and counted PSTH, once trials are drawn
     };
+    // What ShownImage is while the Spikes tab is shown: no specified picture has this number.
+    static constexpr int SpikesImage = 5;
 
     ShownPictures(Model& m, ImageView& view, const KeptCurves& kept);
     ~ShownPictures();
@@ -89,6 +97,10 @@ public:
     // The palette the model names changed: the pictures of the current results are drawn again
     // from what they were drawn from; nothing is computed again.
     void PaletteChanged(bool sweepRunning);
+    // The Spikes tab drew trials: `draw` paints its picture in a palette, now and whenever the
+    // palette changes; shown while the tab is.
+    void SpikesDrawn(std::function<void(const pictures::Palette&, QImage&)> draw);
+    bool SpikesShown() const { return static_cast<bool>(drawSpikes_); }
     // A lesson opened (the session), closed (null), its marks or cursor changed, or its field was
     // revealed: the field picture follows.
     void LessonChanged(const LessonSession* lesson);
@@ -105,9 +117,10 @@ public:
     // grids, descriptions and the CSV name them.
     std::vector<std::string> KeptLabels(RunKind kind) const;
     pictures::Comparison KeptOverlay(RunKind kind) const;
-    // The pictures and kept overlays of the lab report.
-    pictures::StoredPictures ForReport() const;
-    pictures::KeptFigures KeptForReport() const;
+    // The figure of the picture tab `kind` and the lab report, as "Save figure..." and "Save lab
+    // report..." write them; `program`: the program's name and version.
+    pictures::Figure FigureOf(pictures::FigureKind kind, const QString& program) const;
+    pictures::LabReport Report(const QString& program, const QString& when, const QPageSize& pageSize) const;
 
 private:
     void DrawFieldPicture();
@@ -131,6 +144,7 @@ private:
     std::optional<ParameterSet> psthDrawnWith_;
     std::optional<SweptExperiment> swept_;
     QImage experimentBase_; // the experiment picture (with any kept curves) without the analysis
+    std::function<void(const pictures::Palette&, QImage&)> drawSpikes_;
     bool rangeMarkersShown_ = false;
 };
 
