@@ -194,6 +194,7 @@ private:
     std::unique_ptr<AboutTab> aboutTab_;
     // After the specified pages (spikes/SpikesPage.h).
     std::unique_ptr<SpikesPage> spikesTab_;
+    std::unique_ptr<ProbeExperimentsWindow> probeWindow_; // opened from the Experiment menu
 
     // Components.
     ImageView* OutputImage = nullptr;
