@@ -128,6 +128,8 @@ py::dict ProbesDict(const virelon::python::Probes& p)
     d["end"] = p.End;
     d["steps_missed"] = p.StepsMissed;
     d["spontaneous_activity"] = p.Spontaneous;
+    d["measures"] = p.Measures;
+    d["crossings"] = Array(p.Crossings);
     return d;
 }
 
