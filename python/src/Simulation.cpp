@@ -6,6 +6,7 @@
 #include "model/NumberText.h"
 #include "persistence/Lesson.h"
 #include "persistence/Settings.h"
+#include "experiments/ProbeResponses.h"
 #include "simulation/FieldTable.h"
 
 #include <cmath>
@@ -29,7 +30,8 @@ void CheckReadable(const std::string& path)
 double ExactValue(const sim::SummationAnalysis& a, const std::string& name)
 {
     const sim::SummationMeasures& m = a.Measures;
-    const sim::DogFit& f = a.Fit;
+    const sim::ModelFit& f = a.Fit;
+    const sim::ModelFit& q = a.Ratio;
     const std::pair<const char*, double> exact[] = {
         {"PreferredRadius", m.PreferredRadius.Value},
         {"PeakResponse", m.PeakResponse.Value},
@@ -46,6 +48,22 @@ double ExactValue(const sim::SummationAnalysis& a, const std::string& name)
         {"FitWcStandardError", f.StandardErrors.Wc},
         {"FitKsStandardError", f.StandardErrors.Ks},
         {"FitWsStandardError", f.StandardErrors.Ws},
+        {"SummationFieldDiameter", m.SummationFieldDiameter.Value},
+        {"SurroundSuppressionDiameter", m.SurroundSuppressionDiameter.Value},
+        {"SuppressionIndexFloored", m.SuppressionIndexFloored.Value},
+        {"PreferredBarWidth", m.PreferredBarWidth.Value},
+        {"BarWidth95", m.BarWidth95.Value},
+        {"FitCentreExtent", 2 * f.Parameters.Wc},
+        {"FitSurroundExtent", 2 * f.Parameters.Ws},
+        {"FitAIC", f.Aic},
+        {"RatioKc", q.Parameters.Kc},
+        {"RatioWc", q.Parameters.Wc},
+        {"RatioKs", q.Parameters.Ks},
+        {"RatioWs", q.Parameters.Ws},
+        {"RatioCentreExtent", 2 * q.Parameters.Wc},
+        {"RatioSurroundExtent", 2 * q.Parameters.Ws},
+        {"RatioRSquared", q.RSquared},
+        {"RatioAIC", q.Aic},
     };
     for (const auto& [n, v] : exact)
         if (name == n)
@@ -225,14 +243,53 @@ Analysis Simulation::Analyse(std::optional<std::int32_t> begin, std::optional<st
         double value = NaN;
         if (!text.starts_with("undefined")) {
             value = ExactValue(analysis, name);
-            // A measure added to the analysis after this list: its six digits are all there is.
+            // A measure added to the analysis after this list: its six digits are all there is; a
+            // word (an outcome, the better model) has no number.
             if (std::isnan(value))
-                value = TextToFloat(text);
+                value = ReadFloat(text).value_or(NaN);
         }
         a.Values.emplace_back(name, value);
     }
     a.Hint = analysis.Hint;
     return a;
+}
+
+Probes Simulation::Probe(exp::Kind kind, const exp::Settings& settings, std::optional<std::int32_t> begin,
+                         std::optional<std::int32_t> end)
+{
+    // The steps leave the field's time axis in the model: the next read applies the values again.
+    settled_ = false;
+    Apply(requested_, begin, end);
+    window_.ExchangeReversedRange();
+    Model& m = window_.model();
+    exp::ProbeResponses responses(m);
+    const std::vector<exp::Step> steps = exp::PlanOf(kind, settings, m.RadiusOfReceptiveField);
+    Probes p;
+    p.Mean = exp::RunSteps(responses, steps, [&](std::size_t) {
+        p.StepsMissed += !responses.LastCovered();
+        return true;
+    });
+    for (const exp::Step& step : steps) {
+        p.X.push_back(step.X);
+        p.Y.push_back(step.Y);
+    }
+    p.Begin = m.PSTHbegin;
+    p.End = m.PSTHend;
+    p.Spontaneous = responses.Spontaneous();
+    return p;
+}
+
+spikes::SpikeTrains Simulation::Spikes(const spikes::TrialSettings& settings)
+{
+    EnsureSettled();
+    const Model& m = window_.model();
+    return spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, settings);
+}
+
+spikes::CountedPsth Simulation::CountedPsth(const spikes::TrialSettings& settings, double binWidth)
+{
+    const spikes::SpikeTrains trains = Spikes(settings);
+    return spikes::CountSpikes(trains, window_.model().PSTHOutput, binWidth);
 }
 
 } // namespace virelon::python
