@@ -321,6 +321,11 @@ void TVirelonMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // No one may be there to answer when a signal ends the program.
+    if (!endingOnSignal_ && !shown_->Released() && !MayLeaveMap()) {
+        event->ignore();
+        return;
+    }
     if (!shown_->Released())
         FormCloseReporting();
     event->accept();

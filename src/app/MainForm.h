@@ -169,6 +169,12 @@ private:
     void menuCloseLessonClick();
     void menuSaveMapClick();
     void menuRevealFieldClick();
+    void CloseLesson();
+    // "Save map...": true when the map was written.
+    bool SaveMap();
+    // Whether the lesson may go: nothing of the map unsaved, or the student saved it or let it
+    // go when asked.
+    bool MayLeaveMap();
     // Writes the parameters with a [Lesson] section the teacher sets (LessonSaving.cpp).
     void menuSaveAsLessonClick();
     // Opens `fileName` as a lesson, closing an open one first.
