@@ -56,7 +56,7 @@ void Trials(benchmark::State& state)
     const spikes::TrialSettings s{.Trials = static_cast<int>(state.range(0)), .Seed = 1};
     std::size_t count = 0;
     for (auto _ : state) {
-        const spikes::SpikeTrains t = spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, s);
+        const spikes::SpikeTrains t = spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, s, static_cast<int>(state.range(1)));
         count = t.Times.size();
         benchmark::DoNotOptimize(t.Times.data());
     }
@@ -79,14 +79,14 @@ void Raster(benchmark::State& state)
     state.SetLabel("load " + Load());
 }
 
-// What the tab does when it draws: trials, counted PSTH, picture.
+// What the tab does when it draws: trials (on all cores), counted PSTH, picture.
 void TrialsAndRaster(benchmark::State& state)
 {
     const Model& m = Defaults();
     QImage picture(ImageWidth, ImageHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         const spikes::SpikeTrains t =
-            spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, {.Trials = static_cast<int>(state.range(0))});
+            spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, {.Trials = static_cast<int>(state.range(0))}, 0);
         const spikes::CountedPsth c = spikes::CountSpikes(t, m.PSTHOutput, 3);
         pictures::DrawSpikesPicture({t, c, m.PSTHOutput, m.SignalOnDuration, m.PSTHDuration},
                                     pictures::StandardPalette, picture);
@@ -95,7 +95,8 @@ void TrialsAndRaster(benchmark::State& state)
     state.SetLabel("load " + Load());
 }
 
-BENCHMARK(Trials)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+// Trials/N/threads: one thread as the companion draws them, 0 for all cores as the window does.
+BENCHMARK(Trials)->Args({100, 1})->Args({100, 0})->Args({500, 1})->Args({500, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(Raster)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(TrialsAndRaster)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 

@@ -231,7 +231,7 @@ void SpikesPage::Draw()
         w_.Boxes.ShowMessage(QString::fromStdString(problem));
         return;
     }
-    trains_ = spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, settings_.Trials);
+    trains_ = spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, settings_.Trials, 0);
     counted_ = spikes::CountSpikes(*trains_, m.PSTHOutput, settings_.BinWidth);
     drawnFrom_ = m.PSTHOutput;
     drawnSignalOn_ = m.SignalOnDuration;
