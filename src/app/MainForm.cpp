@@ -132,6 +132,7 @@ void TVirelonMainForm::FormCreate()
                                  hidden.emplace_back(LabelOf(p).CodeName);
                          return hidden;
                      }});
+    probeWindow_ = std::make_unique<ProbeExperimentsWindow>(*this, *this);
     BuildKeptControls();
     NeuronPageControl->setCurrentWidget(psthTab_->Page()); // the page active when the window is made
     BuildLegend(client);

@@ -121,6 +121,8 @@ void TVirelonMainForm::SetLessonCommandsEnabled()
     // Loading would replace the lesson's neuron, saving would write what it hides.
     enable("menuLoadNeuronParameters", !open);
     enable("menuSaveNeuronParameters", !open);
+    if (probeWindow_)
+        probeWindow_->FollowLesson();
 }
 
 void TVirelonMainForm::menuOpenLessonClick()
@@ -388,6 +390,7 @@ void TVirelonMainForm::menuRevealFieldClick()
     m.ShownImage = 1;
     shown_->MarksChanged();
     PresentLesson(true); // shows the hidden values and the score
+    SetLessonCommandsEnabled();
 }
 
 } // namespace virelon
