@@ -2,6 +2,7 @@
 // model's own rate against that rate.
 
 #include "model/Errors.h"
+#include "model/ParameterRanges.h"
 #include "simulation/Chain.h"
 #include "spikes/CountedPsth.h"
 #include "spikes/SpikeCsv.h"
@@ -82,6 +83,18 @@ TEST(SpikeCsv, SpikeTimesListTrialsFromOneWithTheirSettings)
     for (const char* line : {"# Program = Virelon 9.9\r\n", "# Trials = 3\r\n", "# Seed = 9\r\n",
                              "# Refractory period [time units] = 0.125\r\n", "# Time scale (TimeScale)"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+TEST(SpikeCsv, WhatALessonHidesIsWrittenAsHidden)
+{
+    Model m;
+    m.Speed = 4.25;
+    m.Hidden.Parameters[static_cast<std::size_t>(Param::Speed)] = true;
+    const SpikeTrains t = HandMade();
+    for (const std::string& text : {SpikeTimesCsvText(m, t, "V"), CountedPsthCsvText(m, t, CountSpikes(t, HandRate, 1), "V")}) {
+        EXPECT_NE(text.find("# Parameter #1 (Speed) [pixels per time unit] = hidden\r\n"), std::string::npos);
+        EXPECT_EQ(text.find("4.25"), std::string::npos);
+    }
 }
 
 TEST(SpikeCsv, CountedPsthListsEveryBinWithItsRate)
