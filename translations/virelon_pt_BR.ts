@@ -194,9 +194,294 @@
     </message>
 </context>
 <context>
+    <name>Figure</name>
+    <message>
+        <source>PSTH points %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All parameters at their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters changed from the defaults: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current run, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>averaging range of the experiment, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current run: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean spike frequency over </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spontaneous activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field (radius %1 pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus over the receptive field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peri-stimulus time histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable-radius experiment: mean spike frequency over %1 against the radius of a centred stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time (time units; one PSTH point every %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spike frequency (spikes per time unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sweep has been run yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radius of the stimulus (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean spike frequency (spikes per time unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100 field pixels (the picture is %1 x %2 pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON field: light raises the firing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF field: light lowers the firing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rim: the field ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brightened: under the stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field centre at pixel (250, 250); the soma lies %1 pixels beneath it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KeptCurves</name>
     <message>
         <source>Kept %1 replaces kept %2, the oldest: %3 at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeptOverlay</name>
+    <message>
+        <source>current run</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Virelon lab report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, written by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* changed from its default, which follows in brackets. A sweep centres the stimulus and grows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longest path from the field to the soma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longest delay of a signal to the soma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first signal of a covered point arrives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how long the stimulus stays on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal-on and signal-off phases together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last point of the signal-on phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of the computed points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment radii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stimulus radii the last sweep computed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derived values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-summation analysis of the experiment&apos;s curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sweep has been run yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius in pixels; mean spike frequency in spikes per time unit over %1 to %2 (the grid&apos;s numbers).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH points %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept curve “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius in pixels; mean spike frequency in spikes per time unit, as the kept run recorded it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean spike frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virelon lab report, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -477,6 +762,22 @@
     </message>
     <message>
         <source>The PSTH point where the averaged range ends, {range}; this point itself is not included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 circular or 2 grating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverted stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 yes or 0 no</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

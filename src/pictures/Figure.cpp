@@ -1,10 +1,13 @@
 #include "pictures/Figure.h"
 
+
 #include "model/ExperimentRadii.h"
 #include "model/NumberText.h"
 #include "model/ParameterLabels.h"
 #include "pictures/FigureAxis.h"
+#include "pictures/Translated.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -179,7 +182,7 @@ QString Number(double v) { return QString::fromStdString(FloatToText(v)); }
 
 QString AveragedPoints(const Model& m)
 {
-    return QStringLiteral("PSTH points %1 to %2").arg(m.PSTHbegin).arg(static_cast<std::int64_t>(m.PSTHend) - 1);
+    return QCoreApplication::translate("Figure", "PSTH points %1 to %2").arg(m.PSTHbegin).arg(static_cast<std::int64_t>(m.PSTHend) - 1);
 }
 
 // "Parameters changed from the defaults: Caption (CodeName) = value unit; ..."
@@ -189,14 +192,14 @@ QString ChangedParameters(const Model& m, bool leaveOutSwept)
     for (const LabelledValue& v : LabelledValues(m)) {
         if (!Changed(v) || (leaveOutSwept && v.Swept))
             continue;
-        const QString unit = QString::fromUtf8(v.Label.Unit);
+        const QString unit = ParameterText(v.Label.Unit);
         changed << QStringLiteral("%1 (%2) = %3 %4")
-                       .arg(QString::fromUtf8(v.Label.Caption), QString::fromUtf8(v.Label.CodeName), Number(v.Value),
+                       .arg(ParameterText(v.Label.Caption), QString::fromUtf8(v.Label.CodeName), Number(v.Value),
                             v.Choice ? '(' + unit + ')' : unit);
     }
     if (changed.isEmpty())
-        return QStringLiteral("All parameters at their defaults.");
-    return QStringLiteral("Parameters changed from the defaults: ") + changed.join(QStringLiteral("; ")) + '.';
+        return QCoreApplication::translate("Figure", "All parameters at their defaults.");
+    return QCoreApplication::translate("Figure", "Parameters changed from the defaults: ") + changed.join(QCoreApplication::translate("Figure", "; ")) + '.';
 }
 
 constexpr double KeptLinePt = 1.2;
@@ -240,14 +243,14 @@ ChartPlan PsthPlan(const Model& m, const Comparison& kept)
             Extend(low, high, curve.Run->At(i));
     }
     const double half = std::isfinite(ts) ? ts / 2 : 0;
-    const QString current = kept.Empty() ? QString() : QStringLiteral("current run, ");
+    const QString current = kept.Empty() ? QString() : QCoreApplication::translate("Figure", "current run, ");
     ChartPlan plan;
     plan.legend = {
-        {LegendItem::Sample::Patch, OnFill, InkPen(LinePt), current + QStringLiteral("signal on")},
-        {LegendItem::Sample::Patch, OffFill, InkPen(LinePt, Qt::DashLine), current + QStringLiteral("signal off")}};
+        {LegendItem::Sample::Patch, OnFill, InkPen(LinePt), current + QCoreApplication::translate("Figure", "signal on")},
+        {LegendItem::Sample::Patch, OffFill, InkPen(LinePt, Qt::DashLine), current + QCoreApplication::translate("Figure", "signal off")}};
     if (m.PSTHend > m.PSTHbegin)
         plan.legend.push_back({LegendItem::Sample::Dots, Qt::NoBrush, InkPen(LinePt, Qt::DotLine),
-                               QStringLiteral("averaging range of the experiment, ") + AveragedPoints(m)});
+                               QCoreApplication::translate("Figure", "averaging range of the experiment, ") + AveragedPoints(m)});
     AddKeptLegend(plan.legend, kept);
     plan.x = MakeFigureAxis(0, (n - 1) * ts + half);
     plan.y = MakeFigureAxis(low, high, 5);
@@ -271,10 +274,10 @@ ChartPlan ExperimentPlan(const Model& m, const Comparison& kept)
     }
     ChartPlan plan;
     plan.legend = {{LegendItem::Sample::Line, Qt::NoBrush, InkPen(1.0),
-                    (kept.Empty() ? QString() : QStringLiteral("current run: ")) +
-                        QStringLiteral("mean spike frequency over ") + AveragedPoints(m)},
+                    (kept.Empty() ? QString() : QCoreApplication::translate("Figure", "current run: ")) +
+                        QCoreApplication::translate("Figure", "mean spike frequency over ") + AveragedPoints(m)},
                    {LegendItem::Sample::Line, Qt::NoBrush, InkPen(LinePt, Qt::DashLine),
-                    QStringLiteral("spontaneous activity")}};
+                    QCoreApplication::translate("Figure", "spontaneous activity")}};
     AddKeptLegend(plan.legend, kept);
     plan.x = MakeFigureAxis(0, lastRadius);
     plan.y = MakeFigureAxis(low, high, 5);
@@ -348,18 +351,18 @@ Figure::Figure(const Model& m, FigureKind kind, const QImage& picture, const QSt
     bool leaveOutSwept = false;
     switch (kind) {
     case FigureKind::ReceptiveField:
-        title_ = QStringLiteral("Receptive field (radius %1 pixels)").arg(Number(m.RadiusOfReceptiveField));
+        title_ = QCoreApplication::translate("Figure", "Receptive field (radius %1 pixels)").arg(Number(m.RadiusOfReceptiveField));
         bodyHeight_ = width_ * PictureShare + 24;
         break;
     case FigureKind::Stimulus:
-        title_ = QStringLiteral("Stimulus over the receptive field");
+        title_ = QCoreApplication::translate("Figure", "Stimulus over the receptive field");
         bodyHeight_ = width_ * PictureShare + 24;
         break;
     case FigureKind::Psth:
-        title_ = QStringLiteral("Peri-stimulus time histogram");
+        title_ = QCoreApplication::translate("Figure", "Peri-stimulus time histogram");
         break;
     case FigureKind::Experiment:
-        title_ = QStringLiteral("Variable-radius experiment: mean spike frequency over %1 against the radius of a "
+        title_ = QCoreApplication::translate("Figure", "Variable-radius experiment: mean spike frequency over %1 against the radius of a "
                                 "centred stimulus")
                      .arg(AveragedPoints(m));
         leaveOutSwept = true;
@@ -461,8 +464,8 @@ void Figure::PaintPsth(QPainter& p) const
         p.drawLine(QPointF(x1, plot.area.top()), QPointF(x1, plot.area.bottom()));
     }
     p.restore();
-    PaintAxes(p, plot, QStringLiteral("time (time units; one PSTH point every %1)").arg(Number(ts)),
-              QStringLiteral("spike frequency (spikes per time unit)"));
+    PaintAxes(p, plot, QCoreApplication::translate("Figure", "time (time units; one PSTH point every %1)").arg(Number(ts)),
+              QCoreApplication::translate("Figure", "spike frequency (spikes per time unit)"));
 }
 
 void Figure::PaintExperiment(QPainter& p) const
@@ -496,11 +499,11 @@ void Figure::PaintExperiment(QPainter& p) const
     }
     if (curve.isEmpty()) {
         p.setFont(FigureFont(TextPt));
-        p.drawText(plot.area, Qt::AlignCenter, QStringLiteral("No sweep has been run yet."));
+        p.drawText(plot.area, Qt::AlignCenter, QCoreApplication::translate("Figure", "No sweep has been run yet."));
     }
     p.restore();
-    PaintAxes(p, plot, QStringLiteral("radius of the stimulus (pixels)"),
-              QStringLiteral("mean spike frequency (spikes per time unit)"));
+    PaintAxes(p, plot, QCoreApplication::translate("Figure", "radius of the stimulus (pixels)"),
+              QCoreApplication::translate("Figure", "mean spike frequency (spikes per time unit)"));
 }
 
 void Figure::PaintPicture(QPainter& p) const
@@ -529,14 +532,14 @@ void Figure::PaintPicture(QPainter& p) const
     p.drawLine(QPointF(inset + bar, y - 3), QPointF(inset + bar, y + 3));
     p.setFont(FigureFont(TextPt));
     p.drawText(QRectF(inset + bar + 6, y - 7, 300, 14), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("100 field pixels (the picture is %1 x %2 pixels)").arg(ImageWidth).arg(ImageHeight));
+               QCoreApplication::translate("Figure", "100 field pixels (the picture is %1 x %2 pixels)").arg(ImageWidth).arg(ImageHeight));
 
     std::vector<std::pair<QColor, QString>> keys{
-        {QColor(0, 255, 0), QStringLiteral("ON field: light raises the firing")},
-        {QColor(255, 0, 0), QStringLiteral("OFF field: light lowers the firing")},
-        {QColor(0, 0, 255), QStringLiteral("rim: the field ends")}};
+        {QColor(0, 255, 0), QCoreApplication::translate("Figure", "ON field: light raises the firing")},
+        {QColor(255, 0, 0), QCoreApplication::translate("Figure", "OFF field: light lowers the firing")},
+        {QColor(0, 0, 255), QCoreApplication::translate("Figure", "rim: the field ends")}};
     if (kind_ == FigureKind::Stimulus)
-        keys.push_back({QColor(235, 235, 235), QStringLiteral("brightened: under the stimulus")});
+        keys.push_back({QColor(235, 235, 235), QCoreApplication::translate("Figure", "brightened: under the stimulus")});
     const double x = side + 14;
     double top = 4;
     p.setFont(FigureFont(TitlePt, true));
@@ -551,7 +554,7 @@ void Figure::PaintPicture(QPainter& p) const
         top += LegendRow + 2;
     }
     top += 8;
-    const QString placement = QStringLiteral("Field centre at pixel (250, 250); the soma lies %1 pixels beneath it.")
+    const QString placement = QCoreApplication::translate("Figure", "Field centre at pixel (250, 250); the soma lies %1 pixels beneath it.")
                                   .arg(Number(m_.DistanceToSoma));
     p.drawText(QRectF(x, top, width_ - x, 60), Qt::TextWordWrap | Qt::AlignLeft, placement);
 }
