@@ -10,6 +10,7 @@
 
 #include "app/ProgramName.h"
 #include "controls/ErrorReport.h"
+#include "model/Errors.h"
 #include "model/NumberText.h"
 #include "persistence/KeptCurvesFile.h"
 #include "pictures/Pictures.h"
@@ -154,6 +155,10 @@ QString ReplacedNote(const KeptRuns& runs, int replaced)
 void TVirelonMainForm::KeepRun(RunKind kind, const ParameterSet& parameters, int firstPoint,
                                std::vector<double> values)
 {
+    if (const std::string reason = UnkeepableReason(parameters, values); !reason.empty()) {
+        ShowKeptNote(kind, tr("This run is not kept: %1.").arg(Q(reason)));
+        return;
+    }
     KeptRuns& runs = kept_.Of(kind);
     const int replaced = runs.Keep(parameters, firstPoint, std::move(values));
     ShowKeptNote(kind, ReplacedNote(runs, replaced));
@@ -223,7 +228,11 @@ void TVirelonMainForm::LoadKeptParameters(RunKind kind, int index)
     const KeptRuns& runs = kept_.Of(kind);
     if (index < 0 || index >= static_cast<int>(runs.Size()) || sweepRunning_)
         return;
-    ApplyParameterSet(m, runs.Runs()[static_cast<std::size_t>(index)].Parameters);
+    const ParameterSet& set = runs.Runs()[static_cast<std::size_t>(index)].Parameters;
+    // All or nothing: a set the controls cannot take whole changes nothing.
+    if (const std::string problem = ParameterSetProblem(set); !problem.empty())
+        throw VirelonError("The kept run's parameters cannot be loaded: " + problem + ".");
+    ApplyParameterSet(m, set);
     ApplyLoadedParameters();
 }
 

@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "model/PresentationSize.h"
 
 #include "app/tabs/AboutTab.h"
 #include "app/tabs/ExperimentTab.h"
@@ -166,9 +167,9 @@ void TVirelonMainForm::FormCreate()
     ReadKeptCurves();
     experimentTab_->SetShowAnalysisChecked(m.ShowAnalysis != 0);
     ColourBlindSafeAction->setChecked(m.ColourBlindSafe != 0);
-    presentationSizeAtStart_ = m.PresentationSize;
+    presentationSizeAtStart_ = OfferedPresentationSize(m.PresentationSize);
     for (QAction* size : PresentationSizeMenu->actions())
-        size->setChecked(size->data().toInt() == m.PresentationSize);
+        size->setChecked(size->data().toInt() == presentationSizeAtStart_);
     ApplyLegendPalette();
 
     // 16.

@@ -28,6 +28,14 @@ const std::vector<CommandRow> Commands = {
      "spike trains drawn from the PSTH as the rate (floored at 0):\n"
      "trial, time as CSV, as the window's \"Save spike times\" writes\n"
      "them; with --bin the PSTH counted from them instead"},
+    {Command::Neurons, "neurons", "LESSON --seeds S",
+     "the answer key: one CSV row per seed with the drawn\n"
+     "parameters, the field radius, the true ON-centre radius and\n"
+     "how many seeds of the list share that neuron", true},
+    {Command::Maps, "maps", "LESSON MAP...",
+     "the class table: one CSV row per student's map, scored anew\n"
+     "from the lesson's neuron for the map's seed, and whether the\n"
+     "map's own score lines agree", true},
 };
 // clang-format on
 
@@ -96,6 +104,27 @@ double TimeValue(const std::string& option, const std::string& text, bool positi
     return *v;
 }
 
+// --seeds: seeds and ranges A-B (both ends included), separated by commas, in the order given.
+std::vector<std::uint32_t> SeedsValue(const std::string& option, const std::string& text)
+{
+    std::vector<std::uint32_t> seeds;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string item = text.substr(at, comma - at);
+        const std::size_t dash = item.find('-');
+        const std::uint32_t low = SeedValue(option, item.substr(0, dash));
+        const std::uint32_t high = dash == std::string::npos ? low : SeedValue(option, item.substr(dash + 1));
+        if (high < low)
+            throw UsageError{option + " " + item + ": the range's end comes before its beginning"};
+        if (high - low >= MaxSeeds - seeds.size())
+            throw UsageError{option + " lists more than " + IntToText(static_cast<std::int64_t>(MaxSeeds)) + " seeds"};
+        for (std::uint64_t seed = low; seed <= high; ++seed)
+            seeds.push_back(static_cast<std::uint32_t>(seed));
+        at = comma + 1;
+    }
+    return seeds;
+}
+
 struct OptionRow {
     std::vector<std::string> names;
     const char* value;              // the value's name, or nullptr for an option without one
@@ -124,18 +153,25 @@ const std::vector<OptionRow> OptionTable = {
     {{"--end"}, "E", {Command::Experiment, Command::Analyse},
      [](Options& o, const std::string& name, const std::string& v) { o.end = PointValue(name, v); },
      "the PSTH point after the last one of the mean"},
-    {{"--csv"}, nullptr, {Command::Psth, Command::Experiment},
+    {{"--csv"}, nullptr, {Command::Psth, Command::Experiment, Command::Analyse},
      [](Options& o, const std::string&, const std::string&) { o.csv = true; },
      "CSV with header, as the window's \"CSV with header\" saves\n"
      "it (NAME-COMMAND.csv in a folder); the experiment of several\n"
      "files as one table, one column per file in the order given\n"
-     "(experiment.csv in a folder)"},
+     "(experiment.csv in a folder); analyse: one row per file with\n"
+     "every measure (analyse.csv in a folder)"},
+    {{"--seeds"}, "S", {Command::Neurons},
+     [](Options& o, const std::string& name, const std::string& v) { o.seeds = SeedsValue(name, v); },
+     "the answer key's seeds: A-B (both included) or a list\n"
+     "3,7,42, or both (1-30,42)"},
     {{"--trials"}, "N", {Command::Spikes},
      [](Options& o, const std::string& name, const std::string& v) { o.trials = TrialsValue(name, v); },
      "how many trials to draw (1 to 500, default 20)"},
-    {{"--seed"}, "S", {Command::Spikes},
+    {{"--seed"}, "S", {Command::Psth, Command::Experiment, Command::Derived, Command::Analyse, Command::Spikes},
      [](Options& o, const std::string& name, const std::string& v) { o.seed = SeedValue(name, v); },
-     "the trials' seed (0 to 4294967295, default 1): the same file,\n"
+     "for a lesson file that gives each student a neuron of their\n"
+     "own: the neuron the window draws for seed S (0 to 4294967295);\n"
+     "for spikes also the trials' seed (default 1): the same file,\n"
      "seed and options give the same spikes on every machine"},
     {{"--refractory"}, "R", {Command::Spikes},
      [](Options& o, const std::string& name, const std::string& v) { o.refractory = TimeValue(name, v, false); },
@@ -155,7 +191,7 @@ const std::vector<OptionRow> OptionTable = {
 };
 // clang-format on
 
-// "psth, experiment, derived, analyse or spikes"; `commands` empty for all of them.
+// "psth, experiment, derived, ... or maps"; `commands` empty for all of them.
 std::string CommandNames(const std::vector<Command>& commands = {}, const std::string& last = "or")
 {
     std::vector<std::string> names;
@@ -259,13 +295,15 @@ std::string Refused(const std::string& typed, const OptionRow* known, const Geto
     if (known && typed.starts_with("--"))
         return NameAsTyped(*known, typed) + " takes no value";
     if (name.starts_with("--") && name.size() > 2) {
-        std::string candidates;
-        int count = 0;
+        std::vector<std::string> names;
         for (const std::string& n : t.longNames)
-            if (n.starts_with(name.substr(2))) {
-                candidates += (count++ == 0 ? "--" : ", --") + n;
-            }
-        if (count > 1)
+            if (n.starts_with(name.substr(2)))
+                names.push_back("--" + n);
+        std::sort(names.begin(), names.end());
+        std::string candidates;
+        for (const std::string& n : names)
+            candidates += (candidates.empty() ? "" : ", ") + n;
+        if (names.size() > 1)
             return "ambiguous option " + name + " (" + candidates + ")";
         return "unknown option " + name;
     }
@@ -327,8 +365,11 @@ Options ParseArguments(const std::vector<std::string>& arguments)
         const OptionRow* row = RowOfValue(c);
         const std::string name = NameAsTyped(*row, typed);
         row->apply(o, name, row->value ? std::string(optarg) : std::string());
-        if (row->answersAtOnce)
-            return Options{.command = o.command};
+        if (row->answersAtOnce) {
+            Options answered;
+            answered.command = o.command;
+            return answered;
+        }
         given.emplace_back(name, row);
     }
     for (int i = optind; i < argc; ++i)
@@ -341,8 +382,15 @@ Options ParseArguments(const std::vector<std::string>& arguments)
             && std::find(row->onlyFor.begin(), row->onlyFor.end(), o.command) == row->onlyFor.end())
             throw UsageError{name + " belongs to the " + CommandNames(row->onlyFor, "and") + " command"
                              + (row->onlyFor.size() > 1 ? "s" : "")};
+    const CommandRow& row = RowOf(o.command);
     if (o.files.empty())
-        throw UsageError{"no parameter file given"};
+        throw UsageError{row.onLesson ? "no lesson file given" : "no parameter file given"};
+    if (o.command == Command::Neurons && o.files.size() > 1)
+        throw UsageError{"neurons takes one lesson file, not " + IntToText(static_cast<std::int64_t>(o.files.size()))};
+    if (o.command == Command::Neurons && o.seeds.empty())
+        throw UsageError{"neurons needs --seeds"};
+    if (o.command == Command::Maps && o.files.size() < 2)
+        throw UsageError{"no map file given"};
     return o;
 }
 

@@ -15,7 +15,7 @@
 
 namespace virelon::batch {
 
-enum class Command { Psth, Experiment, Derived, Help, Version, Analyse, Spikes };
+enum class Command { Psth, Experiment, Derived, Help, Version, Analyse, Spikes, Neurons, Maps };
 
 struct Options {
     Command command = Command::Help;
@@ -27,9 +27,15 @@ struct Options {
     // spikes: the trials drawn from each file's PSTH; --bin asks for their counted PSTH instead of
     // the spike times.
     std::optional<int> trials;
-    std::optional<std::uint32_t> seed;
     std::optional<double> refractory, bin;
+    // --seed: the student's neuron of a lesson file, and for spikes the trials' seed.
+    std::optional<std::uint32_t> seed;
+    std::vector<std::uint32_t> seeds; // --seeds: the answer key's rows, in the order given
+    std::string lesson; // neurons and maps: the lesson, the first file, once Run has taken it out
 };
+
+// The most seeds --seeds lists: a class many times over, and a key computed in seconds.
+inline constexpr std::size_t MaxSeeds = 100000;
 
 // The most files -j lets the companion compute at once; each worker holds a model of its own.
 inline constexpr int MaxJobs = 64;
@@ -40,6 +46,7 @@ struct CommandRow {
     const char* name;      // as typed, and the suffix of a result file in a folder
     const char* arguments; // after the name in --help
     const char* help;      // its lines in --help; "\n" starts another line
+    bool onLesson = false; // its first file is a lesson, the files after it belong to it
 };
 extern const std::vector<CommandRow> Commands;
 const CommandRow& RowOf(Command c);

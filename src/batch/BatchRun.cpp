@@ -1,6 +1,8 @@
 #include "batch/BatchRun.h"
 
 #include "batch/BatchAnalyse.h"
+#include "batch/BatchTables.h"
+#include "batch/LessonInput.h"
 #include "batch/FileChecks.h"
 #include "batch/FilesInOrder.h"
 #include "batch/Report.h"
@@ -10,6 +12,7 @@
 #include "persistence/AtomicFile.h"
 #include "persistence/CsvText.h"
 #include "persistence/DataText.h"
+#include "persistence/Lesson.h"
 #include "simulation/SummationAnalysis.h"
 #include "simulation/Sweep.h"
 #include "spikes/SpikeCsv.h"
@@ -198,9 +201,19 @@ FileResult RunCommand(const Options& o, const std::string& file)
 
 FileResult RunCommand(const Options& o, const std::string& file, WindowStandIn& window)
 {
+    if (o.command == Command::Neurons)
+        return NeuronRow(o, file, window);
     // Reading a folder or a FIFO would find no parameters, or wait for a writer.
     if (const std::string problem = InputProblem(file); !problem.empty())
         throw UnableToReadFileError(file, problem);
+    if (o.command == Command::Maps) {
+        try {
+            return MapRow(o, file, window);
+        } catch (const VirelonError&) {
+            window.ForgetFieldPlanes();
+            throw;
+        }
+    }
     window.Restart();
     Model& m = window.model();
     FileResult result;
@@ -210,7 +223,7 @@ FileResult RunCommand(const Options& o, const std::string& file, WindowStandIn& 
         return loaded ? RangeChanges(o, *loaded, {m.PSTHbegin, m.PSTHend}, lastOnPoint) : std::string();
     };
     try {
-        const bool covered = window.Load(file, o.begin, o.end);
+        const bool covered = LoadInput(window, file, o, result.warnings);
         loaded = PointRange{m.PSTHbegin, m.PSTHend};
         lastOnPoint = m.TurnOffSignalPSTHResponse;
         if (o.command == Command::Experiment || o.command == Command::Analyse) {
@@ -221,7 +234,9 @@ FileResult RunCommand(const Options& o, const std::string& file, WindowStandIn& 
             if (misses > 0)
                 result.warnings.push_back("at " + IntToText(misses)
                                           + " radii the stimulus covers no point of the receptive field");
-            if (o.command == Command::Analyse)
+            if (o.command == Command::Analyse && o.csv)
+                AddAnalysisRow(m, file, result);
+            else if (o.command == Command::Analyse)
                 AddAnalysis(m, result);
             else if (o.csv) {
                 auto analysis = sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m)));
@@ -249,6 +264,11 @@ FileResult RunCommand(const Options& o, const std::string& file, WindowStandIn& 
 }
 
 bool ComparesFiles(const Options& o) { return o.command == Command::Experiment && o.csv && o.files.size() > 1; }
+
+bool MakesTable(const Options& o)
+{
+    return (o.command == Command::Analyse && o.csv) || o.command == Command::Neurons || o.command == Command::Maps;
+}
 
 namespace {
 
@@ -302,12 +322,89 @@ int RunComparison(const Options& o, StandardOutput& out, std::ostream& err)
     return status;
 }
 
+// One CSV table of a row per file (analyse --csv, maps) or per seed (neurons), in the order given.
+// A file or seed that fails is reported and left out; the table holds the others. -o names the
+// table's file, or a folder that receives COMMAND.csv; it never replaces one of the files given.
+int RunTable(const Options& o, StandardOutput& out, std::ostream& err)
+{
+    Options rows = o;
+    if (RowOf(o.command).onLesson) {
+        rows.lesson = o.files.front();
+        rows.files.erase(rows.files.begin());
+    }
+    if (o.command == Command::Neurons) {
+        // The seeds stand in the files' places, so the workers and their order serve them too.
+        rows.files.clear();
+        for (const std::uint32_t seed : o.seeds)
+            rows.files.push_back(IntToText(seed));
+    }
+    std::optional<fs::path> target;
+    if (o.output) {
+        std::error_code ec;
+        target = *o.output;
+        if (o.output->ends_with('/') || fs::is_directory(*target, ec)) {
+            fs::create_directory(*target, ec);
+            *target /= std::string(RowOf(o.command).name) + ".csv";
+        }
+    }
+    Targets targets;
+    targets.paths.assign(o.files.size(), target);
+    for (const std::string& refusal : Refusals(o, targets, out))
+        if (!refusal.empty()) {
+            ReportLine(err, (target ? target->string() : std::string("standard output")) + ": " + refusal);
+            return 1;
+        }
+    // What a failure names: the file, or for the answer key the lesson and the seed.
+    auto subject = [&](std::size_t i) {
+        return o.command == Command::Neurons ? rows.lesson + ": seed " + rows.files[i] : rows.files[i];
+    };
+    // The lesson itself is read first, so that a lesson that cannot be read is one line, not one a row.
+    if (RowOf(o.command).onLesson) {
+        try {
+            ReadLesson(rows.lesson);
+        } catch (const VirelonError& e) {
+            ReportLine(err, rows.lesson + ": " + e.what());
+            return 1;
+        }
+    }
+    int status = 0;
+    std::vector<FileResult> results;
+    FilesInOrder inOrder(rows, std::vector<bool>(rows.files.size(), false), o.jobs.value_or(DefaultJobs()));
+    for (std::size_t i = 0; i < rows.files.size(); ++i) {
+        try {
+            FileResult result = inOrder.Take(i);
+            for (const std::string& w : result.warnings)
+                ReportLine(err, subject(i) + ": warning: " + w);
+            results.push_back(std::move(result));
+        } catch (const VirelonError& e) {
+            ReportLine(err, subject(i) + ": " + e.what());
+            status = 1;
+        }
+    }
+    if (results.empty())
+        return 1;
+    if (o.command == Command::Neurons)
+        AddSharingCounts(results);
+    const std::string text = TableText(results);
+    if (!target)
+        return out.Write(text) ? status : 1;
+    try {
+        WriteFileAtomically(target->string(), text);
+    } catch (const FileWriteError& e) {
+        ReportLine(err, CannotWrite(*target, e));
+        return 1;
+    }
+    return status;
+}
+
 } // namespace
 
 int Run(const Options& o, StandardOutput& out, std::ostream& err)
 {
     if (ComparesFiles(o))
         return RunComparison(o, out, err);
+    if (MakesTable(o))
+        return RunTable(o, out, err);
     const Targets targets = TargetsOf(o);
     if (!targets.problem.empty()) {
         ReportLine(err, targets.problem);

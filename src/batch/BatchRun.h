@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <ostream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,16 @@ struct FileResult {
     std::string text;
     std::vector<std::string> warnings;
     std::optional<CsvCurve> curve; // the experiment's curve, when the CSV is asked for
+    std::vector<std::pair<std::string, std::string>> row; // a table's row: each column's name and value
 };
 
 // Whether the results of all files go into one table: the experiment's CSV of several files.
 bool ComparesFiles(const Options& options);
+// Whether each file's result is a row of one CSV table (analyse --csv, neurons, maps).
+bool MakesTable(const Options& options);
 
-// The result of `command` for one parameter file, computed on `window` after its Restart: the same
+// The result of `command` for one parameter file (for neurons a seed, for maps a map: see
+// BatchTables.h), computed on `window` after its Restart: the same
 // bytes as on a stand-in of its own. Throws VirelonError with a text that names the problem (not
 // the file).
 FileResult RunCommand(const Options& options, const std::string& file, WindowStandIn& window);

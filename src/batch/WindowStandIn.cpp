@@ -70,10 +70,13 @@ bool WindowStandIn::CalculatePsth()
     return covered;
 }
 
-bool WindowStandIn::Load(const std::string& path, std::optional<std::int32_t> begin, std::optional<std::int32_t> end)
+bool WindowStandIn::Load(const std::string& path, std::optional<std::int32_t> begin, std::optional<std::int32_t> end,
+                         const std::function<void(Model&)>& read)
 {
     Model& m = *m_;
     LoadParameterFile(m, path);
+    if (read)
+        read(m);
     if (begin)
         m.PSTHbegin = *begin;
     if (end)

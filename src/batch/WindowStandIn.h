@@ -8,6 +8,7 @@
 #include "model/Settle.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,9 +34,11 @@ public:
     const ParameterBars& bars() const { return bars_; }
 
     // "Load neuron parameters": reads the file (`begin` and `end`, when given, stand in for the
-    // file's range of PSTH points), then applies it as the window does. Returns whether the
+    // file's range of PSTH points), then applies it as the window does. `read`, when given, goes
+    // between the two, as "Open lesson" draws the student's neuron there. Returns whether the
     // stimulus covers the field. Throws VirelonError with the window's text.
-    bool Load(const std::string& path, std::optional<std::int32_t> begin = {}, std::optional<std::int32_t> end = {});
+    bool Load(const std::string& path, std::optional<std::int32_t> begin = {}, std::optional<std::int32_t> end = {},
+              const std::function<void(Model&)>& read = {});
 
     // "Run experiment". Returns how many radii found no field point under the stimulus. Throws
     // VirelonError with the window's text, also for a range of points that has no mean.

@@ -9,6 +9,16 @@ namespace virelon {
 
 int KeptRuns::Keep(const ParameterSet& parameters, int firstPoint, std::vector<double> values)
 {
+    if (nextNumber_ >= KeptRunNumberLimit) {
+        // Oldest first, so the order of the runs (and which one a full store replaces) stays.
+        std::vector<KeptRun*> byAge;
+        for (KeptRun& r : runs_)
+            byAge.push_back(&r);
+        std::sort(byAge.begin(), byAge.end(), [](const KeptRun* a, const KeptRun* b) { return a->Number < b->Number; });
+        nextNumber_ = 1;
+        for (KeptRun* r : byAge)
+            r->Number = nextNumber_++;
+    }
     KeptRun run{nextNumber_++, parameters, firstPoint, std::move(values)};
     if (runs_.size() < KeptRunCapacity) {
         runs_.push_back(std::move(run));
@@ -29,12 +39,21 @@ void KeptRuns::Clear()
 
 bool KeptRuns::Restore(KeptRun run)
 {
-    if (runs_.size() >= KeptRunCapacity || run.Number < 1
+    if (runs_.size() >= KeptRunCapacity || run.Number < 1 || run.Number >= KeptRunNumberLimit
         || std::any_of(runs_.begin(), runs_.end(), [&](const KeptRun& r) { return r.Number == run.Number; }))
         return false;
     nextNumber_ = std::max(nextNumber_, run.Number + 1);
     runs_.push_back(std::move(run));
     return true;
+}
+
+std::string UnkeepableReason(const ParameterSet& parameters, const std::vector<double>& values)
+{
+    if (std::string problem = ParameterSetProblem(parameters); !problem.empty())
+        return problem;
+    if (!std::all_of(values.begin(), values.end(), SessionValue))
+        return "a value of the curve is out of range";
+    return {};
 }
 
 namespace {

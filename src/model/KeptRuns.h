@@ -29,6 +29,8 @@ struct KeptRun {
 };
 
 inline constexpr std::size_t KeptRunCapacity = 8;
+// Run numbers stay below this: a keep that would reach it numbers the kept runs 1, 2, ... again.
+inline constexpr int KeptRunNumberLimit = 1000000;
 
 // The kept runs of one kind, at most KeptRunCapacity. A run keeps its place (and so its colour)
 // while it is kept; a keep beyond the capacity takes the place of the oldest.
@@ -38,7 +40,7 @@ public:
     int Keep(const ParameterSet& parameters, int firstPoint, std::vector<double> values);
     void Clear();
     // A run read back from a file, in its place; false when the store is full or the number is
-    // already kept.
+    // already kept or not from 1 to KeptRunNumberLimit - 1.
     bool Restore(KeptRun run);
 
     const std::vector<KeptRun>& Runs() const { return runs_; }
@@ -49,6 +51,10 @@ private:
     std::vector<KeptRun> runs_;
     int nextNumber_ = 1;
 };
+
+// What keeps a run from being kept, or empty: a run the kept-curves file would refuse at the next
+// start is never kept (see ParameterSetProblem and SessionValue).
+std::string UnkeepableReason(const ParameterSet& parameters, const std::vector<double>& values);
 
 struct KeptCurves {
     KeptRuns Experiment;

@@ -118,8 +118,8 @@ struct Model {
     // View > "Colour-blind safe colours": not 0 when the pictures use that palette. Kept in a
     // section of its own in the settings file.
     std::int32_t ColourBlindSafe = 0;
-    // View > "Presentation size", in percent: one of PresentationSizes. Kept in the same section;
-    // the window takes it at its next start.
+    // View > "Presentation size", in percent, as the settings file holds it: the window shows
+    // OfferedPresentationSize of it. Kept in the same section.
     std::int32_t PresentationSize = 100;
     // View > "Language": the code of the language chosen there ("de"), empty to follow the
     // desktop's. Kept in the same section once chosen; the window takes it at its next start.

@@ -72,6 +72,13 @@ std::string FloatToText(double value)
 
 std::string IntToText(std::int64_t value) { return std::to_string(value); }
 
+std::string ExactNumberText(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

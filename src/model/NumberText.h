@@ -13,6 +13,9 @@ namespace virelon {
 // exponents -5..14, otherwise mantissa "E" exponent (1.5E-6, 2E15).
 std::string FloatToText(double value);
 std::string IntToText(std::int64_t value);
+// The shortest decimal text that reads back to exactly `value` ("0.3", "1e-06", "nan", "inf"):
+// for files whose numbers must come back to the bit.
+std::string ExactNumberText(double value);
 
 // A decimal number with "." as separator and an optional exponent; nothing else (no ",", no
 // blanks, no "nan"/"inf", nothing beyond the double range).

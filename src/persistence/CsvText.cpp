@@ -51,7 +51,8 @@ std::string ParameterBlock(const Model& m, std::string_view data, std::string_vi
     return text;
 }
 
-// A CSV field: quoted when it holds a comma, a quote or a line end, its quotes doubled.
+} // namespace
+
 std::string CsvField(std::string_view text)
 {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos)
@@ -62,8 +63,6 @@ std::string CsvField(std::string_view text)
     return field + "\"";
 }
 
-} // namespace
-
 std::string CsvParameterBlock(const Model& m, std::string_view data, std::string_view program)
 {
     return ParameterBlock(m, data, program);
@@ -72,13 +71,6 @@ std::string CsvParameterBlock(const Model& m, std::string_view data, std::string
 void AppendCsvBlockLine(std::string& text, std::string_view name, std::string_view value)
 {
     AppendLine(text, name, value);
-}
-
-std::string ExactNumberText(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 std::string PsthCsvText(const Model& m, std::string_view program)

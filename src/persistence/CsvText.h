@@ -6,6 +6,7 @@
 // and the console companion's --csv write these texts.
 
 #include "model/Model.h"
+#include "model/NumberText.h" // ExactNumberText
 #include "model/ParameterSet.h"
 
 #include <string>
@@ -15,8 +16,8 @@
 
 namespace virelon {
 
-// The shortest decimal text that reads back to exactly `value` ("0.3", "1e-06", "nan", "inf").
-std::string ExactNumberText(double value);
+// A CSV field: quoted when it holds a comma, a quote or a line end, its quotes doubled.
+std::string CsvField(std::string_view text);
 
 // The block every such text starts with: "# Data = " `data`, "# Program = " `program`, then every
 // parameter of the model; texts of other data add their own "# name = value" lines after it.

@@ -88,6 +88,12 @@ std::optional<KeptRun> RunOf(const Block& b, std::string& problem)
     run.Parameters.StimulusType = *type;
     run.Parameters.InvertedStimulus = *inverted;
     run.FirstPoint = *first;
+    // A value the window could not have kept would half-apply when it is loaded, or reach the
+    // pictures and the CSV as an overflow.
+    if (const std::string wrong = ParameterSetProblem(run.Parameters); !wrong.empty()) {
+        problem = wrong + at;
+        return std::nullopt;
+    }
     std::string_view values = b.Keys.find("Values")->second;
     while (!values.empty()) {
         const std::size_t space = values.find(' ');
@@ -98,6 +104,10 @@ std::optional<KeptRun> RunOf(const Block& b, std::string& problem)
         const auto v = Whole<double>(item);
         if (!v || run.Values.size() >= static_cast<std::size_t>(ExperimentPointCount)) {
             problem = (v ? "too many values" : "\"" + std::string(item) + "\" is not a number") + at;
+            return std::nullopt;
+        }
+        if (!SessionValue(*v)) {
+            problem = "the value \"" + std::string(item) + "\" is out of range" + at;
             return std::nullopt;
         }
         run.Values.push_back(*v);
@@ -160,6 +170,10 @@ std::optional<KeptCurves> ParseKeptCurves(std::string_view text, std::string& pr
                 problem = "a block must start with [experiment N] or [psth N]" + at;
                 return std::nullopt;
             }
+            if (*number < 1 || *number >= KeptRunNumberLimit) {
+                problem = "a block's number must be from 1 to " + IntToText(KeptRunNumberLimit - 1) + at;
+                return std::nullopt;
+            }
             blocks.push_back({kind == KindName(RunKind::Experiment) ? RunKind::Experiment : RunKind::Psth, *number,
                               lineNumber, {}});
             continue;
@@ -200,6 +214,13 @@ KeptCurvesRead ReadKeptCurves(const std::string& path)
     const IniFile file(path);
     if (!file.Exists())
         return read;
+    // A folder or a FIFO in its place: said at start, not only when the first keep fails.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        read.Damaged = true;
+        read.Problem = "it is not a regular file";
+        return read;
+    }
     if (file.ReadErrno() != 0) {
         read.Damaged = true;
         read.Problem = std::strerror(file.ReadErrno());

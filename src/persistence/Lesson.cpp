@@ -66,6 +66,11 @@ LessonRange ParseRange(const ParameterRange& p, const std::string& text)
     const double high = TextToFloatDef(Trimmed(std::string_view(text).substr(comma + 1)), NAN);
     if (!std::isfinite(low) || !std::isfinite(high) || low > high)
         throw bad();
+    // A value beyond the bar's range would be clamped after the draw: the student would get
+    // another neuron than the seed names.
+    if (low < p.Min / double(p.Scale) || high > p.Max / double(p.Scale))
+        throw VirelonError("The lesson's " + RangeKey(p) + " \"" + text + "\" reaches beyond " + RangeText(p)
+                           + ", the values a neuron can take.");
     return {p.Id, low, high};
 }
 
@@ -76,6 +81,8 @@ double Unit(std::mt19937& gen)
     const std::uint64_t a = gen() >> 5, b = gen() >> 6;
     return static_cast<double>((a << 26) | b) / 9007199254740992.0;
 }
+
+} // namespace
 
 void WriteLessonSection(IniFile& ini, const Lesson& lesson)
 {
@@ -97,11 +104,10 @@ void WriteLessonSection(IniFile& ini, const Lesson& lesson)
         if (r == lesson.RandomRanges.end())
             ini.RemoveKey(LessonSection, RangeKey(p));
         else
-            ini.WriteString(LessonSection, RangeKey(p), FloatToText(r->Low) + "," + FloatToText(r->High));
+            // Exact, as every draw depends on the bounds' last bit.
+            ini.WriteString(LessonSection, RangeKey(p), ExactNumberText(r->Low) + "," + ExactNumberText(r->High));
     }
 }
-
-} // namespace
 
 std::vector<std::string> LockableNames()
 {
@@ -153,6 +159,12 @@ Lesson ReadLesson(const std::string& path)
     const IniFile ini(path);
     if (ini.ReadErrno() != 0 || !ini.Exists())
         throw UnableToReadFileError(path, std::strerror(ini.Exists() ? ini.ReadErrno() : ENOENT));
+    return LessonOf(ini);
+}
+
+Lesson LessonOf(const IniFile& ini)
+{
+    const std::string& path = ini.Path();
     if (!std::any_of(LessonKeys.begin(), LessonKeys.end(), [&](const char* k) { return ini.HasKey(LessonSection, k); }))
         throw VirelonError("\"" + path + "\" is no lesson: it has no [Lesson] section.");
     Lesson lesson;
@@ -182,6 +194,8 @@ void SaveLessonFile(const std::string& path, const ParameterTexts& texts, const 
     WriteLessonSection(ini, lesson);
     ini.Save();
 }
+
+bool DrawsNeuron(const Lesson& lesson) { return lesson.RandomSeedAsked && !lesson.RandomRanges.empty(); }
 
 void DrawRandomNeuron(Model& m, const Lesson& lesson, std::uint32_t seed)
 {

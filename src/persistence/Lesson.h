@@ -54,17 +54,26 @@ bool IsLessonFile(const std::string& path);
 
 // The [Lesson] section of `path`. Throws when the file cannot be read, holds no lesson, names a
 // parameter the program does not know in Locked, or has a range that is not "low,high" with
-// finite low <= high.
+// finite low <= high within the parameter's bar range.
 Lesson ReadLesson(const std::string& path);
+
+// The lesson of a file already read (ReadLesson without the reading), with the same refusals.
+Lesson LessonOf(const IniFile& ini);
 
 // Writes `lesson` as the [Lesson] section of `path`, keeping everything else in the file but the
 // ranges `lesson` does not have, so that ReadLesson gives `lesson` back (its title and
 // instructions without blanks at their ends, which a read trims).
 void WriteLesson(const std::string& path, const Lesson& lesson);
 
+// WriteLesson into a file model, without saving it.
+void WriteLessonSection(IniFile& ini, const Lesson& lesson);
+
 // Writes the parameters as SaveParameterFile does and `lesson` as WriteLesson does, in one write:
 // a text that is not a number or a failed write leaves the file as it was.
 void SaveLessonFile(const std::string& path, const ParameterTexts& texts, const Lesson& lesson);
+
+// Whether opening the lesson asks for a seed and gives the student a neuron drawn from it.
+bool DrawsNeuron(const Lesson& lesson);
 
 // Sets every parameter with a range in `lesson` to a value drawn from `seed`, the same on every
 // machine for the same file and seed; the value is on its track bar's step where one lies in range.

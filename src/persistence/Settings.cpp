@@ -6,6 +6,7 @@
 #include "persistence/IniFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -95,9 +96,9 @@ void Read(Model& m, const IniFile& ini, const Setting& s)
 void WriteIfChanged(const Model& m, IniFile& ini, const Setting& s)
 {
     if (s.real) {
-        // A NaN differs from everything and is written as its text, which reads back as the
-        // default; writing the same text again leaves the file untouched.
-        if (m.*s.real != ini.ReadFloat(s.section, s.key, s.realDefault))
+        // A value that is not finite is never written: the key keeps what it holds, which reads
+        // back as a number.
+        if (std::isfinite(m.*s.real) && m.*s.real != ini.ReadFloat(s.section, s.key, s.realDefault))
             ini.WriteFloat(s.section, s.key, m.*s.real);
     } else if (m.*s.integer != ini.ReadInteger(s.section, s.key, s.integerDefault)) {
         ini.WriteInteger(s.section, s.key, m.*s.integer);
@@ -119,8 +120,9 @@ SettingsRead ReadSettings(Model& m, const std::string& path)
         Read(m, ini, s);
     Read(m, ini, ShowAnalysisSetting);
     Read(m, ini, ColourBlindSafeSetting);
+    // As the user wrote it, so that a plain start and close leave it; the window takes the offered
+    // size it stands for.
     Read(m, ini, PresentationSizeSetting);
-    m.PresentationSize = OfferedPresentationSize(m.PresentationSize);
     m.Language = ini.ReadString(LanguageSection, LanguageKey, "");
     return result;
 }

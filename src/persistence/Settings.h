@@ -20,7 +20,7 @@ struct SettingsRead {
 
 // Sets GraphicsEngine and every persisted model value from the file, each key's start-up default
 // standing in for an absent or unreadable value (all of them when the file cannot be read).
-// Nothing is validated here but the presentation size (see ReadPresentationSize).
+// Nothing is validated here; the presentation size is kept as written (see ReadPresentationSize).
 SettingsRead ReadSettings(Model& m, const std::string& path);
 
 // The presentation size the settings file at `path` holds: one of PresentationSizes, the designed

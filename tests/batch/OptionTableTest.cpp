@@ -67,7 +67,7 @@ std::string WithCommand(std::string text, const std::string& command)
 
 TEST_F(BatchOptions, EveryOptionAloneAndWithEveryCommand)
 {
-    const std::string noCommand = "virelon-batch: no command given (psth, experiment, derived, analyse or spikes)" + SeeHelp;
+    const std::string noCommand = "virelon-batch: no command given (psth, experiment, derived, analyse, spikes, neurons or maps)" + SeeHelp;
     // Rows whose first argument is "{C}" run once per command; the others run as they stand.
     const OptionCase cases[] = {
         // Alone, without a command.

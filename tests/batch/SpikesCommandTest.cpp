@@ -153,7 +153,8 @@ TEST_F(SpikesCommand, ValuesItCannotTakeAreRefused)
         EXPECT_EQ(run.err, "virelon-batch: " + message + see);
         EXPECT_EQ(run.out, "");
     }
-    for (const char* option : {"--trials", "--seed", "--refractory", "--bin"}) {
+    // --seed also names a lesson's student for the other computations; maps takes none.
+    for (const char* option : {"--trials", "--refractory", "--bin"}) {
         const BatchRun run = Run({"psth", "good.txt", option, "1"});
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "virelon-batch: " + std::string(option) + " belongs to the spikes command" + see);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,33 @@ TEST(KeptRuns, ANinthKeepReplacesTheOldestInItsPlaceAndClearStartsAgain)
     EXPECT_FALSE(restored.Restore({0, Defaults(), 0, {2.0}}));
     restored.Keep(Defaults(), 0, {3.0});
     EXPECT_EQ(restored.Runs()[1].Number, 6);
+}
+
+TEST(KeptRuns, NumbersNeverReachTheLimitAndARestoredNumberBeyondItIsRefused)
+{
+    KeptRuns runs;
+    EXPECT_FALSE(runs.Restore({KeptRunNumberLimit, Defaults(), 1, {1}}));
+    EXPECT_FALSE(runs.Restore({0, Defaults(), 1, {1}}));
+    ASSERT_TRUE(runs.Restore({KeptRunNumberLimit - 1, Defaults(), 1, {1}}));
+    ASSERT_TRUE(runs.Restore({KeptRunNumberLimit - 5, Defaults(), 1, {2}}));
+    // The next number would reach the limit: the runs are numbered again, oldest first, in their places.
+    EXPECT_EQ(runs.Keep(Defaults(), 1, {3}), 0);
+    ASSERT_EQ(runs.Size(), 3u);
+    EXPECT_EQ(runs.Runs()[0].Number, 2);
+    EXPECT_EQ(runs.Runs()[1].Number, 1);
+    EXPECT_EQ(runs.Runs()[2].Number, 3);
+    EXPECT_EQ(runs.Keep(Defaults(), 1, {4}), 0);
+    EXPECT_EQ(runs.Runs()[3].Number, 4);
+}
+
+TEST(KeptRuns, ARunAFileWouldRefuseIsNotKeepable)
+{
+    ParameterSet odd = Defaults();
+    EXPECT_EQ(UnkeepableReason(odd, {1, 2}), "");
+    odd[Param::Speed] = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(UnkeepableReason(odd, {1}), "\"Speed\" is out of range");
+    EXPECT_EQ(UnkeepableReason(Defaults(), {1, std::numeric_limits<double>::infinity()}),
+              "a value of the curve is out of range");
 }
 
 TEST(KeptRuns, APointIsThereOnlyWithinTheKeptRadii)

@@ -39,11 +39,11 @@ KeptCurves Sample()
     odd[Param::TimeScale] = 0.1 + 0.2;
     odd[Param::ExponentialDecay] = 4.9406564584124654e-324;
     odd[Param::StimulusXOffset] = -0.0;
-    odd[Param::Speed] = std::numeric_limits<double>::quiet_NaN();
+    odd[Param::Speed] = 1e-300;
     odd.StimulusType = 2;
     odd.InvertedStimulus = 1;
-    curves.Experiment.Keep(defaults, 1, {30.1, 1.0 / 3, 1e308, -2.5e-7});
-    curves.Experiment.Keep(odd, 2, {std::numeric_limits<double>::infinity(), 0.1 + 0.7});
+    curves.Experiment.Keep(defaults, 1, {30.1, 1.0 / 3, 9.99e62, -2.5e-7});
+    curves.Experiment.Keep(odd, 2, {-9.99e62, 0.1 + 0.7});
     std::vector<double> psth(PSTHPointCount);
     for (int i = 0; i < PSTHPointCount; ++i)
         psth[static_cast<std::size_t>(i)] = 30 + i / 7.0;
@@ -106,7 +106,7 @@ TEST(KeptCurvesFile, ADamagedFileIsRefusedWholeWithItsProblem)
         std::string text, problem;
     };
     const Case cases[] = {
-        {replaced("Speed=nan\n", ""), "\"Speed\" is missing in the block of line 22"},
+        {replaced("Speed=1e-300\n", ""), "\"Speed\" is missing in the block of line 22"},
         {replaced("Period=13\n", "Period=13,5\n"), "\"Period\" is not a number in the block of line 3"},
         {replaced("Period=13\n", "Period=13\nColour=red\n"), "\"Colour\" is not known in line 9"},
         {replaced("Period=13\n", "Period=13\nPeriod=13\n"), "\"Period\" is given twice in line 9"},

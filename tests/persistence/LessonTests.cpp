@@ -91,6 +91,10 @@ TEST(LessonFile, HandEditedValuesAreReadOrRefused)
         {"RandomSpeed=12,4\n", true},
         {"RandomSpeed=nan,4\n", true},
         {"RandomSpeed=1e308,inf\n", true},
+        {"RandomSpeed=-1e308,1e308\n", true}, // the draw would reach infinity
+        {"RandomSpeed=0,27\n", true},          // beyond the bar: a clamped draw is another neuron
+        {"RandomExponentialDecay=-0.001,0.5\n", true},
+        {"RandomTimeScale=0.0009,0.5\n", true},
         {"RandomSpeed=3\n", true},
         {"RandomRadiusOfReceptiveField=1,2\nTitle=x\n", false}, // a result: not drawn, ignored
     };
@@ -127,8 +131,11 @@ TEST(LessonFile, SavedLessonOpensAgainAsTheSameLesson)
     Lesson everyRange = FullLesson();
     everyRange.RandomRanges.clear();
     for (const ParameterRange& p : ParameterRanges)
-        if (IsDrawable(p.Id))
-            everyRange.RandomRanges.push_back({p.Id, -0.0625 * p.Max, 0.3 + p.Max});
+        if (IsDrawable(p.Id)) {
+            // Bounds that 15 digits do not give back, inside the bar's range.
+            const double low = p.Min / double(p.Scale), span = (p.Max - p.Min) / double(p.Scale);
+            everyRange.RandomRanges.push_back({p.Id, low + span / 3, low + span * 6 / 7});
+        }
     Lesson noRanges = FullLesson();
     noRanges.RandomSeedAsked = false;
     noRanges.RandomRanges.clear();

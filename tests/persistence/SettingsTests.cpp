@@ -172,14 +172,17 @@ TEST(Settings, SecondCloseWithoutChangesRewritesNothing)
 {
     TempFolder dir;
     const std::string path = dir.File("virelon.ini");
-    WriteFile(path, "[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n");
+    WriteFile(path, "[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n[ReceptiveField]\nDistanceToSoma=12\n");
     Model m = Changed();
+    // A value that is not finite never reaches the file: the key keeps what it held, or stays out.
     m.DistanceToSoma = std::numeric_limits<double>::quiet_NaN();
     m.Speed = std::numeric_limits<double>::infinity();
+    m.Period = -std::numeric_limits<double>::infinity();
     WriteSettings(m, path);
     const std::string first = ReadFile(path);
-    EXPECT_NE(first.find("DistanceToSoma=Nan\n"), std::string::npos);
-    EXPECT_NE(first.find("Parameter1=+Inf\n"), std::string::npos);
+    EXPECT_NE(first.find("DistanceToSoma=12\n"), std::string::npos) << first;
+    for (const char* key : {"Parameter1=", "Parameter2=", "Nan", "Inf"})
+        EXPECT_EQ(first.find(key), std::string::npos) << key << " in " << first;
     const struct stat before = StatOf(path);
 
     WriteSettings(m, path);
@@ -189,10 +192,10 @@ TEST(Settings, SecondCloseWithoutChangesRewritesNothing)
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     EXPECT_EQ(ReadFile(path), first);
 
-    // Those texts are not numbers, so the next start takes the defaults.
+    // The next start takes what the file held, or the defaults.
     Model next;
     ReadSettings(next, path);
-    EXPECT_EQ(next.DistanceToSoma, DefaultDistanceToSoma);
+    EXPECT_EQ(next.DistanceToSoma, 12);
     EXPECT_EQ(next.Speed, DefaultSpeed);
 }
 

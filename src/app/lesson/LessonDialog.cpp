@@ -161,6 +161,10 @@ QWidget* LessonDialog::BuildRandomPart(const Lesson& proposed, const Model& curr
         row.High->setMinimum(row.Low->value());
         QDoubleSpinBox* top = row.High;
         connect(row.Low, &QDoubleSpinBox::valueChanged, top, [top](double v) { top->setMinimum(v); });
+        row.GivenLow = low;
+        row.GivenHigh = high;
+        row.ShownLow = row.Low->value();
+        row.ShownHigh = row.High->value();
         for (QDoubleSpinBox* spin : {row.Low, row.High}) {
             spin->setEnabled(has);
             connect(row.Drawn, &QCheckBox::toggled, spin, &QWidget::setEnabled);
@@ -207,7 +211,8 @@ Lesson LessonDialog::Result() const
     if (l.RandomSeedAsked)
         for (const RangeRow& r : ranges_)
             if (r.Drawn->isChecked())
-                l.RandomRanges.push_back({r.Id, r.Low->value(), r.High->value()});
+                l.RandomRanges.push_back({r.Id, r.Low->value() == r.ShownLow ? r.GivenLow : r.Low->value(),
+                                          r.High->value() == r.ShownHigh ? r.GivenHigh : r.High->value()});
     return l;
 }
 

@@ -36,6 +36,10 @@ private:
         QCheckBox* Drawn = nullptr;
         QDoubleSpinBox* Low = nullptr;
         QDoubleSpinBox* High = nullptr;
+        // The bounds as given and as the boxes first showed them: a box the user leaves alone
+        // gives back the exact bound, not its rounding to the box's decimals, so a lesson written
+        // back draws the same neuron for every seed.
+        double GivenLow = 0, GivenHigh = 0, ShownLow = 0, ShownHigh = 0;
     };
     QWidget* BuildShownPart(const Lesson& proposed);
     QWidget* BuildRandomPart(const Lesson& proposed, const Model& current);

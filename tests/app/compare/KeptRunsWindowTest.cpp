@@ -215,6 +215,39 @@ TEST_F(KeptRunsWindow, ADamagedFileIsReportedOnceAndLeftAsItIs)
     EXPECT_EQ(dialogs.Messages.size(), 1);
 }
 
+TEST_F(KeptRunsWindow, AHostileFileIsRefusedAtStartAndNothingOfItReachesTheSettings)
+{
+    for (const char* name : {"nan-parameter", "inf-parameter", "huge-range-end", "number-near-int-max", "huge-value",
+                             "good-then-inf", "a folder"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(KeptFile());
+        std::string before;
+        if (std::string(name) == "a folder") {
+            std::filesystem::create_directory(KeptFile());
+        } else {
+            before = ReadFile(std::string(VIRELON_TEST_DATA) + "/hostile/" + name + ".kept-curves");
+            WriteFile(KeptFile(), before);
+        }
+        dialogs.Messages.clear();
+        TVirelonMainForm& f = Started();
+        ASSERT_EQ(dialogs.Messages.size(), 1);
+        EXPECT_TRUE(dialogs.Messages[0].startsWith("The kept curves file")) << dialogs.Messages[0].toStdString();
+        EXPECT_TRUE(f.Kept().Empty());
+        ShowTab(Page(f, "PSTHTabSheet"));
+        QTest::mouseClick(Named<QPushButton>(f, "KeepPSTHButton"), Qt::LeftButton);
+        form->close();
+        form.reset();
+        EXPECT_EQ(dialogs.Messages.size(), 1) << "reported once, at start";
+        EXPECT_TRUE(dialogs.Errors.isEmpty());
+        if (!before.empty())
+            EXPECT_EQ(ReadFile(KeptFile()), before);
+        const std::string settings = ReadFile(SettingsPath());
+        EXPECT_EQ(settings.find("Nan"), std::string::npos) << settings;
+        EXPECT_EQ(settings.find("Inf"), std::string::npos) << settings;
+    }
+    std::filesystem::remove_all(KeptFile());
+}
+
 TEST_F(KeptRunsWindow, TheContextMenuLoadsAKeptRunsParameters)
 {
     TVirelonMainForm& f = Started();

@@ -185,9 +185,11 @@ TEST(LessonDialogShows, AnOpenLessonAndGivesItBackUnchanged)
     l.Instructions = "One.\nTwo.";
     l.Locked = {"Speed", "InvertedStimulus"};
     l.RandomSeedAsked = true;
-    l.RandomRanges = {{Param::ExponentialDecay, 0.0125, 0.05},
+    // Bounds finer than the boxes' decimals come back to the bit while their boxes are left alone.
+    l.RandomRanges = {{Param::ExponentialDecay, 0.0512345, 0.0712345},
+                      {Param::DistanceToSoma, 5.12345678901234, 29.9876543210987},
                       {Param::StimulusXOffset, -40, 40},
-                      {Param::SpontaneousActivity, 2.5, 250}, // beyond the bar: kept
+                      {Param::SpontaneousActivity, 2.5, 99.75},
                       {Param::TimeScale, 0.3, 0.3}};
     LessonDialog d(nullptr, l, Model{});
     EXPECT_EQ(d.Result(), l);
@@ -197,6 +199,9 @@ TEST(LessonDialogShows, AnOpenLessonAndGivesItBackUnchanged)
     auto* low = Part<QDoubleSpinBox>(d, "LessonRangeLowStimulusXOffset");
     low->setValue(60);
     EXPECT_EQ(Part<QDoubleSpinBox>(d, "LessonRangeHighStimulusXOffset")->value(), 60);
+    // A bound the user changes is what the box shows.
+    Part<QDoubleSpinBox>(d, "LessonRangeHighExponentialDecay")->setValue(0.08);
+    EXPECT_EQ(d.Result().RandomRanges[0], (LessonRange{Param::ExponentialDecay, 0.0512345, 0.08}));
     // Without a neuron of each student's own, no ranges are written.
     Part<QGroupBox>(d, "LessonRandomGroup")->setChecked(false);
     EXPECT_FALSE(d.Result().RandomSeedAsked);

@@ -105,17 +105,28 @@ TEST_F(PresentationSize, TheChoiceIsStoredInTheViewSectionAndSaysWhenItTakesEffe
     EXPECT_EQ(ReadFile(SettingsPath()), without + "\n[View]\nPresentationSize=100\nColourBlindSafe=1\n");
 }
 
-TEST_F(PresentationSize, AHandEditedSizeThatIsNotOfferedMeansTheDesignedSize)
+TEST_F(PresentationSize, AHandEditedSizeThatIsNotOfferedMeansTheDesignedSizeAndStaysAsWritten)
 {
-    for (const char* text : {"NaN", "nan", "inf", "0", "37", "-100", "1e308", "200.0", "99999999999", "", "2OO"}) {
+    for (const char* text : {"NaN", "nan", "inf", "0", "-1", "37", "-100", "1e308", "200.0", "99999999999",
+                             "2147483647", "", "2OO", "200abc"}) {
         SCOPED_TRACE(text);
-        WriteFile(SettingsPath(), std::string("[View]\nPresentationSize=") + text + "\n");
+        const std::string written = std::string("[View]\nPresentationSize=") + text + "\n";
+        WriteFile(SettingsPath(), written);
         EXPECT_EQ(ReadPresentationSize(SettingsPath()), 100);
         Create();
-        EXPECT_EQ(form->model().PresentationSize, 100);
         EXPECT_EQ(Checked(), 100);
+        form->close();
         form.reset();
+        // A plain start and close leave the user's text; the specified keys are not written either.
+        EXPECT_EQ(ReadFile(SettingsPath()), written);
     }
+    // A choice in the menu replaces it.
+    WriteFile(SettingsPath(), "[View]\nPresentationSize=0\n");
+    Create();
+    Size(125)->trigger();
+    form->close();
+    form.reset();
+    EXPECT_EQ(ReadFile(SettingsPath()), "[View]\nPresentationSize=125\n");
     EXPECT_EQ(ReadPresentationSize(folder.File("absent.ini")), 100);
 }
 
