@@ -109,6 +109,42 @@
         <source>Unknown error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no neuron parameters; nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read: %2. Virelon starts with its default settings and leaves that file as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Full</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExperimentTab</name>
@@ -556,6 +592,108 @@
     </message>
     <message>
         <source>end of field (white)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonDialog</name>
+    <message>
+        <source>Inverted stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disc or grating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown in the caption and above the instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the students do, one step a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lesson hides the field from view, not from a determined student: the file is plain text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the student may see and change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hide the receptive field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field picture shows an empty field of the right size, and the field&apos;s five parameters show no value and cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow the student to &amp;reveal the field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Reveal field&quot; then shows the true field under the student&apos;s marks, with a score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lock these parameters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &amp;different neuron for each student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each student types a seed, a whole number; the checked parameters are drawn from it within their ranges. The same seed gives the same neuron, so you can recreate any student&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check at least one parameter to draw, or uncheck &quot;A different neuron for each student&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonMode</name>
+    <message>
+        <source>Revealed: %1 of %2 marks right; the ON centre&apos;s radius is %3 pixels, your ON marks suggest %4.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1350,6 +1488,30 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>Presentation size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run is not kept: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the experiment before opening a lesson.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This lesson gives each student a neuron of their own. Type your seed (a whole number from 0 to 4294967295):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Virelon lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the experiment before closing the lesson.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The open lesson: its title and instructions, and the score once the field has been revealed. &quot;Close lesson&quot; in the File menu ends it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

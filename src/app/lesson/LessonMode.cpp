@@ -5,6 +5,7 @@
 
 #include "app/lesson/LessonSession.h"
 #include "app/MainForm.h"
+#include "app/language/Translators.h"
 #include "app/tabs/ExperimentTab.h"
 #include "app/tabs/PsthTab.h"
 #include "app/tabs/ReceptiveFieldTab.h"
@@ -15,6 +16,7 @@
 #include "persistence/FileNames.h"
 #include "persistence/Settings.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -49,13 +51,14 @@ bool AnyLocked(const LessonSession& s, std::initializer_list<Param> group)
 QString LessonText(const LessonSession& s)
 {
     QStringList lines;
-    for (const std::string& part : {s.Rules.Title, s.Rules.Instructions})
+    // In the window's language where the lesson has it.
+    for (const std::string& part : {TitleIn(s.Rules, LanguageInUse()), InstructionsIn(s.Rules, LanguageInUse())})
         if (!part.empty())
             lines << Q(part);
     if (s.Map.Score) {
         const MapScore& score = *s.Map.Score;
-        lines << QStringLiteral("Revealed: %1 of %2 marks right; the ON centre's radius is %3 pixels, your ON marks "
-                                "suggest %4.")
+        lines << QCoreApplication::translate("LessonMode", "Revealed: %1 of %2 marks right; the ON centre's radius "
+                                                           "is %3 pixels, your ON marks suggest %4.")
                      .arg(score.Right)
                      .arg(score.Made)
                      .arg(Q(FloatToText(score.TrueCentreRadius)))
@@ -91,7 +94,7 @@ void TVirelonMainForm::menuOpenLessonClick()
 void TVirelonMainForm::OpenLesson(const QString& fileName)
 {
     if (sweepRunning_) {
-        ShowMessage(QStringLiteral("Stop the experiment before opening a lesson."));
+        ShowMessage(tr("Stop the experiment before opening a lesson."));
         return;
     }
     const std::string path = fileName.toStdString();
@@ -105,7 +108,7 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     try {
         if (session->Rules.RandomSeedAsked && !session->Rules.RandomRanges.empty()) {
             const std::optional<QString> seed = dialogs_->AskText(
-                QStringLiteral("This lesson gives each student a neuron of their own. Type your seed "
+                tr("This lesson gives each student a neuron of their own. Type your seed "
                                "(a whole number from 0 to 4294967295):"));
             if (!seed) {
                 current.RestoreInto(m);
@@ -131,11 +134,12 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     shown_->LessonChanged(lesson_.get());
     shown_->ForgetFieldPicture(); // the next field build draws the true picture
     PresentLesson(true);
-    setWindowTitle(QStringLiteral("Loading... Virelon"));
+    setWindowTitle(tr("Loading... Virelon"));
     ApplyStateToControls();
     PresentLesson(true); // the steps above show every value again
-    const QString title = lesson_->Rules.Title.empty() ? QFileInfo(fileName).fileName() : Q(lesson_->Rules.Title);
-    setWindowTitle(QStringLiteral("%1 - Virelon lesson").arg(title));
+    const std::string shown = TitleIn(lesson_->Rules, LanguageInUse());
+    const QString title = shown.empty() ? QFileInfo(fileName).fileName() : Q(shown);
+    setWindowTitle(tr("%1 - Virelon lesson").arg(title));
 }
 
 void TVirelonMainForm::menuCloseLessonClick()
@@ -143,7 +147,7 @@ void TVirelonMainForm::menuCloseLessonClick()
     if (!lesson_)
         return;
     if (sweepRunning_) {
-        ShowMessage(QStringLiteral("Stop the experiment before closing the lesson."));
+        ShowMessage(tr("Stop the experiment before closing the lesson."));
         return;
     }
     PresentLesson(false);
@@ -152,10 +156,10 @@ void TVirelonMainForm::menuCloseLessonClick()
     shown_->LessonChanged(nullptr);
     shown_->ForgetFieldPicture();
     SetLessonCommandsEnabled();
-    setWindowTitle(QStringLiteral("Loading... Virelon"));
+    setWindowTitle(tr("Loading... Virelon"));
     // The chain draws the field picture anew for the window's own neuron (the memo was cleared).
     ApplyStateToControls();
-    setWindowTitle(QStringLiteral("Virelon"));
+    setWindowTitle(tr("Virelon"));
 }
 
 void TVirelonMainForm::PresentLesson(bool present)
@@ -191,7 +195,7 @@ void TVirelonMainForm::PresentLesson(bool present)
         LessonLine->setWordWrap(true);
         LessonLine->setTextFormat(Qt::PlainText);
         LessonLine->setContentsMargins(6, 2, 6, 2);
-        LessonLine->setToolTip(QStringLiteral("The open lesson: its title and instructions, and the score once the "
+        LessonLine->setToolTip(tr("The open lesson: its title and instructions, and the score once the "
                                               "field has been revealed. \"Close lesson\" in the File menu ends it."));
         LessonBar->addWidget(LessonLine);
         addToolBar(Qt::TopToolBarArea, LessonBar);

@@ -8,6 +8,7 @@
 
 #include "app/ProgramName.h"
 #include "app/lesson/LessonDialog.h"
+#include "model/Languages.h"
 #include "model/ParameterRanges.h"
 #include "pictures/Figure.h"
 #include "pictures/LabReport.h"
@@ -91,7 +92,7 @@ protected:
 
 // Names that stay as they are in every language: the program's, the model values' (the report
 // lists them as code names beside their translated captions), the fit's symbols and the
-// languages' own names in View > "Language".
+// languages' own names (View > "Language", the lesson dialog's tabs).
 std::set<QString> NamesKept()
 {
     std::set<QString> names{"Virelon", "R0", "Kc", "wc", "Ks", "ws", "R\u00b2", "StimulusType", "InvertedStimulus",
@@ -99,6 +100,9 @@ std::set<QString> NamesKept()
                             "TurnOffSignalPSTHResponse", "PSTHEndPoint"};
     for (const ParameterRange& p : ParameterRanges)
         names.insert(QString::fromUtf8(p.Name));
+    for (const OfferedLanguage& language : OfferedLanguages)
+        for (const QString& word : QString::fromUtf8(language.Name).split(QRegularExpression("[ ()]+"), Qt::SkipEmptyParts))
+            names.insert(word);
     return names;
 }
 
@@ -209,9 +213,6 @@ protected:
         for (QWidget* w : top->findChildren<QWidget*>())
             CheckWidget(w);
         for (QAction* a : top->findChildren<QAction*>()) {
-            // The languages are named in themselves.
-            if (a->objectName().startsWith(QStringLiteral("MenuLanguage_")))
-                continue;
             Check(a->objectName() + ".text", a->text());
             Check(a->objectName() + ".toolTip", a->toolTip());
             Check(a->objectName() + ".statusTip", a->statusTip());
@@ -282,6 +283,27 @@ TEST_F(PseudoTranslation, MessagesAndErrorReportsAreTranslated)
         Check(QStringLiteral("message"), message);
     for (const QString& error : dialogs.Errors)
         Check(QStringLiteral("error"), error);
+    ExpectNoneFound();
+}
+
+// A lesson open, then revealed: the lesson line, its tooltip, the caption and the score. The
+// lesson's own texts are the teacher's; this one has none, so the caption names the file.
+TEST_F(PseudoTranslation, AnOpenLessonIsTranslated)
+{
+    const std::string path = folder.File("lab.vlesson");
+    WriteFile(path, "[Lesson]\nHideReceptiveField=1\nAllowReveal=1\n[ReceptiveField]\nParameter1=11\n");
+    kept.insert(QStringLiteral("lab"));
+    kept.insert(QStringLiteral("vlesson"));
+    Create();
+    form->OpenLessonAtStart(QString::fromStdString(path));
+    form->show();
+    ASSERT_TRUE(WaitForStartupStep(*form));
+    ASSERT_NE(form->OpenLessonSession(), nullptr) << dialogs.Errors.join('\n').toStdString();
+    CheckTree(form.get());
+    Action(*form, "menuRevealField")->trigger();
+    CheckTree(form.get());
+    for (const QString& message : dialogs.Messages)
+        Check(QStringLiteral("message"), message);
     ExpectNoneFound();
 }
 
