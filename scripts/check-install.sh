@@ -2,7 +2,7 @@
 # Follows the README on a fresh clone of the committed state: its build step (./run.sh, with the
 # program it starts kept off the screen and closed by SIGTERM), then its install line, with a
 # scratch home as ~ so that ~/.local is a scratch prefix. Both programs, the desktop entry and the
-# manual pages must arrive, and the installed companion must run.
+# manual pages must arrive, and the installed companion and Python module must run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
@@ -65,4 +65,11 @@ for page in virelon.1 virelon-batch.1; do
   gzip -dc "$installed" | cmp -s - "$clone/packaging/$page" || { echo "$page.gz is not packaging/$page"; exit 1; }
 done
 "$prefix/bin/virelon-batch" --help >/dev/null || { echo "the installed virelon-batch does not run"; exit 1; }
+# The Python module, where the build made it: the system's python3 finds it in the user's
+# site-packages, from a folder away from the clone.
+if [ -d "$clone/build/python/virelon" ]; then
+  (cd "$home" && HOME="$home" PYTHONPATH= /usr/bin/python3 -c \
+    'import virelon, sys; assert virelon.__file__.startswith(sys.argv[1]), virelon.__file__; virelon.Neuron().psth()' \
+    "$prefix/lib/") || { echo "the installed Python module does not import"; exit 1; }
+fi
 echo "== install checks passed"

@@ -53,4 +53,21 @@ settings="$home/.config/virelon/virelon.ini"
 [ -s "$settings" ] || { echo "no settings in $settings"; ls -laR "$home"; exit 1; }
 echo "settings kept in ~/.config/virelon/virelon.ini:"; cat "$settings"
 [ "$(ls -la --time-style=full-iso "$root/usr/bin")" = "$bin_before" ] || { echo "the bin folder changed"; exit 1; }
+
+# The Python module's package, where the build made one: lintian, then the module imported and
+# computing from the unpacked package by the same unprivileged user, away from the build.
+pydebs=(build-deb/python3-virelon_*_"$(dpkg --print-architecture)".deb)
+if [ -e "${pydebs[0]}" ]; then
+  echo "== ${pydebs[0]}"
+  lintian --fail-on error --display-info "${pydebs[0]}"
+  pyroot=$(mktemp -d)
+  trap 'rm -rf "$root" "$home" "$pyroot"' EXIT
+  chmod 755 "$pyroot"
+  dpkg-deb -x "${pydebs[0]}" "$pyroot"
+  [ -e "$pyroot/usr/share/doc/python3-virelon/copyright" ] || { echo "missing from the package: its copyright"; exit 1; }
+  (cd "$home" && setpriv --reuid="$user" --regid="$group" --clear-groups \
+    env -i HOME="$home" PATH=/usr/bin:/bin PYTHONPATH="$pyroot/usr/lib/python3/dist-packages" \
+    /usr/bin/python3 -c 'import virelon, sys; assert virelon.__file__.startswith(sys.argv[1]); print("psth[6] =", virelon.Neuron().psth()[6])' \
+    "$pyroot/") || { echo "the packaged Python module does not run"; exit 1; }
+fi
 echo "== package checks passed"

@@ -102,6 +102,10 @@
         <source>; kept for comparison: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Receptive field: hidden until the reveal, field radius %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -244,10 +248,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>; </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>current run, </source>
         <translation type="unfinished"></translation>
     </message>
@@ -333,6 +333,25 @@
     </message>
     <message>
         <source>Field centre at pixel (250, 250); the soma lies %1 pixels beneath it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden by the lesson: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All other parameters at their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field: hidden until the reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HiddenValues</name>
+    <message>
+        <source>hidden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -687,6 +706,22 @@
     </message>
     <message>
         <source>Check at least one parameter to draw, or uncheck &quot;A different neuron for each student&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than 10^15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These ranges allow 1 neuron on the sliders&apos; steps: every student gets the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These ranges allow %1 distinct neurons on the sliders&apos; steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few for a class of %1: the chance that no two students share a neuron is only %2 %. Widen the ranges or draw more parameters.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1512,6 +1547,22 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>The open lesson: its title and instructions, and the score once the field has been revealed. &quot;Close lesson&quot; in the File menu ends it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xperiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show analysis</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -33,6 +33,9 @@ QString DescribeField(const Model& m, bool built)
 {
     if (!built)
         return QCoreApplication::translate("Accessibility", "Receptive field: not built yet");
+    if (m.Hidden.Derived)
+        return QCoreApplication::translate("Accessibility", "Receptive field: hidden until the reveal, field radius %1")
+            .arg(Number(std::floor(m.RadiusOfReceptiveField)));
     const sim::FieldWeights weights(m);
     const auto weight = [&](int r) { return weights[PixelIndex(ImageWidth / 2 + r, ImageHeight / 2)]; };
     const double centre = weight(0);

@@ -75,7 +75,8 @@ void TVirelonMainForm::ReadKeptCurves()
 
 void TVirelonMainForm::WriteKeptCurves()
 {
-    if (keptFileName_.empty() || !keptFileWritable_)
+    // A lesson's runs are of its neuron: they last only while the lesson is open.
+    if (keptFileName_.empty() || !keptFileWritable_ || lesson_)
         return;
     if (installation_.SettingsInConfigurationFolder && !kept_.Empty())
         CreateSettingsFolder(m.SettingsFileName);
@@ -116,12 +117,19 @@ void TVirelonMainForm::ShowKeptRuns(RunKind kind)
     SetKeepButtonsEnabled();
 }
 
+void TVirelonMainForm::ShowKeptRunsAfresh()
+{
+    for (RunKind kind : {RunKind::Psth, RunKind::Experiment}) {
+        ShowKeptNote(kind, {});
+        ShowKeptRuns(kind);
+    }
+}
+
 void TVirelonMainForm::SetKeepButtonsEnabled()
 {
     if (!experimentTab_ || !experimentTab_->HasKeptControls())
         return;
-    // A lesson's runs would tell its hidden parameters by their labels.
-    const bool free = !sweepRunning_ && !lesson_;
+    const bool free = !sweepRunning_;
     const std::optional<SweptExperiment>& swept = shown_->Experiment();
     experimentTab_->SetKeepEnabled(free && swept && swept->EndRadius > swept->FirstRadius,
                                    !sweepRunning_ && !kept_.Experiment.Empty());
@@ -203,6 +211,9 @@ std::vector<CsvCurve> TVirelonMainForm::ComparedCurves() const
         const KeptRun& run = kept_.Experiment.Runs()[i];
         curves.push_back({labels[i], run.Parameters, run.FirstPoint, run.Values, {}});
     }
+    // A lesson's kept runs are of its neuron too.
+    for (CsvCurve& curve : curves)
+        curve.Hidden = m.Hidden;
     return curves;
 }
 

@@ -205,6 +205,8 @@ private:
     void BuildMenus();
     void BuildTabKeys();
     void BuildViewMenu();
+    // "Experiment": Run, Stop and Show analysis with their keys, from any tab (ExperimentMenu.cpp).
+    void BuildExperimentMenu();
     // The legend's colours and texts for the palette the model names (Legend.cpp).
     void ApplyLegendPalette();
     void BuildPresentationSizeMenu(QMenu* view);
@@ -291,6 +293,8 @@ private:
     void ReadKeptCurves();
     void WriteKeptCurves();
     void ShowKeptRuns(RunKind kind);
+    // Both kinds with no note, after the kept runs were exchanged (a lesson opened or closed).
+    void ShowKeptRunsAfresh();
     // `labelsOnly`: the values stand; only the labels follow the run now shown.
     void FillKeptColumns(RunKind kind, bool labelsOnly = false);
     void SetKeepButtonsEnabled();

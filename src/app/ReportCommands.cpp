@@ -25,11 +25,7 @@ void TVirelonMainForm::MenuSaveFigureClick()
     if (!ExecuteSaveDialog(FigureSaveFilter, &FigureFileName))
         return;
     ApplicationBusyCursor busy;
-    const QImage& picture = *kind == pictures::FigureKind::Stimulus ? Pictures().Stimulus : Pictures().ReceptiveField;
-    const RunKind runs = *kind == pictures::FigureKind::Psth ? RunKind::Psth : RunKind::Experiment;
-    const bool chart = *kind == pictures::FigureKind::Psth || *kind == pictures::FigureKind::Experiment;
-    const pictures::Figure figure(m, *kind, picture, ProgramName(),
-                                  chart ? shown_->KeptOverlay(runs) : pictures::Comparison{});
+    const pictures::Figure figure = shown_->FigureOf(*kind, ProgramName());
     SaveFigure(figure, FileSaveDialog.FileName.toStdString(), FileSaveDialog.FilterIndex);
 }
 
@@ -38,11 +34,8 @@ void TVirelonMainForm::MenuSaveLabReportClick()
     if (!ExecuteSaveDialog(LabReportSaveFilter, &LabReportFileName))
         return;
     ApplicationBusyCursor busy;
-    const pictures::StoredPictures pictures = shown_->ForReport();
     const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    const pictures::KeptFigures kept = shown_->KeptForReport();
-    const pictures::LabReport report(m, pictures, ProgramName(), when, pictures::ReportPageSize(QLocale::system()),
-                                     kept);
+    const pictures::LabReport report = shown_->Report(ProgramName(), when, pictures::ReportPageSize(QLocale::system()));
     SaveLabReport(report, FileSaveDialog.FileName.toStdString());
 }
 

@@ -8,10 +8,14 @@
 #include "pictures/Palette.h"
 #include "pictures/Translated.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTabWidget>
 #include <QWidget>
+
+#include <string_view>
+#include <utility>
 
 namespace virelon {
 
@@ -192,6 +196,23 @@ private:
     const Model& m_;
 };
 
+// The controls a menu command with a key of its own works, and that command.
+constexpr std::pair<const char*, const char*> KeyedControls[] = {
+    {"CircularStimulusOfVariableRadiusExperimentButton", "MenuRunExperiment"},
+    {"StopCircularStimulusOfVariableRadiusExperimentButton", "MenuStopExperiment"},
+    {"ShowAnalysisCheckBox", "MenuShowAnalysis"},
+};
+
+// " (F5)" for a control its command's key works, as the key is named on this desktop; else empty.
+QString KeyOf(const QWidget& window, const char* control)
+{
+    for (const auto& [name, command] : KeyedControls)
+        if (std::string_view(name) == control)
+            if (auto* action = window.findChild<QAction*>(QString::fromUtf8(command)))
+                return QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
+    return {};
+}
+
 } // namespace
 
 void ApplyTooltips(QWidget& window, const Model& m)
@@ -214,7 +235,7 @@ void ApplyTooltips(QWidget& window, const Model& m)
     // A legend entry's colour square carries its label's name with "Square" appended.
     for (const WidgetTip& tip : WidgetTips)
         for (const QString& name : {QString::fromUtf8(tip.name), QString::fromUtf8(tip.name) + "Square"})
-            setTip(name, QCoreApplication::translate("Tooltips", tip.text));
+            setTip(name, QCoreApplication::translate("Tooltips", tip.text) + KeyOf(window, tip.name));
     if (auto* pages = window.findChild<QTabWidget*>(QStringLiteral("NeuronPageControl")))
         for (int i = 0; i < pages->count(); ++i)
             pages->setTabToolTip(i, pages->widget(i)->toolTip());

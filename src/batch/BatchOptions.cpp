@@ -36,6 +36,17 @@ const std::vector<CommandRow> Commands = {
      "the class table: one CSV row per student's map, scored anew\n"
      "from the lesson's neuron for the map's seed, and whether the\n"
      "map's own score lines agree", true},
+    {Command::Profile, "profile", "FILE... [--size R] [--step S] [--angle A] [--from P] [--to Q]",
+     "the field's profile: a disc of radius R moved along the line\n"
+     "at A degrees through the centre, positions P, P + S, ... Q:\n"
+     "position, mean spike frequency"},
+    {Command::Map, "map", "FILE... [--size R] [--step S]",
+     "the 2-D response map: the disc on a grid of step S over the\n"
+     "field's square, top row first: x, y, mean spike frequency"},
+    {Command::Frequency, "frequency", "FILE... [--from W1] [--to W2] [--steps N]",
+     "spatial-frequency tuning: a centred grating of N bar widths\n"
+     "from W1 to W2 in logarithmic steps, each rounded to a whole\n"
+     "pixel: bar width, mean spike frequency"},
 };
 // clang-format on
 
@@ -63,6 +74,19 @@ std::int32_t PointValue(const std::string& option, const std::string& text)
                          + ", not " + text};
     }
     throw UsageError{option + " needs a whole number, not \"" + text + "\""};
+}
+
+// A control of the profile, map or frequency experiment: a finite number, and within what the
+// control takes.
+double RealValue(const std::string& option, const std::string& text, double atLeast, bool above)
+{
+    const auto v = ReadFloat(text);
+    if (!v || !std::isfinite(*v))
+        throw UsageError{option + " needs a finite number, not \"" + text + "\""};
+    if (above ? !(*v > atLeast) : !(*v >= atLeast))
+        throw UsageError{option + " must be " + (above ? "above " : "at least ") + FloatToText(atLeast) + ", not "
+                         + text};
+    return *v;
 }
 
 // -j: a whole number of workers, 1 to MaxJobs.
@@ -147,12 +171,44 @@ const std::vector<OptionRow> OptionTable = {
      "the folder OUT receives one NAME-COMMAND.txt per parameter\n"
      "file. A result that would replace one of the parameter files\n"
      "given is refused."},
-    {{"--begin"}, "B", {Command::Experiment, Command::Analyse},
+    {{"--begin"}, "B", {Command::Experiment, Command::Analyse, Command::Profile, Command::Map, Command::Frequency},
      [](Options& o, const std::string& name, const std::string& v) { o.begin = PointValue(name, v); },
      "the first PSTH point of the experiment's mean (at least 0)"},
-    {{"--end"}, "E", {Command::Experiment, Command::Analyse},
+    {{"--end"}, "E", {Command::Experiment, Command::Analyse, Command::Profile, Command::Map, Command::Frequency},
      [](Options& o, const std::string& name, const std::string& v) { o.end = PointValue(name, v); },
      "the PSTH point after the last one of the mean"},
+    {{"--size"}, "R", {Command::Profile, Command::Map},
+     [](Options& o, const std::string& name, const std::string& v) { o.size = RealValue(name, v, 0, false); },
+     "the disc's radius in pixels (default 3)"},
+    {{"--step"}, "S", {Command::Profile, Command::Map},
+     [](Options& o, const std::string& name, const std::string& v) { o.step = RealValue(name, v, 0, true); },
+     "pixels between positions (default 2; the map's 5)"},
+    {{"--angle"}, "A", {Command::Profile},
+     [](Options& o, const std::string& name, const std::string& v) {
+         o.angle = RealValue(name, v, -std::numeric_limits<double>::max(), false);
+     },
+     "the profile's line, degrees anticlockwise from the rightward\n"
+     "one (default 0; 90 is vertical, positions upwards)"},
+    {{"--from"}, "P", {Command::Profile, Command::Frequency},
+     [](Options& o, const std::string& name, const std::string& v) {
+         o.from = RealValue(name, v, -std::numeric_limits<double>::max(), false);
+     },
+     "the first position (default: where the disc has just left\n"
+     "the field); the narrowest bar width (default 2, at least 1)"},
+    {{"--to"}, "Q", {Command::Profile, Command::Frequency},
+     [](Options& o, const std::string& name, const std::string& v) {
+         o.to = RealValue(name, v, -std::numeric_limits<double>::max(), false);
+     },
+     "the last position (default: the first one's mirror); the\n"
+     "widest bar width (default 256)"},
+    {{"--steps"}, "N", {Command::Frequency},
+     [](Options& o, const std::string& name, const std::string& v) {
+         const auto n = ReadInt(v);
+         if (!n || *n < 1 || *n > 1024)
+             throw UsageError{name + " needs a whole number from 1 to 1024, not \"" + v + "\""};
+         o.steps = *n;
+     },
+     "how many bar widths (default 32)"},
     {{"--csv"}, nullptr, {Command::Psth, Command::Experiment, Command::Analyse},
      [](Options& o, const std::string&, const std::string&) { o.csv = true; },
      "CSV with header, as the window's \"CSV with header\" saves\n"
@@ -167,7 +223,8 @@ const std::vector<OptionRow> OptionTable = {
     {{"--trials"}, "N", {Command::Spikes},
      [](Options& o, const std::string& name, const std::string& v) { o.trials = TrialsValue(name, v); },
      "how many trials to draw (1 to 500, default 20)"},
-    {{"--seed"}, "S", {Command::Psth, Command::Experiment, Command::Derived, Command::Analyse, Command::Spikes},
+    {{"--seed"}, "S", {Command::Psth, Command::Experiment, Command::Derived, Command::Analyse, Command::Spikes,
+                       Command::Profile, Command::Map, Command::Frequency},
      [](Options& o, const std::string& name, const std::string& v) { o.seed = SeedValue(name, v); },
      "for a lesson file that gives each student a neuron of their\n"
      "own: the neuron the window draws for seed S (0 to 4294967295);\n"
@@ -411,7 +468,9 @@ std::string HelpText()
            "Computes what the Virelon window computes for each parameter file (as saved with\n"
            "\"Save neuron parameters\") and prints the numbers. Each file is taken as a window\n"
            "started at the defaults takes it with \"Load neuron parameters\": values outside\n"
-           "their track bars' ranges are clamped as there.\n"
+           "their track bars' ranges are clamped as there. A lesson file (\"Save as lesson\") is\n"
+           "taken wherever a parameter file is, as \"Open lesson\" takes it, its student's neuron\n"
+           "drawn for the seed of --seed.\n"
            "\n"
            "Commands:\n"
            + HelpRows(commands)

@@ -15,7 +15,7 @@
 
 namespace virelon::batch {
 
-enum class Command { Psth, Experiment, Derived, Help, Version, Analyse, Spikes, Neurons, Maps };
+enum class Command { Psth, Experiment, Derived, Help, Version, Analyse, Spikes, Neurons, Maps, Profile, Map, Frequency };
 
 struct Options {
     Command command = Command::Help;
@@ -24,6 +24,9 @@ struct Options {
     std::optional<std::int32_t> begin, end; // at least 0 when given
     bool csv = false;                       // --csv: the window's "CSV with header"
     std::optional<int> jobs;                // -j: how many files are computed at once
+    // The profile's, the map's and the frequency tuning's controls (finite when given).
+    std::optional<double> size, step, angle, from, to;
+    std::optional<int> steps;
     // spikes: the trials drawn from each file's PSTH; --bin asks for their counted PSTH instead of
     // the spike times.
     std::optional<int> trials;

@@ -1,7 +1,9 @@
 #include "batch/BatchRun.h"
 
 #include "batch/BatchAnalyse.h"
+#include "batch/BatchExperiments.h"
 #include "batch/BatchTables.h"
+#include "batch/DerivedValues.h"
 #include "batch/LessonInput.h"
 #include "batch/FileChecks.h"
 #include "batch/FilesInOrder.h"
@@ -39,13 +41,8 @@ std::string_view LineEnd(Command c) { return c == Command::Derived || c == Comma
 std::string DerivedText(const Model& m)
 {
     std::string text;
-    auto line = [&](const char* name, const std::string& value) { text += std::string(name) + "=" + value + "\n"; };
-    line("RadiusOfReceptiveField", FloatToText(m.RadiusOfReceptiveField));
-    line("MaxArrivalDelay", FloatToText(m.MaxArrivalDelay));
-    line("SignalOnDuration", FloatToText(m.SignalOnDuration));
-    line("PSTHDuration", FloatToText(m.PSTHDuration));
-    line("TurnOffSignalPSTHResponse", IntToText(m.TurnOffSignalPSTHResponse));
-    line("PSTHEndPoint", IntToText(m.PSTHEndPoint));
+    for (const DerivedValue& v : DerivedValues)
+        text += std::string(v.Name) + "=" + (v.Real ? FloatToText(m.*v.Real) : IntToText(m.*v.Integer)) + "\n";
     return text;
 }
 
@@ -226,7 +223,18 @@ FileResult RunCommand(const Options& o, const std::string& file, WindowStandIn& 
         const bool covered = LoadInput(window, file, o, result.warnings);
         loaded = PointRange{m.PSTHbegin, m.PSTHend};
         lastOnPoint = m.TurnOffSignalPSTHResponse;
-        if (o.command == Command::Experiment || o.command == Command::Analyse) {
+        if (const std::optional<exp::Kind> kind = ExperimentKindOf(o.command)) {
+            window.ExchangeReversedRange();
+            const ExperimentOutput output = RunExperiment(*kind, o, m);
+            if (const std::string changes = rangeChanges(); !changes.empty())
+                result.warnings.push_back(changes + "; the range used is " + IntToText(m.PSTHbegin) + " to "
+                                          + IntToText(m.PSTHend));
+            // A profile's ends and a map's corners lie outside the field on purpose.
+            if (output.steps > 0 && output.misses == output.steps)
+                result.warnings.push_back("at no step does the stimulus cover a point of the receptive field; every "
+                                          "mean is the spontaneous activity");
+            result.text = output.text;
+        } else if (o.command == Command::Experiment || o.command == Command::Analyse) {
             const int misses = window.RunSweep();
             if (const std::string changes = rangeChanges(); !changes.empty())
                 result.warnings.push_back(changes + "; the range used is " + IntToText(m.PSTHbegin) + " to "

@@ -73,10 +73,15 @@ bool WindowStandIn::CalculatePsth()
 bool WindowStandIn::Load(const std::string& path, std::optional<std::int32_t> begin, std::optional<std::int32_t> end,
                          const std::function<void(Model&)>& read)
 {
-    Model& m = *m_;
-    LoadParameterFile(m, path);
+    LoadParameterFile(*m_, path);
     if (read)
-        read(m);
+        read(*m_);
+    return Apply(begin, end);
+}
+
+bool WindowStandIn::Apply(std::optional<std::int32_t> begin, std::optional<std::int32_t> end)
+{
+    Model& m = *m_;
     if (begin)
         m.PSTHbegin = *begin;
     if (end)
@@ -99,10 +104,12 @@ private:
 };
 } // namespace
 
+void WindowStandIn::ExchangeReversedRange() { sim::ExchangeReversedRange(bars_); }
+
 int WindowStandIn::RunSweep()
 {
     Model& m = *m_;
-    sim::ExchangeReversedRange(bars_);
+    ExchangeReversedRange();
     if (const std::string problem = sim::SweepRangeProblem(m); !problem.empty())
         throw VirelonError(problem);
 

@@ -39,6 +39,13 @@ public:
     // stimulus covers the field. Throws VirelonError with the window's text.
     bool Load(const std::string& path, std::optional<std::int32_t> begin = {}, std::optional<std::int32_t> end = {},
               const std::function<void(Model&)>& read = {});
+    // The second half of Load for values put into the model() as a file would leave them (after
+    // Restart): applied as the window applies a loaded file.
+    bool Apply(std::optional<std::int32_t> begin = {}, std::optional<std::int32_t> end = {});
+
+    // Before an experiment: a range whose end stands below its begin is exchanged, as "Run
+    // experiment" does.
+    void ExchangeReversedRange();
 
     // "Run experiment". Returns how many radii found no field point under the stimulus. Throws
     // VirelonError with the window's text, also for a range of points that has no mean.

@@ -102,16 +102,16 @@ bool NumberEdit::event(QEvent* event)
         event->ignore();
         return false;
     }
-    // Qt moves the focus on Tab before keyPressEvent sees the key; the key handler decides first.
+    // Qt moves the focus on Tab before keyPressEvent sees the key. The key handler sees it first
+    // and consumes it, so nothing is typed; the focus moves on all the same, as in every desktop
+    // program: an edit the keyboard cannot leave would trap it.
     if (event->type() == QEvent::KeyPress) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         const bool tab = keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab;
         if (tab && !(keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            if (!KeyConsumed(keyEvent)) {
-                const bool forward = keyEvent->key() == Qt::Key_Tab && !(keyEvent->modifiers() & Qt::ShiftModifier);
-                if (!focusNextPrevChild(forward))
-                    QLineEdit::keyPressEvent(keyEvent);
-            }
+            KeyConsumed(keyEvent);
+            focusNextPrevChild(keyEvent->key() == Qt::Key_Tab && !(keyEvent->modifiers() & Qt::ShiftModifier));
+            keyEvent->accept();
             return true;
         }
     }

@@ -96,6 +96,8 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    // Tab and Shift+Tab leave the grid, as from any other control; the arrows walk its cells.
+    setTabKeyNavigation(false);
 }
 
 bool StringGrid::viewportEvent(QEvent* event)

@@ -116,15 +116,13 @@ std::string DifferenceLabel(RunKind kind, const ParameterSet& kept, const Parame
     return label;
 }
 
-std::vector<std::string> KeptRunLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current,
-                                       bool differences)
+namespace {
+// No two labels alike: an empty one becomes "Kept N", a shared one gets " (kept N)".
+std::vector<std::string> Distinct(std::vector<std::string> labels, const KeptRuns& runs)
 {
-    std::vector<std::string> labels;
     std::map<std::string, int> uses;
-    for (const KeptRun& run : runs.Runs()) {
-        labels.push_back(differences ? DifferenceLabel(kind, run.Parameters, current) : std::string());
-        ++uses[labels.back()];
-    }
+    for (const std::string& label : labels)
+        ++uses[label];
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const std::string number = IntToText(runs.Runs()[i].Number);
         if (labels[i].empty())
@@ -133,6 +131,39 @@ std::vector<std::string> KeptRunLabels(RunKind kind, const KeptRuns& runs, const
             labels[i] += " (kept " + number + ")";
     }
     return labels;
+}
+} // namespace
+
+std::vector<std::string> KeptRunLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current,
+                                       bool differences)
+{
+    std::vector<std::string> labels;
+    for (const KeptRun& run : runs.Runs())
+        labels.push_back(differences ? DifferenceLabel(kind, run.Parameters, current) : std::string());
+    return Distinct(std::move(labels), runs);
+}
+
+std::string ProbeLabel(RunKind kind, const ParameterSet& kept, const ParameterSet& current)
+{
+    std::string label = StimulusWords(kept);
+    if (kind == RunKind::Psth)
+        label += std::string(kept.StimulusType == 2 ? ", r " : " r ") + FloatToText(kept[Param::RadiusOfStimulus])
+                 + " at (" + FloatToText(kept[Param::StimulusXOffset]) + ", "
+                 + FloatToText(kept[Param::StimulusYOffset]) + ")";
+    else
+        label += "; range " + FloatToText(kept[Param::PSTHbegin]) + "\u2013" + FloatToText(kept[Param::PSTHend]);
+    for (Param p : {Param::SpontaneousActivity, Param::TimeScale})
+        if (Differs(kept[p], current[p]))
+            label += "; " + std::string(RangeOf(p).Caption) + " " + FloatToText(kept[p]);
+    return label;
+}
+
+std::vector<std::string> ProbeLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current)
+{
+    std::vector<std::string> labels;
+    for (const KeptRun& run : runs.Runs())
+        labels.push_back(ProbeLabel(kind, run.Parameters, current));
+    return Distinct(std::move(labels), runs);
 }
 
 } // namespace virelon

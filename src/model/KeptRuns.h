@@ -77,4 +77,12 @@ std::string DifferenceLabel(RunKind kind, const ParameterSet& kept, const Parame
 std::vector<std::string> KeptRunLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current,
                                        bool differences = true);
 
+// A run kept in a lesson, by what the student controls and never by the neuron's values: the
+// stimulus, for a PSTH with its size and place ("disc r 5 at (40, 0)"), for an experiment with its
+// averaging range ("disc; range 0–30"), then the PSTH settings that differ from `current`.
+std::string ProbeLabel(RunKind kind, const ParameterSet& kept, const ParameterSet& current);
+// The labels of all kept runs as ProbeLabel gives them; a label two runs share gets its run's
+// number.
+std::vector<std::string> ProbeLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current);
+
 } // namespace virelon

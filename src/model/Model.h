@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/HiddenValues.h"
 #include "model/ZeroedPlane.h"
 
 namespace virelon {
@@ -124,6 +125,8 @@ struct Model {
     // View > "Language": the code of the language chosen there ("de"), empty to follow the
     // desktop's. Kept in the same section once chosen; the window takes it at its next start.
     std::string Language;
+    // What the texts leave out while a lesson hides the neuron; nothing outside a lesson.
+    HiddenValues Hidden;
 
     // Mouse interaction on the picture.
     bool MoveStimulusMode = false;

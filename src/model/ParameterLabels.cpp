@@ -25,12 +25,13 @@ ParameterLabel LabelOf(Param id)
     return {r.Caption, r.Name, r.Unit};
 }
 
-std::vector<LabelledValue> LabelledValues(const ParameterSet& set)
+std::vector<LabelledValue> LabelledValues(const ParameterSet& set, const HiddenValues& hidden)
 {
     std::vector<LabelledValue> values;
     values.reserve(ParamCount + 2);
     for (const ParameterRange& r : ParameterRanges)
-        values.push_back({LabelOf(r.Id), set[r.Id], r.Default, r.IntValue != nullptr, SetBySweep(r.Id), false});
+        values.push_back(
+            {LabelOf(r.Id), set[r.Id], r.Default, r.IntValue != nullptr, SetBySweep(r.Id), false, IsHidden(hidden, r.Id)});
     values.push_back({StimulusTypeLabel, static_cast<double>(set.StimulusType), DefaultStimulusType, true, false, true});
     values.push_back({InvertedLabel, static_cast<double>(set.InvertedStimulus), DefaultInvertedStimulus, true, false, true});
     return values;

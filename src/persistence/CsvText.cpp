@@ -26,13 +26,16 @@ void AppendLine(std::string& text, std::string_view name, std::string_view value
 
 // Every parameter of `set`, each line's name after `prefix`. `sweep`: the radii of an experiment,
 // whose stimulus the sweep centres and grows whatever the window shows afterwards; those values
-// are given as the sweep used them.
-void AppendParameters(std::string& text, const ParameterSet& set, const RadiusRange* sweep, std::string_view prefix)
+// are given as the sweep used them. What a lesson hides is written as hidden.
+void AppendParameters(std::string& text, const ParameterSet& set, const HiddenValues& hidden, const RadiusRange* sweep,
+                      std::string_view prefix)
 {
-    for (const LabelledValue& v : LabelledValues(set)) {
+    for (const LabelledValue& v : LabelledValues(set, hidden)) {
         const std::string name =
             std::string(prefix) + v.Label.Caption + " (" + v.Label.CodeName + ") [" + v.Label.Unit + "]";
-        if (sweep && v.Swept)
+        if (v.Hidden)
+            AppendLine(text, name, HiddenText);
+        else if (sweep && v.Swept)
             AppendLine(text, name, std::string_view(v.Label.CodeName) == "RadiusOfStimulus"
                                        ? "swept from " + IntToText(sweep->first) + " to " + IntToText(sweep->end - 1)
                                        : "0");
@@ -47,7 +50,7 @@ std::string ParameterBlock(const Model& m, std::string_view data, std::string_vi
     std::string text;
     AppendLine(text, "Data", data);
     AppendLine(text, "Program", program);
-    AppendParameters(text, ParameterSetOf(m), sweep, "");
+    AppendParameters(text, ParameterSetOf(m), m.Hidden, sweep, "");
     return text;
 }
 
@@ -117,7 +120,7 @@ std::string ExperimentComparisonCsvText(std::string_view program, const std::vec
         const std::string prefix = "curve " + IntToText(static_cast<std::int64_t>(i + 1)) + ": ";
         AppendLine(text, "curve " + IntToText(static_cast<std::int64_t>(i + 1)), c.Name);
         const RadiusRange radii{c.FirstPoint, c.FirstPoint + static_cast<int>(c.Values.size())};
-        AppendParameters(text, c.Parameters, &radii, prefix);
+        AppendParameters(text, c.Parameters, c.Hidden, &radii, prefix);
         for (const auto& [name, value] : c.Analysis)
             AppendLine(text, prefix + "analysis: " + name, value);
         if (!c.Values.empty()) {

@@ -39,6 +39,7 @@ struct CsvCurve {
     int FirstPoint = 0;      // the radius of Values[0]
     std::vector<double> Values;
     std::vector<std::pair<std::string, std::string>> Analysis;
+    HiddenValues Hidden; // what a lesson hides of the curve's neuron
 };
 
 // The curve the model's last sweep computed.

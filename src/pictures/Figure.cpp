@@ -1,10 +1,10 @@
 #include "pictures/Figure.h"
 
-
 #include "model/ExperimentRadii.h"
 #include "model/NumberText.h"
 #include "model/ParameterLabels.h"
 #include "pictures/FigureAxis.h"
+#include "pictures/Palette.h"
 #include "pictures/Translated.h"
 
 #include <QCoreApplication>
@@ -188,8 +188,14 @@ QString AveragedPoints(const Model& m)
 // "Parameters changed from the defaults: Caption (CodeName) = value unit; ..."
 QString ChangedParameters(const Model& m, bool leaveOutSwept)
 {
-    QStringList changed;
+    QStringList changed, hidden;
     for (const LabelledValue& v : LabelledValues(m)) {
+        // Listed whether changed or not: leaving one out would tell it is at its default.
+        if (v.Hidden) {
+            hidden << QStringLiteral("%1 (%2) = %3").arg(ParameterText(v.Label.Caption),
+                                                        QString::fromUtf8(v.Label.CodeName), HiddenWord());
+            continue;
+        }
         if (!Changed(v) || (leaveOutSwept && v.Swept))
             continue;
         const QString unit = ParameterText(v.Label.Unit);
@@ -197,9 +203,14 @@ QString ChangedParameters(const Model& m, bool leaveOutSwept)
                        .arg(ParameterText(v.Label.Caption), QString::fromUtf8(v.Label.CodeName), Number(v.Value),
                             v.Choice ? '(' + unit + ')' : unit);
     }
+    const QString hiddenText = hidden.isEmpty() ? QString()
+                                                : QLatin1Char(' ') + QCoreApplication::translate("Figure", "Hidden by the lesson: %1.")
+                                                                         .arg(hidden.join(QStringLiteral("; ")));
     if (changed.isEmpty())
-        return QCoreApplication::translate("Figure", "All parameters at their defaults.");
-    return QCoreApplication::translate("Figure", "Parameters changed from the defaults: ") + changed.join(QCoreApplication::translate("Figure", "; ")) + '.';
+        return (hidden.isEmpty() ? QCoreApplication::translate("Figure", "All parameters at their defaults.")
+                                 : QCoreApplication::translate("Figure", "All other parameters at their defaults."))
+               + hiddenText;
+    return QCoreApplication::translate("Figure", "Parameters changed from the defaults: ") + changed.join(QStringLiteral("; ")) + '.' + hiddenText;
 }
 
 constexpr double KeptLinePt = 1.2;
@@ -534,10 +545,16 @@ void Figure::PaintPicture(QPainter& p) const
     p.drawText(QRectF(inset + bar + 6, y - 7, 300, 14), Qt::AlignLeft | Qt::AlignVCenter,
                QCoreApplication::translate("Figure", "100 field pixels (the picture is %1 x %2 pixels)").arg(ImageWidth).arg(ImageHeight));
 
-    std::vector<std::pair<QColor, QString>> keys{
-        {QColor(0, 255, 0), QCoreApplication::translate("Figure", "ON field: light raises the firing")},
-        {QColor(255, 0, 0), QCoreApplication::translate("Figure", "OFF field: light lowers the firing")},
-        {QColor(0, 0, 255), QCoreApplication::translate("Figure", "rim: the field ends")}};
+    // The colours of the picture beside the key: the palette's, or a hidden field's.
+    const Palette& palette = PaletteOf(m_);
+    std::vector<std::pair<QColor, QString>> keys;
+    if (m_.Hidden.Derived)
+        keys = {{QColor(HiddenFieldColour), QCoreApplication::translate("Figure", "the field: hidden until the reveal")},
+                {QColor(palette.rim), QCoreApplication::translate("Figure", "rim: the field ends")}};
+    else
+        keys = {{QColor(palette.onField), QCoreApplication::translate("Figure", "ON field: light raises the firing")},
+                {QColor(palette.offField), QCoreApplication::translate("Figure", "OFF field: light lowers the firing")},
+                {QColor(palette.rim), QCoreApplication::translate("Figure", "rim: the field ends")}};
     if (kind_ == FigureKind::Stimulus)
         keys.push_back({QColor(235, 235, 235), QCoreApplication::translate("Figure", "brightened: under the stimulus")});
     const double x = side + 14;
@@ -555,7 +572,8 @@ void Figure::PaintPicture(QPainter& p) const
     }
     top += 8;
     const QString placement = QCoreApplication::translate("Figure", "Field centre at pixel (250, 250); the soma lies %1 pixels beneath it.")
-                                  .arg(Number(m_.DistanceToSoma));
+                                  .arg(IsHidden(m_.Hidden, Param::DistanceToSoma) ? HiddenWord()
+                                                                                  : Number(m_.DistanceToSoma));
     p.drawText(QRectF(x, top, width_ - x, 60), Qt::TextWordWrap | Qt::AlignLeft, placement);
 }
 

@@ -139,6 +139,13 @@ void LabReport::AddParameterTable()
     std::vector<bool> changed;
     for (const LabelledValue& v : LabelledValues(m_)) {
         const auto text = [&](double x) { return v.Integer ? QString::number(static_cast<qint64>(x)) : Number(x); };
+        if (v.Hidden) {
+            // Neither the value nor whether it is the default.
+            changed.push_back(false);
+            rows.push_back({ParameterText(v.Label.Caption), QString::fromUtf8(v.Label.CodeName), HiddenWord(),
+                            ParameterText(v.Label.Unit)});
+            continue;
+        }
         changed.push_back(Changed(v));
         rows.push_back({(Changed(v) ? QStringLiteral("* ") : QString()) + ParameterText(v.Label.Caption),
                         QString::fromUtf8(v.Label.CodeName),
@@ -168,24 +175,25 @@ void LabReport::AddDerivedValues()
     const QString sweep = radii.end > radii.first
                               ? QCoreApplication::translate("LabReport", "%1 to %2").arg(radii.first).arg(radii.end - 1)
                               : QCoreApplication::translate("LabReport", "none yet");
-    // The code names stay as the model names them; their units and meanings are read.
+    // The path lengths and arrival delays tell the field's values; the PSTH's phases are what the
+    // student sees anyway.
+    const auto derived = [this](double v) { return m_.Hidden.Derived ? HiddenWord() : Number(v); };
     const std::vector<QStringList> rows{
-        {QStringLiteral("MaxPathLength"), Number(m_.MaxPathLength), QCoreApplication::translate("LabReport", "pixels"),
+        {QStringLiteral("MaxPathLength"), derived(m_.MaxPathLength), QCoreApplication::translate("LabReport", "pixels"),
          QCoreApplication::translate("LabReport", "longest path from the field to the soma")},
-        {QStringLiteral("MaxArrivalDelay"), Number(m_.MaxArrivalDelay), QCoreApplication::translate("LabReport", "time units"),
+        {QStringLiteral("MaxArrivalDelay"), derived(m_.MaxArrivalDelay), QCoreApplication::translate("LabReport", "time units"),
          QCoreApplication::translate("LabReport", "longest delay of a signal to the soma")},
-        {QStringLiteral("EarliestArrival"), Number(m_.EarliestArrival), QCoreApplication::translate("LabReport", "time units"),
+        {QStringLiteral("EarliestArrival"), derived(m_.EarliestArrival), QCoreApplication::translate("LabReport", "time units"),
          QCoreApplication::translate("LabReport", "first signal of a covered point arrives")},
         {QStringLiteral("SignalOnDuration"), Number(m_.SignalOnDuration), QCoreApplication::translate("LabReport", "time units"),
          QCoreApplication::translate("LabReport", "how long the stimulus stays on")},
         {QStringLiteral("PSTHDuration"), Number(m_.PSTHDuration), QCoreApplication::translate("LabReport", "time units"),
          QCoreApplication::translate("LabReport", "signal-on and signal-off phases together")},
-        {QStringLiteral("TurnOffSignalPSTHResponse"), QString::number(m_.TurnOffSignalPSTHResponse), QCoreApplication::translate("LabReport", "PSTH point"),
-         QCoreApplication::translate("LabReport", "last point of the signal-on phase")},
+        {QStringLiteral("TurnOffSignalPSTHResponse"), QString::number(m_.TurnOffSignalPSTHResponse),
+         QCoreApplication::translate("LabReport", "PSTH point"), QCoreApplication::translate("LabReport", "last point of the signal-on phase")},
         {QStringLiteral("PSTHEndPoint"), QString::number(m_.PSTHEndPoint), QCoreApplication::translate("LabReport", "PSTH point"),
          QCoreApplication::translate("LabReport", "end of the computed points")},
-        {QCoreApplication::translate("LabReport", "Experiment radii"), sweep,
-         QCoreApplication::translate("LabReport", "pixels"),
+        {QCoreApplication::translate("LabReport", "Experiment radii"), sweep, QCoreApplication::translate("LabReport", "pixels"),
          QCoreApplication::translate("LabReport", "stimulus radii the last sweep computed")},
     };
     Add(

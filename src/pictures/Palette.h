@@ -45,6 +45,9 @@ inline constexpr Palette ColourBlindSafePalette{qRgb(60, 160, 255), qRgb(255, 10
                                                 QT_TRANSLATE_NOOP("Palette", "orange"),
                                                 QT_TRANSLATE_NOOP("Palette", "blue")};
 
+// Inside the field's rim while a lesson hides the field, in every palette.
+inline constexpr QRgb HiddenFieldColour = qRgb(48, 48, 48);
+
 // The palette the model's display choice selects.
 inline const Palette& PaletteOf(const Model& m)
 {

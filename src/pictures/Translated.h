@@ -16,4 +16,7 @@ inline std::string InWindowLanguage(const char* english)
 }
 inline QString ParameterText(const char* english) { return QCoreApplication::translate("ParameterRanges", english); }
 
+// The word shown in place of a value a lesson hides.
+inline QString HiddenWord() { return QCoreApplication::translate("HiddenValues", "hidden"); }
+
 } // namespace virelon

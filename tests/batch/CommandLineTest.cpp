@@ -61,8 +61,8 @@ TEST_F(BatchCommandLine, EachErrorIsOneLineWithItsStatus)
 {
     const std::string div = "Floating point division by zero: ";
     const ErrorCase cases[] = {
-        {{}, std::string("virelon-batch: no command given (psth, experiment, derived, analyse, spikes, neurons or maps)") + SeeHelp, 2},
-        {{"plot", "good.txt"}, std::string("virelon-batch: unknown command \"plot\" (psth, experiment, derived, analyse, spikes, neurons or maps)") + SeeHelp, 2},
+        {{}, std::string("virelon-batch: no command given (psth, experiment, derived, analyse, spikes, neurons, maps, profile, map or frequency)") + SeeHelp, 2},
+        {{"plot", "good.txt"}, std::string("virelon-batch: unknown command \"plot\" (psth, experiment, derived, analyse, spikes, neurons, maps, profile, map or frequency)") + SeeHelp, 2},
         {{"psth", "--fast", "good.txt"}, std::string("virelon-batch: unknown option --fast") + SeeHelp, 2},
         {{"psth"}, std::string("virelon-batch: no parameter file given") + SeeHelp, 2},
         {{"psth", "good.txt", "-o"}, std::string("virelon-batch: -o needs a value") + SeeHelp, 2},

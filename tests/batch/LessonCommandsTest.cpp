@@ -165,7 +165,7 @@ TEST_F(LessonCommands, ASeedThatIsNeededOrUnusedIsSaidInOneLine)
         {{"psth", "--seed", "-1", "lab.vlesson"}, 2,
          "virelon-batch: --seed needs a whole number from 0 to 4294967295, not \"-1\" (see virelon-batch --help)\n"},
         {{"maps", "--seed", "1", "lab.vlesson", "a.map"}, 2,
-         "virelon-batch: --seed belongs to the psth, experiment, derived, analyse and spikes commands (see virelon-batch --help)\n"},
+         "virelon-batch: --seed belongs to the psth, experiment, derived, analyse, spikes, profile, map and frequency commands (see virelon-batch --help)\n"},
         {{"neurons", "lab.vlesson"}, 2, "virelon-batch: neurons needs --seeds (see virelon-batch --help)\n"},
         {{"neurons", "--seeds", "1"}, 2, "virelon-batch: no lesson file given (see virelon-batch --help)\n"},
         {{"neurons", "--seeds", "1", "lab.vlesson", "same.vlesson"}, 2,

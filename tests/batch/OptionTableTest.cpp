@@ -67,7 +67,7 @@ std::string WithCommand(std::string text, const std::string& command)
 
 TEST_F(BatchOptions, EveryOptionAloneAndWithEveryCommand)
 {
-    const std::string noCommand = "virelon-batch: no command given (psth, experiment, derived, analyse, spikes, neurons or maps)" + SeeHelp;
+    const std::string noCommand = "virelon-batch: no command given (psth, experiment, derived, analyse, spikes, neurons, maps, profile, map or frequency)" + SeeHelp;
     // Rows whose first argument is "{C}" run once per command; the others run as they stand.
     const OptionCase cases[] = {
         // Alone, without a command.
@@ -94,13 +94,13 @@ TEST_F(BatchOptions, EveryOptionAloneAndWithEveryCommand)
         {{"{C}", "--", "-dash.txt"}, 0, "", Shows::PlainResult, ""},
         {{"{C}", "-dash.txt"}, 2, "virelon-batch: unknown option -dash.txt" + SeeHelp, Shows::Nothing, ""},
         // The range of points belongs to the experiment; its rows are below.
-        {{"psth", "--begin", "3", "good.txt"}, 2, "virelon-batch: --begin belongs to the experiment and analyse commands" + SeeHelp,
+        {{"psth", "--begin", "3", "good.txt"}, 2, "virelon-batch: --begin belongs to the experiment, analyse, profile, map and frequency commands" + SeeHelp,
          Shows::Nothing, ""},
-        {{"psth", "good.txt", "--end", "40"}, 2, "virelon-batch: --end belongs to the experiment and analyse commands" + SeeHelp,
+        {{"psth", "good.txt", "--end", "40"}, 2, "virelon-batch: --end belongs to the experiment, analyse, profile, map and frequency commands" + SeeHelp,
          Shows::Nothing, ""},
         {{"derived", "--begin", "3", "good.txt"}, 2,
-         "virelon-batch: --begin belongs to the experiment and analyse commands" + SeeHelp, Shows::Nothing, ""},
-        {{"derived", "--end", "40", "good.txt"}, 2, "virelon-batch: --end belongs to the experiment and analyse commands" + SeeHelp,
+         "virelon-batch: --begin belongs to the experiment, analyse, profile, map and frequency commands" + SeeHelp, Shows::Nothing, ""},
+        {{"derived", "--end", "40", "good.txt"}, 2, "virelon-batch: --end belongs to the experiment, analyse, profile, map and frequency commands" + SeeHelp,
          Shows::Nothing, ""},
         {{"experiment", "--begin", "0", "--end", "30", "good.txt"}, 0, "", Shows::PlainResult, ""},
         // The number of workers changes nothing in what is printed or written.
@@ -204,7 +204,7 @@ TEST_F(BatchOptions, HelpAndManualNameEveryCommandOptionAndRule)
     const std::string manual = lowered(ManualText());
     ASSERT_FALSE(manual.empty());
     for (const char* text : {"psth", "experiment", "derived", "analyse", "--output", "-o", "--begin", "--end", "--help", "-h",
-                             "--version", "-j", "--jobs", "holds no averaging range", "0 to 30", "clamped", "exchanged", "warning",
+                             "--version", "-j", "--jobs", "neurons", "maps", "--seed", "--seeds", "lesson", "holds no averaging range", "0 to 30", "clamped", "exchanged", "warning",
                              "refused", "exit status", "spikes", "--trials", "--seed", "--refractory", "--bin"}) {
         EXPECT_NE(help.find(text), std::string::npos) << "--help: " << text;
         EXPECT_NE(manual.find(text), std::string::npos) << "manual: " << text;

@@ -165,5 +165,47 @@ TEST(KeptRuns, ASetAppliedToAModelGivesTheSameSetBack)
     EXPECT_EQ(ParameterSetOf(m).InvertedStimulus, 1);
 }
 
+// A lesson's kept runs are named by what the student controls; the neuron's values never appear.
+TEST(KeptRuns, ProbeLabelsNameTheStimulusAndThePsthSettingsOnly)
+{
+    const ParameterSet current = Defaults();
+    auto with = [&](const std::function<void(ParameterSet&)>& change) {
+        ParameterSet s = current;
+        s[Param::Speed] = 9.13; // a hidden value: never in a label
+        s[Param::DistanceToSoma] = 23.37;
+        change(s);
+        return s;
+    };
+    struct Case {
+        const char* what;
+        RunKind kind;
+        ParameterSet kept;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"a disc's size and place", RunKind::Psth, with([](ParameterSet& s) { s[Param::StimulusXOffset] = 40; s[Param::RadiusOfStimulus] = 5; }),
+         "disc r 5 at (40, 30)"},
+        {"an inverted grating", RunKind::Psth,
+         with([](ParameterSet& s) { s.StimulusType = 2; s.InvertedStimulus = 1; s[Param::RotationOfStimulus] = 30; }),
+         "inverted grating, 30\u00b0, r 36 at (0, 30)"},
+        {"a PSTH setting that differs", RunKind::Psth, with([](ParameterSet& s) { s[Param::SpontaneousActivity] = 12; }),
+         "disc r 36 at (0, 30); Spontaneous activity 12"},
+        {"an experiment's range, not its swept disc", RunKind::Experiment,
+         with([](ParameterSet& s) { s[Param::PSTHbegin] = 10; s[Param::StimulusXOffset] = 40; s[Param::TimeScale] = 0.5; }),
+         "disc; range 10\u201330; Time scale 0.5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProbeLabel(c.kind, c.kept, current), c.label) << c.what;
+
+    // Two runs alike are told apart by their numbers.
+    KeptRuns runs;
+    runs.Keep(cases[0].kept, 0, {1.0});
+    runs.Keep(cases[0].kept, 0, {2.0});
+    runs.Keep(cases[2].kept, 0, {3.0});
+    EXPECT_EQ(ProbeLabels(RunKind::Psth, runs, current),
+              (std::vector<std::string>{"disc r 5 at (40, 30) (kept 1)", "disc r 5 at (40, 30) (kept 2)",
+                                        "disc r 36 at (0, 30); Spontaneous activity 12"}));
+}
+
 } // namespace
 } // namespace virelon

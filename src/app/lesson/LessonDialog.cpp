@@ -1,9 +1,11 @@
 #include "app/lesson/LessonDialog.h"
 
+#include "lesson/NeuronCount.h"
 #include "model/Languages.h"
 #include "pictures/Translated.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -203,6 +205,8 @@ QWidget* LessonDialog::BuildRandomPart(const Lesson& proposed, const Model& curr
             connect(row.Drawn, &QCheckBox::toggled, spin, &QWidget::setEnabled);
         }
         connect(row.Drawn, &QCheckBox::toggled, this, [this] { UpdateOk(); });
+        for (QDoubleSpinBox* spin : {row.Low, row.High})
+            connect(spin, &QDoubleSpinBox::valueChanged, this, [this] { UpdateNeuronCount(); });
         const int r = grid->rowCount();
         grid->addWidget(row.Drawn, r, 0);
         grid->addWidget(row.Low, r, 1);
@@ -211,15 +215,51 @@ QWidget* LessonDialog::BuildRandomPart(const Lesson& proposed, const Model& curr
     }
     grid->setColumnStretch(0, 1);
 
+    neuronCount_ = new QLabel;
+    neuronCount_->setObjectName(QStringLiteral("LessonNeuronCount"));
+    neuronCount_->setWordWrap(true);
+    neuronCount_->setTextFormat(Qt::PlainText);
+
     auto* layout = new QVBoxLayout(random_);
     layout->addWidget(note);
     layout->addLayout(grid);
+    layout->addWidget(neuronCount_);
     layout->addStretch(1);
+    UpdateNeuronCount();
     return random_;
+}
+
+void LessonDialog::UpdateNeuronCount()
+{
+    if (!neuronCount_)
+        return;
+    const std::vector<LessonRange> ranges = Result().RandomRanges;
+    neuronCount_->setVisible(!ranges.empty());
+    if (ranges.empty())
+        return;
+    const lesson::NeuronCount count = lesson::CountNeurons(ranges);
+    const QString number = count.Distinct < 1e15 ? QLocale().toString(count.Distinct, 'f', 0)
+                                                 : QCoreApplication::translate("LessonDialog", "more than 10^15");
+    QString text = count.Distinct == 1
+                       ? QCoreApplication::translate("LessonDialog", "These ranges allow 1 neuron on the sliders' steps: "
+                                                                     "every student gets the same.")
+                       : QCoreApplication::translate("LessonDialog", "These ranges allow %1 distinct neurons on the "
+                                                                     "sliders' steps.")
+                             .arg(number);
+    const double chance = lesson::ChanceAllDifferent(count, lesson::ClassSize);
+    if (chance < lesson::GoodOdds)
+        text += QLatin1Char('\n')
+                + QCoreApplication::translate("LessonDialog",
+                                              "Too few for a class of %1: the chance that no two students share a "
+                                              "neuron is only %2 %. Widen the ranges or draw more parameters.")
+                      .arg(lesson::ClassSize)
+                      .arg(QLocale().toString(std::floor(chance * 100), 'f', 0));
+    neuronCount_->setText(text);
 }
 
 void LessonDialog::UpdateOk()
 {
+    UpdateNeuronCount();
     if (!buttons_)
         return;
     const bool drawn = std::any_of(ranges_.begin(), ranges_.end(), [](const RangeRow& r) { return r.Drawn->isChecked(); });

@@ -15,6 +15,7 @@ class QCheckBox;
 class QDialogButtonBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -46,6 +47,8 @@ private:
     QWidget* BuildRandomPart(const Lesson& proposed, const Model& current);
     // A seeded neuron needs at least one range: OK waits for one.
     void UpdateOk();
+    // How many neurons the checked ranges allow, and a warning when a class would share them.
+    void UpdateNeuronCount();
 
     QLineEdit* title_ = nullptr;
     QPlainTextEdit* instructions_ = nullptr;
@@ -61,6 +64,7 @@ private:
     QGroupBox* random_ = nullptr;
     std::vector<RangeRow> ranges_;
     QDialogButtonBox* buttons_ = nullptr;
+    QLabel* neuronCount_ = nullptr;
 };
 
 } // namespace virelon

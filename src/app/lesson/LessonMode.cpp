@@ -11,6 +11,9 @@
 #include "app/tabs/ReceptiveFieldTab.h"
 #include "app/tabs/StimulusTab.h"
 #include "controls/ErrorReport.h"
+#include "lesson/LessonScore.h"
+#include "lesson/WhatIsHidden.h"
+#include "model/ParameterLabels.h"
 
 #include "model/NumberText.h"
 #include "persistence/FileNames.h"
@@ -45,7 +48,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // The reset buttons set every value of their group: locked while any of it is.
 bool AnyLocked(const LessonSession& s, std::initializer_list<Param> group)
 {
-    return std::any_of(group.begin(), group.end(), [&](Param p) { return s.Hides(p) || s.Locks(RangeOf(p).Name); });
+    return std::any_of(group.begin(), group.end(), [&](Param p) { return s.LocksParameter(p); });
 }
 // The lesson line: title, instructions and, after the reveal, the score.
 QString LessonText(const LessonSession& s)
@@ -106,7 +109,7 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     const PersistedValues current = PersistedValues::Of(m);
     LoadParameterFile(m, path);
     try {
-        if (session->Rules.RandomSeedAsked && !session->Rules.RandomRanges.empty()) {
+        if (DrawsNeuron(session->Rules)) {
             const std::optional<QString> seed = dialogs_->AskText(
                 tr("This lesson gives each student a neuron of their own. Type your seed "
                                "(a whole number from 0 to 4294967295):"));
@@ -129,6 +132,8 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     } else {
         session->Before = current;
     }
+    // The lesson starts with no kept runs of its own; the window's come back when it closes.
+    session->KeptBefore = std::exchange(kept_, KeptCurves{});
     drawn.RestoreInto(m);
     lesson_ = std::move(session);
     shown_->LessonChanged(lesson_.get());
@@ -137,6 +142,7 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     setWindowTitle(tr("Loading... Virelon"));
     ApplyStateToControls();
     PresentLesson(true); // the steps above show every value again
+    ShowKeptRunsAfresh();
     const std::string shown = TitleIn(lesson_->Rules, LanguageInUse());
     const QString title = shown.empty() ? QFileInfo(fileName).fileName() : Q(shown);
     setWindowTitle(tr("%1 - Virelon lesson").arg(title));
@@ -152,6 +158,7 @@ void TVirelonMainForm::menuCloseLessonClick()
     }
     PresentLesson(false);
     lesson_->Before.RestoreInto(m);
+    kept_ = std::move(lesson_->KeptBefore);
     lesson_.reset();
     shown_->LessonChanged(nullptr);
     shown_->ForgetFieldPicture();
@@ -159,16 +166,19 @@ void TVirelonMainForm::menuCloseLessonClick()
     setWindowTitle(tr("Loading... Virelon"));
     // The chain draws the field picture anew for the window's own neuron (the memo was cleared).
     ApplyStateToControls();
+    ShowKeptRunsAfresh();
     setWindowTitle(tr("Virelon"));
 }
 
 void TVirelonMainForm::PresentLesson(bool present)
 {
     const LessonSession* s = present ? lesson_.get() : nullptr;
+    // Every text that lists the neuron's values reads what is hidden from the model.
+    m.Hidden = s ? lesson::WhatIsHidden(s->Rules, s->Revealed) : HiddenValues{};
     for (const ParameterRange& p : ParameterRanges) {
         ParameterControl& c = Control(p.Id);
-        const bool hidden = s && s->Hides(p.Id);
-        const bool locked = s && (hidden || s->Locks(p.Name));
+        const bool hidden = IsHidden(m.Hidden, p.Id);
+        const bool locked = s && s->LocksParameter(p.Id);
         // No echo: the edit keeps its text (the builds read it) and shows none.
         c.Edit()->setEchoMode(hidden ? QLineEdit::NoEcho : QLineEdit::Normal);
         c.Edit()->setEnabled(!locked && c.Row().Enabled);
@@ -297,8 +307,11 @@ void TVirelonMainForm::menuRevealFieldClick()
 {
     if (!lesson_ || !lesson_->Rules.AllowReveal || lesson_->Revealed || shown_->TrueField().isNull())
         return;
+    // The score is the model's: the lesson's neuron, built.
+    if (m.ReceptiveFieldStale)
+        CreateNeuronButtonClick();
     lesson_->Revealed = true;
-    lesson_->Map.Score = JudgeMarks(lesson_->Map.Marks, shown_->TrueField());
+    lesson_->Map.Score = lesson::ScoreMarks(m, lesson_->Map.Marks);
     {
         QSignalBlocker block(NeuronPageControl);
         NeuronPageControl->setCurrentWidget(fieldTab_->Page());

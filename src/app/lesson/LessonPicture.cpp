@@ -1,7 +1,10 @@
-// The pictures of a lesson: the empty field, the marks over it, and the marks judged against the
-// true field.
+// The pictures of a lesson: the empty field and the marks over it.
 
 #include "app/lesson/LessonSession.h"
+
+#include "lesson/WhatIsHidden.h"
+#include "model/ParameterLabels.h"
+#include "pictures/Palette.h"
 
 #include <QPainter>
 
@@ -13,19 +16,6 @@ namespace virelon {
 namespace {
 constexpr int MarkHalf = 5; // a mark's arms reach this far from its point
 
-// Whether the true picture is ON (green) or OFF (red) at a pixel; the rim and black are neither.
-enum class Region { On, Off, Neither };
-Region RegionAt(const QImage& field, QPoint p)
-{
-    if (!field.valid(p))
-        return Region::Neither;
-    const QRgb c = field.pixel(p);
-    if (qGreen(c) > qRed(c) && qGreen(c) > qBlue(c))
-        return Region::On;
-    if (qRed(c) > qGreen(c) && qRed(c) > qBlue(c))
-        return Region::Off;
-    return Region::Neither;
-}
 } // namespace
 
 PersistedValues PersistedValues::Of(const Model& m)
@@ -55,18 +45,16 @@ void PersistedValues::RestoreInto(Model& m) const
     m.TurnOffSignalPSTHResponse = TurnOffSignalPSTHResponse;
 }
 
-bool LessonSession::Hides(Param p) const
-{
-    return Rules.HideReceptiveField && !Revealed
-           && std::find(HiddenFieldParameters.begin(), HiddenFieldParameters.end(), p) != HiddenFieldParameters.end();
-}
+bool LessonSession::Hides(Param p) const { return IsHidden(lesson::WhatIsHidden(Rules, Revealed), p); }
+
+bool LessonSession::LocksParameter(Param p) const { return lesson::IsLocked(Rules, Revealed, p); }
 
 bool LessonSession::Locks(std::string_view name) const
 {
     return std::find(Rules.Locked.begin(), Rules.Locked.end(), name) != Rules.Locked.end();
 }
 
-QImage EmptyFieldPicture(double radius)
+QImage EmptyFieldPicture(double radius, QRgb rim)
 {
     QImage picture(ImageWidth, ImageHeight, QImage::Format_RGB32);
     for (int y = 0; y < ImageHeight; ++y) {
@@ -76,9 +64,9 @@ QImage EmptyFieldPicture(double radius)
             const double r = std::sqrt(static_cast<double>(dx * dx + dy * dy));
             // The same rim rule as the field picture, so both show the rim on the same pixels.
             if (std::fabs(r - radius) <= 1)
-                line[x] = qRgb(0, 0, 255);
+                line[x] = rim;
             else
-                line[x] = r < radius ? qRgb(48, 48, 48) : qRgb(0, 0, 0);
+                line[x] = r < radius ? pictures::HiddenFieldColour : qRgb(0, 0, 0);
         }
     }
     return picture;
@@ -98,23 +86,6 @@ void DrawMarks(QImage& picture, const LessonMap& map, bool revealed)
         if (mark.On)
             painter.drawLine(p.x(), p.y() - MarkHalf, p.x(), p.y() + MarkHalf);
     }
-}
-
-MapScore JudgeMarks(std::vector<MapMark>& marks, const QImage& trueField)
-{
-    MapScore score;
-    for (MapMark& mark : marks) {
-        const Region r = RegionAt(trueField, PixelOf(mark));
-        mark.Right = mark.On ? r == Region::On : r == Region::Off;
-        score.Right += mark.Right ? 1 : 0;
-    }
-    score.Made = static_cast<int>(marks.size());
-    int x = ImageWidth / 2;
-    while (x < ImageWidth && RegionAt(trueField, {x, ImageHeight / 2}) == Region::On)
-        ++x;
-    score.TrueCentreRadius = x - ImageWidth / 2;
-    score.MarkedCentreRadius = MarkedCentreRadius(marks);
-    return score;
 }
 
 } // namespace virelon

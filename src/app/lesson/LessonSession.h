@@ -4,6 +4,7 @@
 // the student's map and the mapping cursor. The pictures of a lesson belong to what is shown
 // (app/shown/).
 
+#include "model/KeptRuns.h"
 #include "model/Model.h"
 #include "model/ParameterRanges.h"
 #include "persistence/Lesson.h"
@@ -51,26 +52,25 @@ struct LessonSession {
     std::string FileName;
     PersistedValues Before;
     LessonMap Map;
+    KeptCurves KeptBefore; // the window's kept runs, set aside while the lesson keeps its own
     bool Revealed = false;
     QPoint Cursor{ImageWidth / 2, ImageHeight / 2}; // in picture pixels
     Qt::FocusPolicy PictureFocusBefore = Qt::NoFocus;
     std::unique_ptr<LessonInputFilter> Input;
 
+    // What the lesson hides and locks now (lesson/WhatIsHidden.h); `name`: a switch's model name.
     bool Hides(Param p) const;
+    bool LocksParameter(Param p) const;
     bool Locks(std::string_view name) const;
 };
 
 // The field as a hidden lesson shows it: black, with a dark disc of the field's radius and the
-// blue rim where the true picture has it, so the student sees where to probe and nothing more.
-QImage EmptyFieldPicture(double radius);
+// palette's `rim` where the true picture has it, so the student sees where to probe and nothing more.
+QImage EmptyFieldPicture(double radius, QRgb rim);
 
 // Draws the marks (ON "+", OFF "-") on `picture`; after a reveal right ones in yellow, wrong ones
 // in magenta.
 void DrawMarks(QImage& picture, const LessonMap& map, bool revealed);
-
-// Judges every mark against the true field picture (ON right on green, OFF right on red) and
-// measures the true centre radius: how far the green reaches right from the centre.
-MapScore JudgeMarks(std::vector<MapMark>& marks, const QImage& trueField);
 
 // Picture pixels and field coordinates (right and up from the centre).
 QPoint PixelOf(const MapMark& mark);

@@ -1,6 +1,7 @@
 #include "app/shown/ShownPictures.h"
 
 #include "pictures/Overlays.h"
+#include "pictures/Palette.h"
 #include "pictures/PictureCopy.h"
 #include "pictures/Pictures.h"
 #include "pictures/SummationOverlay.h"
@@ -78,7 +79,7 @@ void ShownPictures::FieldBuilt()
 void ShownPictures::ComposeLessonField()
 {
     const LessonSession& s = *lesson_;
-    QImage picture = s.Rules.HideReceptiveField && !s.Revealed ? EmptyFieldPicture(m_.RadiusOfReceptiveField)
+    QImage picture = s.Rules.HideReceptiveField && !s.Revealed ? EmptyFieldPicture(m_.RadiusOfReceptiveField, pictures::PaletteOf(m_).rim)
                                                                : trueField_.copy();
     DrawMarks(picture, s.Map, s.Revealed);
     stored_.ReceptiveField = picture;
@@ -206,11 +207,12 @@ void ShownPictures::ShowAnalysis(const sim::SummationAnalysis* analysis)
 
 std::vector<std::string> ShownPictures::KeptLabels(RunKind kind) const
 {
-    // What differs from a lesson's neuron would tell what the lesson hides: numbers only then.
-    if (lesson_)
-        return KeptRunLabels(kind, kept_.Of(kind), {}, false);
     const ParameterSet current = kind == RunKind::Experiment ? (swept_ ? swept_->Parameters : ParameterSetOf(m_))
                                                              : PsthDrawnWith();
+    // What differs from a lesson's neuron would tell what the lesson hides: a lesson's runs are
+    // named by the student's probes.
+    if (lesson_)
+        return ProbeLabels(kind, kept_.Of(kind), current);
     return KeptRunLabels(kind, kept_.Of(kind), current);
 }
 
@@ -247,14 +249,19 @@ void ShownPictures::PaletteChanged(bool sweepRunning)
 
 // --- The report ---
 
-pictures::StoredPictures ShownPictures::ForReport() const
+pictures::Figure ShownPictures::FigureOf(pictures::FigureKind kind, const QString& program) const
 {
-    return {stored_.ReceptiveField, stored_.Stimulus, stored_.Psth, stored_.Experiment};
+    const QImage& picture = kind == pictures::FigureKind::Stimulus ? stored_.Stimulus : stored_.ReceptiveField;
+    const bool chart = kind == pictures::FigureKind::Psth || kind == pictures::FigureKind::Experiment;
+    const RunKind runs = kind == pictures::FigureKind::Psth ? RunKind::Psth : RunKind::Experiment;
+    return pictures::Figure(m_, kind, picture, program, chart ? KeptOverlay(runs) : pictures::Comparison{});
 }
 
-pictures::KeptFigures ShownPictures::KeptForReport() const
+pictures::LabReport ShownPictures::Report(const QString& program, const QString& when, const QPageSize& pageSize) const
 {
-    return {KeptOverlay(RunKind::Psth), KeptOverlay(RunKind::Experiment)};
+    const pictures::StoredPictures pictures{stored_.ReceptiveField, stored_.Stimulus, stored_.Psth, stored_.Experiment};
+    const pictures::KeptFigures kept{KeptOverlay(RunKind::Psth), KeptOverlay(RunKind::Experiment)};
+    return pictures::LabReport(m_, pictures, program, when, pageSize, kept);
 }
 
 } // namespace virelon

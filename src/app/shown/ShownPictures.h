@@ -12,6 +12,7 @@
 #include "model/Model.h"
 #include "pictures/FieldPictureMemo.h"
 #include "pictures/KeptOverlay.h"
+#include "pictures/Figure.h"
 #include "pictures/LabReport.h"
 #include "simulation/SummationAnalysis.h"
 
@@ -105,9 +106,10 @@ public:
     // grids, descriptions and the CSV name them.
     std::vector<std::string> KeptLabels(RunKind kind) const;
     pictures::Comparison KeptOverlay(RunKind kind) const;
-    // The pictures and kept overlays of the lab report.
-    pictures::StoredPictures ForReport() const;
-    pictures::KeptFigures KeptForReport() const;
+    // The figure of the picture tab `kind` and the lab report, as "Save figure..." and "Save lab
+    // report..." write them; `program`: the program's name and version.
+    pictures::Figure FigureOf(pictures::FigureKind kind, const QString& program) const;
+    pictures::LabReport Report(const QString& program, const QString& when, const QPageSize& pageSize) const;
 
 private:
     void DrawFieldPicture();

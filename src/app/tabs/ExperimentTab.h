@@ -67,6 +67,11 @@ public:
     // Off while a lesson locks one of the parameters the reset would change.
     void SetResetEnabled(bool enabled);
 
+    // The controls the window's Experiment menu and its keys work (ExperimentMenu.cpp).
+    QPushButton* RunButton() const { return run_; }
+    QPushButton* StopButton() const { return stop_; }
+    QCheckBox* ShowAnalysisBox() const { return showAnalysis_; }
+
 private:
     void ShowAnalysisClick();
     void ResetClick();

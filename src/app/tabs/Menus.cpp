@@ -88,6 +88,7 @@ void TVirelonMainForm::BuildMenus()
               &TVirelonMainForm::MenuCopyExperimentImageClick, {},
               QT_TR_NOOP("Puts the experiment picture on the clipboard as an image.")}});
     BuildViewMenu();
+    BuildExperimentMenu();
     addMenu("MenuHelp", QT_TR_NOOP("Help"), {{"MenuAbout", QT_TR_NOOP("About"), &TVirelonMainForm::MenuAboutClick, QKeySequence(Qt::Key_F1)}});
 }
 

@@ -68,7 +68,7 @@ TEST_F(EditKeys, OnlyDigitsAndOnePointPass)
     }
 }
 
-// Keys that would move the cursor, the focus or paste do nothing at all.
+// Keys that would move the cursor or paste do nothing at all (Tab: KeyboardTest.cpp).
 TEST_F(EditKeys, NavigationTabAndCtrlKeysAreConsumed)
 {
     Started();
@@ -81,8 +81,6 @@ TEST_F(EditKeys, NavigationTabAndCtrlKeysAreConsumed)
         QString typed;
     };
     const Case cases[] = {
-        {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t"},
-        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, {}},
         {"Home", Qt::Key_Home, Qt::NoModifier, {}},
         {"End", Qt::Key_End, Qt::NoModifier, {}},
         {"Up", Qt::Key_Up, Qt::NoModifier, {}},

@@ -138,7 +138,8 @@ protected:
         QStringList left;
         for (auto it = word.globalMatch(outside); it.hasNext();) {
             const QString w = it.next().captured();
-            if (!number.match(w).hasMatch() && !kept.contains(w) && w.contains(QRegularExpression("\\p{L}")))
+            // A lone letter is a key of a shortcut ("Ctrl+K"), not a word.
+            if (!number.match(w).hasMatch() && !kept.contains(w) && w.size() > 1 && w.contains(QRegularExpression("\\p{L}")))
                 left << w;
         }
         return left.join(' ');

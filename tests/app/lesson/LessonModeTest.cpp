@@ -98,8 +98,10 @@ TEST_F(LessonMode, HidesAndLocksExactlyTheNamedControlsAndShowsAnEmptyField)
     const int psthRuns = f.Runs().Psth;
 
     const std::string controls = Controls(f);
-    for (const char* hidden : {"RadiusOfReceptiveField", "ExponentialDecay", "DistanceToSoma", "Speed", "Period"})
+    for (const char* hidden : {"ExponentialDecay", "DistanceToSoma", "Speed", "Period"})
         EXPECT_NE(controls.find(std::string(hidden) + " \"\" off bar hidden off"), std::string::npos) << controls;
+    // The empty field shows the radius: its value is no secret, and it follows the others.
+    EXPECT_NE(controls.find("RadiusOfReceptiveField \"106\" off bar shown off"), std::string::npos) << controls;
     EXPECT_NE(controls.find("RadiusOfStimulus \"12\" off bar shown off"), std::string::npos) << controls;
     for (const char* free : {"StimulusXOffset", "StimulusYOffset", "SpontaneousActivity", "TimeScale", "PSTHbegin"})
         EXPECT_NE(controls.find(std::string(free) + " \""), std::string::npos);
@@ -115,7 +117,7 @@ TEST_F(LessonMode, HidesAndLocksExactlyTheNamedControlsAndShowsAnEmptyField)
     EXPECT_FALSE(f.findChild<QAction*>("menuLoadNeuronParameters")->isEnabled());
 
     ClickTab(f, Page(f, "ReceptiveFieldTabSheet"));
-    EXPECT_EQ(f.Pictures().ReceptiveField, EmptyFieldPicture(f.model().RadiusOfReceptiveField));
+    EXPECT_EQ(f.Pictures().ReceptiveField, EmptyFieldPicture(f.model().RadiusOfReceptiveField, qRgb(0, 0, 255)));
     EXPECT_EQ(Picture(f)->Picture(), f.Pictures().ReceptiveField);
     // The stimulus and the PSTH work as usual.
     SetTextAndCommit(f, Param::StimulusXOffset, "40");
@@ -206,7 +208,7 @@ TEST_F(LessonMode, MarksByMouseAndByKeysOnTheFieldTabOnly)
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(102, 397)); // on the OFF mark: removes it
     EXPECT_EQ(Session().Map.Marks, (std::vector<MapMark>{{10, 10, true}}));
     // The marks are drawn over the empty field.
-    EXPECT_NE(f.Pictures().ReceptiveField, EmptyFieldPicture(f.model().RadiusOfReceptiveField));
+    EXPECT_NE(f.Pictures().ReceptiveField, EmptyFieldPicture(f.model().RadiusOfReceptiveField, qRgb(0, 0, 255)));
     EXPECT_EQ(f.Pictures().ReceptiveField.pixel(260, 240), qRgb(255, 255, 255));
 
     // The cursor is where the last click was (102, 397); the keys move it and mark there.
@@ -286,7 +288,7 @@ TEST_F(LessonMode, RevealIsOfferedOnlyWhenTheLessonAllowsIt)
     EXPECT_FALSE(f.findChild<QAction*>("menuRevealField")->isEnabled());
     Action(f, "menuRevealField")->trigger();
     EXPECT_FALSE(Session().Revealed);
-    EXPECT_EQ(f.Pictures().ReceptiveField, EmptyFieldPicture(f.model().RadiusOfReceptiveField));
+    EXPECT_EQ(f.Pictures().ReceptiveField, EmptyFieldPicture(f.model().RadiusOfReceptiveField, qRgb(0, 0, 255)));
 }
 
 TEST_F(LessonMode, SeededNeuronIsTheSameForTheSameSeed)
@@ -328,28 +330,6 @@ TEST_F(LessonMode, TheExperimentRunsAndLeavesTheLockedRangeLocked)
     // A lesson that does not hide the field shows it, and its values.
     EXPECT_EQ(EditOf(f, Param::Speed)->text(), "2");
     EXPECT_EQ(EditOf(f, Param::Speed)->echoMode(), QLineEdit::Normal);
-}
-
-TEST(LessonMarks, JudgedAgainstAHandMadeField)
-{
-    // A green centre of radius 20 in a red ring to radius 40, black outside.
-    QImage field(ImageWidth, ImageHeight, QImage::Format_RGB32);
-    for (int y = 0; y < ImageHeight; ++y)
-        for (int x = 0; x < ImageWidth; ++x) {
-            const double r = std::hypot(x - 250.0, y - 250.0);
-            field.setPixel(x, y, r < 20 ? qRgb(0, 200, 0) : r < 40 ? qRgb(200, 0, 0) : qRgb(0, 0, 0));
-        }
-    std::vector<MapMark> marks{{0, 0, true},   {15, 0, true},  {0, 30, true},   // right, right, wrong
-                               {0, -30, false}, {5, 5, false}, {100, 0, false}}; // right, wrong, wrong
-    const MapScore score = JudgeMarks(marks, field);
-    EXPECT_EQ(score.Right, 3);
-    EXPECT_EQ(score.Made, 6);
-    EXPECT_EQ(score.TrueCentreRadius, 20);
-    EXPECT_EQ(score.MarkedCentreRadius, 30);
-    std::vector<bool> right;
-    for (const MapMark& m : marks)
-        right.push_back(m.Right);
-    EXPECT_EQ(right, (std::vector<bool>{true, true, false, true, false, false}));
 }
 
 } // namespace

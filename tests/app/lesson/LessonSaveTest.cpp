@@ -17,6 +17,8 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -206,6 +208,42 @@ TEST(LessonDialogShows, AnOpenLessonAndGivesItBackUnchanged)
     Part<QGroupBox>(d, "LessonRandomGroup")->setChecked(false);
     EXPECT_FALSE(d.Result().RandomSeedAsked);
     EXPECT_TRUE(d.Result().RandomRanges.empty());
+}
+
+} // namespace
+} // namespace virelon::test
+
+namespace virelon::test {
+namespace {
+
+// The dialog says how many neurons its ranges allow as the teacher sets them, and warns while a
+// class of 30 would likely share some.
+TEST(LessonDialogShows, HowManyNeuronsTheRangesAllow)
+{
+    Lesson l;
+    l.RandomSeedAsked = true;
+    l.RandomRanges = {{Param::DistanceToSoma, 5, 30}, {Param::Speed, 4, 12}};
+    LessonDialog d(nullptr, l, Model{});
+    auto* count = Part<QLabel>(d, "LessonNeuronCount");
+    const QString few = count->text();
+    EXPECT_TRUE(few.contains(QLocale().toString(234))) << few.toStdString();
+    EXPECT_TRUE(few.contains(QStringLiteral("class of 30"))) << few.toStdString();
+
+    // Drawing the decay too (0.01 to 0.09: 81 steps) gives enough, and the warning goes.
+    Part<QCheckBox>(d, "LessonRangeExponentialDecay")->setChecked(true);
+    Part<QDoubleSpinBox>(d, "LessonRangeLowExponentialDecay")->setValue(0.01);
+    Part<QDoubleSpinBox>(d, "LessonRangeHighExponentialDecay")->setValue(0.09);
+    const QString enough = count->text();
+    EXPECT_TRUE(enough.contains(QLocale().toString(26 * 9 * 81))) << enough.toStdString();
+    EXPECT_FALSE(enough.contains(QStringLiteral("class of 30"))) << enough.toStdString();
+
+    // One neuron for all says so; without a neuron of each student's own there is nothing to count.
+    for (const char* name : {"LessonRangeExponentialDecay", "LessonRangeDistanceToSoma"})
+        Part<QCheckBox>(d, name)->setChecked(false);
+    Part<QDoubleSpinBox>(d, "LessonRangeHighSpeed")->setValue(4);
+    EXPECT_TRUE(count->text().contains(QStringLiteral("every student gets the same"))) << count->text().toStdString();
+    Part<QGroupBox>(d, "LessonRandomGroup")->setChecked(false);
+    EXPECT_TRUE(count->isHidden());
 }
 
 } // namespace

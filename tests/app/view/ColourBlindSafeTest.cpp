@@ -57,7 +57,7 @@ TEST_F(ColourBlindSafe, TheViewMenuSitsBetweenEditAndHelpWithTheChoiceFirst)
     QStringList titles;
     for (QAction* a : form->menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "E&xperiment", "&Help"}));
     QMenu* view = Find<QMenu>("MenuView");
     ASSERT_FALSE(view->actions().isEmpty());
     EXPECT_EQ(view->actions().first(), Choice());

@@ -1,0 +1,238 @@
+#include "Simulation.h"
+
+#include "batch/DerivedValues.h"
+#include "batch/FileChecks.h"
+#include "model/Errors.h"
+#include "model/NumberText.h"
+#include "persistence/Lesson.h"
+#include "persistence/Settings.h"
+#include "simulation/FieldTable.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace virelon::python {
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// A folder or a FIFO would find no parameters, or wait for a writer, as in the companion.
+void CheckReadable(const std::string& path)
+{
+    if (const std::string problem = batch::InputProblem(path); !problem.empty())
+        throw UnableToReadFileError(path, problem);
+}
+
+// The exact number behind each text of sim::AnalysisValues.
+double ExactValue(const sim::SummationAnalysis& a, const std::string& name)
+{
+    const sim::SummationMeasures& m = a.Measures;
+    const sim::DogFit& f = a.Fit;
+    const std::pair<const char*, double> exact[] = {
+        {"PreferredRadius", m.PreferredRadius.Value},
+        {"PeakResponse", m.PeakResponse.Value},
+        {"LargestRadiusResponse", m.LargestRadiusResponse.Value},
+        {"SuppressionIndex", m.SuppressionIndex.Value},
+        {"Radius95", m.Radius95.Value},
+        {"FitR0", f.Parameters.R0},
+        {"FitKc", f.Parameters.Kc},
+        {"FitWc", f.Parameters.Wc},
+        {"FitKs", f.Parameters.Ks},
+        {"FitWs", f.Parameters.Ws},
+        {"FitRSquared", f.RSquared},
+        {"FitKcStandardError", f.StandardErrors.Kc},
+        {"FitWcStandardError", f.StandardErrors.Wc},
+        {"FitKsStandardError", f.StandardErrors.Ks},
+        {"FitWsStandardError", f.StandardErrors.Ws},
+    };
+    for (const auto& [n, v] : exact)
+        if (name == n)
+            return v;
+    return NaN;
+}
+
+// The values a window started without a settings file holds.
+ParameterSet Defaults()
+{
+    ParameterSet set;
+    for (const ParameterRange& r : ParameterRanges)
+        set[r.Id] = r.Default;
+    return set;
+}
+
+} // namespace
+
+// The stand-in has computed the defaults; their stimulus covers the field.
+Simulation::Simulation() : requested_(Defaults()), settled_(true), covered_(true) {}
+
+void Simulation::Apply(const ParameterSet& values, std::optional<std::int32_t> begin, std::optional<std::int32_t> end)
+{
+    window_.Restart();
+    Model& m = window_.model();
+    ApplyParameterSet(m, values);
+    m.TurnOffSignalPSTHResponse = turnOff_;
+    m.ShownImage = DefaultShownImage;
+    try {
+        covered_ = window_.Apply(begin, end);
+    } catch (...) {
+        window_.ForgetFieldPlanes();
+        settled_ = false;
+        throw;
+    }
+}
+
+void Simulation::EnsureSettled()
+{
+    if (settled_)
+        return;
+    Apply(requested_, {}, {});
+    settled_ = true;
+}
+
+void Simulation::Set(const ParameterSet& values)
+{
+    settled_ = false;
+    Apply(values, {}, {});
+    requested_ = values;
+    settled_ = true;
+}
+
+void Simulation::LoadFile(const std::string& path)
+{
+    CheckReadable(path);
+    Model read; // the values only: its planes are never touched
+    LoadParameterFile(read, path);
+    SetAsRead(read);
+}
+
+void Simulation::SetAsRead(const Model& read)
+{
+    const std::int32_t before = turnOff_;
+    turnOff_ = read.TurnOffSignalPSTHResponse;
+    try {
+        Set(ParameterSetOf(read));
+    } catch (...) {
+        turnOff_ = before;
+        throw;
+    }
+}
+
+void Simulation::LoadLesson(const std::string& path, std::optional<std::uint32_t> seed)
+{
+    CheckReadable(path);
+    const Lesson lesson = ReadLesson(path);
+    Model read;
+    LoadParameterFile(read, path);
+    if (DrawsNeuron(lesson)) {
+        if (!seed)
+            throw std::invalid_argument("This lesson gives each student a neuron of their own: give a seed (a "
+                                        "whole number from 0 to 4294967295).");
+        DrawRandomNeuron(read, lesson, *seed);
+    }
+    SetAsRead(read);
+}
+
+ParameterSet Simulation::Settled()
+{
+    EnsureSettled();
+    return ParameterSetOf(window_.model());
+}
+
+bool Simulation::StimulusCoversField()
+{
+    EnsureSettled();
+    return covered_;
+}
+
+std::vector<double> Simulation::Psth()
+{
+    EnsureSettled();
+    return window_.model().PSTHOutput;
+}
+
+std::vector<std::pair<std::string, double>> Simulation::Derived()
+{
+    EnsureSettled();
+    std::vector<std::pair<std::string, double>> values;
+    for (const batch::DerivedValue& v : batch::DerivedValues)
+        values.emplace_back(v.Name, v.Of(window_.model()));
+    return values;
+}
+
+namespace {
+// A plane (column after column) in the picture's order (row after row).
+template <typename Read>
+std::vector<double> InPictureOrder(Read read)
+{
+    std::vector<double> picture(PixelCount);
+    for (int x = 0; x < ImageWidth; ++x)
+        for (int y = 0; y < ImageHeight; ++y)
+            picture[static_cast<std::size_t>(y) * ImageWidth + x] = read(PixelIndex(x, y));
+    return picture;
+}
+} // namespace
+
+std::vector<double> Simulation::FieldWeights()
+{
+    EnsureSettled();
+    const sim::FieldWeights weights(window_.model());
+    return InPictureOrder([&](int p) { return weights[p]; });
+}
+
+std::vector<double> Simulation::StimulusMask()
+{
+    EnsureSettled();
+    const Plane<double>& mask = window_.model().StimulusMask;
+    return InPictureOrder([&](int p) { return mask[static_cast<std::size_t>(p)]; });
+}
+
+Curve Simulation::RunSweep(std::optional<std::int32_t> begin, std::optional<std::int32_t> end)
+{
+    // The sweep leaves the stimulus at its last radius: whatever reads the neuron next applies
+    // the values asked for again.
+    settled_ = false;
+    Apply(requested_, begin, end);
+    Curve c;
+    try {
+        c.RadiiMissed = window_.RunSweep();
+    } catch (...) {
+        window_.ForgetFieldPlanes();
+        throw;
+    }
+    const Model& m = window_.model();
+    const sim::SummationCurve swept = sim::SweptCurve(m);
+    c.Radius = swept.Radius;
+    c.Response = swept.Response;
+    c.Begin = m.PSTHbegin;
+    c.End = m.PSTHend;
+    return c;
+}
+
+Curve Simulation::Experiment(std::optional<std::int32_t> begin, std::optional<std::int32_t> end)
+{
+    return RunSweep(begin, end);
+}
+
+Analysis Simulation::Analyse(std::optional<std::int32_t> begin, std::optional<std::int32_t> end)
+{
+    Analysis a;
+    a.Swept = RunSweep(begin, end);
+    const sim::SummationAnalysis analysis = sim::AnalyseCurve(sim::SweptCurve(window_.model()));
+    a.Texts = sim::AnalysisValues(analysis);
+    for (const auto& [name, text] : a.Texts) {
+        double value = NaN;
+        if (!text.starts_with("undefined")) {
+            value = ExactValue(analysis, name);
+            // A measure added to the analysis after this list: its six digits are all there is.
+            if (std::isnan(value))
+                value = TextToFloat(text);
+        }
+        a.Values.emplace_back(name, value);
+    }
+    a.Hint = analysis.Hint;
+    return a;
+}
+
+} // namespace virelon::python
