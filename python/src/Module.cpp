@@ -110,6 +110,34 @@ py::dict CurveDict(const virelon::python::Curve& c)
     return d;
 }
 
+template <typename T>
+py::array_t<T> ArrayOf(const std::vector<T>& values)
+{
+    py::array_t<T> a(static_cast<py::ssize_t>(values.size()));
+    std::copy(values.begin(), values.end(), a.mutable_data());
+    return a;
+}
+
+py::dict ProbesDict(const virelon::python::Probes& p)
+{
+    py::dict d;
+    d["x"] = Array(p.X);
+    d["y"] = Array(p.Y);
+    d["response"] = Array(p.Mean);
+    d["begin"] = p.Begin;
+    d["end"] = p.End;
+    d["steps_missed"] = p.StepsMissed;
+    d["spontaneous_activity"] = p.Spontaneous;
+    return d;
+}
+
+spikes::TrialSettings Trials(int trials, long long seed, double refractory)
+{
+    if (seed < 0 || seed > 4294967295LL)
+        throw std::invalid_argument("the seed must be a whole number from 0 to 4294967295");
+    return {trials, static_cast<std::uint32_t>(seed), refractory};
+}
+
 // One neuron and the lock that lets one call at a time compute on it.
 struct Neuron {
     Simulation sim;
@@ -211,6 +239,54 @@ PYBIND11_MODULE(_core, m)
         .def("derived", [](Neuron& n) { return n.Locked([](Simulation& s) { return s.Derived(); }); })
         .def("field_weights", [](Neuron& n) { return Picture(n.Locked([](Simulation& s) { return s.FieldWeights(); })); })
         .def("stimulus_mask", [](Neuron& n) { return Picture(n.Locked([](Simulation& s) { return s.StimulusMask(); })); })
+        .def("probe",
+             [](Neuron& n, const std::string& kindName, double size, std::optional<double> step, double angle,
+                std::optional<double> from, std::optional<double> to, int steps, std::optional<long long> begin,
+                std::optional<long long> end) {
+                 const exp::Kind kind = kindName == "profile" ? exp::Kind::Profile
+                                        : kindName == "map"   ? exp::Kind::Map
+                                                              : exp::Kind::Frequency;
+                 exp::Settings s = exp::DefaultSettings(kind);
+                 s.Size = size;
+                 s.Step = step.value_or(s.Step);
+                 s.Angle = angle;
+                 if (from)
+                     s.From = from;
+                 if (to)
+                     s.To = to;
+                 s.Steps = steps;
+                 const auto b = Point(begin, "begin"), e = Point(end, "end");
+                 return ProbesDict(n.Locked([&](Simulation& sim) { return sim.Probe(kind, s, b, e); }));
+             })
+        .def("spikes",
+             [](Neuron& n, int trials, long long seed, double refractory) {
+                 const spikes::SpikeTrains t =
+                     n.Locked([&](Simulation& s) { return s.Spikes(Trials(trials, seed, refractory)); });
+                 py::list out;
+                 for (int i = 0; i < t.TrialCount(); ++i) {
+                     const std::span<const double> spikes = t.Trial(i);
+                     out.append(Array(std::vector<double>(spikes.begin(), spikes.end())));
+                 }
+                 return out;
+             })
+        .def("counted_psth",
+             [](Neuron& n, int trials, long long seed, double refractory, double width) {
+                 const spikes::CountedPsth c = n.Locked(
+                     [&](Simulation& s) { return s.CountedPsth(Trials(trials, seed, refractory), width); });
+                 std::vector<double> start, end;
+                 for (int j = 0; j < c.BinCount(); ++j) {
+                     start.push_back(c.BinStart(j));
+                     end.push_back(c.BinEnd(j));
+                 }
+                 py::dict d;
+                 d["bin_start"] = Array(start);
+                 d["bin_end"] = Array(end);
+                 d["spikes"] = ArrayOf(c.Counts);
+                 d["frequency"] = Array(c.Frequency);
+                 d["rate"] = Array(c.Rate);
+                 d["trials"] = c.Trials;
+                 return d;
+             })
         .def("experiment",
              [](Neuron& n, std::optional<long long> begin, std::optional<long long> end) {
                  const auto b = Point(begin, "begin"), e = Point(end, "end");

@@ -6,6 +6,7 @@
 #include "model/NumberText.h"
 #include "persistence/Lesson.h"
 #include "persistence/Settings.h"
+#include "experiments/ProbeResponses.h"
 #include "simulation/FieldTable.h"
 
 #include <cmath>
@@ -233,6 +234,44 @@ Analysis Simulation::Analyse(std::optional<std::int32_t> begin, std::optional<st
     }
     a.Hint = analysis.Hint;
     return a;
+}
+
+Probes Simulation::Probe(exp::Kind kind, const exp::Settings& settings, std::optional<std::int32_t> begin,
+                         std::optional<std::int32_t> end)
+{
+    // The steps leave the field's time axis in the model: the next read applies the values again.
+    settled_ = false;
+    Apply(requested_, begin, end);
+    window_.ExchangeReversedRange();
+    Model& m = window_.model();
+    exp::ProbeResponses responses(m);
+    const std::vector<exp::Step> steps = exp::PlanOf(kind, settings, m.RadiusOfReceptiveField);
+    Probes p;
+    p.Mean = exp::RunSteps(responses, steps, [&](std::size_t) {
+        p.StepsMissed += !responses.LastCovered();
+        return true;
+    });
+    for (const exp::Step& step : steps) {
+        p.X.push_back(step.X);
+        p.Y.push_back(step.Y);
+    }
+    p.Begin = m.PSTHbegin;
+    p.End = m.PSTHend;
+    p.Spontaneous = responses.Spontaneous();
+    return p;
+}
+
+spikes::SpikeTrains Simulation::Spikes(const spikes::TrialSettings& settings)
+{
+    EnsureSettled();
+    const Model& m = window_.model();
+    return spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, settings);
+}
+
+spikes::CountedPsth Simulation::CountedPsth(const spikes::TrialSettings& settings, double binWidth)
+{
+    const spikes::SpikeTrains trains = Spikes(settings);
+    return spikes::CountSpikes(trains, window_.model().PSTHOutput, binWidth);
 }
 
 } // namespace virelon::python

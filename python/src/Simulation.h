@@ -5,6 +5,9 @@
 // bits for the same file and can run on any thread, one call at a time (the caller locks).
 
 #include "batch/WindowStandIn.h"
+#include "experiments/Plans.h"
+#include "spikes/CountedPsth.h"
+#include "spikes/SpikeTrains.h"
 #include "model/ParameterSet.h"
 #include "simulation/SummationAnalysis.h"
 
@@ -29,6 +32,15 @@ struct Analysis {
     std::vector<std::pair<std::string, double>> Values;
     std::vector<std::pair<std::string, std::string>> Texts;
     std::string Hint;
+};
+
+// The steps of the profile, the 2-D map or the frequency tuning: where each one's stimulus lay
+// (position, x and y offset, or bar width) and its mean.
+struct Probes {
+    std::vector<double> X, Y, Mean;
+    std::int32_t Begin = 0, End = 0;
+    int StepsMissed = 0; // steps whose stimulus covered no field point
+    double Spontaneous = 0;
 };
 
 class Simulation {
@@ -60,6 +72,14 @@ public:
     // The variable-radius experiment; `begin` and `end` stand in for the file's range.
     Curve Experiment(std::optional<std::int32_t> begin, std::optional<std::int32_t> end);
     Analysis Analyse(std::optional<std::int32_t> begin, std::optional<std::int32_t> end);
+
+    // The profile, map or frequency tuning with these settings, as virelon-batch runs them.
+    Probes Probe(exp::Kind kind, const exp::Settings& settings, std::optional<std::int32_t> begin,
+                 std::optional<std::int32_t> end);
+
+    // Spike trains drawn from the PSTH, and the PSTH counted from them.
+    spikes::SpikeTrains Spikes(const spikes::TrialSettings& settings);
+    spikes::CountedPsth CountedPsth(const spikes::TrialSettings& settings, double binWidth);
 
 private:
     // The model holds the values asked for as the window applies them, the PSTH computed.

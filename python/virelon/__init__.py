@@ -12,9 +12,11 @@ Parameter studies over a Dask cluster: :func:`virelon.study`.
 
 from .neuron import (
     Analysis,
+    CountedPsth,
     Experiment,
     Neuron,
     PARAMETERS,
+    Steps,
     VirelonError,
     number_text,
 )
@@ -22,9 +24,11 @@ from .study import study
 
 __all__ = [
     "Analysis",
+    "CountedPsth",
     "Experiment",
     "Neuron",
     "PARAMETERS",
+    "Steps",
     "VirelonError",
     "number_text",
     "study",

@@ -97,6 +97,57 @@ class Experiment:
         )
 
 
+class Steps:
+    """The steps of a profile, a 2-D map or a frequency tuning: where each stimulus lay and the
+    mean spike frequency it gave over the PSTH points ``begin`` <= k < ``end``.
+
+    - profile: ``position`` (pixels along the line through the centre) and ``response``;
+    - map: ``x`` and ``y`` (the disc's offsets, y upwards, top row first) and ``response``;
+    - frequency: ``bar_width`` (pixels) and ``response``.
+
+    ``steps_missed`` counts the steps whose stimulus covered no field point (their mean is the
+    ``spontaneous_activity``). Iterating gives the coordinates, then ``response``."""
+
+    def __init__(self, kind, result):
+        self.kind = kind
+        self.response = result["response"]
+        self.begin = result["begin"]
+        self.end = result["end"]
+        self.steps_missed = result["steps_missed"]
+        self.spontaneous_activity = result["spontaneous_activity"]
+        if kind == "profile":
+            self.position = result["x"]
+            self._axes = (self.position,)
+        elif kind == "map":
+            self.x, self.y = result["x"], result["y"]
+            self._axes = (self.x, self.y)
+        else:
+            self.bar_width = result["x"]
+            self._axes = (self.bar_width,)
+
+    def __iter__(self):
+        return iter(self._axes + (self.response,))
+
+    def __len__(self):
+        return len(self._axes) + 1
+
+    def __repr__(self):
+        return f"Steps({self.kind}, {len(self.response)} steps, points {self.begin} to {self.end})"
+
+
+class CountedPsth:
+    """The PSTH counted from spike trains, per bin [``bin_start``, ``bin_end``): ``spikes`` over
+    all trials, ``frequency`` (spikes per time unit per trial) and ``rate`` (the PSTH floored at
+    zero, averaged over the bin)."""
+
+    def __init__(self, result):
+        for key in ("bin_start", "bin_end", "spikes", "frequency", "rate", "trials"):
+            setattr(self, key, result[key])
+
+    def __repr__(self):
+        return f"CountedPsth({len(self.spikes)} bins, {self.trials} trials)"
+
+
 class Analysis:
     """The area-summation analysis of the experiment's curve, as ``virelon-batch analyse``
     prints it. ``values``: name -> exact number (NaN where the curve does not define it);
@@ -218,6 +269,48 @@ class Neuron:
         """The experiment's curve summarised, as ``virelon-batch analyse`` does. Returns an
         :class:`Analysis`."""
         return Analysis(self._sim.analyse(_point("begin", begin), _point("end", end)))
+
+    def profile(self, size=3, step=2, angle=0, start=None, stop=None, begin=None, end=None):
+        """The field's profile: a disc of radius ``size`` moved in steps of ``step`` pixels
+        along the line at ``angle`` degrees (anticlockwise from rightwards) through the centre,
+        from ``start`` to ``stop`` (by default from where the disc has just left the field to
+        the mirror of that), as ``virelon-batch profile`` runs it. Returns :class:`Steps`."""
+        return self._steps("profile", size, step, angle, start, stop, 32, begin, end)
+
+    def map(self, size=3, step=5, begin=None, end=None):
+        """The 2-D response map: the disc on a grid of ``step`` pixels over the field's square,
+        as ``virelon-batch map`` runs it. Returns :class:`Steps` (top row first)."""
+        return self._steps("map", size, step, 0, None, None, 32, begin, end)
+
+    def frequency(self, start=2, stop=256, steps=32, begin=None, end=None):
+        """Spatial-frequency tuning: a centred grating of ``steps`` bar widths from ``start`` to
+        ``stop`` pixels in logarithmic steps, as ``virelon-batch frequency`` runs it. Returns
+        :class:`Steps`."""
+        return self._steps("frequency", 3, None, 0, start, stop, steps, begin, end)
+
+    def _steps(self, kind, size, step, angle, start, stop, steps, begin, end):
+        real = lambda name, v: None if v is None else _real(name, v)
+        result = self._sim.probe(
+            kind, _real("size", size), real("step", step), _real("angle", angle), real("start", start),
+            real("stop", stop), _whole("steps", steps), _point("begin", begin), _point("end", end),
+        )
+        return Steps(kind, result)
+
+    def spikes(self, trials=20, seed=1, refractory=0):
+        """Spike trains drawn from the PSTH as the rate (an inhomogeneous Poisson process, the
+        rate floored at zero, with an optional absolute ``refractory`` period in time units),
+        the same for the same ``seed`` on every machine, as ``virelon-batch spikes`` draws
+        them: one float64 array of spike times per trial."""
+        return self._sim.spikes(_whole("trials", trials), _seed(seed), _real("refractory", refractory))
+
+    def counted_psth(self, bin_width=3, trials=20, seed=1, refractory=0):
+        """The PSTH counted from :meth:`spikes` in bins of ``bin_width`` time units, as
+        ``virelon-batch spikes --bin`` counts it. Returns :class:`CountedPsth`."""
+        return CountedPsth(
+            self._sim.counted_psth(
+                _whole("trials", trials), _seed(seed), _real("refractory", refractory), _real("bin_width", bin_width)
+            )
+        )
 
     def __repr__(self):
         p = self.requested()

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "model/PresentationSize.h"
 
+#include "app/spikes/SpikesPage.h"
 #include "app/tabs/AboutTab.h"
 #include "app/tabs/ExperimentTab.h"
 #include "app/tabs/PsthTab.h"
@@ -14,10 +15,13 @@
 #include "controls/WrappingTabBar.h"
 #include "model/Errors.h"
 #include "model/NumberText.h"
+#include "model/ParameterLabels.h"
+#include "persistence/Lesson.h"
 #include "persistence/Settings.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -114,10 +118,31 @@ void TVirelonMainForm::FormCreate()
     experimentTab_ = std::make_unique<ExperimentTab>(*NeuronPageControl, *this);
     psthTab_ = std::make_unique<PsthTab>(*NeuronPageControl, *this);
     aboutTab_ = std::make_unique<AboutTab>(*NeuronPageControl);
+    spikesTab_ = std::make_unique<SpikesPage>(
+        *NeuronPageControl,
+        SpikesWindow{m, *shown_, *dialogs_, FileSaveDialog,
+                     [this] {
+                         if (m.PSTHStale)
+                             CalculatePeriStimulusTimeHistogramButtonClick();
+                     },
+                     [this] {
+                         std::vector<std::string> hidden;
+                         for (Param p : HiddenFieldParameters)
+                             if (lesson_ && lesson_->Hides(p))
+                                 hidden.emplace_back(LabelOf(p).CodeName);
+                         return hidden;
+                     }});
     BuildKeptControls();
     NeuronPageControl->setCurrentWidget(psthTab_->Page()); // the page active when the window is made
     BuildLegend(client);
     BuildMenus();
+    spikesTab_->AddMenuItems(*findChild<QMenu*>(QStringLiteral("MenuFile")), findChild<QAction*>(QStringLiteral("menuExit")),
+                             *findChild<QMenu*>(QStringLiteral("MenuEdit")), *findChild<QMenu*>(QStringLiteral("MenuView")));
+    // Taken away while shown: the PSTH tab, whose PSTH the trials came from, takes its place.
+    spikesTab_->Leaving = [this] {
+        NeuronPageControl->setCurrentWidget(psthTab_->Page());
+        NeuronPageControlChange();
+    };
     SetLessonCommandsEnabled();
     BuildTabKeys();
     ApplyTooltips(*this, m);
@@ -165,6 +190,7 @@ void TVirelonMainForm::FormCreate()
     if (!read.Readable)
         startupMessage_ = ErrorText(UnreadableSettingsNotice(m.SettingsFileName, read.Reason));
     ReadKeptCurves();
+    spikesTab_->ReadSettings(m.SettingsFileName);
     experimentTab_->SetShowAnalysisChecked(m.ShowAnalysis != 0);
     ColourBlindSafeAction->setChecked(m.ColourBlindSafe != 0);
     presentationSizeAtStart_ = OfferedPresentationSize(m.PresentationSize);
@@ -219,8 +245,20 @@ void TVirelonMainForm::Timer1Timer()
     ApplyStateToControls();
     m.StartupDone = 1;
     setWindowTitle(tr("Virelon"));
+    // The Spikes tab, when it was the one shown at the last close (the settings keep the PSTH tab).
+    if (spikesTab_->TabOn() && spikesTab_->Settings().TabShown && m.ShownImage == 3) {
+        QSignalBlocker block(NeuronPageControl);
+        NeuronPageControl->setCurrentWidget(spikesTab_->Page());
+        ShowSpikesTab();
+    }
     if (!lessonAtStart_.isEmpty())
         OpenLesson(std::exchange(lessonAtStart_, QString()));
+}
+
+void TVirelonMainForm::ShowSpikesTab()
+{
+    m.ShownImage = ShownPictures::SpikesImage;
+    spikesTab_->Shown();
 }
 
 void TVirelonMainForm::NeuronPageControlChange()
@@ -251,6 +289,8 @@ void TVirelonMainForm::NeuronPageControlChange()
     } else if (page == experimentTab_->Page()) {
         m.ShownImage = 4;
         shown_->Show(4);
+    } else if (page == spikesTab_->Page()) {
+        ShowSpikesTab();
     }
 }
 
@@ -308,10 +348,17 @@ void TVirelonMainForm::FormClose()
     // A lesson's neuron is the student's, not the user's: the settings keep the values from before.
     if (lesson_)
         lesson_->Before.RestoreInto(m);
+    // The Spikes tab shows the PSTH's trials: the specified key keeps the PSTH tab, the tab's own
+    // section that it was the Spikes tab.
+    const bool spikesShown = NeuronPageControl->currentWidget() == spikesTab_->Page();
+    if (spikesShown)
+        m.ShownImage = 3;
+    spikesTab_->SetShownAtClose(spikesShown);
     if (settingsWritable_ && !m.SettingsFileName.empty()) {
         if (installation_.SettingsInConfigurationFolder)
             CreateSettingsFolder(m.SettingsFileName);
         WriteSettings(m, m.SettingsFileName);
+        spikesTab_->WriteSettings(m.SettingsFileName);
     }
 }
 

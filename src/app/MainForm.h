@@ -51,6 +51,7 @@ class AboutTab;
 class ExperimentTab;
 class ReceptiveFieldTab;
 class PsthTab;
+class SpikesPage;
 class StimulusTab;
 
 class TVirelonMainForm : public QMainWindow, public ExperimentHost {
@@ -98,6 +99,7 @@ public:
     using StoredPictures = ShownPictures::Stored;
     const StoredPictures& Pictures() const { return shown_->Pictures(); }
     const ShownPictures& Shown() const { return *shown_; }
+    const SpikesPage& Spikes() const { return *spikesTab_; }
     // How often each computation has run: the picture's description tells a picture never drawn
     // from one drawn, and only this tells a computation left out from one that gave the same result.
     struct ComputationRuns {
@@ -118,6 +120,8 @@ private:
     void Timer1Timer();
     void NeuronPageControlChange();
     void MenuAboutClick();
+    // The Spikes tab selected, by the user or at start.
+    void ShowSpikesTab();
     void menuExitClick();
     void ApplyStateToControls();
 
@@ -182,6 +186,8 @@ private:
     std::unique_ptr<ExperimentTab> experimentTab_;
     std::unique_ptr<PsthTab> psthTab_;
     std::unique_ptr<AboutTab> aboutTab_;
+    // After the specified pages (spikes/SpikesPage.h).
+    std::unique_ptr<SpikesPage> spikesTab_;
 
     // Components.
     ImageView* OutputImage = nullptr;

@@ -37,35 +37,42 @@ std::string FigureFileName(const std::string& dialogName, int filterIndex)
     return ChangeFileExt(dialogName, extension);
 }
 
-QByteArray FigureSvg(const pictures::Figure& figure)
+PaintedFigure PaintedFigureOf(const pictures::Figure& figure)
+{
+    return {figure.Size(), figure.Title(), figure.Caption(), [&figure](QPainter& p) { figure.Paint(p); }};
+}
+
+namespace {
+
+QByteArray PaintedSvg(const PaintedFigure& figure)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QSizeF size = figure.Size();
+    const QSizeF size = figure.Size;
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     // One SVG unit a point: the file's width and height come out in millimetres on paper.
     svg.setResolution(72);
     svg.setSize(QSize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))));
     svg.setViewBox(QRectF(QPointF(0, 0), size));
-    svg.setTitle(figure.Title());
-    svg.setDescription(figure.Caption());
+    svg.setTitle(figure.Title);
+    svg.setDescription(figure.Caption);
     QPainter painter(&svg);
     figure.Paint(painter);
     painter.end();
     return bytes;
 }
 
-QByteArray FigurePdf(const pictures::Figure& figure)
+QByteArray PaintedPdf(const PaintedFigure& figure)
 {
-    return PaintPdf(figure.Size(), figure.Title(), 1, [&figure](QPainter& painter, int) { figure.Paint(painter); });
+    return PaintPdf(figure.Size, figure.Title, 1, [&figure](QPainter& painter, int) { figure.Paint(painter); });
 }
 
-QByteArray FigurePng(const pictures::Figure& figure, int dotsPerInch)
+QByteArray PaintedPng(const PaintedFigure& figure, int dotsPerInch)
 {
     const double scale = dotsPerInch / 72.0;
-    const QSizeF size = figure.Size();
+    const QSizeF size = figure.Size;
     QImage image(static_cast<int>(std::ceil(size.width() * scale)), static_cast<int>(std::ceil(size.height() * scale)),
                  QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -86,18 +93,37 @@ QByteArray FigurePng(const pictures::Figure& figure, int dotsPerInch)
     return bytes;
 }
 
-QByteArray EncodeFigure(const pictures::Figure& figure, int filterIndex)
+} // namespace
+
+QByteArray FigureSvg(const pictures::Figure& figure) { return PaintedSvg(PaintedFigureOf(figure)); }
+QByteArray FigurePdf(const pictures::Figure& figure) { return PaintedPdf(PaintedFigureOf(figure)); }
+QByteArray FigurePng(const pictures::Figure& figure, int dotsPerInch)
+{
+    return PaintedPng(PaintedFigureOf(figure), dotsPerInch);
+}
+
+QByteArray EncodeFigure(const PaintedFigure& figure, int filterIndex)
 {
     if (filterIndex == FigureFilterPdf)
-        return FigurePdf(figure);
+        return PaintedPdf(figure);
     if (IsPng(filterIndex))
-        return FigurePng(figure, PngResolution(filterIndex));
-    return FigureSvg(figure);
+        return PaintedPng(figure, PngResolution(filterIndex));
+    return PaintedSvg(figure);
+}
+
+QByteArray EncodeFigure(const pictures::Figure& figure, int filterIndex)
+{
+    return EncodeFigure(PaintedFigureOf(figure), filterIndex);
+}
+
+void SaveFigure(const PaintedFigure& figure, const std::string& dialogName, int filterIndex)
+{
+    WriteBytesAtomically(FigureFileName(dialogName, filterIndex), EncodeFigure(figure, filterIndex));
 }
 
 void SaveFigure(const pictures::Figure& figure, const std::string& dialogName, int filterIndex)
 {
-    WriteBytesAtomically(FigureFileName(dialogName, filterIndex), EncodeFigure(figure, filterIndex));
+    SaveFigure(PaintedFigureOf(figure), dialogName, filterIndex);
 }
 
 } // namespace virelon

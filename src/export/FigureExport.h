@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <string>
 
 namespace virelon {
@@ -22,6 +23,17 @@ inline constexpr const char* FigureSaveFilter =
 
 // The dialog's name with its extension replaced by ".svg", ".pdf" or ".png".
 std::string FigureFileName(const std::string& dialogName, int filterIndex);
+
+// Any figure drawn in points: its size, the title and caption an SVG file names, and its drawing
+// with the top-left corner at the painter's origin.
+struct PaintedFigure {
+    QSizeF Size;
+    QString Title, Caption;
+    std::function<void(QPainter&)> Paint;
+};
+PaintedFigure PaintedFigureOf(const pictures::Figure& figure);
+QByteArray EncodeFigure(const PaintedFigure& figure, int filterIndex);
+void SaveFigure(const PaintedFigure& figure, const std::string& dialogName, int filterIndex);
 
 // The file bytes of the figure in the entry's format.
 QByteArray EncodeFigure(const pictures::Figure& figure, int filterIndex);

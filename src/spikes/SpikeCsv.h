@@ -10,15 +10,18 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace virelon::spikes {
 
 // One row per spike: the trial, numbered from 1, and the time in time units, trial after trial.
-std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::string_view program);
+// `hidden`: the code names of parameters a lesson hides, left out of the block.
+std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::string_view program,
+                              const std::vector<std::string>& hidden = {});
 
 // One row per bin: its start and end, the spikes counted in it over all trials, the counted
 // frequency and the floored rate's mean over the bin.
 std::string CountedPsthCsvText(const Model& m, const SpikeTrains& trains, const CountedPsth& counted,
-                               std::string_view program);
+                               std::string_view program, const std::vector<std::string>& hidden = {});
 
 } // namespace virelon::spikes

@@ -30,6 +30,7 @@ void ShownPictures::Create()
 void ShownPictures::Release()
 {
     stored_ = {};
+    drawSpikes_ = {};
     experimentBase_ = QImage();
     released_ = true;
 }
@@ -41,6 +42,7 @@ const QImage* ShownPictures::StoredPicture(int shownImage) const
     case 2: return &stored_.Stimulus;
     case 3: return &stored_.Psth;
     case 4: return &stored_.Experiment;
+    case SpikesImage: return drawSpikes_ ? &stored_.Spikes : nullptr;
     default: return nullptr;
     }
 }
@@ -238,6 +240,8 @@ void ShownPictures::PaletteChanged(bool sweepRunning)
     // PSTHs without drawing them.
     if (PsthShowsCurrent())
         PsthComputed();
+    if (drawSpikes_)
+        drawSpikes_(pictures::PaletteOf(m_), stored_.Spikes);
     // The range markers a range change put over the PSTH stay on it.
     if (rangeMarkersShown_)
         ShowRangeMarkers();
@@ -245,6 +249,16 @@ void ShownPictures::PaletteChanged(bool sweepRunning)
         MarksChanged();
     else
         Show(m_.ShownImage);
+}
+
+void ShownPictures::SpikesDrawn(std::function<void(const pictures::Palette&, QImage&)> draw)
+{
+    drawSpikes_ = std::move(draw);
+    if (released_)
+        return;
+    drawSpikes_(pictures::PaletteOf(m_), stored_.Spikes);
+    if (m_.ShownImage == SpikesImage)
+        view_.Assign(stored_.Spikes);
 }
 
 // --- The report ---

@@ -16,8 +16,12 @@
 #include "pictures/LabReport.h"
 #include "simulation/SummationAnalysis.h"
 
+#include "pictures/Palette.h"
+
 #include <QImage>
 #include <QMetaObject>
+
+#include <functional>
 
 #include <optional>
 #include <string>
@@ -40,7 +44,10 @@ class ShownPictures {
 public:
     struct Stored {
         QImage ReceptiveField, Stimulus, Psth, Experiment;
+        QImage Spikes; // the Spikes tab's raster and counted PSTH, once trials are drawn
     };
+    // What ShownImage is while the Spikes tab is shown: no specified picture has this number.
+    static constexpr int SpikesImage = 5;
 
     ShownPictures(Model& m, ImageView& view, const KeptCurves& kept);
     ~ShownPictures();
@@ -90,6 +97,10 @@ public:
     // The palette the model names changed: the pictures of the current results are drawn again
     // from what they were drawn from; nothing is computed again.
     void PaletteChanged(bool sweepRunning);
+    // The Spikes tab drew trials: `draw` paints its picture in a palette, now and whenever the
+    // palette changes; shown while the tab is.
+    void SpikesDrawn(std::function<void(const pictures::Palette&, QImage&)> draw);
+    bool SpikesShown() const { return static_cast<bool>(drawSpikes_); }
     // A lesson opened (the session), closed (null), its marks or cursor changed, or its field was
     // revealed: the field picture follows.
     void LessonChanged(const LessonSession* lesson);
@@ -133,6 +144,7 @@ private:
     std::optional<ParameterSet> psthDrawnWith_;
     std::optional<SweptExperiment> swept_;
     QImage experimentBase_; // the experiment picture (with any kept curves) without the analysis
+    std::function<void(const pictures::Palette&, QImage&)> drawSpikes_;
     bool rangeMarkersShown_ = false;
 };
 

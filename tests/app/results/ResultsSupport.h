@@ -34,12 +34,14 @@ protected:
     }
 
     // The object names of a menu's items, in order.
+    // The items the user sees: those of a view that is off are hidden.
     std::vector<std::string> MenuItems(const char* menuName) const
     {
         std::vector<std::string> names;
         if (auto* menu = form->findChild<QMenu*>(QString::fromUtf8(menuName)))
             for (QAction* a : menu->actions())
-                names.push_back(a->objectName().toStdString());
+                if (a->isVisible())
+                    names.push_back(a->objectName().toStdString());
         return names;
     }
 

@@ -1,0 +1,263 @@
+#include "pictures/SpikesPicture.h"
+
+#include "model/NumberText.h"
+#include "pictures/Figure.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QPainterPath>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <algorithm>
+#include <cmath>
+
+namespace virelon::pictures {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("SpikesPicture", text); }
+QString Number(double v, int decimals) { return QString::fromStdString(FloatToText(LabelRound(v, decimals))); }
+
+constexpr QRgb Silver = qRgb(192, 192, 192);
+constexpr QRgb Black = qRgb(0, 0, 0);
+
+// The phase colour of time t, as the PSTH colours its bars.
+QRgb PhaseColour(double t, const SpikesPictureInput& in, const Palette& palette)
+{
+    return t <= in.SignalOnDuration ? palette.signalOn : palette.signalOff;
+}
+
+struct Layout {
+    double Left, Right;
+    QRectF Raster, Strip, Counted;
+};
+
+// Both plots in `area` with text `u` high.
+Layout LayoutOf(const QRectF& area, double u)
+{
+    Layout l;
+    l.Left = area.left() + 4.2 * u;
+    l.Right = area.right() - 0.8 * u;
+    l.Raster = QRectF(l.Left, area.top() + 1.6 * u, l.Right - l.Left, area.height() * 0.40);
+    l.Strip = QRectF(l.Left, l.Raster.bottom() + 0.25 * u, l.Right - l.Left, 0.45 * u);
+    const double countedTop = l.Strip.bottom() + 2.6 * u;
+    l.Counted = QRectF(l.Left, countedTop, l.Right - l.Left, area.bottom() - 2.6 * u - countedTop);
+    return l;
+}
+
+// The stored picture's layout: 11-pixel text over the whole picture but a thin margin.
+const QRectF StoredArea(0, 4, ImageWidth, ImageHeight - 6);
+constexpr double StoredText = 11;
+
+// The pixels inside a plot's frame.
+QRect Inside(const QRectF& frame)
+{
+    const int left = static_cast<int>(std::ceil(frame.left())) + 1, top = static_cast<int>(std::ceil(frame.top())) + 1;
+    const int right = static_cast<int>(std::floor(frame.right())) - 1;
+    const int bottom = static_cast<int>(std::floor(frame.bottom())) - 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Lays out both plots in `area` and draws them; `raster` draws the ticks into their rectangle.
+void Paint(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const Palette& palette, double fontSize,
+           const QFont& font, const std::function<void(const QRectF&)>& raster)
+{
+    const double u = fontSize; // the layout's unit: one line of text
+    p.setFont(font);
+    const Layout l = LayoutOf(area, u);
+    const double left = l.Left, right = l.Right;
+    const QRectF rasterArea = l.Raster, strip = l.Strip, counted = l.Counted;
+    const double duration = std::max(in.Trains.Duration, 1e-300);
+    auto x = [&](double t) { return left + (right - left) * std::clamp(t / duration, 0.0, 1.0); };
+
+    p.setPen(QColor(Black));
+    const spikes::TrialSettings& s = in.Trains.Settings;
+    p.drawText(QRectF(area.left(), area.top(), area.width(), 1.5 * u), Qt::AlignLeft | Qt::AlignVCenter,
+               Tr("Raster: %1 trials, seed %2, refractory period %3").arg(in.Trains.TrialCount()).arg(s.Seed)
+                   .arg(Number(s.Refractory, 4)));
+    raster(rasterArea);
+    p.setPen(QPen(QColor(Black), 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rasterArea);
+    p.drawText(QRectF(area.left(), rasterArea.top(), left - area.left() - 0.3 * u, u), Qt::AlignRight | Qt::AlignTop,
+               QStringLiteral("1"));
+    p.drawText(QRectF(area.left(), rasterArea.bottom() - u, left - area.left() - 0.3 * u, u),
+               Qt::AlignRight | Qt::AlignBottom, QString::number(in.Trains.TrialCount()));
+    p.save();
+    p.translate(area.left() + 0.9 * u, rasterArea.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-rasterArea.height() / 2, -0.8 * u, rasterArea.height(), 1.6 * u), Qt::AlignCenter, Tr("trial"));
+    p.restore();
+
+    // The phases: the strip in the PSTH's bar colours, up to the end of the PSTH.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(palette.signalOn));
+    p.drawRect(QRectF(x(0), strip.top(), x(in.SignalOnDuration) - x(0), strip.height()));
+    p.setBrush(QColor(palette.signalOff));
+    p.drawRect(QRectF(x(in.SignalOnDuration), strip.top(), x(in.PSTHDuration) - x(in.SignalOnDuration), strip.height()));
+
+    // The counted PSTH's bars over the rate.
+    const spikes::CountedPsth& c = in.Counted;
+    double top = 0;
+    for (double f : c.Frequency)
+        top = std::max(top, f);
+    for (double r : in.Rate)
+        top = std::max(top, spikes::FlooredRate(r));
+    if (!(top > 0))
+        top = 1;
+    auto y = [&](double v) { return counted.bottom() - counted.height() * std::clamp(v / top, 0.0, 1.0); };
+    for (int j = 0; j < c.BinCount(); ++j) {
+        p.setBrush(QColor(PhaseColour(c.BinStart(j), in, palette)));
+        const double x0 = x(c.BinStart(j)), x1 = x(c.BinEnd(j));
+        p.drawRect(QRectF(x0, y(c.Frequency[static_cast<std::size_t>(j)]), std::max(x1 - x0, 0.0),
+                          counted.bottom() - y(c.Frequency[static_cast<std::size_t>(j)])));
+    }
+    QPainterPath rate;
+    const double ts = in.Trains.TimeScale;
+    for (std::size_t k = 0; k < in.Rate.size(); ++k) {
+        const double v = y(spikes::FlooredRate(in.Rate[k]));
+        const QPointF from(x(static_cast<double>(k) * ts), v), to(x(static_cast<double>(k + 1) * ts), v);
+        if (k == 0)
+            rate.moveTo(from);
+        else
+            rate.lineTo(from);
+        rate.lineTo(to);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(Black), std::max(1.0, 0.1 * u)));
+    p.drawPath(rate);
+
+    // The phase lines from the strip through the counted PSTH, labelled with their times as on the
+    // PSTH; the raster keeps only its ticks.
+    p.setPen(QPen(QColor(Silver), 0));
+    for (double t : {in.SignalOnDuration, in.PSTHDuration})
+        if (t > 0 && t < duration)
+            p.drawLine(QPointF(x(t), strip.top()), QPointF(x(t), counted.bottom()));
+    p.setPen(QPen(QColor(Black), 0));
+    p.drawLine(QPointF(left, counted.bottom()), QPointF(right, counted.bottom()));
+    p.drawLine(QPointF(left, counted.top()), QPointF(left, counted.bottom()));
+    for (double t : {in.SignalOnDuration, in.PSTHDuration})
+        if (t > 0 && t < duration)
+            p.drawText(QRectF(x(t) - 3 * u, strip.bottom(), 6 * u, 1.2 * u), Qt::AlignCenter, Number(t, 2));
+    const QRectF timeLabels(left, counted.bottom() + 0.1 * u, right - left, 1.2 * u);
+    p.drawText(timeLabels, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"));
+    p.drawText(timeLabels, Qt::AlignRight | Qt::AlignTop, Number(duration, 2));
+    p.drawText(QRectF(left, counted.bottom() + 1.2 * u, right - left, 1.2 * u), Qt::AlignCenter,
+               Tr("time from the signal's onset [time units]"));
+    p.drawText(QRectF(area.left(), counted.top() - 0.5 * u, left - area.left() - 0.3 * u, u), Qt::AlignRight | Qt::AlignTop,
+               Number(top, 2));
+    p.drawText(QRectF(area.left(), counted.bottom() - u, left - area.left() - 0.3 * u, u), Qt::AlignRight | Qt::AlignBottom,
+               QStringLiteral("0"));
+    p.save();
+    p.translate(area.left() + 0.9 * u, counted.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-counted.height() / 2, -0.8 * u, counted.height(), 1.6 * u), Qt::AlignCenter,
+               Tr("spikes per time unit"));
+    p.restore();
+
+    // Legend above the counted PSTH.
+    const double ly = counted.top() - 1.4 * u;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(palette.signalOn));
+    p.drawRect(QRectF(left, ly + 0.25 * u, 0.7 * u, 0.7 * u));
+    p.setBrush(QColor(palette.signalOff));
+    p.drawRect(QRectF(left + 0.7 * u, ly + 0.25 * u, 0.7 * u, 0.7 * u));
+    p.setPen(QColor(Black));
+    p.drawText(QRectF(left + 1.7 * u, ly, 13 * u, 1.2 * u), Qt::AlignLeft | Qt::AlignVCenter,
+               Tr("counted, bins of %1").arg(Number(c.Width, 4)));
+    const double lx = left + (right - left) * 0.55;
+    p.setPen(QPen(QColor(Black), std::max(1.0, 0.1 * u)));
+    p.drawLine(QPointF(lx, ly + 0.6 * u), QPointF(lx + 1.4 * u, ly + 0.6 * u));
+    p.drawText(QRectF(lx + 1.7 * u, ly, right - lx - 1.7 * u, 1.2 * u), Qt::AlignLeft | Qt::AlignVCenter,
+               Tr("rate, floored at 0"));
+}
+
+} // namespace
+
+int RasterGeometry::X(double t) const
+{
+    const double share = std::clamp(t / Duration, 0.0, 1.0);
+    return Area.left() + std::min(Area.width() - 1, static_cast<int>(share * Area.width()));
+}
+
+int RasterGeometry::RowTop(int i) const
+{
+    return Area.top() + static_cast<int>(static_cast<long long>(i) * Area.height() / Trials);
+}
+
+int RasterGeometry::RowBottom(int i) const
+{
+    const int next = Area.top() + static_cast<int>(static_cast<long long>(i + 1) * Area.height() / Trials);
+    // A little gap between rows while they are tall enough to show one.
+    const int bottom = Area.height() / Trials >= 4 ? next - 1 : next;
+    return std::max(bottom, RowTop(i) + 1);
+}
+
+RasterGeometry StoredRasterGeometry(const spikes::SpikeTrains& trains)
+{
+    return {Inside(LayoutOf(StoredArea, StoredText).Raster), std::max(1, trains.TrialCount()),
+            trains.Duration > 0 ? trains.Duration : 1};
+}
+
+QRect StoredCountedArea() { return Inside(LayoutOf(StoredArea, StoredText).Counted); }
+
+void DrawRasterTicks(QImage& image, const RasterGeometry& g, const spikes::SpikeTrains& trains)
+{
+    const int width = g.Area.width();
+    if (width <= 0 || trains.TrialCount() == 0)
+        return;
+    std::vector<std::uint32_t> counts(static_cast<std::size_t>(trains.TrialCount()) * static_cast<std::size_t>(width), 0);
+    std::uint32_t most = 0;
+    for (int i = 0; i < trains.TrialCount(); ++i)
+        for (double t : trains.Trial(i)) {
+            std::uint32_t& n = counts[static_cast<std::size_t>(i) * width + (g.X(t) - g.Area.left())];
+            most = std::max(most, ++n);
+        }
+    for (int i = 0; i < trains.TrialCount(); ++i) {
+        const std::uint32_t* row = &counts[static_cast<std::size_t>(i) * width];
+        for (int y = g.RowTop(i); y < g.RowBottom(i); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y)) + g.Area.left();
+            for (int x = 0; x < width; ++x)
+                if (row[x] > 0) {
+                    const int level = std::min(254, static_cast<int>(std::lround(255 * (1 - std::sqrt(double(row[x]) / most)))));
+                    // Where trials share a pixel row the darker one stays.
+                    if (qRed(line[x]) > level)
+                        line[x] = qRgb(level, level, level);
+                }
+        }
+    }
+}
+
+void DrawSpikesPicture(const SpikesPictureInput& in, const Palette& palette, QImage& picture)
+{
+    if (picture.size() != QSize(ImageWidth, ImageHeight) || picture.format() != QImage::Format_RGB32)
+        picture = QImage(ImageWidth, ImageHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const RasterGeometry g = StoredRasterGeometry(in.Trains);
+    {
+        QPainter p(&picture);
+        QFont font = p.font();
+        font.setPixelSize(static_cast<int>(StoredText));
+        Paint(p, StoredArea, in, palette, StoredText, font, [](const QRectF&) {});
+    }
+    DrawRasterTicks(picture, g, in.Trains);
+}
+
+void PaintSpikes(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const Palette& palette, double fontSize,
+                 int rasterPixels)
+{
+    Paint(p, area, in, palette, fontSize, FigureFont(static_cast<int>(std::lround(fontSize))), [&](const QRectF& r) {
+        const int width = std::max(1, rasterPixels);
+        const int height = std::max(in.Trains.TrialCount(), static_cast<int>(std::lround(width * r.height() / r.width())));
+        QImage raster(width, height, QImage::Format_RGB32);
+        raster.fill(Qt::white);
+        DrawRasterTicks(raster, {QRect(0, 0, width, height), std::max(1, in.Trains.TrialCount()), in.Trains.Duration},
+                        in.Trains);
+        p.drawImage(r, raster);
+    });
+}
+
+} // namespace virelon::pictures

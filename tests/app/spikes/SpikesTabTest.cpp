@@ -1,0 +1,190 @@
+// The Spikes tab: away until View > "Spike trains" puts it after the other tabs, and with it away
+// the window, its pictures and its settings file as always; on, trials drawn from the PSTH, the
+// raster's ticks where the spikes are, the seed and "New trials", the settings kept in their own
+// section, the saves.
+
+#include "support/AppFixture.h"
+#include "support/WindowSteps.h"
+
+#include "app/spikes/SpikesPage.h"
+#include "pictures/SpikesPicture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTabBar>
+
+namespace virelon::test {
+namespace {
+
+class SpikesTab : public AppFixture {
+protected:
+    QWidget* SpikesPageWidget() { return Page(*form, "SpikesTabSheet"); }
+    void TurnOn() { Action(*form, "MenuSpikeTrains")->trigger(); }
+    const SpikesPage& Spikes() { return form->Spikes(); }
+    QStringList VisibleItems(const char* menu)
+    {
+        QStringList names;
+        for (QAction* a : Find<QMenu>(menu)->actions())
+            if (a->isVisible() && !a->isSeparator())
+                names << a->objectName();
+        return names;
+    }
+    // Closes the window and returns its settings file.
+    std::string ClosedSettings()
+    {
+        form->close();
+        form.reset();
+        return ReadFile(SettingsPath());
+    }
+};
+
+TEST_F(SpikesTab, AwayByDefaultAndTheWindowIsAsAlways)
+{
+    Started();
+    EXPECT_EQ(Pages(*form)->count(), 5);
+    EXPECT_EQ(Pages(*form)->indexOf(SpikesPageWidget()), -1);
+    EXPECT_FALSE(Pages(*form)->tabBar()->usesScrollButtons());
+    for (const char* menu : {"MenuFile", "MenuEdit"})
+        for (const QString& name : VisibleItems(menu))
+            EXPECT_FALSE(name.contains(QStringLiteral("Spike"))) << name.toStdString();
+    EXPECT_FALSE(Action(*form, "MenuSpikeTrains")->isChecked());
+    ClickTab(*form, Page(*form, "PSTHTabSheet"));
+    const std::string settings = ClosedSettings();
+    EXPECT_EQ(settings.find("[Spikes]"), std::string::npos) << settings;
+}
+
+TEST_F(SpikesTab, OnItIsTheLastTabAndDrawsTrialsFromThePsth)
+{
+    Started();
+    TurnOn();
+    ASSERT_EQ(Pages(*form)->indexOf(SpikesPageWidget()), Pages(*form)->count() - 1);
+    EXPECT_EQ(Pages(*form)->tabText(Pages(*form)->count() - 1), "Spikes");
+    EXPECT_TRUE(VisibleItems("MenuFile").contains("MenuSaveSpikeTimes"));
+    EXPECT_EQ(VisibleItems("MenuFile").last(), "menuExit");
+    ClickTab(*form, SpikesPageWidget());
+    ASSERT_TRUE(Spikes().HasTrains());
+    EXPECT_EQ(form->model().ShownImage, ShownPictures::SpikesImage);
+    EXPECT_EQ(Spikes().DrawnFrom(), form->model().PSTHOutput);
+    EXPECT_EQ(Spikes().Trains()->TrialCount(), 20);
+    EXPECT_EQ(Picture(*form)->Picture(), form->Pictures().Spikes);
+
+    // Away again while shown: the PSTH tab takes its place and the items go.
+    TurnOn();
+    EXPECT_EQ(Pages(*form)->indexOf(SpikesPageWidget()), -1);
+    EXPECT_EQ(Pages(*form)->currentWidget(), Page(*form, "PSTHTabSheet"));
+    EXPECT_EQ(form->model().ShownImage, 3);
+    EXPECT_FALSE(VisibleItems("MenuFile").contains("MenuSaveSpikeTimes"));
+}
+
+TEST_F(SpikesTab, TheRastersTicksAreWhereTheSpikesAre)
+{
+    // A low rate, so that most pixel columns of a row hold no spike or one.
+    WriteFile(SettingsPath(), "[PSTH]\nSpontaneousActivity=0.2\n[Spikes]\nTab=1\nTrials=7\n");
+    Started();
+    ClickTab(*form, SpikesPageWidget());
+    const spikes::SpikeTrains& trains = *Spikes().Trains();
+    ASSERT_EQ(trains.TrialCount(), 7);
+    const QImage& picture = form->Pictures().Spikes;
+    const pictures::RasterGeometry g = pictures::StoredRasterGeometry(trains);
+    for (int i = 0; i < trains.TrialCount(); ++i) {
+        std::vector<int> spikesAt(static_cast<std::size_t>(g.Area.width()), 0);
+        for (double t : trains.Trial(i))
+            ++spikesAt[static_cast<std::size_t>(g.X(t) - g.Area.left())];
+        for (int y = g.RowTop(i); y < g.RowBottom(i); ++y)
+            for (int x = 0; x < g.Area.width(); ++x) {
+                const bool tick = picture.pixel(g.Area.left() + x, y) != qRgb(255, 255, 255);
+                ASSERT_EQ(tick, spikesAt[static_cast<std::size_t>(x)] > 0) << "trial " << i << " column " << x;
+            }
+    }
+}
+
+TEST_F(SpikesTab, TheSeedIsShownChangeableAndNewTrialsDrawsTheNext)
+{
+    WriteFile(SettingsPath(), "[Spikes]\nTab=1\nTrials=3\n");
+    Started();
+    ClickTab(*form, SpikesPageWidget());
+    auto* seed = Find<QLineEdit>("SpikeSeedEdit");
+    EXPECT_EQ(seed->text(), "1");
+    const std::vector<double> first = Spikes().Trains()->Times;
+
+    TypeAndCommit(seed, "77");
+    EXPECT_EQ(Spikes().Trains()->Settings.Seed, 77u);
+    const std::vector<double> seventySeven = Spikes().Trains()->Times;
+    EXPECT_NE(seventySeven, first);
+
+    QTest::mouseClick(Button(*form, "NewTrialsButton"), Qt::LeftButton);
+    EXPECT_EQ(seed->text(), "78");
+    EXPECT_NE(Spikes().Trains()->Times, seventySeven);
+
+    TypeAndCommit(seed, "77");
+    EXPECT_EQ(Spikes().Trains()->Times, seventySeven);
+
+    dialogs.Messages.clear();
+    TypeAndCommit(seed, "4294967296");
+    EXPECT_EQ(seed->text(), "77");
+    ASSERT_EQ(dialogs.Messages.size(), 1);
+    EXPECT_TRUE(dialogs.Messages[0].contains("4294967295"));
+}
+
+TEST_F(SpikesTab, ItsSettingsLastInTheirOwnSectionAndBringTheTabBack)
+{
+    WriteFile(SettingsPath(), "[Spikes]\nTab=1\n");
+    Started();
+    ClickTab(*form, SpikesPageWidget());
+    TypeAndCommit(Find<QLineEdit>("SpikeSeedEdit"), "4000000000");
+    TypeAndCommit(Find<QLineEdit>("RefractoryPeriodEdit"), "0.01");
+    TypeAndCommit(Find<QLineEdit>("BinWidthEdit"), "1.5");
+    const std::string settings = ClosedSettings();
+    const std::size_t section = settings.find("[Spikes]");
+    ASSERT_NE(section, std::string::npos);
+    for (const char* key : {"Seed=4000000000", "RefractoryPeriod=0.01", "BinWidth=1.5", "TabShown=1"})
+        EXPECT_NE(settings.find(key, section), std::string::npos) << key;
+    // The specified key keeps the PSTH tab.
+    EXPECT_NE(settings.find("ActivePage=3"), std::string::npos);
+
+    Started();
+    EXPECT_EQ(Pages(*form)->currentWidget(), SpikesPageWidget());
+    ASSERT_TRUE(Spikes().HasTrains());
+    EXPECT_EQ(Spikes().Trains()->Settings.Seed, 4000000000u);
+    EXPECT_EQ(Spikes().Counted()->Width, 1.5);
+}
+
+TEST_F(SpikesTab, HandEditedValuesItCannotUseReadAsDefaults)
+{
+    WriteFile(SettingsPath(), "[Spikes]\nTab=1\nTrials=100000\nSeed=-3\nRefractoryPeriod=nan\nBinWidth=0\n"
+                              "Volume=1e308\nPlaySpeed=-1\n");
+    Started();
+    const spikes::SpikesSettings& s = Spikes().Settings();
+    EXPECT_EQ(s.Trials.Trials, spikes::DefaultTrials);
+    EXPECT_EQ(s.Trials.Seed, spikes::DefaultSeed);
+    EXPECT_EQ(s.Trials.Refractory, 0);
+    EXPECT_EQ(s.BinWidth, spikes::SpikesSettings{}.BinWidth);
+    EXPECT_EQ(s.Volume, spikes::DefaultVolume);
+    EXPECT_EQ(s.PlaySpeed, spikes::DefaultPlaySpeed);
+    ClickTab(*form, SpikesPageWidget());
+    EXPECT_TRUE(Spikes().HasTrains());
+}
+
+TEST_F(SpikesTab, SavesWriteTheTextsAndPictureOfTheTrialsShown)
+{
+    WriteFile(SettingsPath(), "[Spikes]\nTab=1\nTrials=2\n");
+    Started();
+    ClickTab(*form, SpikesPageWidget());
+    for (const char* name : {"times.txt", "counted", "raster.png", "figure.svg"})
+        dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File(name)));
+    Action(*form, "MenuSaveSpikeTimes")->trigger();
+    Action(*form, "MenuSaveCountedPSTH")->trigger();
+    Action(*form, "MenuSaveSpikesImage")->trigger();
+    Action(*form, "MenuSaveSpikesFigure")->trigger();
+    EXPECT_EQ(ReadFile(folder.File("times.csv")), Spikes().SpikeTimesText());
+    EXPECT_EQ(ReadFile(folder.File("counted.csv")), Spikes().CountedPsthText());
+    EXPECT_EQ(QImage(QString::fromStdString(folder.File("raster.png"))).convertToFormat(QImage::Format_RGB32),
+              form->Pictures().Spikes);
+    EXPECT_NE(ReadFile(folder.File("figure.svg")).find("<svg"), std::string::npos);
+    EXPECT_EQ(dialogs.SaveFilters[0], "CSV file (*.csv)|*.csv|");
+}
+
+} // namespace
+} // namespace virelon::test
