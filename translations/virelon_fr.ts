@@ -108,6 +108,160 @@
     </message>
 </context>
 <context>
+    <name>Analysis</name>
+    <message>
+        <source>a grating fills the field at every step: the disc models do not apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an inverted stimulus darkens a disc in a lit field: the disc models do not apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the curve does not determine it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>converged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the range ends before the last signal has arrived: the curve shows only the rising response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model matches the curve exactly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a residual is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value of the curve is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no finite best fit: centre and surround are not separable in this curve (the fit improves as ws approaches wc with Kc and Ks growing without bound)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no finite best fit: a Gaussian wider than the swept radii can show (its width and gain grow without bound)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the centre is narrower than one radius step, so its width is not determined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a response is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the curve is flat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the curve never rises above the spontaneous activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the peak rate is not above zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the curve does not fall after its peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a grating sweep varies the bar width, not a disc&apos;s diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a grating sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>difference of Gaussians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ratio of Gaussians</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisPanel</name>
+    <message>
+        <source>Preferred radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest-radius response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppression index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppression index of rates floored at 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius at 95 % of peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summation field diameter (GSF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surround suppression diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred bar width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar width at 95 % of peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference of Gaussians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R0 (held)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre extent 2wc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surround extent 2ws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio of Gaussians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Better model (smaller AIC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -153,46 +307,6 @@
 <context>
     <name>ExperimentTab</name>
     <message>
-        <source>undefined</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preferred radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Peak response</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Suppression index</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Largest-radius response</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Radius at 95 % of peak</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>held</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;div&gt;Undefined: %1.&lt;/div&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;div&gt;Note: %1.&lt;/div&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Circular stimulus of variable radius experiment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -230,6 +344,10 @@
     </message>
     <message>
         <source>The analysis follows when the experiment has run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current run</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -476,10 +594,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area-summation analysis of the experiment&apos;s curve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Receptive field</source>
         <translation type="unfinished"></translation>
     </message>
@@ -537,6 +651,30 @@
     </message>
     <message>
         <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on a bound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-summation analysis of the experiment&apos;s curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why a value is undefined or on a bound</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1319,6 +1457,141 @@
     <name>virelon::ParameterControl</name>
     <message>
         <source>Please enter value from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>virelon::SpikesPage</name>
+    <message>
+        <source>Trials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many trials are drawn from the rate (1 to 500).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The seed the trials are drawn from (0 to 4294967295): the same file, seed and settings give the same spikes in the window, in virelon-batch and on every machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New trials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws other trials: the next seed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refractory period [time units]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a spike the neuron cannot fire for this long (0: a Poisson process).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bin width [time units]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The width of the counted PSTH&apos;s bins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save spike &amp;times...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the Spikes tab&apos;s trials as CSV: one row per spike with its trial and time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;counted PSTH...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the PSTH counted from the Spikes tab&apos;s trials as CSV, bin by bin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save spi&amp;kes image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the Spikes tab&apos;s picture, the raster and the counted PSTH, as a PNG, JPEG or BMP file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save spikes fi&amp;gure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the raster and the counted PSTH as a figure for a report: SVG, PDF or PNG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy spikes image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the Spikes tab&apos;s picture on the clipboard as an image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy spike times to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the Spikes tab&apos;s trials on the clipboard as CSV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spike trains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the Spikes tab: trials drawn from the PSTH, their raster and counted PSTH, and their sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 spikes in %2 trials, %3 per trial on average, seed %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PSTH falls below zero at some points: the rate is floored at zero there, and the neuron does not fire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rate is the PSTH; where it were below zero, the neuron would not fire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed: a whole number from 0 to 4294967295.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a refractory period: a number of time units, 0 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no trials yet. Show the Spikes tab to draw them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spike raster and counted PSTH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 trials drawn from the PSTH as the rate (floored at zero), seed %2; %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

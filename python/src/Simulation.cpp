@@ -30,7 +30,8 @@ void CheckReadable(const std::string& path)
 double ExactValue(const sim::SummationAnalysis& a, const std::string& name)
 {
     const sim::SummationMeasures& m = a.Measures;
-    const sim::DogFit& f = a.Fit;
+    const sim::ModelFit& f = a.Fit;
+    const sim::ModelFit& q = a.Ratio;
     const std::pair<const char*, double> exact[] = {
         {"PreferredRadius", m.PreferredRadius.Value},
         {"PeakResponse", m.PeakResponse.Value},
@@ -47,6 +48,22 @@ double ExactValue(const sim::SummationAnalysis& a, const std::string& name)
         {"FitWcStandardError", f.StandardErrors.Wc},
         {"FitKsStandardError", f.StandardErrors.Ks},
         {"FitWsStandardError", f.StandardErrors.Ws},
+        {"SummationFieldDiameter", m.SummationFieldDiameter.Value},
+        {"SurroundSuppressionDiameter", m.SurroundSuppressionDiameter.Value},
+        {"SuppressionIndexFloored", m.SuppressionIndexFloored.Value},
+        {"PreferredBarWidth", m.PreferredBarWidth.Value},
+        {"BarWidth95", m.BarWidth95.Value},
+        {"FitCentreExtent", 2 * f.Parameters.Wc},
+        {"FitSurroundExtent", 2 * f.Parameters.Ws},
+        {"FitAIC", f.Aic},
+        {"RatioKc", q.Parameters.Kc},
+        {"RatioWc", q.Parameters.Wc},
+        {"RatioKs", q.Parameters.Ks},
+        {"RatioWs", q.Parameters.Ws},
+        {"RatioCentreExtent", 2 * q.Parameters.Wc},
+        {"RatioSurroundExtent", 2 * q.Parameters.Ws},
+        {"RatioRSquared", q.RSquared},
+        {"RatioAIC", q.Aic},
     };
     for (const auto& [n, v] : exact)
         if (name == n)
@@ -226,9 +243,10 @@ Analysis Simulation::Analyse(std::optional<std::int32_t> begin, std::optional<st
         double value = NaN;
         if (!text.starts_with("undefined")) {
             value = ExactValue(analysis, name);
-            // A measure added to the analysis after this list: its six digits are all there is.
+            // A measure added to the analysis after this list: its six digits are all there is; a
+            // word (an outcome, the better model) has no number.
             if (std::isnan(value))
-                value = TextToFloat(text);
+                value = ReadFloat(text).value_or(NaN);
         }
         a.Values.emplace_back(name, value);
     }

@@ -9,7 +9,7 @@
 #include "spikes/CountedPsth.h"
 #include "spikes/SpikeTrains.h"
 #include "model/ParameterSet.h"
-#include "simulation/SummationAnalysis.h"
+#include "analysis/SummationAnalysis.h"
 
 #include <cstdint>
 #include <optional>

@@ -44,10 +44,15 @@ def test_experiment_and_analysis(batch, path, begin, end):
     printed = batch("analyse", *options, path)
     assert "".join(f"{k}={v}\n" for k, v in analysis.texts.items()) == printed.stdout
     assert (analysis.hint in printed.stderr) if analysis.hint else "warning: the range ends" not in printed.stderr
-    # Every defined value is the exact number behind its six digits.
+    # Every defined value is the exact number behind its six digits; a word (an outcome, the better
+    # model) and an undefined value have none.
     for name, text in analysis.texts.items():
         value = analysis[name]
-        assert np.isnan(value) if text.startswith("undefined") else float(text) == float(f"{value:.6g}")
+        try:
+            number = float(text)
+        except ValueError:
+            number = None
+        assert np.isnan(value) if number is None else number == float(f"{value:.6g}")
     assert same_bits(analysis.experiment.response, f)
 
 

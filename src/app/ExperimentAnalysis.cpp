@@ -7,6 +7,8 @@
 
 #include "model/ExperimentRadii.h"
 
+#include <QCoreApplication>
+
 namespace virelon {
 
 void TVirelonMainForm::ShowAnalysisChanged()
@@ -36,16 +38,40 @@ void TVirelonMainForm::ShowExperimentAnalysis()
     experimentTab_->PlaceAnalysisPanel(shown);
     const std::optional<SweptExperiment>& swept = shown_->Experiment();
     if (!swept) {
-        experimentTab_->ShowAnalysis(nullptr);
+        experimentTab_->ShowAnalysis({});
         return;
     }
     if (!shown) {
         shown_->ShowAnalysis(nullptr);
         return;
     }
-    const sim::SummationAnalysis analysis = sim::AnalyseCurve(swept->Curve);
-    experimentTab_->ShowAnalysis(&analysis);
-    shown_->ShowAnalysis(&analysis);
+    const std::vector<sim::AnalysisColumn> columns = AnalysisColumns();
+    experimentTab_->ShowAnalysis(columns);
+    shown_->ShowAnalysis(&columns.front().Analysis);
+}
+
+std::vector<sim::AnalysisColumn> TVirelonMainForm::AnalysisColumns() const
+{
+    const std::optional<SweptExperiment>& swept = shown_->Experiment();
+    if (!swept)
+        return {};
+    std::vector<sim::AnalysisColumn> columns{
+        {QCoreApplication::translate("ExperimentTab", "Current run").toStdString(), analyses_.Of(swept->Curve)}};
+    // The kept curves under the labels the picture and the grid give them (numbers only in a lesson).
+    const std::vector<std::string> labels = shown_->KeptLabels(RunKind::Experiment);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const KeptRun& run = kept_.Experiment.Runs()[i];
+        columns.push_back({labels[i], analyses_.Of(sim::KeptCurve(run.Parameters, run.FirstPoint, run.Values))});
+    }
+    // The last arrival follows from the field's values: a lesson that hides them hides it too.
+    if (lesson_ && lesson_->Hides(Param::Speed)) {
+        columns[0].Analysis.Hint = sim::RangeHint(swept->Curve, false);
+        for (std::size_t i = 1; i < columns.size(); ++i) {
+            const KeptRun& run = kept_.Experiment.Runs()[i - 1];
+            columns[i].Analysis.Hint = sim::RangeHint(sim::KeptCurve(run.Parameters, run.FirstPoint, run.Values), false);
+        }
+    }
+    return columns;
 }
 
 } // namespace virelon

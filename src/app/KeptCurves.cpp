@@ -14,7 +14,7 @@
 #include "model/NumberText.h"
 #include "persistence/KeptCurvesFile.h"
 #include "pictures/Pictures.h"
-#include "simulation/SummationAnalysis.h"
+#include "analysis/SummationAnalysis.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -200,16 +200,17 @@ void TVirelonMainForm::KeepShownRun(RunKind kind)
 
 std::vector<CsvCurve> TVirelonMainForm::ComparedCurves() const
 {
-    // The current curve as the sweep left it (its parameters from the sweep's start), with the
-    // measures the CSV of a single curve gives.
-    std::vector<CsvCurve> curves{ExperimentCurveOf(m, "current run",
-                                                   shown_->Experiment() ? shown_->Experiment()->Parameters
-                                                                        : ParameterSetOf(m),
-                                                   sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m))))};
+    // The current curve as the sweep left it (its parameters from the sweep's start) and every kept
+    // one, each with its analysis.
+    const std::optional<SweptExperiment>& swept = shown_->Experiment();
+    std::vector<CsvCurve> curves{ExperimentCurveOf(m, "current run", swept ? swept->Parameters : ParameterSetOf(m),
+                                                   sim::AnalysisValues(analyses_.Of(swept ? swept->Curve
+                                                                                          : sim::SweptCurve(m))))};
     const std::vector<std::string> labels = shown_->KeptLabels(RunKind::Experiment);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const KeptRun& run = kept_.Experiment.Runs()[i];
-        curves.push_back({labels[i], run.Parameters, run.FirstPoint, run.Values, {}});
+        curves.push_back({labels[i], run.Parameters, run.FirstPoint, run.Values,
+                          sim::AnalysisValues(analyses_.Of(sim::KeptCurve(run.Parameters, run.FirstPoint, run.Values)))});
     }
     // A lesson's kept runs are of its neuron too.
     for (CsvCurve& curve : curves)

@@ -21,7 +21,8 @@
 #include "persistence/Settings.h"
 #include "persistence/CsvText.h"
 #include "simulation/SweepSums.h"
-#include "simulation/SummationAnalysis.h"
+#include "analysis/AnalysisMemo.h"
+#include "analysis/SummationAnalysis.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -310,6 +311,9 @@ private:
     void DrawPsthPicture();
     void ApplyLoadedParameters();
     KeptCurves kept_;
+    // The analyses of the current and the kept curves, for the panel, the CSV and the report.
+    mutable sim::AnalysisMemo analyses_;
+    std::vector<sim::AnalysisColumn> AnalysisColumns() const;
     std::string keptFileName_;     // empty: the kept runs last only for this session
     bool keptFileWritable_ = true; // false once a damaged file was found: it is left as it is
     ParameterSet sweepParameters_; // what the running sweep started from

@@ -1,6 +1,6 @@
 #include "batch/BatchAnalyse.h"
 
-#include "simulation/SummationAnalysis.h"
+#include "analysis/SummationAnalysis.h"
 
 namespace virelon::batch {
 

@@ -14,8 +14,8 @@
 #include "persistence/AtomicFile.h"
 #include "persistence/CsvText.h"
 #include "persistence/DataText.h"
+#include "analysis/SummationAnalysis.h"
 #include "persistence/Lesson.h"
-#include "simulation/SummationAnalysis.h"
 #include "simulation/Sweep.h"
 #include "spikes/SpikeCsv.h"
 

@@ -8,7 +8,7 @@
 #include "persistence/CsvText.h"
 #include "persistence/Lesson.h"
 #include "persistence/LessonMap.h"
-#include "simulation/SummationAnalysis.h"
+#include "analysis/SummationAnalysis.h"
 
 #include <map>
 

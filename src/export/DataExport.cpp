@@ -3,7 +3,7 @@
 #include "persistence/CsvText.h"
 #include "persistence/DataText.h"
 #include "persistence/FileNames.h"
-#include "simulation/SummationAnalysis.h"
+#include "analysis/SummationAnalysis.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -269,7 +269,7 @@ ChartPlan PsthPlan(const Model& m, const Comparison& kept)
     return plan;
 }
 
-ChartPlan ExperimentPlan(const Model& m, const Comparison& kept)
+ChartPlan ExperimentPlan(const Model& m, const Comparison& kept, const std::vector<DrawnFit>& fits)
 {
     const RadiusRange radii = ComputedRadii(m);
     double low = 0, high = 0;
@@ -290,6 +290,8 @@ ChartPlan ExperimentPlan(const Model& m, const Comparison& kept)
                    {LegendItem::Sample::Line, Qt::NoBrush, InkPen(LinePt, Qt::DashLine),
                     QCoreApplication::translate("Figure", "spontaneous activity")}};
     AddKeptLegend(plan.legend, kept);
+    for (const DrawnFit& fit : fits)
+        plan.legend.push_back({LegendItem::Sample::Line, Qt::NoBrush, FitPen(fit.Model, KeptLinePt), FitLabel(fit.Model)});
     plan.x = MakeFigureAxis(0, lastRadius);
     plan.y = MakeFigureAxis(low, high, 5);
     return plan;
@@ -360,6 +362,8 @@ Figure::Figure(const Model& m, FigureKind kind, const QImage& picture, const QSt
     : m_(m), kind_(kind), picture_(picture), kept_(std::move(kept)), width_(widthPt)
 {
     bool leaveOutSwept = false;
+    if (kind == FigureKind::Experiment && m.ShowAnalysis != 0 && ComputedRadii(m).end > ComputedRadii(m).first)
+        fits_ = DrawnFits(sim::AnalyseCurve(sim::SweptCurve(m)));
     switch (kind) {
     case FigureKind::ReceptiveField:
         title_ = QCoreApplication::translate("Figure", "Receptive field (radius %1 pixels)").arg(Number(m.RadiusOfReceptiveField));
@@ -380,7 +384,7 @@ Figure::Figure(const Model& m, FigureKind kind, const QImage& picture, const QSt
         break;
     }
     if (kind == FigureKind::Psth || kind == FigureKind::Experiment) {
-        const ChartPlan plan = kind == FigureKind::Psth ? PsthPlan(m, kept_) : ExperimentPlan(m, kept_);
+        const ChartPlan plan = kind == FigureKind::Psth ? PsthPlan(m, kept_) : ExperimentPlan(m, kept_, fits_);
         legendRows_ = std::max(LegendRows, LegendRowCount(plan.legend, width_ - LeftMargin(plan.y)));
         bodyHeight_ = legendRows_ * LegendRow + 6 + width_ * ChartShare + BelowPlot;
     }
@@ -483,7 +487,7 @@ void Figure::PaintExperiment(QPainter& p) const
 {
     const RadiusRange radii = ComputedRadii(m_);
     const QPen curvePen = InkPen(1.0);
-    const ChartPlan plan = ExperimentPlan(m_, kept_);
+    const ChartPlan plan = ExperimentPlan(m_, kept_, fits_);
 
     const Plot plot = PlaceChart(p, plan, width_, legendRows_);
 
@@ -499,6 +503,11 @@ void Figure::PaintExperiment(QPainter& p) const
         const double v = m_.ExperimentResults[static_cast<std::size_t>(r)];
         if (!std::isnan(v))
             curve << QPointF(plot.X(r), plot.Y(v));
+    }
+    for (const DrawnFit& fit : fits_) {
+        p.setPen(FitPen(fit.Model, KeptLinePt));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(FitPath(fit, plot.x.high, 400, [&](double r, double v) { return QPointF(plot.X(r), plot.Y(v)); }));
     }
     p.setPen(curvePen);
     p.setBrush(Qt::NoBrush);

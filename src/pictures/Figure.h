@@ -7,6 +7,7 @@
 // run in the colours and line styles of the window's overlay, and named in the legend.
 
 #include "model/Model.h"
+#include "pictures/FitStyle.h"
 #include "pictures/KeptOverlay.h"
 
 #include <QFont>
@@ -53,6 +54,7 @@ private:
     FigureKind kind_;
     QImage picture_;
     Comparison kept_;
+    std::vector<DrawnFit> fits_; // drawn over the experiment's curve while its analysis is shown
     int legendRows_ = 0; // the chart's legend above the plot
     double width_;
     double bodyHeight_ = 0;

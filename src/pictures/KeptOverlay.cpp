@@ -85,7 +85,7 @@ void DrawKeptCurves(QPainter& painter, const ChartFrame& frame, const Comparison
     }
 }
 
-void DrawKeptLegend(QPainter& painter, const Comparison& kept)
+void DrawKeptLegend(QPainter& painter, const Comparison& kept, const std::vector<LegendLine>& more)
 {
     const QFontMetrics metrics(painter.font());
     const int rowHeight = metrics.height();
@@ -99,6 +99,8 @@ void DrawKeptLegend(QPainter& painter, const Comparison& kept)
         rows.push_back({metrics.elidedText(QString::fromStdString(curve.Label), Qt::ElideRight, LegendLabelWidth),
                         QPen(style.Colour, KeptLineWidth, style.Line, Qt::FlatCap)});
     }
+    for (const LegendLine& line : more)
+        rows.push_back({line.Text, line.Pen});
     int textWidth = 0;
     for (const Row& row : rows)
         textWidth = std::max(textWidth, metrics.horizontalAdvance(row.text));

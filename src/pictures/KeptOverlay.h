@@ -54,7 +54,14 @@ QPainterPath KeptRunPath(const KeptRun& run, int first, int end,
 void DrawKeptCurves(QPainter& painter, const ChartFrame& frame, const Comparison& kept,
                     const std::function<double(int)>& xOf, bool halo);
 
-// The legend: a line sample and the label of the current run (solid black) and of each kept one.
-void DrawKeptLegend(QPainter& painter, const Comparison& kept);
+// A legend row beyond the runs: a fitted model's line.
+struct LegendLine {
+    QString Text;
+    QPen Pen;
+};
+
+// The legend: a line sample and the label of the current run (solid black), of each kept one and
+// of each of `more`.
+void DrawKeptLegend(QPainter& painter, const Comparison& kept, const std::vector<LegendLine>& more = {});
 
 } // namespace virelon::pictures

@@ -1,6 +1,6 @@
 #include "pictures/LabReport.h"
 
-#include "simulation/SummationAnalysis.h"
+#include "analysis/SummationAnalysis.h"
 
 #include "model/ExperimentRadii.h"
 #include "model/NumberText.h"
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string_view>
 
 namespace virelon::pictures {
 
@@ -213,16 +214,56 @@ void LabReport::AddAnalysis()
     const RadiusRange radii = ComputedRadii(m_);
     if (radii.end <= radii.first)
         return;
-    std::vector<QStringList> rows;
-    for (const auto& [name, value] : sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m_))))
-        rows.push_back({QString::fromStdString(name), QString::fromStdString(value)});
+    // The current curve, then each kept one: a column each, the reasons for what is undefined in a
+    // table of their own below.
+    std::vector<std::pair<QString, std::vector<std::pair<std::string, std::string>>>> columns{
+        {QCoreApplication::translate("LabReport", "current run"), sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m_)))}};
+    for (const KeptCurveView& k : kept_.experiment.Curves)
+        columns.push_back({QString::fromStdString(k.Label),
+                           sim::AnalysisValues(sim::AnalyseCurve(sim::KeptCurve(k.Run->Parameters, k.Run->FirstPoint,
+                                                                                k.Run->Values)))});
+    constexpr std::string_view undefined = "undefined: ", bound = "on a bound: ";
+    std::vector<QStringList> rows, reasons;
+    auto reason = [&](const QString& curve, const std::string& why) {
+        const QStringList row{curve, AnalysisText(why)};
+        if (std::find(reasons.begin(), reasons.end(), row) == reasons.end())
+            reasons.push_back(row);
+    };
+    const std::size_t names = columns.front().second.size();
+    for (std::size_t i = 0; i < names; ++i) {
+        QStringList row{QString::fromStdString(columns.front().second[i].first)};
+        for (const auto& [label, values] : columns) {
+            const std::string& v = values[i].second;
+            if (v.starts_with(undefined)) {
+                reason(label, v.substr(undefined.size()));
+                row.push_back(QCoreApplication::translate("LabReport", "undefined"));
+            } else if (v.starts_with(bound)) {
+                reason(label, v.substr(bound.size()));
+                row.push_back(QCoreApplication::translate("LabReport", "on a bound"));
+            } else {
+                row.push_back(AnalysisText(v));
+            }
+        }
+        rows.push_back(row);
+    }
+    QStringList header{QCoreApplication::translate("LabReport", "Measure")};
+    std::vector<double> widths{width_ * 0.3};
+    for (const auto& column : columns) {
+        header.push_back(column.first);
+        widths.push_back(width_ * 0.7 / static_cast<double>(columns.size()));
+    }
     Add(
         TableHeight(rows.size()),
-        [this, rows](QPainter& p, double top) {
-            PaintTable(p, left_, top, {width_ * 0.4, width_ * 0.6}, {QCoreApplication::translate("LabReport", "Measure"), QCoreApplication::translate("LabReport", "Value")},
-                       rows);
-        },
-        QCoreApplication::translate("LabReport", "Area-summation analysis of the experiment's curve"));
+        [this, rows, header, widths](QPainter& p, double top) { PaintTable(p, left_, top, widths, header, rows); },
+        QCoreApplication::translate("LabReport", "Area-summation analysis of the experiment's curves"));
+    if (!reasons.empty())
+        Add(
+            TableHeight(reasons.size()),
+            [this, reasons](QPainter& p, double top) {
+                PaintTable(p, left_, top, {width_ * 0.2, width_ * 0.8},
+                           {QCoreApplication::translate("LabReport", "Curve"),
+                            QCoreApplication::translate("LabReport", "Why a value is undefined or on a bound")}, reasons);
+            });
 }
 
 void LabReport::AddPictures()

@@ -3,37 +3,35 @@
 #include "pictures/ChartFrame.h"
 #include "pictures/Drawing.h"
 
-#include <QPainterPath>
-
 #include <cmath>
+#include <limits>
 
 namespace virelon::pictures {
 
-void DrawSummationFit(QImage& picture, const std::vector<double>& results, double fieldRadius,
-                      const sim::DogParameters& fit)
+void DrawSummationFits(QImage& picture, const std::vector<double>& results, double fieldRadius,
+                       const std::vector<DrawnFit>& fits, const Comparison& kept)
 {
+    if (fits.empty())
+        return;
     const ChartFrame frame = MakeChartFrame(results);
     const double horizontalScale = fieldRadius > 1E-5 ? 500 / fieldRadius : 1;
-    QPainterPath path;
-    bool drawing = false;
-    for (int x = ChartLeft; x < 500; ++x) {
-        const double value = sim::DogResponse(fit, (x - ChartLeft) / horizontalScale);
-        if (!std::isfinite(value) || !std::isfinite(frame.scale * value)) {
-            drawing = false;
-            continue;
-        }
-        const QPointF point(x, SafeCoordinate(frame.Y(value)));
-        if (drawing)
-            path.lineTo(point);
-        else
-            path.moveTo(point);
-        drawing = true;
-    }
     QPainter painter;
     if (!BeginCanvas(painter, picture))
         return;
-    painter.setPen(QPen(FitColour, 2, Qt::DashLine));
-    painter.drawPath(path);
+    std::vector<LegendLine> lines;
+    for (const DrawnFit& fit : fits) {
+        const double lastRadius = (500 - ChartLeft) / horizontalScale;
+        const QPainterPath path = FitPath(fit, lastRadius, 500 - ChartLeft, [&](double r, double v) {
+            if (!std::isfinite(frame.scale * v))
+                return QPointF(0, std::numeric_limits<double>::quiet_NaN());
+            return QPointF(ChartLeft + r * horizontalScale, SafeCoordinate(frame.Y(v)));
+        });
+        painter.setPen(FitPen(fit.Model, 2));
+        painter.drawPath(path);
+        lines.push_back({FitLabel(fit.Model), FitPen(fit.Model, 2)});
+    }
+    // Over the kept runs' legend, which the larger box covers.
+    DrawKeptLegend(painter, kept, lines);
     painter.end();
 }
 

@@ -64,10 +64,13 @@ protected:
     BatchRun Run(const std::vector<std::string>& arguments) const { return RunBatch(arguments, folder.Path()); }
 };
 
-const std::vector<std::string> Names{"PreferredRadius", "PeakResponse", "LargestRadiusResponse", "SuppressionIndex",
-                                     "Radius95", "FitR0", "FitKc", "FitWc", "FitKs", "FitWs", "FitRSquared",
-                                     "FitKcStandardError", "FitWcStandardError", "FitKsStandardError",
-                                     "FitWsStandardError"};
+const std::vector<std::string> Names{
+    "PreferredRadius", "PeakResponse", "LargestRadiusResponse", "SuppressionIndex", "Radius95", "FitR0", "FitKc",
+    "FitWc", "FitKs", "FitWs", "FitRSquared", "FitKcStandardError", "FitWcStandardError", "FitKsStandardError",
+    "FitWsStandardError", "SummationFieldDiameter", "SurroundSuppressionDiameter", "SuppressionIndexFloored",
+    "PreferredBarWidth", "BarWidth95", "FitOutcome", "FitCentreExtent", "FitSurroundExtent", "FitAIC",
+    "RatioOutcome", "RatioKc", "RatioWc", "RatioKs", "RatioWs", "RatioCentreExtent", "RatioSurroundExtent",
+    "RatioRSquared", "RatioAIC", "BetterModel"};
 
 // The measures follow from the curve the experiment command prints for the same file and range;
 // the fit describes the program's curve closely.
@@ -138,8 +141,71 @@ TEST_F(AnalyseCommand, UndefinedValuesSayWhy)
     ASSERT_EQ(run.status, 0) << run.err;
     for (const auto& [name, value] : NamedLines(run.out))
         EXPECT_EQ(value, "undefined: the curve is flat") << name;
-    EXPECT_EQ(run.err, "virelon-batch: slow.txt: warning: the range ends at time 9.0, before the last arrival at "
+    EXPECT_EQ(run.err, "virelon-batch: slow.txt: warning: the range ends at time 8.7, before the last arrival at "
                        "11.4: the curve shows only the rising response\n");
+}
+
+// The kinds of curve the program makes, each with the outcome its fit has: a finite best point
+// inside the constraints, one on a bound, or none, with the reason; no curve without a finite best
+// point is reported as a fit.
+TEST_F(AnalyseCommand, EachKindOfCurveHasItsOutcome)
+{
+    const std::string notSeparable = "undefined: no finite best fit: centre and surround are not separable";
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> values;
+        std::vector<std::string> range;
+        std::string outcome; // how FitOutcome starts
+        std::map<std::string, std::string> expected;
+    };
+    const Case cases[] = {
+        {"defaults, the whole signal-on phase", {}, {"--begin", "100", "--end", "195"}, "converged", {}},
+        {"the largest field", {{"DistanceToSoma", "50"}, {"Parameter1", "26"}, {"Parameter2", "13"}},
+         {"--begin", "150", "--end", "195"}, "converged", {{"RatioOutcome", "converged"}}},
+        {"Distance to soma 30", {{"DistanceToSoma", "30"}}, {"--begin", "0", "--end", "30"}, notSeparable, {}},
+        {"Period 8", {{"Parameter2", "8"}}, {"--end", "60"}, notSeparable, {}},
+        {"Speed 5, Period 15", {{"Parameter1", "5"}, {"Parameter2", "15"}}, {"--end", "100"}, notSeparable, {}},
+        {"no attenuation", {{"ExponentialDecay", "0"}}, {}, notSeparable, {}},
+        {"a small field", {{"Parameter1", "3"}, {"Parameter2", "3"}}, {}, notSeparable, {}},
+        {"strong attenuation: no surround", {{"ExponentialDecay", "0.5"}}, {}, "on a bound: no surround in this curve",
+         {{"FitKs", "0"}, {"FitWs", "undefined: no surround in this curve (Ks = 0)"}}},
+        {"a fall within rounding is no fall", {{"ExponentialDecay", "1"}}, {"--begin", "0", "--end", "195"},
+         "on a bound: no surround in this curve",
+         {{"SuppressionIndex", "0"}, {"SuppressionIndexFloored", "0"},
+          {"SurroundSuppressionDiameter", "undefined: the curve does not fall after its peak"}}},
+        {"a turned grating", {{"CircularStimulus", "0"}, {"GratingStimulus", "1"}, {"RotationOfStimulus", "30"}},
+         {"--begin", "0", "--end", "195"}, "undefined: a grating fills the field at every step",
+         {{"SummationFieldDiameter", "undefined: a grating sweep varies the bar width, not a disc's diameter"},
+          {"RatioOutcome", "undefined: a grating fills the field at every step: the disc models do not apply"}}},
+        {"an OFF centre never rises", {{"DistanceToSoma", "50"}}, {},
+         "undefined: the curve never rises above the spontaneous activity", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(folder.File("params.txt"), ParameterFileText(c.values));
+        std::vector<std::string> analyse{"analyse", "params.txt"};
+        analyse.insert(analyse.end(), c.range.begin(), c.range.end());
+        const BatchRun run = Run(analyse);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto lines = NamedLines(run.out);
+        const std::map<std::string, std::string> values(lines.begin(), lines.end());
+        EXPECT_TRUE(values.at("FitOutcome").starts_with(c.outcome)) << values.at("FitOutcome");
+        for (const auto& [name, value] : c.expected)
+            EXPECT_EQ(values.at(name), value) << name;
+        for (const char* model : {"Fit", "Ratio"}) {
+            const std::string prefix = model;
+            if (values.at(prefix + "Outcome") == "converged") {
+                EXPECT_GT(Number(values, prefix + "Kc"), 0) << model;
+                EXPECT_GT(Number(values, prefix + "Ks"), 0) << model;
+                EXPECT_LT(Number(values, prefix + "Wc"), Number(values, prefix + "Ws")) << model;
+            } else if (!values.at(prefix + "Outcome").starts_with("on a bound")) {
+                EXPECT_TRUE(values.at(prefix + "Kc").starts_with("undefined: ")) << model;
+                EXPECT_TRUE(values.at(prefix + "Ks").starts_with("undefined: ")) << model;
+            }
+        }
+        if (values.at("FitOutcome").starts_with("on a bound"))
+            EXPECT_GE(Number(values, "FitKc"), 0);
+    }
 }
 
 TEST_F(AnalyseCommand, SeveralFilesGoToOneResultEach)

@@ -68,12 +68,13 @@ TEST(LabReport, PagesAsLaidOutAndThePdfHoldsThemAll)
     const Case cases[] = {
         // Parameters and derived values; pictures; PSTH with the note that no sweep ran.
         {"before a sweep", 0, QPageSize::A4, 3},
-        // ... the PSTH and experiment figures on page 3, the table of 105 radii on page 4.
-        {"a sweep of the default field", 105, QPageSize::A4, 4},
+        // ... the analysis of the curve, the pictures, the PSTH and experiment figures, the table
+        // of 105 radii.
+        {"a sweep of the default field", 105, QPageSize::A4, 5},
         // Letter is shorter: the two figures take a page each.
-        {"the same on Letter", 105, QPageSize::Letter, 5},
+        {"the same on Letter", 105, QPageSize::Letter, 6},
         // 1024 radii: 3 columns of 55 rows a page.
-        {"every radius the results hold", ExperimentPointCount, QPageSize::A4, 10},
+        {"every radius the results hold", ExperimentPointCount, QPageSize::A4, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,8 +152,11 @@ TEST(LabReport, TheFiguresDrawTheKeptRuns)
     EXPECT_EQ(none, PageTexts(LabReport(*m, Pictures(), "Virelon 2.6", "today", a4, {})));
     const QString with = PageTexts(LabReport(*m, Pictures(), "Virelon 2.6", "today", a4, kept));
     EXPECT_FALSE(none.contains(QStringLiteral("Distance to soma 30")));
-    // One legend each, and the kept curve's own table with every one of its radii.
-    EXPECT_EQ(with.count(QStringLiteral("Distance to soma 30")), 3);
+    // One legend each, the kept curve's own table with every one of its radii, and its column in the
+    // analysis with the reason for its undefined values.
+    EXPECT_EQ(with.count(QStringLiteral("Distance to soma 30")), 5);
+    EXPECT_TRUE(with.contains(QStringLiteral("the curve is flat")));
+    EXPECT_FALSE(none.contains(QStringLiteral("the curve is flat")));
     EXPECT_TRUE(with.contains(QStringLiteral("Kept curve \u201cDistance to soma 30\u201d")));
     EXPECT_EQ(with.count(QStringLiteral(">700.25<")), 50);
     EXPECT_FALSE(none.contains(QStringLiteral("Kept curve")));

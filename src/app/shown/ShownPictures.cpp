@@ -198,10 +198,11 @@ void ShownPictures::ShowAnalysis(const sim::SummationAnalysis* analysis)
     // released at the close stays released.
     if (!stored_.Experiment.isNull())
         stored_.Experiment = experimentBase_;
-    if (analysis && analysis->Fit.Undefined.empty() && !stored_.Experiment.isNull()) {
+    if (analysis && !stored_.Experiment.isNull()) {
         // In the frame the picture was drawn in, grown for the kept curves.
-        pictures::DrawSummationFit(stored_.Experiment, pictures::FrameValues(swept_->Results, KeptOverlay(RunKind::Experiment)),
-                                   swept_->FieldRadius, analysis->Fit.Parameters);
+        const pictures::Comparison kept = KeptOverlay(RunKind::Experiment);
+        pictures::DrawSummationFits(stored_.Experiment, pictures::FrameValues(swept_->Results, kept),
+                                    swept_->FieldRadius, pictures::DrawnFits(*analysis), kept);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "pictures/KeptOverlay.h"
 #include "pictures/Figure.h"
 #include "pictures/LabReport.h"
-#include "simulation/SummationAnalysis.h"
+#include "analysis/SummationAnalysis.h"
 
 #include "pictures/Palette.h"
 

@@ -4,19 +4,18 @@
 #include "controls/ErrorReport.h"
 #include "controls/StringGrid.h"
 #include "model/Settle.h"
-#include "simulation/SummationAnalysis.h"
+#include "app/tabs/AnalysisPanel.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <algorithm>
-#include <set>
-#include <string_view>
 
 namespace virelon {
 
@@ -24,52 +23,6 @@ namespace {
 
 constexpr int GridHeight = 224;
 constexpr int GridHeightBesidePanel = 80;
-
-QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
-
-// The measures as caption and value pairs, the fit as a table of its parameters with their
-// standard errors, then the reasons for what is undefined and the hint about the range. The values
-// are the texts the console companion prints.
-QString PanelText(const sim::SummationAnalysis& analysis)
-{
-    const auto values = sim::AnalysisValues(analysis);
-    std::set<std::string> reasons;
-    auto value = [&](std::size_t i) -> QString {
-        const std::string& v = values[i].second;
-        constexpr std::string_view undefined = "undefined: ";
-        if (!v.starts_with(undefined))
-            return Html(v);
-        reasons.insert(v.substr(undefined.size()));
-        return QCoreApplication::translate("ExperimentTab", "undefined");
-    };
-    auto row = [](std::initializer_list<QString> cells) {
-        QString html = QStringLiteral("<tr>");
-        for (const QString& cell : cells)
-            html += QStringLiteral("<td style=\"padding-right:8px\">%1</td>").arg(cell);
-        return html + QStringLiteral("</tr>");
-    };
-    const QString gap = QStringLiteral("&nbsp;");
-    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
-    html += row({QCoreApplication::translate("ExperimentTab", "Preferred radius"), value(0), gap,
-                 QCoreApplication::translate("ExperimentTab", "Peak response"), value(1)});
-    html += row({QCoreApplication::translate("ExperimentTab", "Suppression index"), value(3), gap,
-                 QCoreApplication::translate("ExperimentTab", "Largest-radius response"), value(2)});
-    html += row({QCoreApplication::translate("ExperimentTab", "Radius at 95 % of peak"), value(4), gap, QString(),
-                 QString()});
-    html += QStringLiteral("</table><table cellspacing=\"0\" cellpadding=\"1\" style=\"margin-top:4px\">");
-    // The model's symbols stay as the formula in the tooltip writes them.
-    html += row({QCoreApplication::translate("ExperimentTab", "Fit"), QStringLiteral("R0"), QStringLiteral("Kc"),
-                 QStringLiteral("wc"), QStringLiteral("Ks"), QStringLiteral("ws"), QStringLiteral("R\u00b2")});
-    html += row({QString(), value(5), value(6), value(7), value(8), value(9), value(10)});
-    html += row({QStringLiteral("\u00b1"), QCoreApplication::translate("ExperimentTab", "held"), value(11), value(12),
-                 value(13), value(14), QString()});
-    html += QStringLiteral("</table>");
-    for (const std::string& reason : reasons)
-        html += QCoreApplication::translate("ExperimentTab", "<div>Undefined: %1.</div>").arg(Html(reason));
-    if (!analysis.Hint.empty())
-        html += QCoreApplication::translate("ExperimentTab", "<div>Note: %1.</div>").arg(Html(analysis.Hint));
-    return html;
-}
 
 } // namespace
 
@@ -126,16 +79,21 @@ ExperimentTab::ExperimentTab(QTabWidget& pages, ExperimentHost& host) : host_(ho
     showAnalysis_->move(150, 454);
     showAnalysis_->adjustSize();
     QObject::connect(showAnalysis_, &QCheckBox::toggled, page_, [this] { Guarded([this] { ShowAnalysisClick(); }); });
-    analysisPanel_ = new QLabel(page_);
+    // The panel scrolls: with kept curves it holds a column each.
+    analysisArea_ = new QScrollArea(page_);
+    analysisArea_->setObjectName(QStringLiteral("AnalysisPanelArea"));
+    analysisArea_->setGeometry(8, 88, 488, 140);
+    analysisArea_->setWidgetResizable(true);
+    analysisPanel_ = new QLabel;
     analysisPanel_->setObjectName(QStringLiteral("AnalysisPanel"));
-    analysisPanel_->setGeometry(8, 88, 488, 140);
     analysisPanel_->setFrameShape(QFrame::StyledPanel);
     analysisPanel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     analysisPanel_->setTextFormat(Qt::RichText);
     analysisPanel_->setWordWrap(true);
     analysisPanel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     analysisPanel_->setAccessibleName(QCoreApplication::translate("ExperimentTab", "Analysis of the experiment"));
-    analysisPanel_->hide();
+    analysisArea_->setWidget(analysisPanel_);
+    analysisArea_->hide();
 
     reset_ = MakeResetButton(page_, "ResetCircularExperimentButton", QT_TRANSLATE_NOOP("Tabs", "Reset circular experiment settings"),
                              [this] { ResetClick(); });
@@ -188,13 +146,14 @@ void ExperimentTab::SetShowAnalysisChecked(bool checked) { showAnalysis_->setChe
 void ExperimentTab::PlaceAnalysisPanel(bool shown)
 {
     grid_->setGeometry(8, 4, 488, shown ? GridHeightBesidePanel : GridHeight);
-    analysisPanel_->setVisible(shown);
+    analysisArea_->setVisible(shown);
 }
 
-void ExperimentTab::ShowAnalysis(const sim::SummationAnalysis* analysis)
+void ExperimentTab::ShowAnalysis(const std::vector<sim::AnalysisColumn>& columns)
 {
-    analysisPanel_->setText(analysis ? PanelText(*analysis)
-                                     : QCoreApplication::translate("ExperimentTab", "The analysis follows when the experiment has run."));
+    analysisPanel_->setText(!columns.empty()
+                                ? AnalysisPanelHtml(columns)
+                                : QCoreApplication::translate("ExperimentTab", "The analysis follows when the experiment has run."));
 }
 
 void ExperimentTab::SetResetEnabled(bool enabled) { reset_->setEnabled(enabled); }

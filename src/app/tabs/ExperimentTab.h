@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QWidget;
 
@@ -27,7 +28,7 @@ class StringGrid;
 struct Model;
 
 namespace sim {
-struct SummationAnalysis;
+struct AnalysisColumn;
 }
 
 class ExperimentTab {
@@ -62,7 +63,8 @@ public:
     // The panel takes the lower part of the table's place while the model's choice shows it.
     void PlaceAnalysisPanel(bool shown);
     // The measures and the fit of `analysis`; null: no experiment has run yet.
-    void ShowAnalysis(const sim::SummationAnalysis* analysis);
+    // The analysis of the current curve and the kept ones; none before a sweep.
+    void ShowAnalysis(const std::vector<sim::AnalysisColumn>& columns);
 
     // Off while a lesson locks one of the parameters the reset would change.
     void SetResetEnabled(bool enabled);
@@ -83,6 +85,7 @@ private:
     QPushButton* stop_;
     QProgressBar* progress_;
     QCheckBox* showAnalysis_;
+    QScrollArea* analysisArea_;
     QLabel* analysisPanel_;
     QPushButton* reset_;
     KeptRunButtons kept_;

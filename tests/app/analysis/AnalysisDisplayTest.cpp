@@ -6,10 +6,11 @@
 #include "support/WindowSteps.h"
 
 #include "pictures/Pictures.h"
-#include "pictures/SummationOverlay.h"
+#include "pictures/FitStyle.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTextDocumentFragment>
 
 #include <vector>
@@ -54,7 +55,7 @@ bool HasFitColour(const QImage& picture)
 {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixelColor(x, y) == pictures::FitColour)
+            if (picture.pixelColor(x, y) == pictures::FitPen(sim::SummationModel::DifferenceOfGaussians, 2).color())
                 return true;
     return false;
 }
@@ -79,7 +80,7 @@ TEST_F(AnalysisDisplay, OffTheTabPictureAndSettingsAreTheExperimentsOwn)
     Click(Box());
     ASSERT_TRUE(Box()->isChecked());
     EXPECT_TRUE(Panel()->isVisible());
-    EXPECT_LT(GridGeometry().bottom(), Panel()->geometry().top());
+    EXPECT_LT(GridGeometry().bottom(), Find<QScrollArea>("AnalysisPanelArea")->geometry().top());
     EXPECT_TRUE(PanelText().contains("Suppression index")) << PanelText().toStdString();
     EXPECT_TRUE(HasFitColour(f.Pictures().Experiment));
     EXPECT_TRUE(Picture(f)->Picture() == f.Pictures().Experiment);
@@ -141,7 +142,7 @@ TEST_F(AnalysisDisplay, TheDefaultRangeIsExplained)
     WriteFile(SettingsPath(), "[Analysis]\nShowAnalysis=1\n");
     TVirelonMainForm& f = Started();
     Button(f, "CircularStimulusOfVariableRadiusExperimentButton")->click();
-    EXPECT_TRUE(PanelText().contains("Note: the range ends at time 9.0, before the last arrival at 9.8: the curve "
+    EXPECT_TRUE(PanelText().contains("Note: the range ends at time 8.7, before the last arrival at 9.8: the curve "
                                      "shows only the rising response."))
         << PanelText().toStdString();
 }

@@ -73,22 +73,34 @@ TEST_F(AnalysisNumbers, TheWindowShowsWhatTheCompanionPrints)
         std::istringstream in(run.out);
         for (std::string line; std::getline(in, line);)
             printed[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
-        ASSERT_EQ(printed.size(), 15u) << run.out;
+        ASSERT_EQ(printed.size(), 34u) << run.out;
 
         EXPECT_EQ(After(cells, "Preferred radius"), printed["PreferredRadius"]);
         EXPECT_EQ(After(cells, "Peak response"), printed["PeakResponse"]);
         EXPECT_EQ(After(cells, "Largest-radius response"), printed["LargestRadiusResponse"]);
         EXPECT_EQ(After(cells, "Suppression index"), printed["SuppressionIndex"]);
+        EXPECT_EQ(After(cells, "Suppression index of rates floored at 0"), printed["SuppressionIndexFloored"]);
         EXPECT_EQ(After(cells, "Radius at 95 % of peak"), printed["Radius95"]);
+        EXPECT_EQ(After(cells, "Summation field diameter (GSF)"), printed["SummationFieldDiameter"]);
         EXPECT_GT(ReadFloat(After(cells, "Suppression index")).value_or(0), 0);
-        // The fit: a header row, the values under it, then their standard errors.
-        const auto fit = std::find(cells.begin(), cells.end(), "Fit");
-        ASSERT_LE(fit + 20, cells.end());
-        const std::vector<std::string> shown(fit + 8, fit + 14), errors(fit + 16, fit + 20);
-        EXPECT_EQ(shown, (std::vector<std::string>{printed["FitR0"], printed["FitKc"], printed["FitWc"],
-                                                   printed["FitKs"], printed["FitWs"], printed["FitRSquared"]}));
-        EXPECT_EQ(errors, (std::vector<std::string>{printed["FitKcStandardError"], printed["FitWcStandardError"],
-                                                    printed["FitKsStandardError"], printed["FitWsStandardError"]}));
+        // The difference of Gaussians' rows: each value with its standard error.
+        const auto dog = std::find(cells.begin(), cells.end(), "Difference of Gaussians");
+        ASSERT_NE(dog, cells.end());
+        const std::vector<std::string> fit(dog, cells.end());
+        EXPECT_EQ(After(fit, "Fit"), printed["FitOutcome"]);
+        EXPECT_EQ(After(fit, "R0 (held)"), printed["FitR0"]);
+        for (const char* p : {"Kc", "Wc", "Ks", "Ws"}) {
+            std::string caption = p;
+            caption[0] = caption[0] == 'W' ? 'w' : caption[0];
+            EXPECT_EQ(After(fit, caption), printed["Fit" + std::string(p)] + " \u00b1 "
+                                               + printed["Fit" + std::string(p) + "StandardError"])
+                << caption;
+        }
+        EXPECT_EQ(After(fit, "AIC"), printed["FitAIC"]);
+        const auto ratio = std::find(cells.begin(), cells.end(), "Ratio of Gaussians");
+        ASSERT_NE(ratio, cells.end());
+        EXPECT_EQ(After(std::vector<std::string>(ratio, cells.end()), "Better model (smaller AIC)"),
+                  printed["BetterModel"]);
         form->close();
         form.reset();
     }

@@ -12,7 +12,7 @@
 #include "model/ParameterRanges.h"
 #include "pictures/Figure.h"
 #include "pictures/LabReport.h"
-#include "simulation/SummationAnalysis.h"
+#include "analysis/SummationAnalysis.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

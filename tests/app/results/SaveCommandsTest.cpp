@@ -68,9 +68,9 @@ TEST_F(SaveCommands, EachCommandWritesItsFormatUnderTheForcedExtension)
          "field.pdf", [](const std::string& b) { return b.starts_with("%PDF-") && PdfPageCount(b) == 1; }},
         {"stimulus figure as PNG at 300 dpi", "StimulusTabSheet", "MenuSaveFigure", 3, "disc",
          "disc.png", [](const std::string& b) { return IsPngOfWidth(b, 1890); }},
-        // The small field's sweep: parameters; pictures; the two figures; the table.
+        // The small field's sweep: parameters; the analysis; pictures; the two figures; the table.
         {"lab report", "PSTHTabSheet", "MenuSaveLabReport", 3, "report.txt", "report.pdf",
-         [](const std::string& b) { return b.starts_with("%PDF-") && PdfPageCount(b) == 4; }},
+         [](const std::string& b) { return b.starts_with("%PDF-") && PdfPageCount(b) == 5; }},
         {"figure of the last picture from the About tab", "AboutTabSheet", "MenuSaveFigure", 5,
          "about.x", "about.png", [](const std::string& b) { return IsPngOfWidth(b, 3780); }},
     };
