@@ -14,7 +14,7 @@ ninja -C build-fuzz
 
 findings=build-fuzz/findings
 mkdir -p "$findings"
-for target in number_text ini_model settings_chain kept_and_lesson; do
+for target in number_text ini_model settings_chain kept_and_lesson lesson_map; do
   binary="build-fuzz/fuzz_${target}"
   seeds="fuzz/corpus/${target}"
   work="build-fuzz/corpus/${target}"

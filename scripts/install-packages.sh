@@ -17,6 +17,7 @@ packages=(
   pulseaudio pulseaudio-utils  # a real sound server with a null sink for the sound tests, and parec
   pybind11-dev python3-dev python3-numpy  # the Python module
   python3-pytest python3-dask python3-distributed  # its tests and the parameter studies
+  python3-pandas          # the studies' tables as DataFrames (tested with it and as without it)
   qt6-l10n-tools qt6-translations-l10n  # lupdate/lrelease for the catalogues, Qt's own dialogs translated
   gnumeric                # ssconvert: a real spreadsheet importer reads the CSV in the tests
 )

@@ -260,6 +260,22 @@
         <source>Better model (smaller AIC)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on a bound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;div&gt;Undefined: %1.&lt;/div&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;div&gt;Note: %1.&lt;/div&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -869,6 +885,22 @@
         <source>Revealed: %1 of %2 marks right; the ON centre&apos;s radius is %3 pixels, your ON marks suggest %4.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed: type a whole number from 0 to 4294967295.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks of your map have not been saved. Save them before the lesson closes?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Palette</name>
@@ -1093,6 +1125,172 @@
     </message>
 </context>
 <context>
+    <name>ProbeCharts</name>
+    <message>
+        <source>spatial frequency (cycles per 100 pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spontaneous activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crossings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x, y: pixels right and up from the centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean spike frequency (spikes per time unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProbeExperimentsWindow</name>
+    <message>
+        <source>Profile, map and frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-D map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spatial frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disc radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of bar widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture of the experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save matrix CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This lesson does not offer the automatic map before its field is revealed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spikes per time unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-D response map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excitatory area: %1 square pixels; suppressive area: %2 square pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>position along the line (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre width: %1 pixels; surround extent: %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak %1 at %2; trough %3 at %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossings of the spontaneous activity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bar width (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spatial-frequency tuning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred spatial frequency: %1 cycles per 100 pixels (bar width %2); peak %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandwidth at half height: %1 octaves; low-frequency attenuation: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spontaneous activity: %1 %2; %3 of %4 steps computed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PsthTab</name>
     <message>
         <source>Peri-stimulus-time-histogram (PSTH)</source>
@@ -1142,6 +1340,33 @@
     <name>ReceptiveFieldTab</name>
     <message>
         <source>Receptive field</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpikesPicture</name>
+    <message>
+        <source>Raster: %1 trials, seed %2, refractory period %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time from the signal&apos;s onset [time units]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spikes per time unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>counted, bins of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rate, floored at 0</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1457,6 +1682,17 @@
     <name>virelon::ParameterControl</name>
     <message>
         <source>Please enter value from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>virelon::SeedDialog</name>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your &amp;name (optional):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1836,6 +2072,10 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>Show analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile, map and frequency...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""One PSTH through Python against the same computation called from C++: Neuron.set (which
+"""One PSTH through Python against the same computation called from C++: Neuron.reset (which
 applies the values as the window does and computes the PSTH) then Neuron.psth(), against the
-C++ loop over the same sets. Prints both times per PSTH and their ratio, with the load.
+C++ loop over the same sets. Prints both times per PSTH and their ratio, with the load. Then the
+same PSTHs on 1 and on 4 threads, each with a neuron of its own: the computation runs without
+the GIL, so the threads compute at once.
 
     PYTHONPATH=build/python python3 bench/python/psth_overhead.py
 """
 
 import os
 import statistics
+import threading
 import time
 
 import virelon
@@ -36,6 +39,24 @@ def main(rounds=7, repeats=200):
     print(f"one PSTH from C++:    {c * 1e6:8.1f} us (median of {rounds} rounds)")
     print(f"one PSTH from Python: {p * 1e6:8.1f} us")
     print(f"Python / C++: {p / c:.3f}")
+
+    def on_threads(count, per_thread=300):
+        def work():
+            n = virelon.Neuron()
+            for i in range(per_thread):
+                n.reset(**sets[i % 2])
+                n.psth()
+
+        threads = [threading.Thread(target=work) for _ in range(count)]
+        start = time.perf_counter()
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+        return count * per_thread / (time.perf_counter() - start)
+
+    one, four = on_threads(1), on_threads(4)
+    print(f"PSTHs per second: 1 thread {one:.0f}, 4 threads {four:.0f}, ratio {four / one:.2f}")
 
 
 if __name__ == "__main__":

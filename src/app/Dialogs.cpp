@@ -23,7 +23,9 @@ bool Dialogs::ExecuteSaveAsking(FileDialogState& state, const std::function<QStr
     }
 }
 
-std::optional<QString> Dialogs::AskText(const QString&) { return std::nullopt; }
+std::optional<Dialogs::StudentAnswer> Dialogs::AskSeedAndName(const QString&, const SeedProblem&) { return std::nullopt; }
+
+Dialogs::UnsavedChoice Dialogs::AskUnsaved(const QString&) { return UnsavedChoice::Discard; }
 
 std::optional<Lesson> Dialogs::AskLessonSettings(const Lesson&, const Model&) { return std::nullopt; }
 

@@ -41,9 +41,19 @@ public:
     virtual bool ExecuteSave(FileDialogState& state) = 0;
     // Asks whether the existing file may be replaced; true for "Yes".
     virtual bool ConfirmReplace(const QString& fileName) = 0;
-    // A line of text the user types in answer to `prompt`; nullopt when cancelled. Only lessons
-    // ask (for a seed), so the default answers as a cancel would.
-    virtual std::optional<QString> AskText(const QString& prompt);
+    // A lesson's seed, which the student must type, and their name, which they may. `problem`
+    // says what is wrong with a seed typed (empty: nothing): the prompt stays open and shows it
+    // until a seed is right or the student cancels (nullopt). Only lessons ask, so the default
+    // answers as a cancel would.
+    struct StudentAnswer {
+        QString Seed, Name;
+    };
+    using SeedProblem = std::function<QString(const QString& seed)>;
+    virtual std::optional<StudentAnswer> AskSeedAndName(const QString& prompt, const SeedProblem& problem);
+    // Work not saved yet, before it would be lost: save it, let it go, or stay. The default lets
+    // it go, as the program did before it asked.
+    enum class UnsavedChoice { Save, Discard, Cancel };
+    virtual UnsavedChoice AskUnsaved(const QString& question);
     // The [Lesson] section "Save as lesson..." writes, set by the teacher starting from `proposed`;
     // `current` holds the values a range starts from where `proposed` has none. nullopt when
     // cancelled, which the default answers.
@@ -64,7 +74,8 @@ public:
     bool ExecuteOpen(FileDialogState& state) override;
     bool ExecuteSave(FileDialogState& state) override;
     bool ConfirmReplace(const QString& fileName) override;
-    std::optional<QString> AskText(const QString& prompt) override;
+    std::optional<StudentAnswer> AskSeedAndName(const QString& prompt, const SeedProblem& problem) override;
+    UnsavedChoice AskUnsaved(const QString& question) override;
     std::optional<Lesson> AskLessonSettings(const Lesson& proposed, const Model& current) override;
 
 private:

@@ -5,6 +5,7 @@
 // controls name the keys (Tooltips.cpp reads them from these actions).
 
 #include "app/MainForm.h"
+#include "app/experiments/ProbeExperimentsWindow.h"
 #include "app/tabs/ExperimentTab.h"
 
 #include <QAction>
@@ -54,6 +55,12 @@ void TVirelonMainForm::BuildExperimentMenu()
         analysis->setChecked(box->isChecked());
     });
     connect(box, &QCheckBox::toggled, analysis, &QAction::setChecked);
+
+    // The experiments beyond the radius sweep, in a window of their own.
+    menu->addSeparator();
+    QAction* probes = menu->addAction(tr("Profile, map and frequency..."));
+    probes->setObjectName(QStringLiteral("MenuProbeExperiments"));
+    connect(probes, &QAction::triggered, this, [this] { probeWindow_->ShowWindow(); });
 
     // The menu offers what the controls offer now.
     connect(menu, &QMenu::aboutToShow, this, [&tab, run, stop, analysis] {

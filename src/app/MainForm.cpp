@@ -132,6 +132,7 @@ void TVirelonMainForm::FormCreate()
                                  hidden.emplace_back(LabelOf(p).CodeName);
                          return hidden;
                      }});
+    probeWindow_ = std::make_unique<ProbeExperimentsWindow>(*this, *this);
     BuildKeptControls();
     NeuronPageControl->setCurrentWidget(psthTab_->Page()); // the page active when the window is made
     BuildLegend(client);
@@ -316,6 +317,11 @@ void TVirelonMainForm::closeEvent(QCloseEvent* event)
         // current radius and close once it has ended.
         m.ExperimentStopRequested = true;
         closeAfterSweep_ = true;
+        event->ignore();
+        return;
+    }
+    // No one may be there to answer when a signal ends the program.
+    if (!endingOnSignal_ && !shown_->Released() && !MayLeaveMap()) {
         event->ignore();
         return;
     }

@@ -12,6 +12,7 @@
 #include "app/Dialogs.h"
 #include "app/shown/ShownPictures.h"
 #include "app/Installation.h"
+#include "app/experiments/ProbeExperimentsWindow.h"
 #include "app/tabs/ExperimentHost.h"
 #include "controls/ControlBars.h"
 #include "controls/ImageView.h"
@@ -55,7 +56,7 @@ class PsthTab;
 class SpikesPage;
 class StimulusTab;
 
-class TVirelonMainForm : public QMainWindow, public ExperimentHost {
+class TVirelonMainForm : public QMainWindow, public ExperimentHost, public ProbeHost {
     Q_OBJECT
 public:
     // `dialogs`: the seam for boxes and file dialogs (null: the Qt dialogs). `settingsFileName`:
@@ -89,6 +90,11 @@ public:
     // The lesson to open once the start-up step has run (the program's argument).
     void OpenLessonAtStart(const QString& fileName) { lessonAtStart_ = fileName; }
     const LessonSession* OpenLessonSession() const { return lesson_.get(); }
+    // ProbeHost: the profile, map and frequency window.
+    const Model& ProbeModel() const override { return m; }
+    Dialogs& ProbeDialogs() override { return *dialogs_; }
+    const LessonSession* ProbeLesson() const override { return lesson_.get(); }
+    ProbeExperimentsWindow& ProbeWindow() { return *probeWindow_; }
     // The picture's context menu while the shown tab has kept runs: one "Load neuron parameters"
     // item per kept run; null otherwise.
     QMenu* KeptRunsMenu(QWidget* parent);
@@ -169,6 +175,12 @@ private:
     void menuCloseLessonClick();
     void menuSaveMapClick();
     void menuRevealFieldClick();
+    void CloseLesson();
+    // "Save map...": true when the map was written.
+    bool SaveMap();
+    // Whether the lesson may go: nothing of the map unsaved, or the student saved it or let it
+    // go when asked.
+    bool MayLeaveMap();
     // Writes the parameters with a [Lesson] section the teacher sets (LessonSaving.cpp).
     void menuSaveAsLessonClick();
     // Opens `fileName` as a lesson, closing an open one first.
@@ -189,6 +201,7 @@ private:
     std::unique_ptr<AboutTab> aboutTab_;
     // After the specified pages (spikes/SpikesPage.h).
     std::unique_ptr<SpikesPage> spikesTab_;
+    std::unique_ptr<ProbeExperimentsWindow> probeWindow_; // opened from the Experiment menu
 
     // Components.
     ImageView* OutputImage = nullptr;

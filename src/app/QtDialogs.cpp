@@ -1,5 +1,6 @@
 #include "app/Dialogs.h"
 #include "app/lesson/LessonDialog.h"
+#include "app/lesson/SeedDialog.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>
@@ -88,11 +89,24 @@ bool QtDialogs::ConfirmReplace(const QString& fileName)
     return box.exec() == QMessageBox::Yes;
 }
 
-std::optional<QString> QtDialogs::AskText(const QString& prompt)
+std::optional<Dialogs::StudentAnswer> QtDialogs::AskSeedAndName(const QString& prompt, const SeedProblem& problem)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent_, QStringLiteral("Virelon"), prompt, QLineEdit::Normal, {}, &ok);
-    return ok ? std::optional<QString>(text) : std::nullopt;
+    SeedDialog dialog(parent_, prompt, problem);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Answer();
+}
+
+Dialogs::UnsavedChoice QtDialogs::AskUnsaved(const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Virelon"), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save: return UnsavedChoice::Save;
+    case QMessageBox::Discard: return UnsavedChoice::Discard;
+    default: return UnsavedChoice::Cancel;
+    }
 }
 
 std::optional<Lesson> QtDialogs::AskLessonSettings(const Lesson& proposed, const Model& current)

@@ -147,4 +147,41 @@ std::string DataText(Kind kind, const std::vector<Step>& steps, const std::vecto
     return text;
 }
 
+std::string CsvText(Kind kind, const std::vector<Step>& steps, const std::vector<double>& means)
+{
+    const char* mean = "mean spike frequency (spikes per time unit)";
+    std::string text = kind == Kind::Profile ? std::string("position (pixels),") + mean
+                       : kind == Kind::Map   ? std::string("x (pixels),y (pixels),") + mean
+                                             : std::string("bar width (pixels),cycles per 100 pixels,") + mean;
+    text += "\r\n";
+    for (std::size_t i = 0; i < means.size() && i < steps.size(); ++i) {
+        text += FloatToText(steps[i].X) + ",";
+        if (kind == Kind::Map)
+            text += FloatToText(steps[i].Y) + ",";
+        if (kind == Kind::Frequency)
+            text += FloatToText(100 / (2 * steps[i].X)) + ",";
+        text += FloatToText(means[i]) + "\r\n";
+    }
+    return text;
+}
+
+std::string MatrixCsvText(const std::vector<Step>& steps, const std::vector<double>& means)
+{
+    // The plan's rows run from the top, each from the left, so the first row gives the columns.
+    std::size_t side = 0;
+    while (side < steps.size() && steps[side].Y == steps[0].Y)
+        ++side;
+    std::string text = "y \\ x (pixels)";
+    for (std::size_t i = 0; i < side; ++i)
+        text += "," + FloatToText(steps[i].X);
+    text += "\r\n";
+    for (std::size_t row = 0; side > 0 && row * side < steps.size(); ++row) {
+        text += FloatToText(steps[row * side].Y);
+        for (std::size_t i = row * side; i < (row + 1) * side && i < steps.size(); ++i)
+            text += "," + (i < means.size() ? FloatToText(means[i]) : std::string());
+        text += "\r\n";
+    }
+    return text;
+}
+
 } // namespace virelon::exp

@@ -53,6 +53,14 @@ std::vector<double> RunSteps(ProbeResponses& responses, const std::vector<Step>&
 // "bar width, mean", numbers in the number text, CR LF ends.
 std::string DataText(Kind kind, const std::vector<Step>& steps, const std::vector<double>& means);
 
+// CSV with a header row naming each column and its unit, then one row per step, numbers exact in
+// the number text, CR LF ends: "position (pixels)", "x (pixels)" and "y (pixels)", or "bar width
+// (pixels)" and "cycles per 100 pixels", then "mean spike frequency (spikes per time unit)".
+std::string CsvText(Kind kind, const std::vector<Step>& steps, const std::vector<double>& means);
+// The map as a matrix: a header row of the x positions, then per row from the top its y and its
+// means; an empty cell for a position not computed (a stopped run).
+std::string MatrixCsvText(const std::vector<Step>& steps, const std::vector<double>& means);
+
 // The most steps one run takes (a map with a step of one pixel over the largest field is about
 // 250 000).
 inline constexpr std::size_t MaxSteps = 262144;

@@ -16,8 +16,9 @@ namespace virelon {
 
 namespace {
 
-constexpr std::array<const char*, 6> LessonKeys{"Title", "Instructions", "HideReceptiveField",
-                                                "Locked", "AllowReveal", "RandomSeedAsked"};
+constexpr std::array<const char*, 7> LessonKeys{"Title",       "Instructions",    "HideReceptiveField",
+                                                "Locked",      "AllowReveal",     "RandomSeedAsked",
+                                                "AllowAutomaticMapping"};
 // Switches that are not rows of the parameter table but can be locked all the same.
 constexpr std::array<const char*, 2> LockableSwitches{"InvertedStimulus", "StimulusType"};
 
@@ -111,6 +112,9 @@ void WriteLessonSection(IniFile& ini, const Lesson& lesson)
     ini.WriteString(LessonSection, "Locked", locked);
     ini.WriteInteger(LessonSection, "AllowReveal", lesson.AllowReveal ? 1 : 0);
     ini.WriteInteger(LessonSection, "RandomSeedAsked", lesson.RandomSeedAsked ? 1 : 0);
+    // Written only where it says something, so a lesson without it keeps the keys it always had.
+    if (lesson.AllowAutomaticMapping || ini.HasKey(LessonSection, "AllowAutomaticMapping"))
+        ini.WriteInteger(LessonSection, "AllowAutomaticMapping", lesson.AllowAutomaticMapping ? 1 : 0);
     // A range left from an earlier lesson in the file would draw a parameter this one does not.
     for (const ParameterRange& p : ParameterRanges) {
         if (!IsDrawable(p.Id))
@@ -196,6 +200,7 @@ Lesson LessonOf(const IniFile& ini)
     lesson.Locked = SplitNames(ini.ReadString(LessonSection, "Locked", ""));
     lesson.AllowReveal = ini.ReadInteger(LessonSection, "AllowReveal", 0) != 0;
     lesson.RandomSeedAsked = ini.ReadInteger(LessonSection, "RandomSeedAsked", 0) != 0;
+    lesson.AllowAutomaticMapping = ini.ReadInteger(LessonSection, "AllowAutomaticMapping", 0) != 0;
     for (const ParameterRange& p : ParameterRanges)
         if (IsDrawable(p.Id) && ini.HasKey(LessonSection, RangeKey(p)))
             lesson.RandomRanges.push_back(ParseRange(p, ini.ReadString(LessonSection, RangeKey(p), "")));

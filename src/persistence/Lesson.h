@@ -45,6 +45,8 @@ struct Lesson {
     bool AllowReveal = false;
     bool RandomSeedAsked = false;
     std::vector<LessonRange> RandomRanges; // in the table's order
+    // Whether the profile tab's 2-D map is offered before the reveal: it shows the field.
+    bool AllowAutomaticMapping = false;
     bool operator==(const Lesson&) const = default;
 };
 

@@ -98,7 +98,7 @@ double MarkedCentreRadius(const std::vector<MapMark>& marks)
 
 std::string MapLineText(std::string text)
 {
-    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -127,15 +127,16 @@ std::string MapText(const LessonMap& map)
 
 void SaveLessonMap(const std::string& path, const LessonMap& map) { WriteFileAtomically(path, MapText(map)); }
 
-LessonMap ReadLessonMap(const std::string& path)
+LessonMap ReadLessonMap(const std::string& path) { return LessonMapOfText(TextOfFile(path), path); }
+
+LessonMap LessonMapOfText(std::string_view text, const std::string& path)
 {
-    const std::string text = TextOfFile(path);
     std::vector<std::string_view> lines;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = text.find('\n', at);
         if (end == std::string::npos)
             end = text.size();
-        std::string_view line(text.data() + at, end - at);
+        std::string_view line = text.substr(at, end - at);
         if (line.ends_with('\r')) // a map that travelled through another system's editor
             line.remove_suffix(1);
         lines.push_back(line);
@@ -153,10 +154,10 @@ LessonMap ReadLessonMap(const std::string& path)
     const std::optional<std::string_view> title = n < lines.size() ? ValueOf(lines[n], "Lesson") : std::nullopt;
     if (!title)
         throw damaged(n < lines.size() ? lineText() + " is not the lesson's title (Lesson=...)" : "is missing: the lesson's title");
-    map.Title = std::string(*title);
+    map.Title = MapLineText(std::string(*title));
     ++n;
     if (n < lines.size() && lines[n].starts_with("Name="))
-        map.Name = std::string(lines[n++].substr(5));
+        map.Name = MapLineText(std::string(lines[n++].substr(5)));
     if (n < lines.size() && lines[n].starts_with("Seed=")) {
         try {
             map.Seed = SeedFromText(lines[n].substr(5));

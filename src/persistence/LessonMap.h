@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace virelon {
@@ -43,7 +44,7 @@ struct LessonMap {
 // The radius the ON marks suggest: the distance of the farthest from the centre (0 without any).
 double MarkedCentreRadius(const std::vector<MapMark>& marks);
 
-// A title or name as its line of the map holds it: line breaks become blanks.
+// A title or name as its line of the map holds it: line breaks (and a lone CR) become blanks.
 std::string MapLineText(std::string text);
 
 std::string MapText(const LessonMap& map);
@@ -55,5 +56,7 @@ void SaveLessonMap(const std::string& path, const LessonMap& map);
 // file that cannot be read, another file, a mark that is no pair of whole numbers, a reveal
 // without its score, marks judged before the reveal); a map is refused whole, never half read.
 LessonMap ReadLessonMap(const std::string& path);
+// The same for the text of a file named `path`.
+LessonMap LessonMapOfText(std::string_view text, const std::string& path);
 
 } // namespace virelon

@@ -65,6 +65,13 @@ TEST(LessonMapFile, ReadsBackWhatItWrites)
             EXPECT_EQ(read.Score->MarkedCentreRadius, map.Score->MarkedCentreRadius);
         }
     }
+    // A carriage return the line end does not take is a blank, as the writer makes it: the title
+    // then reads the same after a write.
+    const LessonMap cr = LessonMapOfText("Virelon receptive-field map\r\nLesson=x\r\r\nName=A\rB\nSeed=00\n", "cr.txt");
+    EXPECT_EQ(cr.Title, "x ");
+    EXPECT_EQ(cr.Name, "A B");
+    EXPECT_EQ(cr.Seed, 0u);
+    EXPECT_EQ(LessonMapOfText(MapText(cr), "cr.txt").Title, "x ");
     EXPECT_THROW(ReadLessonMap(folder.File("none.txt")), VirelonError);
     // Too big to be a map: refused without reading it all.
     test::WriteFile(folder.File("big.txt"), std::string(17u << 20, 'x'));

@@ -22,7 +22,10 @@
 #include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -50,7 +53,41 @@ bool AnyLocked(const LessonSession& s, std::initializer_list<Param> group)
 {
     return std::any_of(group.begin(), group.end(), [&](Param p) { return s.LocksParameter(p); });
 }
-// The lesson line: title, instructions and, after the reveal, the score.
+// What the seed prompt says of a text that is no seed; empty for a seed.
+QString SeedProblem(const QString& seed)
+{
+    try {
+        SeedFromText(seed.toStdString());
+        return {};
+    } catch (const std::exception&) {
+        return QCoreApplication::translate("LessonMode", "\"%1\" is not a seed: type a whole number from 0 to 4294967295.")
+            .arg(seed.trimmed());
+    }
+}
+
+// The student's name and seed, as the lesson line shows them.
+QString StudentText(const LessonMap& map)
+{
+    if (!map.Seed)
+        return {};
+    const QString seed = QString::number(*map.Seed);
+    return map.Name.empty() ? QCoreApplication::translate("LessonMode", "Seed %1").arg(seed)
+                            : QCoreApplication::translate("LessonMode", "%1, seed %2").arg(Q(MapLineText(map.Name)), seed);
+}
+
+// The map's file name the save dialog proposes: "map", the student's name and seed, each with
+// only letters, digits, "-" and "_", so that any file system takes it.
+QString MapFileName(const LessonMap& map)
+{
+    QString name = QStringLiteral("map");
+    if (!map.Name.empty())
+        name += '-' + Q(map.Name).trimmed().replace(QRegularExpression(QStringLiteral("[^\\w-]+"), QRegularExpression::UseUnicodePropertiesOption), QStringLiteral("_"));
+    if (map.Seed)
+        name += QStringLiteral("-%1").arg(*map.Seed);
+    return name + QStringLiteral(".txt");
+}
+
+// The lesson line: title, instructions, the student and, after the reveal, the score.
 QString LessonText(const LessonSession& s)
 {
     QStringList lines;
@@ -58,6 +95,8 @@ QString LessonText(const LessonSession& s)
     for (const std::string& part : {TitleIn(s.Rules, LanguageInUse()), InstructionsIn(s.Rules, LanguageInUse())})
         if (!part.empty())
             lines << Q(part);
+    if (const QString student = StudentText(s.Map); !student.isEmpty())
+        lines << student;
     if (s.Map.Score) {
         const MapScore& score = *s.Map.Score;
         lines << QCoreApplication::translate("LessonMode", "Revealed: %1 of %2 marks right; the ON centre's radius "
@@ -85,6 +124,8 @@ void TVirelonMainForm::SetLessonCommandsEnabled()
     // Loading would replace the lesson's neuron, saving would write what it hides.
     enable("menuLoadNeuronParameters", !open);
     enable("menuSaveNeuronParameters", !open);
+    if (probeWindow_)
+        probeWindow_->FollowLesson();
 }
 
 void TVirelonMainForm::menuOpenLessonClick()
@@ -100,6 +141,8 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
         ShowMessage(tr("Stop the experiment before opening a lesson."));
         return;
     }
+    if (!MayLeaveMap())
+        return;
     const std::string path = fileName.toStdString();
     auto session = std::make_unique<LessonSession>();
     session->Rules = ReadLesson(path); // throws before anything changed
@@ -110,14 +153,16 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     LoadParameterFile(m, path);
     try {
         if (DrawsNeuron(session->Rules)) {
-            const std::optional<QString> seed = dialogs_->AskText(
+            const std::optional<Dialogs::StudentAnswer> answer = dialogs_->AskSeedAndName(
                 tr("This lesson gives each student a neuron of their own. Type your seed "
-                               "(a whole number from 0 to 4294967295):"));
-            if (!seed) {
+                               "(a whole number from 0 to 4294967295):"),
+                [](const QString& seed) { return SeedProblem(seed); });
+            if (!answer) {
                 current.RestoreInto(m);
                 return;
             }
-            session->Map.Seed = SeedFromText(seed->toStdString());
+            session->Map.Seed = SeedFromText(answer->Seed.toStdString());
+            session->Map.Name = answer->Name.toStdString();
             DrawRandomNeuron(m, session->Rules, *session->Map.Seed);
         }
     } catch (...) {
@@ -128,7 +173,7 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     current.RestoreInto(m);
     if (lesson_) {
         session->Before = lesson_->Before; // the window's own parameters, from before the first lesson
-        menuCloseLessonClick();
+        CloseLesson();
     } else {
         session->Before = current;
     }
@@ -156,6 +201,12 @@ void TVirelonMainForm::menuCloseLessonClick()
         ShowMessage(tr("Stop the experiment before closing the lesson."));
         return;
     }
+    if (MayLeaveMap())
+        CloseLesson();
+}
+
+void TVirelonMainForm::CloseLesson()
+{
     PresentLesson(false);
     lesson_->Before.RestoreInto(m);
     kept_ = std::move(lesson_->KeptBefore);
@@ -243,6 +294,7 @@ void TVirelonMainForm::MarkAtPixel(QPoint pixel, std::optional<bool> on)
         marks.erase(near);
     else if (on)
         marks.push_back(MarkAt(pixel, *on));
+    lesson_->MapUnsaved = lesson_->MapUnsaved || near != marks.end() || on;
     shown_->MarksChanged();
 }
 
@@ -278,6 +330,7 @@ bool TVirelonMainForm::LessonPictureEvent(QEvent* event)
         marks.erase(std::remove_if(marks.begin(), marks.end(), [&](const MapMark& k) { return PixelOf(k) == c; }),
                     marks.end());
         marks.push_back(MarkAt(c, on));
+        lesson_->MapUnsaved = true;
         shown_->MarksChanged();
         return true;
     }
@@ -290,17 +343,38 @@ bool TVirelonMainForm::LessonPictureEvent(QEvent* event)
     return true;
 }
 
-void TVirelonMainForm::menuSaveMapClick()
+void TVirelonMainForm::menuSaveMapClick() { SaveMap(); }
+
+bool TVirelonMainForm::SaveMap()
 {
     if (!lesson_)
-        return;
+        return false;
     FileSaveDialog.Filter = MapFileFilter;
+    // Named after the student, in the folder the last save chose.
+    const QString folder = FileSaveDialog.FileName.isEmpty() ? QString() : QFileInfo(FileSaveDialog.FileName).path();
+    FileSaveDialog.FileName =
+        folder.isEmpty() ? MapFileName(lesson_->Map) : QDir(folder).filePath(MapFileName(lesson_->Map));
     auto mapName = [](const FileDialogState& s) {
         return Q(ChangeFileExt(s.FileName.toStdString(), ".txt"));
     };
     if (!dialogs_->ExecuteSaveAsking(FileSaveDialog, mapName))
-        return;
+        return false;
     SaveLessonMap(mapName(FileSaveDialog).toStdString(), lesson_->Map);
+    lesson_->MapUnsaved = false;
+    return true;
+}
+
+bool TVirelonMainForm::MayLeaveMap()
+{
+    if (!lesson_ || !lesson_->MapUnsaved || lesson_->Map.Marks.empty())
+        return true;
+    switch (dialogs_->AskUnsaved(QCoreApplication::translate(
+        "LessonMode", "The marks of your map have not been saved. Save them before the lesson closes?"))) {
+    case Dialogs::UnsavedChoice::Save: return SaveMap(); // a cancelled or failed save keeps the lesson
+    case Dialogs::UnsavedChoice::Discard: return true;
+    case Dialogs::UnsavedChoice::Cancel: return false;
+    }
+    return false;
 }
 
 void TVirelonMainForm::menuRevealFieldClick()
@@ -312,6 +386,7 @@ void TVirelonMainForm::menuRevealFieldClick()
         CreateNeuronButtonClick();
     lesson_->Revealed = true;
     lesson_->Map.Score = lesson::ScoreMarks(m, lesson_->Map.Marks);
+    lesson_->MapUnsaved = true; // the map now holds the score
     {
         QSignalBlocker block(NeuronPageControl);
         NeuronPageControl->setCurrentWidget(fieldTab_->Page());
@@ -319,6 +394,7 @@ void TVirelonMainForm::menuRevealFieldClick()
     m.ShownImage = 1;
     shown_->MarksChanged();
     PresentLesson(true); // shows the hidden values and the score
+    SetLessonCommandsEnabled();
 }
 
 } // namespace virelon

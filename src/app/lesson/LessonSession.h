@@ -54,6 +54,7 @@ struct LessonSession {
     LessonMap Map;
     KeptCurves KeptBefore; // the window's kept runs, set aside while the lesson keeps its own
     bool Revealed = false;
+    bool MapUnsaved = false; // marks or a score the map file does not hold yet
     QPoint Cursor{ImageWidth / 2, ImageHeight / 2}; // in picture pixels
     Qt::FocusPolicy PictureFocusBefore = Qt::NoFocus;
     std::unique_ptr<LessonInputFilter> Input;

@@ -98,11 +98,11 @@ QString AnalysisPanelHtml(const std::vector<sim::AnalysisColumn>& columns)
     auto cell = [&](std::size_t column, const std::string& v) -> QString {
         if (v.starts_with(UndefinedPrefix)) {
             note(column, v.substr(UndefinedPrefix.size()));
-            return Tr("undefined");
+            return QCoreApplication::translate("AnalysisPanel", "undefined");
         }
         if (v.starts_with(BoundPrefix)) {
             note(column, v.substr(BoundPrefix.size()));
-            return Tr("on a bound");
+            return QCoreApplication::translate("AnalysisPanel", "on a bound");
         }
         return Shown(v);
     };
@@ -133,10 +133,10 @@ QString AnalysisPanelHtml(const std::vector<sim::AnalysisColumn>& columns)
     }
     html += QStringLiteral("</table>");
     for (const QString& reason : reasons)
-        html += Tr("<div>Undefined: %1.</div>").arg(reason);
+        html += QCoreApplication::translate("AnalysisPanel", "<div>Undefined: %1.</div>").arg(reason);
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (!columns[c].Analysis.Hint.empty())
-            html += Tr("<div>Note: %1.</div>")
+            html += QCoreApplication::translate("AnalysisPanel", "<div>Note: %1.</div>")
                         .arg(several ? QStringLiteral("%1: %2").arg(Html(columns[c].Label), Html(columns[c].Analysis.Hint))
                                      : Html(columns[c].Analysis.Hint));
     return html;

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <filesystem>
 #include <sstream>
 
 namespace virelon::test {
@@ -310,6 +311,99 @@ TEST_F(LessonMode, SeededNeuronIsTheSameForTheSameSeed)
     dialogs.OpenAnswers.push_back(QString::fromStdString(LessonPath()));
     Trigger(f, "menuOpenLesson");
     EXPECT_EQ(f.OpenLessonSession(), nullptr);
+}
+
+// A text that is no seed keeps the prompt open and says what a seed is; the student's name and seed
+// then name the lesson line, the map and the map's file.
+TEST_F(LessonMode, TheSeedPromptRefusesWhatIsNoSeedAndTakesTheStudentsName)
+{
+    Lesson l = Hidden();
+    l.RandomSeedAsked = true;
+    l.RandomRanges = {{Param::DistanceToSoma, 5, 30}};
+    WriteLessonFile(l);
+    dialogs.TextAnswers = {QStringLiteral("abc"), QStringLiteral("-1"), QStringLiteral("4294967296"), QStringLiteral("1.5"),
+                           QStringLiteral(" 4294967295 ")};
+    dialogs.NameAnswers = {QStringLiteral("Ada Lovelace")};
+    TVirelonMainForm& f = StartedWithLesson();
+    EXPECT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join("\n").toStdString();
+    ASSERT_EQ(dialogs.SeedProblems.size(), 4);
+    for (const QString& problem : dialogs.SeedProblems)
+        EXPECT_TRUE(problem.contains(QStringLiteral("0 to 4294967295"))) << problem.toStdString();
+    EXPECT_TRUE(dialogs.SeedProblems[0].contains(QStringLiteral("\"abc\"")));
+    ASSERT_NE(f.OpenLessonSession(), nullptr);
+    EXPECT_EQ(*Session().Map.Seed, 4294967295u);
+    EXPECT_TRUE(Named<QLabel>(f, "LessonLine")->text().endsWith(QStringLiteral("\nAda Lovelace, seed 4294967295")))
+        << Named<QLabel>(f, "LessonLine")->text().toStdString();
+
+    dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("mine")));
+    Trigger(f, "menuSaveMap");
+    EXPECT_EQ(dialogs.SaveNames.back(), QStringLiteral("map-Ada_Lovelace-4294967295.txt"));
+    const std::string map = ReadFile(folder.File("mine.txt"));
+    EXPECT_NE(map.find("Name=Ada Lovelace\nSeed=4294967295\n"), std::string::npos) << map;
+    // The next map is proposed in the folder the last one went to.
+    dialogs.SaveAnswers.push_back(std::nullopt);
+    Trigger(f, "menuSaveMap");
+    EXPECT_EQ(dialogs.SaveNames.back(), QString::fromStdString(folder.File("map-Ada_Lovelace-4294967295.txt")));
+}
+
+// Marks never saved are not lost without a question, whether the window or the lesson closes.
+TEST_F(LessonMode, ClosingWithUnsavedMarksAsksFirst)
+{
+    using Choice = Dialogs::UnsavedChoice;
+    struct Case {
+        const char* what;
+        bool window; // the window closes, else "Close lesson"
+        Choice answer;
+        bool saveCancelled; // the save dialog then cancelled
+        bool closed, saved;
+    };
+    const Case cases[] = {
+        {"window, save", true, Choice::Save, false, true, true},
+        {"window, save cancelled", true, Choice::Save, true, false, false},
+        {"window, discard", true, Choice::Discard, false, true, false},
+        {"window, cancel", true, Choice::Cancel, false, false, false},
+        {"lesson, save", false, Choice::Save, false, true, true},
+        {"lesson, discard", false, Choice::Discard, false, true, false},
+        {"lesson, cancel", false, Choice::Cancel, false, false, false},
+    };
+    WriteLessonFile(Hidden());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder.File("map.txt"));
+        dialogs.UnsavedQuestions.clear();
+        TVirelonMainForm& f = StartedWithLesson();
+        ClickTab(f, Page(f, "ReceptiveFieldTabSheet"));
+        // Nothing to lose yet: no question.
+        Trigger(f, "menuCloseLesson");
+        EXPECT_TRUE(dialogs.UnsavedQuestions.isEmpty());
+        dialogs.OpenAnswers.push_back(QString::fromStdString(LessonPath()));
+        Trigger(f, "menuOpenLesson");
+        ClickTab(f, Page(f, "ReceptiveFieldTabSheet"));
+        QTest::mouseClick(Picture(f), Qt::LeftButton, {}, QPoint(260, 240));
+
+        dialogs.UnsavedAnswers = {c.answer};
+        dialogs.SaveAnswers = {c.saveCancelled ? std::nullopt : std::optional(QString::fromStdString(folder.File("map")))};
+        if (c.window)
+            f.close();
+        else
+            Trigger(f, "menuCloseLesson");
+        EXPECT_EQ(dialogs.UnsavedQuestions.size(), 1);
+        EXPECT_EQ(c.window ? !f.isVisible() : f.OpenLessonSession() == nullptr, c.closed);
+        EXPECT_EQ(std::filesystem::exists(folder.File("map.txt")), c.saved);
+        if (c.closed && !c.window) {
+            f.close(); // the lesson went with its marks: nothing more to ask
+            EXPECT_EQ(dialogs.UnsavedQuestions.size(), 1);
+        }
+        if (!c.closed) {
+            // Saved afterwards, the map has nothing left to lose.
+            dialogs.SaveAnswers = {QString::fromStdString(folder.File("map"))};
+            Trigger(f, "menuSaveMap");
+            f.close();
+            EXPECT_EQ(dialogs.UnsavedQuestions.size(), 1);
+            EXPECT_FALSE(f.isVisible());
+        }
+        form.reset();
+    }
 }
 
 TEST_F(LessonMode, TheExperimentRunsAndLeavesTheLockedRangeLocked)

@@ -26,13 +26,19 @@ public:
     QStringList SaveFilters;  // the filter each save dialog was shown with
     QStringList OpenFilters;
     QStringList SaveFolders;  // the start folder each save dialog was shown with
+    QStringList SaveNames;    // the file name each save dialog proposed
     QStringList OpenFolders;
     // Answers to "replace the existing file?", in order; an empty queue answers "Yes".
     std::deque<bool> ReplaceAnswers;
     QStringList ReplaceQuestions; // the file name of every such question
-    // Answers to AskText, in order; an empty queue cancels.
+    // The seeds typed at a lesson's prompt, in order; an empty queue or nullopt cancels.
     std::deque<std::optional<QString>> TextAnswers;
     QStringList TextPrompts;
+    std::deque<QString> NameAnswers; // the names typed with the seeds
+    // Answers to the question before unsaved work is lost; an empty queue lets it go.
+    std::deque<UnsavedChoice> UnsavedAnswers;
+    QStringList UnsavedQuestions;
+    QStringList SeedProblems;        // what the prompt said of each seed it did not take
     // Answers the lesson dialog (unset: cancels); every lesson it was shown with, in order.
     std::function<std::optional<Lesson>(const Lesson& proposed, const Model& current)> LessonAnswer;
     std::vector<Lesson> LessonProposals;
@@ -58,6 +64,7 @@ public:
     {
         SaveFilters << state.Filter;
         SaveFolders << state.Folder;
+        SaveNames << state.FileName;
         if (NextSaveFilterIndex != 0) {
             state.FilterIndex = NextSaveFilterIndex;
             NextSaveFilterIndex = 0;
@@ -75,17 +82,35 @@ public:
         return yes;
     }
 
-    std::optional<QString> AskText(const QString& prompt) override
+    // The seeds typed, one after the other while the prompt finds a problem with them; the name
+    // given with the first seed (NameAnswers' front, or none).
+    std::optional<StudentAnswer> AskSeedAndName(const QString& prompt, const SeedProblem& problem) override
     {
         TextPrompts << prompt;
-        if (TextAnswers.empty())
-            return std::nullopt;
-        const bool answered = TextAnswers.front().has_value();
-        const QString text = TextAnswers.front().value_or(QString());
-        TextAnswers.pop_front();
-        if (!answered)
-            return std::nullopt;
-        return text;
+        const QString name = NameAnswers.empty() ? QString() : NameAnswers.front();
+        if (!NameAnswers.empty())
+            NameAnswers.pop_front();
+        while (!TextAnswers.empty()) {
+            const std::optional<QString> seed = TextAnswers.front();
+            TextAnswers.pop_front();
+            if (!seed)
+                return std::nullopt;
+            const QString said = problem(*seed);
+            if (said.isEmpty())
+                return StudentAnswer{*seed, name};
+            SeedProblems << said;
+        }
+        return std::nullopt;
+    }
+
+    UnsavedChoice AskUnsaved(const QString& question) override
+    {
+        UnsavedQuestions << question;
+        if (UnsavedAnswers.empty())
+            return UnsavedChoice::Discard;
+        const UnsavedChoice choice = UnsavedAnswers.front();
+        UnsavedAnswers.pop_front();
+        return choice;
     }
 
     std::optional<Lesson> AskLessonSettings(const Lesson& proposed, const Model& current) override

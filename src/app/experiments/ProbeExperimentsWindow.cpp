@@ -1,0 +1,406 @@
+#include "app/experiments/ProbeExperimentsWindow.h"
+
+#include "app/Dialogs.h"
+#include "app/lesson/LessonSession.h"
+#include "controls/ImageView.h"
+#include "experiments/Measures.h"
+#include "experiments/ProbeResponses.h"
+#include "model/Errors.h"
+#include "model/NumberText.h"
+#include "persistence/DataText.h"
+#include "persistence/FileNames.h"
+#include "pictures/ProbeCharts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include <cmath>
+
+namespace virelon {
+
+namespace {
+
+QString Num(double v) { return QString::fromStdString(FloatToText(v)); }
+
+constexpr int PictureWidth = 490;
+constexpr int PictureHeight = 330;
+// A slice of steps runs this long before the window's events get their turn.
+constexpr qint64 SliceMs = 15;
+constexpr double AutoEnd = -10000; // the from and to boxes' "automatic" value
+
+const char* const FilterCsv = "CSV with header (*.csv)|*.csv|";
+
+} // namespace
+
+bool MapOffered(const LessonSession* lesson)
+{
+    return !lesson || lesson->Rules.AllowAutomaticMapping || lesson->Revealed;
+}
+
+ProbeExperimentsWindow::ProbeExperimentsWindow(QWidget& owner, ProbeHost& host) : host_(host)
+{
+    Build(owner);
+    timer_ = new QTimer(this);
+    timer_->setInterval(0);
+    connect(timer_, &QTimer::timeout, this, [this] { RunSlice(); });
+    KindChanged();
+    SetRunning(false);
+}
+
+ProbeExperimentsWindow::~ProbeExperimentsWindow() = default;
+
+void ProbeExperimentsWindow::ShowWindow()
+{
+    FollowLesson();
+    page_->show();
+    page_->raise();
+    page_->activateWindow();
+}
+
+void ProbeExperimentsWindow::Build(QWidget& owner)
+{
+    page_ = new QWidget(&owner, Qt::Window);
+    page_->setObjectName(QStringLiteral("ProbeExperimentsWindow"));
+    page_->setWindowTitle(QCoreApplication::translate("ProbeExperimentsWindow", "Profile, map and frequency"));
+    page_->setFixedSize(506, 584);
+
+    kind_ = new QComboBox(page_);
+    kind_->setObjectName(QStringLiteral("ProbeKindCombo"));
+    kind_->addItems({QCoreApplication::translate("ProbeExperimentsWindow", "Profile"), QCoreApplication::translate("ProbeExperimentsWindow", "2-D map"), QCoreApplication::translate("ProbeExperimentsWindow", "Spatial frequency")});
+    kind_->setGeometry(8, 8, 150, 26);
+    kind_->setAccessibleName(QCoreApplication::translate("ProbeExperimentsWindow", "Experiment"));
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this] { KindChanged(); });
+
+    run_ = new QPushButton(QCoreApplication::translate("ProbeExperimentsWindow", "Run"), page_);
+    run_->setObjectName(QStringLiteral("RunProbeButton"));
+    run_->setGeometry(166, 8, 80, 26);
+    connect(run_, &QPushButton::clicked, this, [this] { RunClick(); });
+    stop_ = new QPushButton(QCoreApplication::translate("ProbeExperimentsWindow", "Stop"), page_);
+    stop_->setObjectName(QStringLiteral("StopProbeButton"));
+    stop_->setGeometry(252, 8, 80, 26);
+    connect(stop_, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
+    progress_ = new QProgressBar(page_);
+    progress_->setObjectName(QStringLiteral("ProbeProgressBar"));
+    progress_->setGeometry(340, 10, 154, 22);
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    progress_->setAccessibleName(QCoreApplication::translate("ProbeExperimentsWindow", "Experiment progress"));
+
+    const auto number = [this](const char* name, const QString& label, int x, int y, double lo, double hi,
+                               double value, int decimals) {
+        auto* caption = new QLabel(label, page_);
+        caption->setGeometry(x, y, 78, 24);
+        auto* box = new QDoubleSpinBox(page_);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setGeometry(x + 80, y, 80, 24);
+        box->setRange(lo, hi);
+        box->setDecimals(decimals);
+        box->setValue(value);
+        box->setAccessibleName(label);
+        caption->setBuddy(box);
+        return box;
+    };
+    const exp::Settings profile = exp::DefaultSettings(exp::Kind::Profile);
+    const exp::Settings frequency = exp::DefaultSettings(exp::Kind::Frequency);
+    size_ = number("ProbeSizeEdit", QCoreApplication::translate("ProbeExperimentsWindow", "Disc radius"), 8, 42, 0, 600, profile.Size, 1);
+    step_ = number("ProbeStepEdit", QCoreApplication::translate("ProbeExperimentsWindow", "Step"), 174, 42, 0.5, 500, profile.Step, 1);
+    angle_ = number("ProbeAngleEdit", QCoreApplication::translate("ProbeExperimentsWindow", "Angle (°)"), 340, 42, -360, 360, profile.Angle, 1);
+    from_ = number("ProbeFromEdit", QCoreApplication::translate("ProbeExperimentsWindow", "From"), 8, 72, AutoEnd, 1000, AutoEnd, 1);
+    to_ = number("ProbeToEdit", QCoreApplication::translate("ProbeExperimentsWindow", "To"), 174, 72, AutoEnd, 1000, AutoEnd, 1);
+    from_->setSpecialValueText(QCoreApplication::translate("ProbeExperimentsWindow", "auto"));
+    to_->setSpecialValueText(QCoreApplication::translate("ProbeExperimentsWindow", "auto"));
+    auto* stepsCaption = new QLabel(QCoreApplication::translate("ProbeExperimentsWindow", "Widths"), page_);
+    stepsCaption->setGeometry(340, 72, 78, 24);
+    steps_box_ = new QSpinBox(page_);
+    steps_box_->setObjectName(QStringLiteral("ProbeStepsEdit"));
+    steps_box_->setGeometry(420, 72, 74, 24);
+    steps_box_->setRange(1, 1024);
+    steps_box_->setValue(frequency.Steps);
+    steps_box_->setAccessibleName(QCoreApplication::translate("ProbeExperimentsWindow", "Number of bar widths"));
+    stepsCaption->setBuddy(steps_box_);
+
+    picture_ = new ImageView(page_);
+    picture_->setObjectName(QStringLiteral("ProbePicture"));
+    picture_->setGeometry(8, 104, PictureWidth, PictureHeight);
+    picture_->setAccessibleName(QCoreApplication::translate("ProbeExperimentsWindow", "Picture of the experiment"));
+    QImage blank(PictureWidth, PictureHeight, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    picture_->Assign(blank);
+
+    measures_ = new QLabel(page_);
+    measures_->setObjectName(QStringLiteral("ProbeMeasuresLabel"));
+    measures_->setGeometry(8, 440, 490, 100);
+    measures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    measures_->setWordWrap(true);
+    measures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    const auto button = [this](const char* name, const QString& text, int x, int w) {
+        auto* b = new QPushButton(text, page_);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(x, 548, w, 26);
+        return b;
+    };
+    saveCsv_ = button("SaveProbeCsvButton", QCoreApplication::translate("ProbeExperimentsWindow", "Save CSV..."), 8, 120);
+    saveMatrix_ = button("SaveProbeMatrixButton", QCoreApplication::translate("ProbeExperimentsWindow", "Save matrix CSV..."), 134, 150);
+    copy_ = button("CopyProbeButton", QCoreApplication::translate("ProbeExperimentsWindow", "Copy data"), 290, 100);
+    connect(saveCsv_, &QPushButton::clicked, this, [this] { SaveCsvClick(false); });
+    connect(saveMatrix_, &QPushButton::clicked, this, [this] { SaveCsvClick(true); });
+    connect(copy_, &QPushButton::clicked, this, [this] { CopyClick(); });
+}
+
+exp::Kind ProbeExperimentsWindow::SelectedKind() const
+{
+    return kind_->currentIndex() == 1 ? exp::Kind::Map : kind_->currentIndex() == 2 ? exp::Kind::Frequency
+                                                                                   : exp::Kind::Profile;
+}
+
+void ProbeExperimentsWindow::KindChanged()
+{
+    const exp::Kind kind = SelectedKind();
+    const bool disc = kind != exp::Kind::Frequency;
+    size_->setEnabled(disc);
+    step_->setEnabled(disc);
+    angle_->setEnabled(kind == exp::Kind::Profile);
+    from_->setEnabled(kind != exp::Kind::Map);
+    to_->setEnabled(kind != exp::Kind::Map);
+    steps_box_->setEnabled(kind == exp::Kind::Frequency);
+    if (kind == exp::Kind::Map && step_->value() == exp::DefaultSettings(exp::Kind::Profile).Step)
+        step_->setValue(exp::DefaultSettings(exp::Kind::Map).Step);
+    FollowLesson();
+}
+
+void ProbeExperimentsWindow::FollowLesson()
+{
+    // The map's entry is offered only where the map may be shown.
+    const bool offered = MapOffered(host_.ProbeLesson());
+    if (auto* items = qobject_cast<QStandardItemModel*>(kind_->model()))
+        items->item(1)->setEnabled(offered);
+    if (!offered && SelectedKind() == exp::Kind::Map && !Running())
+        kind_->setCurrentIndex(0);
+    if (!offered && lastKind_ == exp::Kind::Map && !steps_.empty()) {
+        // A map drawn before a lesson opened is not shown under it.
+        steps_.clear();
+        means_.clear();
+        QImage blank(PictureWidth, PictureHeight, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        picture_->Assign(blank);
+        measures_->clear();
+    }
+    if (!Running()) {
+        saveCsv_->setEnabled(!means_.empty());
+        copy_->setEnabled(!means_.empty());
+        saveMatrix_->setEnabled(!means_.empty() && lastKind_ == exp::Kind::Map);
+    }
+}
+
+exp::Settings ProbeExperimentsWindow::SelectedSettings() const
+{
+    const exp::Kind kind = SelectedKind();
+    exp::Settings s = exp::DefaultSettings(kind);
+    s.Size = size_->value();
+    s.Step = step_->value();
+    s.Angle = angle_->value();
+    if (from_->value() != AutoEnd)
+        s.From = from_->value();
+    if (to_->value() != AutoEnd)
+        s.To = to_->value();
+    s.Steps = steps_box_->value();
+    const LessonSession* lesson = host_.ProbeLesson();
+    const bool hidden = lesson && lesson->Rules.HideReceptiveField && !lesson->Revealed;
+    if (kind == exp::Kind::Profile && hidden) {
+        // The automatic ends follow the field's radius, which the lesson hides: the picture's
+        // edges instead.
+        s.From = s.From.value_or(-ImageWidth / 2);
+        s.To = s.To.value_or(ImageWidth / 2);
+    }
+    return s;
+}
+
+void ProbeExperimentsWindow::SetRunning(bool running)
+{
+    run_->setEnabled(!running);
+    stop_->setEnabled(running);
+    kind_->setEnabled(!running);
+    if (running) {
+        for (QWidget* w : {static_cast<QWidget*>(size_), static_cast<QWidget*>(step_), static_cast<QWidget*>(angle_),
+                           static_cast<QWidget*>(from_), static_cast<QWidget*>(to_),
+                           static_cast<QWidget*>(steps_box_), static_cast<QWidget*>(saveCsv_),
+                           static_cast<QWidget*>(saveMatrix_), static_cast<QWidget*>(copy_)})
+            w->setEnabled(false);
+    } else {
+        KindChanged();
+    }
+}
+
+void ProbeExperimentsWindow::RunClick()
+{
+    if (Running())
+        return;
+    const exp::Kind kind = SelectedKind();
+    if (kind == exp::Kind::Map && !MapOffered(host_.ProbeLesson())) {
+        host_.ProbeDialogs().ShowMessage(QCoreApplication::translate("ProbeExperimentsWindow", "This lesson does not offer the automatic map before its field is revealed."));
+        return;
+    }
+    const LessonSession* lesson = host_.ProbeLesson();
+    fieldShown_ = !(lesson && lesson->Rules.HideReceptiveField && !lesson->Revealed);
+    try {
+        model_ = std::make_unique<Model>(host_.ProbeModel());
+        auto responses = std::make_unique<exp::ProbeResponses>(*model_);
+        steps_ = exp::PlanOf(kind, SelectedSettings(), model_->RadiusOfReceptiveField);
+        responses_ = std::move(responses);
+    } catch (const VirelonError& e) {
+        model_.reset();
+        host_.ProbeDialogs().ShowMessage(QString::fromStdString(e.what()));
+        return;
+    }
+    lastKind_ = kind;
+    means_.clear();
+    means_.reserve(steps_.size());
+    spontaneous_ = model_->SpontaneousActivity;
+    fieldRadius_ = model_->RadiusOfReceptiveField;
+    stopRequested_ = false;
+    progress_->setValue(0);
+    SetRunning(true);
+    timer_->start();
+}
+
+void ProbeExperimentsWindow::Stop() { stopRequested_ = true; }
+
+void ProbeExperimentsWindow::RunSlice()
+{
+    if (!responses_) {
+        timer_->stop();
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        while (!stopRequested_ && means_.size() < steps_.size() && clock.elapsed() < SliceMs)
+            means_.push_back(responses_->MeanOf(steps_[means_.size()].Stimulus));
+    } catch (const VirelonError& e) {
+        stopRequested_ = true;
+        host_.ProbeDialogs().ShowMessage(QString::fromStdString(e.what()));
+    }
+    const std::size_t total = steps_.empty() ? 1 : steps_.size();
+    progress_->setValue(static_cast<int>(means_.size() * 100 / total));
+    if (stopRequested_ || means_.size() >= steps_.size())
+        Finish();
+}
+
+void ProbeExperimentsWindow::Finish()
+{
+    timer_->stop();
+    responses_.reset();
+    model_.reset();
+    progress_->setValue(100);
+    DrawResult();
+    SetRunning(false);
+}
+
+void ProbeExperimentsWindow::DrawResult()
+{
+    std::vector<double> xs;
+    for (std::size_t i = 0; i < means_.size(); ++i)
+        xs.push_back(steps_[i].X);
+    QStringList lines;
+    const QString units = QCoreApplication::translate("ProbeExperimentsWindow", "spikes per time unit");
+    const QString none = QCoreApplication::translate("ProbeExperimentsWindow", "undefined");
+    const auto opt = [&](const std::optional<double>& v) { return v ? Num(*v) : none; };
+    if (lastKind_ == exp::Kind::Map) {
+        std::size_t side = 0;
+        while (side < steps_.size() && steps_[side].Y == steps_[0].Y)
+            ++side;
+        pictures::ProbeMap map;
+        map.Side = static_cast<int>(side);
+        map.Means = means_;
+        map.Means.resize(steps_.size(), spontaneous_); // a stopped run: the rest at the spontaneous rate
+        map.Step = steps_.size() > 1 ? steps_[1].X - steps_[0].X : 1;
+        map.Spontaneous = spontaneous_;
+        if (fieldShown_)
+            map.FieldRadius = fieldRadius_;
+        map.Title = QCoreApplication::translate("ProbeExperimentsWindow", "2-D response map");
+        picture_->Assign(pictures::DrawProbeMap(map, PictureWidth, PictureHeight));
+        const exp::MapMeasures m = exp::MeasureMap(means_, map.Step, spontaneous_);
+        lines << QCoreApplication::translate("ProbeExperimentsWindow", "Excitatory area: %1 square pixels; suppressive area: %2 square pixels")
+                     .arg(Num(m.ExcitatoryArea), Num(m.SuppressiveArea));
+    } else {
+        pictures::ProbeCurve curve;
+        curve.X = xs;
+        curve.Y = means_;
+        curve.Spontaneous = spontaneous_;
+        curve.YTitle = units;
+        if (lastKind_ == exp::Kind::Profile) {
+            const exp::ProfileMeasures m = exp::MeasureProfile(xs, means_, spontaneous_);
+            curve.Crossings = m.Crossings;
+            curve.XTitle = QCoreApplication::translate("ProbeExperimentsWindow", "position along the line (pixels)");
+            curve.Title = QCoreApplication::translate("ProbeExperimentsWindow", "Profile");
+            QStringList crossings;
+            for (const double c : m.Crossings)
+                crossings << Num(c);
+            lines << QCoreApplication::translate("ProbeExperimentsWindow", "Centre width: %1 pixels; surround extent: %2 pixels").arg(opt(m.CentreWidth), opt(m.SurroundExtent))
+                  << QCoreApplication::translate("ProbeExperimentsWindow", "Peak %1 at %2; trough %3 at %4").arg(Num(m.Peak), Num(m.PeakPosition), Num(m.Trough), Num(m.TroughPosition))
+                  << QCoreApplication::translate("ProbeExperimentsWindow", "Crossings of the spontaneous activity: %1").arg(crossings.isEmpty() ? none : crossings.join(QStringLiteral(", ")));
+        } else {
+            curve.LogX = true;
+            curve.XTitle = QCoreApplication::translate("ProbeExperimentsWindow", "bar width (pixels)");
+            curve.Title = QCoreApplication::translate("ProbeExperimentsWindow", "Spatial-frequency tuning");
+            const exp::FrequencyMeasures m = exp::MeasureFrequency(xs, means_, spontaneous_);
+            lines << QCoreApplication::translate("ProbeExperimentsWindow", "Preferred spatial frequency: %1 cycles per 100 pixels (bar width %2); peak %3")
+                         .arg(Num(m.PreferredFrequency), Num(m.PreferredBarWidth), Num(m.Peak))
+                  << QCoreApplication::translate("ProbeExperimentsWindow", "Bandwidth at half height: %1 octaves; low-frequency attenuation: %2")
+                         .arg(opt(m.BandwidthOctaves), opt(m.LowFrequencyAttenuation));
+        }
+        picture_->Assign(pictures::DrawProbeCurve(curve, PictureWidth, PictureHeight));
+    }
+    lines << QCoreApplication::translate("ProbeExperimentsWindow", "Spontaneous activity: %1 %2; %3 of %4 steps computed")
+                 .arg(Num(spontaneous_), units)
+                 .arg(means_.size())
+                 .arg(steps_.size());
+    measures_->setText(lines.join(QLatin1Char('\n')));
+}
+
+void ProbeExperimentsWindow::SaveCsvClick(bool matrix)
+{
+    if (means_.empty())
+        return;
+    FileDialogState state;
+    state.Filter = QString::fromLatin1(FilterCsv);
+    state.FileName = fileName_;
+    const auto finalName = [](const FileDialogState& s) {
+        return QString::fromStdString(ChangeFileExt(s.FileName.toStdString(), ".csv"));
+    };
+    if (!host_.ProbeDialogs().ExecuteSaveAsking(state, finalName))
+        return;
+    fileName_ = finalName(state);
+    const std::string text = matrix ? exp::MatrixCsvText(steps_, means_) : exp::CsvText(lastKind_, steps_, means_);
+    try {
+        WriteDataFile(fileName_.toStdString(), text);
+    } catch (const VirelonError& e) {
+        host_.ProbeDialogs().ShowMessage(QString::fromStdString(e.what()));
+    }
+}
+
+void ProbeExperimentsWindow::CopyClick()
+{
+    if (means_.empty())
+        return;
+    // Tab-separated, so the numbers paste into a spreadsheet as columns.
+    std::string text = exp::CsvText(lastKind_, steps_, means_);
+    for (char& c : text)
+        if (c == ',')
+            c = '\t';
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+} // namespace virelon

@@ -1,0 +1,111 @@
+#pragma once
+// The window of the profile, the 2-D map and the spatial-frequency tuning, opened from the
+// Experiment menu (the page control has no room for another tab, and the main window stays as it
+// is): its controls, Run and Stop with a progress bar, its own picture, the measures, and its CSV
+// and clipboard commands. A run works on a copy of the window's model, so nothing the other tabs show
+// changes; the steps are computed a slice at a time from a zero timer, so the window's events run
+// between slices, and Stop or closing the window ends a run after the slice at hand.
+
+#include "experiments/Plans.h"
+#include "model/Model.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+class QWidget;
+
+namespace virelon {
+
+class Dialogs;
+class ImageView;
+struct LessonSession;
+
+// What the experiments' window needs of the main window.
+class ProbeHost {
+public:
+    virtual ~ProbeHost() = default;
+    virtual const Model& ProbeModel() const = 0;
+    virtual Dialogs& ProbeDialogs() = 0;
+    // The open lesson, null without one.
+    virtual const LessonSession* ProbeLesson() const = 0;
+};
+
+// Whether the 2-D map may be offered: always without a lesson; in a lesson only when it allows
+// automatic mapping or once its field has been revealed, as the map shows the field.
+bool MapOffered(const LessonSession* lesson);
+
+class ProbeExperimentsWindow : public QObject {
+public:
+    // A window of `owner`'s, hidden until ShowWindow.
+    ProbeExperimentsWindow(QWidget& owner, ProbeHost& host);
+    ~ProbeExperimentsWindow() override;
+
+    QWidget* Page() const { return page_; }
+    void ShowWindow();
+    // The lesson opened, closed or revealed its field: the map is offered or withdrawn.
+    void FollowLesson();
+    bool Running() const { return responses_ != nullptr; }
+    // Ends a run after the slice at hand (the window closes).
+    void Stop();
+
+    // The last run's steps and means (tests, and the CSV commands).
+    exp::Kind LastKind() const { return lastKind_; }
+    const std::vector<exp::Step>& Steps() const { return steps_; }
+    const std::vector<double>& Means() const { return means_; }
+
+private:
+    void Build(QWidget& owner);
+    void KindChanged();
+    void RunClick();
+    void RunSlice();
+    void Finish();
+    void SaveCsvClick(bool matrix);
+    void CopyClick();
+    exp::Kind SelectedKind() const;
+    exp::Settings SelectedSettings() const;
+    void SetRunning(bool running);
+    void DrawResult();
+
+    ProbeHost& host_;
+    QWidget* page_ = nullptr;
+    QComboBox* kind_ = nullptr;
+    QDoubleSpinBox* size_ = nullptr;
+    QDoubleSpinBox* step_ = nullptr;
+    QDoubleSpinBox* angle_ = nullptr;
+    QDoubleSpinBox* from_ = nullptr;
+    QDoubleSpinBox* to_ = nullptr;
+    QSpinBox* steps_box_ = nullptr;
+    QPushButton* run_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    ImageView* picture_ = nullptr;
+    QLabel* measures_ = nullptr;
+    QPushButton* saveCsv_ = nullptr;
+    QPushButton* saveMatrix_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QTimer* timer_ = nullptr;
+
+    std::unique_ptr<Model> model_; // the copy a run works on
+    std::unique_ptr<exp::ProbeResponses> responses_;
+    bool stopRequested_ = false;
+    exp::Kind lastKind_ = exp::Kind::Profile;
+    std::vector<exp::Step> steps_;
+    std::vector<double> means_;
+    double spontaneous_ = 0;
+    double fieldRadius_ = 0;
+    bool fieldShown_ = true; // whether the run's pictures may show the field's outline
+    QString fileName_;
+};
+
+} // namespace virelon

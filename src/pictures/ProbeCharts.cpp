@@ -1,0 +1,209 @@
+#include "pictures/ProbeCharts.h"
+
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace virelon::pictures {
+
+namespace {
+
+// Axis and colour-bar labels: four significant digits are enough to read a picture by.
+QString Number(double v) { return QString::number(std::abs(v) < 1e-12 ? 0.0 : v, 'g', 4); }
+
+// About five round values covering lo..hi.
+std::vector<double> Ticks(double lo, double hi)
+{
+    std::vector<double> ticks;
+    if (!(hi > lo) || !std::isfinite(hi - lo))
+        return {lo};
+    const double raw = (hi - lo) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = power;
+    for (const double f : {1.0, 2.0, 5.0, 10.0})
+        if (f * power >= raw) {
+            step = f * power;
+            break;
+        }
+    for (double t = std::ceil(lo / step) * step; t <= hi + step * 1e-9; t += step)
+        ticks.push_back(std::round(t / step) * step);
+    return ticks;
+}
+
+constexpr QRgb Excited = qRgb(179, 88, 6);
+constexpr QRgb Suppressed = qRgb(33, 102, 172);
+
+} // namespace
+
+QRgb DivergingColour(double t)
+{
+    t = std::clamp(std::isfinite(t) ? t : 0.0, -1.0, 1.0);
+    const QRgb end = t < 0 ? Suppressed : Excited;
+    const double a = std::abs(t);
+    const auto mix = [a](int e) { return static_cast<int>(std::lround(255 + (e - 255) * a)); };
+    return qRgb(mix(qRed(end)), mix(qGreen(end)), mix(qBlue(end)));
+}
+
+QImage DrawProbeCurve(const ProbeCurve& c, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double top = c.LogX ? 60 : 30;
+    const QRectF plot(62, top, width - 62 - 16, height - top - 78);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, 4, width, 18), Qt::AlignHCenter, c.Title);
+
+    std::vector<double> xs, ys;
+    for (std::size_t i = 0; i < std::min(c.X.size(), c.Y.size()); ++i)
+        if (std::isfinite(c.X[i]) && std::isfinite(c.Y[i]) && (!c.LogX || c.X[i] > 0)) {
+            xs.push_back(c.LogX ? std::log2(c.X[i]) : c.X[i]);
+            ys.push_back(c.Y[i]);
+        }
+    double x0 = xs.empty() ? 0 : *std::min_element(xs.begin(), xs.end());
+    double x1 = xs.empty() ? 1 : *std::max_element(xs.begin(), xs.end());
+    if (!(x1 > x0))
+        x0 -= 1, x1 += 1;
+    double y0 = c.Spontaneous, y1 = c.Spontaneous;
+    for (const double y : ys)
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+    const double pad = (y1 - y0) > 0 ? (y1 - y0) * 0.05 : 1;
+    y0 -= pad, y1 += pad;
+    const auto px = [&](double x) { return plot.left() + (x - x0) / (x1 - x0) * plot.width(); };
+    const auto py = [&](double y) { return plot.bottom() - (y - y0) / (y1 - y0) * plot.height(); };
+
+    // Axes, ticks and their values.
+    p.drawRect(plot);
+    QFontMetrics fm(p.font());
+    for (const double t : Ticks(y0, y1)) {
+        p.drawLine(QPointF(plot.left() - 4, py(t)), QPointF(plot.left(), py(t)));
+        p.drawText(QRectF(0, py(t) - 8, plot.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter, Number(t));
+    }
+    if (c.LogX) {
+        // Bar widths at powers of two below, cycles per 100 pixels above.
+        for (double e = std::ceil(x0); e <= x1 + 1e-9; e += 1) {
+            const double w = std::exp2(e);
+            p.drawLine(QPointF(px(e), plot.bottom()), QPointF(px(e), plot.bottom() + 4));
+            p.drawText(QRectF(px(e) - 30, plot.bottom() + 5, 60, 16), Qt::AlignHCenter, Number(w));
+            p.drawLine(QPointF(px(e), plot.top() - 4), QPointF(px(e), plot.top()));
+            p.drawText(QRectF(px(e) - 30, plot.top() - 19, 60, 16), Qt::AlignHCenter, Number(100 / (2 * w)));
+        }
+        p.drawText(QRectF(0, 20, width, 16), Qt::AlignHCenter, QCoreApplication::translate("ProbeCharts", "spatial frequency (cycles per 100 pixels)"));
+    } else {
+        for (const double t : Ticks(x0, x1)) {
+            p.drawLine(QPointF(px(t), plot.bottom()), QPointF(px(t), plot.bottom() + 4));
+            p.drawText(QRectF(px(t) - 30, plot.bottom() + 5, 60, 16), Qt::AlignHCenter, Number(t));
+        }
+    }
+    p.drawText(QRectF(plot.left(), plot.bottom() + 22, plot.width(), 16), Qt::AlignHCenter, c.XTitle);
+    p.save();
+    p.translate(12, plot.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-plot.height() / 2, -8, plot.height(), 16), Qt::AlignHCenter, c.YTitle);
+    p.restore();
+
+    // The spontaneous activity, the curve and the crossings.
+    p.setClipRect(plot);
+    QPen dashed(QColor(110, 110, 110), 1, Qt::DashLine);
+    p.setPen(dashed);
+    p.drawLine(QPointF(plot.left(), py(c.Spontaneous)), QPointF(plot.right(), py(c.Spontaneous)));
+    QPainterPath path;
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        i == 0 ? path.moveTo(px(xs[i]), py(ys[i])) : path.lineTo(px(xs[i]), py(ys[i]));
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawPath(path);
+    p.setPen(QPen(QColor(Excited), 2));
+    for (const double x : c.Crossings) {
+        const double at = px(c.LogX ? std::log2(x) : x);
+        p.drawLine(QPointF(at, py(c.Spontaneous) - 6), QPointF(at, py(c.Spontaneous) + 6));
+    }
+    p.setClipping(false);
+
+    // Legend under the axis title.
+    const double ly = height - 22;
+    double lx = plot.left();
+    const auto entry = [&](const QPen& pen, const QString& text, bool tick) {
+        p.setPen(pen);
+        if (tick)
+            p.drawLine(QPointF(lx + 9, ly - 6), QPointF(lx + 9, ly + 6));
+        else
+            p.drawLine(QPointF(lx, ly), QPointF(lx + 18, ly));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(lx + 24, ly + 5), text);
+        lx += 24 + fm.horizontalAdvance(text) + 16;
+    };
+    entry(QPen(Qt::black, 1.5), QCoreApplication::translate("ProbeCharts", "mean response"), false);
+    entry(dashed, QCoreApplication::translate("ProbeCharts", "spontaneous activity"), false);
+    if (!c.Crossings.empty())
+        entry(QPen(QColor(Excited), 2), QCoreApplication::translate("ProbeCharts", "crossings"), true);
+    return image;
+}
+
+QImage DrawProbeMap(const ProbeMap& m, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, 4, width, 18), Qt::AlignHCenter, m.Title);
+    const double side = std::min(width - 120, height - 60);
+    const QRectF area(40, 28, side, side);
+    double spread = 0;
+    for (const double v : m.Means)
+        if (std::isfinite(v))
+            spread = std::max(spread, std::abs(v - m.Spontaneous));
+    if (m.Side > 0 && m.Means.size() >= static_cast<std::size_t>(m.Side) * m.Side) {
+        const double cell = side / m.Side;
+        for (int j = 0; j < m.Side; ++j)
+            for (int i = 0; i < m.Side; ++i) {
+                const double v = m.Means[static_cast<std::size_t>(j) * m.Side + i];
+                const double t = spread > 0 ? (v - m.Spontaneous) / spread : 0;
+                p.fillRect(QRectF(area.left() + i * cell, area.top() + j * cell, cell + 0.5, cell + 0.5),
+                           QColor(DivergingColour(t)));
+            }
+        // Pixels: the grid spans Side steps, centred.
+        const double pixels = m.Side * m.Step;
+        const double scale = side / pixels;
+        if (m.FieldRadius && *m.FieldRadius > 0) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+            const double r = *m.FieldRadius * scale;
+            p.drawEllipse(area.center(), r, r);
+        }
+        p.setPen(Qt::black);
+        const double half = (m.Side - 1) / 2.0 * m.Step;
+        p.drawText(QRectF(area.left() - 40, area.bottom() + 2, 80, 16), Qt::AlignHCenter, Number(-half));
+        p.drawText(QRectF(area.right() - 40, area.bottom() + 2, 80, 16), Qt::AlignHCenter, Number(half));
+        p.drawText(QRectF(area.left(), area.bottom() + 16, side, 16), Qt::AlignHCenter,
+                   QCoreApplication::translate("ProbeCharts", "x, y: pixels right and up from the centre"));
+    }
+    p.setPen(Qt::black);
+    p.drawRect(area);
+    // The colour bar with its units.
+    const QRectF bar(area.right() + 16, area.top(), 16, side);
+    for (int k = 0; k < static_cast<int>(side); ++k) {
+        const double t = 1 - 2.0 * k / side;
+        p.fillRect(QRectF(bar.left(), bar.top() + k, bar.width(), 1.5), QColor(DivergingColour(t)));
+    }
+    p.drawRect(bar);
+    const auto label = [&](double y, double value) {
+        p.drawText(QRectF(bar.right() + 4, y - 8, width - bar.right() - 4, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   Number(value));
+    };
+    label(bar.top(), m.Spontaneous + spread);
+    label(bar.center().y(), m.Spontaneous);
+    label(bar.bottom(), m.Spontaneous - spread);
+    p.save();
+    p.translate(width - 8, bar.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-side / 2, -10, side, 14), Qt::AlignHCenter, QCoreApplication::translate("ProbeCharts", "mean spike frequency (spikes per time unit)"));
+    p.restore();
+    return image;
+}
+
+} // namespace virelon::pictures

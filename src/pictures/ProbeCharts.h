@@ -1,0 +1,39 @@
+#pragma once
+// The pictures of the profile, the 2-D map and the spatial-frequency tuning: a curve with its
+// axes, units and legend, and a heat map with a diverging colour scale centred on the spontaneous
+// activity and a colour bar. Both scales stay apart under every common colour-vision deficiency
+// and in grey print (blue against orange, dark against light), whatever the palette.
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace virelon::pictures {
+
+struct ProbeCurve {
+    std::vector<double> X, Y;       // ascending X
+    double Spontaneous = 0;
+    std::vector<double> Crossings;  // marked on the spontaneous line
+    bool LogX = false;              // bar widths: logarithmic, with cycles per 100 pixels on top
+    QString XTitle, YTitle, Title;
+};
+
+QImage DrawProbeCurve(const ProbeCurve& curve, int width, int height);
+
+struct ProbeMap {
+    int Side = 0;                // cells per row and column
+    std::vector<double> Means;   // row by row from the top, Side * Side of them
+    double Step = 1;             // pixels per cell
+    double Spontaneous = 0;
+    std::optional<double> FieldRadius; // the outline drawn over the map, when shown
+    QString Title;
+};
+
+QImage DrawProbeMap(const ProbeMap& map, int width, int height);
+
+// The diverging scale: -1 (most suppressive) dark blue, 0 white, 1 (most excitatory) dark orange.
+QRgb DivergingColour(double t);
+
+} // namespace virelon::pictures
