@@ -901,6 +901,14 @@
         <source>The marks of your map have not been saved. Save them before the lesson closes?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Marks: %1 (&quot;+&quot; ON, &quot;-&quot; OFF).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not revealed yet: the marks are shown over the empty field.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Palette</name>
@@ -1000,10 +1008,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With parameter #2 it sets the size of the ON centre and the OFF ring.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Parameter #2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1013,10 +1017,6 @@
     </message>
     <message>
         <source>{caption}: the period of the signal, in {unit}, {range}.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speed times period is the wavelength that shapes the ON centre and the OFF ring.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1121,6 +1121,18 @@
     </message>
     <message>
         <source>1 yes or 0 no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With parameter #2 it sets the size of the centre and of the surround ring of the opposite sign (an ON centre has an OFF ring, an OFF centre an ON ring).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed times period is the wavelength that shapes the centre and its surround ring of the opposite sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At no rotation the bars are vertical; a larger angle turns them anticlockwise, and a right angle makes them horizontal.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1515,10 +1527,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The experiment: a centred disc grows step by step and the mean response is recorded for every radius.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The peri-stimulus time histogram: the neuron&apos;s spikes per time unit while the stimulus is on and after it is switched off.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1584,14 +1592,6 @@
     </message>
     <message>
         <source>One row per stimulus radius in pixels: the mean spikes per time unit over the chosen range of PSTH points.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Summarise the experiment&apos;s curve: preferred radius, suppression index and a fitted difference-of-Gaussians model, drawn as a dashed blue line over the picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The preferred radius is where the curve peaks. Suppression index: (peak - response at the largest radius) / (peak - spontaneous activity). The fit R0 + Kc(1 - exp(-(r/wc)²)) - Ks(1 - exp(-(r/ws)²)) integrates a Gaussian centre and surround over the disc; R0 is held at the spontaneous activity.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1664,6 +1664,18 @@
     </message>
     <message>
         <source>The receptive field: %1 ON field, %2 OFF field, %3 rim. Light on %1 raises the firing, light on %2 lowers it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The experiment: a centred stimulus grows step by step, a disc by its radius or a grating by its half bar width, and the mean response is recorded for every step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarise the experiment&apos;s curve and every kept one: preferred radius, suppression indices, the sizes the papers report, and two fitted models, drawn over the picture in their own colours and dashes and named in the legend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferred radius is where the curve peaks. Suppression index: (peak - response at the largest radius) / (peak - spontaneous activity); the floored index takes the rates at no less than 0, as a real neuron&apos;s are, and lies in 0 to 1. Diameters are twice the radius. The difference of Gaussians R0 + Kc(1 - exp(-(r/wc)²)) - Ks(1 - exp(-(r/ws)²)) and the ratio R0 + Kc(1 - exp(-(r/wc)²)) / (1 + Ks(1 - exp(-(r/ws)²))) integrate a Gaussian centre and surround over the disc, with Kc, Ks &gt;= 0, ws &gt;= wc and R0 held at the spontaneous activity. A fit on a bound, or with no finite best point, says why and is not drawn. The ± values are standard errors scaled by the misfit: the model neuron has no noise, so they tell how sharply the curve pins a parameter, not how a repeated measurement would scatter. The smaller AIC names the better model.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
