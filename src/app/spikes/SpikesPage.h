@@ -43,7 +43,6 @@ struct SpikesWindow {
     Dialogs& Boxes;
     FileDialogState& SaveDialog;
     std::function<void()> ComputePsthIfStale;
-    std::function<std::vector<std::string>()> HiddenParameters; // code names a lesson hides now
 };
 
 class SpikesPage : public QObject {
@@ -76,6 +75,9 @@ public:
     const spikes::CountedPsth* Counted() const { return counted_ ? &*counted_ : nullptr; }
     // The rate the held trains were drawn from.
     const std::vector<double>& DrawnFrom() const { return drawnFrom_; }
+
+    // The picture in words, for a screen reader.
+    QString Describe() const;
 
     // The commands.
     void NewTrialsClick();
