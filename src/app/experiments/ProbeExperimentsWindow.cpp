@@ -61,8 +61,41 @@ ProbeExperimentsWindow::ProbeExperimentsWindow(QWidget& owner, ProbeHost& host) 
 
 ProbeExperimentsWindow::~ProbeExperimentsWindow() = default;
 
+void ProbeExperimentsWindow::LoadControls()
+{
+    const Model& m = host_.ProbeSettings();
+    const auto set = [](QDoubleSpinBox* box, double v, double fallback) {
+        box->setValue(std::isfinite(v) ? v : fallback); // QDoubleSpinBox clamps into its range
+    };
+    kind_->setCurrentIndex(m.ProbeKind >= 0 && m.ProbeKind <= 2 ? m.ProbeKind : 0);
+    set(size_, m.ProbeSize, 3);
+    set(step_, m.ProbeStep, 2);
+    set(angle_, m.ProbeAngle, 0);
+    set(from_, m.ProbeFrom, AutoEnd);
+    set(to_, m.ProbeTo, AutoEnd);
+    steps_box_->setValue(m.ProbeWidths);
+    loaded_ = true;
+    StoreControls(); // what the controls took, so that a value clamped here is what is kept
+}
+
+void ProbeExperimentsWindow::StoreControls()
+{
+    if (!loaded_)
+        return;
+    Model& m = host_.ProbeSettings();
+    m.ProbeKind = kind_->currentIndex();
+    m.ProbeSize = size_->value();
+    m.ProbeStep = step_->value();
+    m.ProbeAngle = angle_->value();
+    m.ProbeFrom = from_->value();
+    m.ProbeTo = to_->value();
+    m.ProbeWidths = steps_box_->value();
+}
+
 void ProbeExperimentsWindow::ShowWindow()
 {
+    if (!loaded_)
+        LoadControls();
     FollowLesson();
     page_->show();
     page_->raise();
@@ -81,7 +114,10 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
     kind_->addItems({Tr("Profile"), Tr("2-D map"), Tr("Spatial frequency")});
     kind_->setGeometry(8, 8, 150, 26);
     kind_->setAccessibleName(Tr("Experiment"));
-    connect(kind_, &QComboBox::currentIndexChanged, this, [this] { KindChanged(); });
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this] {
+        KindChanged();
+        StoreControls();
+    });
 
     run_ = new QPushButton(Tr("Run"), page_);
     run_->setObjectName(QStringLiteral("RunProbeButton"));
@@ -110,6 +146,7 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
         box->setValue(value);
         box->setAccessibleName(label);
         caption->setBuddy(box);
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] { StoreControls(); });
         return box;
     };
     const exp::Settings profile = exp::DefaultSettings(exp::Kind::Profile);
@@ -129,6 +166,7 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
     steps_box_->setRange(1, 1024);
     steps_box_->setValue(frequency.Steps);
     steps_box_->setAccessibleName(Tr("Number of bar widths"));
+    connect(steps_box_, &QSpinBox::valueChanged, this, [this] { StoreControls(); });
     stepsCaption->setBuddy(steps_box_);
 
     picture_ = new ImageView(page_);

@@ -36,6 +36,8 @@ class ProbeHost {
 public:
     virtual ~ProbeHost() = default;
     virtual const Model& ProbeModel() const = 0;
+    // Where the window keeps its controls' values for the settings file (the Probe... values).
+    virtual Model& ProbeSettings() = 0;
     virtual Dialogs& ProbeDialogs() = 0;
     // The open lesson, null without one.
     virtual const LessonSession* ProbeLesson() const = 0;
@@ -75,6 +77,10 @@ private:
     exp::Kind SelectedKind() const;
     exp::Settings SelectedSettings() const;
     void SetRunning(bool running);
+    // The controls from the settings' values (clamped into their ranges, a value that is not a
+    // number as the default), and back on every change once they have been read.
+    void LoadControls();
+    void StoreControls();
     void DrawResult();
 
     ProbeHost& host_;
@@ -106,6 +112,7 @@ private:
     double fieldRadius_ = 0;
     bool fieldShown_ = true; // whether the run's pictures may show the field's outline
     QString fileName_;
+    bool loaded_ = false;
 };
 
 } // namespace virelon

@@ -199,5 +199,46 @@ TEST_F(ProbeWindow, ALessonOffersTheMapOnlyWhenItAllowsOrAfterTheReveal)
     }
 }
 
+TEST_F(ProbeWindow, TheControlsLastInASectionOfTheirOwnWrittenOnlyOnceChanged)
+{
+    // Opened and closed unchanged: the settings file is what the window leaves without it.
+    {
+        TVirelonMainForm& f = Started();
+        f.close();
+    }
+    const std::string plain = ReadFile(SettingsPath());
+    form.reset();
+    {
+        TVirelonMainForm& f = Started();
+        Open();
+        f.close();
+    }
+    EXPECT_EQ(ReadFile(SettingsPath()), plain);
+    form.reset();
+    {
+        TVirelonMainForm& f = Started();
+        Open();
+        Part<QComboBox>("ProbeKindCombo")->setCurrentIndex(2);
+        Part<QDoubleSpinBox>("ProbeAngleEdit")->setValue(45);
+        Part<QSpinBox>("ProbeStepsEdit")->setValue(9);
+        f.close();
+    }
+    const std::string written = ReadFile(SettingsPath());
+    EXPECT_EQ(written.substr(0, plain.size()), plain);
+    EXPECT_EQ(written.substr(plain.size()), "\n[ProbeExperiments]\nExperiment=2\nAngle=45\nBarWidths=9\n");
+    form.reset();
+    // Read back, a hand-edited value beyond its control's range clamped into it.
+    {
+        std::string edited = written;
+        edited.replace(edited.find("Angle=45"), 8, "Angle=1E308");
+        WriteFile(SettingsPath(), edited);
+    }
+    Started();
+    Open();
+    EXPECT_EQ(Part<QComboBox>("ProbeKindCombo")->currentIndex(), 2);
+    EXPECT_EQ(Part<QSpinBox>("ProbeStepsEdit")->value(), 9);
+    EXPECT_EQ(Part<QDoubleSpinBox>("ProbeAngleEdit")->value(), 360);
+}
+
 } // namespace
 } // namespace virelon::test
