@@ -34,6 +34,15 @@ void TVirelonMainForm::MenuSaveLabReportClick()
     if (!ExecuteSaveDialog(LabReportSaveFilter, &LabReportFileName))
         return;
     ApplicationBusyCursor busy;
+    // Every picture from the model's current numbers, whichever tabs were visited: a stale PSTH
+    // (and with it the stimulus and the field) is computed first. A running sweep's pictures are
+    // its own, caught up as they stand.
+    if (sweepRunning_)
+        shown_->DrawPendingStimulus();
+    else if (m.PSTHStale)
+        CalculatePeriStimulusTimeHistogramButtonClick();
+    if (!sweepRunning_ && !shown_->PsthShowsCurrent())
+        DrawPsthPicture();
     const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     const pictures::LabReport report = shown_->Report(ProgramName(), when, pictures::ReportPageSize(QLocale::system()));
     SaveLabReport(report, FileSaveDialog.FileName.toStdString());

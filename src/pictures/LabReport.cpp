@@ -77,7 +77,7 @@ QPageSize ReportPageSize(const QLocale& locale)
 }
 
 LabReport::LabReport(const Model& m, const StoredPictures& pictures, const QString& program, const QString& when,
-                     const QPageSize& pageSize, const KeptFigures& kept)
+                     const QPageSize& pageSize, const KeptFigures& kept, std::optional<ReportMap> map)
     : m_(m), pictures_(pictures), kept_(kept), program_(program), when_(when), page_(pageSize.size(QPageSize::Point))
 {
     left_ = Margin;
@@ -98,6 +98,8 @@ LabReport::LabReport(const Model& m, const StoredPictures& pictures, const QStri
     AddDerivedValues();
     AddAnalysis();
     AddPictures();
+    if (map)
+        AddMap(*map);
     AddFigure(FigureKind::Psth);
     AddFigure(FigureKind::Experiment);
     AddExperimentTable();
@@ -288,6 +290,27 @@ void LabReport::AddPictures()
             Cell(p, x, y + side + 2, side, shown[i].second);
         }
     }, QStringLiteral("Pictures"));
+}
+
+void LabReport::AddMap(const ReportMap& map)
+{
+    const double side = (width_ - Gap) / 2;
+    const double textHeight = RowHeight * static_cast<double>(map.lines.size() + 1);
+    Add(side + Gap + textHeight, [this, side, map](QPainter& p, double top) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QRectF target(left_, top, side, side);
+        if (!map.picture.isNull())
+            p.drawImage(target, map.picture);
+        p.setPen(QPen(Qt::black, 0.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(target);
+        p.setFont(FigureFont(TextPt));
+        double y = top + side + Gap;
+        for (const QString& line : map.lines) {
+            Cell(p, left_, y, width_, line);
+            y += RowHeight;
+        }
+    }, QStringLiteral("Map"));
 }
 
 void LabReport::AddFigure(FigureKind kind)

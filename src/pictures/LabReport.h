@@ -11,8 +11,10 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace virelon::pictures {
@@ -26,6 +28,13 @@ struct KeptFigures {
     Comparison psth, experiment;
 };
 
+// A lesson's map: the marks over the field as the lesson shows it, and lines that say whose map it
+// is and, after the reveal, its score.
+struct ReportMap {
+    QImage picture;
+    QStringList lines;
+};
+
 // A4, or Letter where the locale's country uses it.
 QPageSize ReportPageSize(const QLocale& locale);
 
@@ -34,7 +43,7 @@ public:
     // `when`: the date (and time) the report names; `program`: the program's name and version.
     // The model must outlive the report.
     LabReport(const Model& m, const StoredPictures& pictures, const QString& program, const QString& when,
-              const QPageSize& pageSize, const KeptFigures& kept = {});
+              const QPageSize& pageSize, const KeptFigures& kept = {}, std::optional<ReportMap> map = {});
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
     QSizeF PageSizePt() const { return page_; }
@@ -54,6 +63,7 @@ private:
     void AddDerivedValues();
     void AddAnalysis(); // the swept curve's measures and fit, after a sweep
     void AddPictures();
+    void AddMap(const ReportMap& map);
     void AddFigure(FigureKind kind);
     void AddExperimentTable(); // the swept curve's, then each kept curve's
     // Radii first .. end - 1 with their values, in blocks that fill the pages.

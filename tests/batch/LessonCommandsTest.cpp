@@ -184,6 +184,10 @@ TEST_F(LessonCommands, ASeedThatIsNeededOrUnusedIsSaidInOneLine)
         {{"neurons", "--seeds", "1", "good.txt"}, 1,
          "virelon-batch: good.txt: \"good.txt\" is no lesson: it has no [Lesson] section.\n"},
         {{"maps", "lab.vlesson"}, 2, "virelon-batch: no map file given (see virelon-batch --help)\n"},
+        {{"maps", "gone.vlesson", "a.map", "b.map"}, 1,
+         "virelon-batch: gone.vlesson: Unable to read file \"gone.vlesson\": No such file or directory\n"},
+        {{"maps", "lab.vlesson", "a.map", "-o", "lab.vlesson"}, 1,
+         "virelon-batch: lab.vlesson: refused: its result would replace the parameter file lab.vlesson\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));

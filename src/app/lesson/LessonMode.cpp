@@ -63,16 +63,6 @@ QString SeedProblem(const QString& seed)
     }
 }
 
-// The student's name and seed, as the lesson line shows them.
-QString StudentText(const LessonMap& map)
-{
-    if (!map.Seed)
-        return {};
-    const QString seed = QString::number(*map.Seed);
-    return map.Name.empty() ? QCoreApplication::translate("LessonMode", "Seed %1").arg(seed)
-                            : QCoreApplication::translate("LessonMode", "%1, seed %2").arg(Q(MapLineText(map.Name)), seed);
-}
-
 // The map's file name the save dialog proposes: "map", the student's name and seed, each with
 // only letters, digits, "-" and "_", so that any file system takes it.
 QString MapFileName(const LessonMap& map)
@@ -85,26 +75,6 @@ QString MapFileName(const LessonMap& map)
     return name + QStringLiteral(".txt");
 }
 
-// The lesson line: title, instructions, the student and, after the reveal, the score.
-QString LessonText(const LessonSession& s)
-{
-    QStringList lines;
-    for (const std::string& part : {s.Rules.Title, s.Rules.Instructions})
-        if (!part.empty())
-            lines << Q(part);
-    if (const QString student = StudentText(s.Map); !student.isEmpty())
-        lines << student;
-    if (s.Map.Score) {
-        const MapScore& score = *s.Map.Score;
-        lines << QStringLiteral("Revealed: %1 of %2 marks right; the ON centre's radius is %3 pixels, your ON marks "
-                                "suggest %4.")
-                     .arg(score.Right)
-                     .arg(score.Made)
-                     .arg(Q(FloatToText(score.TrueCentreRadius)))
-                     .arg(Q(FloatToText(std::round(score.MarkedCentreRadius))));
-    }
-    return lines.join(QLatin1Char('\n'));
-}
 } // namespace
 
 void TVirelonMainForm::SetLessonCommandsEnabled()
@@ -259,7 +229,7 @@ void TVirelonMainForm::PresentLesson(bool present)
     }
     if (LessonBar) {
         if (s) {
-            LessonLine->setText(LessonText(*s));
+            LessonLine->setText(LessonLineText(*s));
             LessonLine->setFixedWidth(width() - 12);
         }
         LessonBar->setVisible(s != nullptr);

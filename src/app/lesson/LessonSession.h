@@ -73,6 +73,14 @@ QImage EmptyFieldPicture(double radius, QRgb rim);
 // in magenta.
 void DrawMarks(QImage& picture, const LessonMap& map, bool revealed);
 
+// The student's name and seed ("Ada, seed 42"; empty without a seed), the score after the reveal,
+// the lesson line (title, instructions, student, score) and the lines the lab report gives the map
+// (LessonTexts.cpp).
+QString StudentText(const LessonMap& map);
+QString ScoreText(const MapScore& score);
+QString LessonLineText(const LessonSession& s);
+QStringList MapReportLines(const LessonSession& s);
+
 // Picture pixels and field coordinates (right and up from the centre).
 QPoint PixelOf(const MapMark& mark);
 MapMark MarkAt(QPoint pixel, bool on);

@@ -276,7 +276,10 @@ pictures::LabReport ShownPictures::Report(const QString& program, const QString&
 {
     const pictures::StoredPictures pictures{stored_.ReceptiveField, stored_.Stimulus, stored_.Psth, stored_.Experiment};
     const pictures::KeptFigures kept{KeptOverlay(RunKind::Psth), KeptOverlay(RunKind::Experiment)};
-    return pictures::LabReport(m_, pictures, program, when, pageSize, kept);
+    std::optional<pictures::ReportMap> map;
+    if (lesson_)
+        map = pictures::ReportMap{stored_.ReceptiveField, MapReportLines(*lesson_)};
+    return pictures::LabReport(m_, pictures, program, when, pageSize, kept, map);
 }
 
 } // namespace virelon

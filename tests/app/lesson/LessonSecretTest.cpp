@@ -274,5 +274,55 @@ TEST_F(LessonSecret, TheFieldStaysEmptyInEitherPaletteAndTheRevealShowsItInTheOn
     }
 }
 
+// The report's texts as its pages draw them.
+QString ReportTexts(const TVirelonMainForm& f)
+{
+    const pictures::LabReport report = f.Shown().Report("Virelon", "today", QPageSize(QPageSize::A4));
+    QString pages;
+    for (int i = 0; i < report.PageCount(); ++i)
+        pages += Svg([&](QPainter& p) { report.PaintPage(p, i); }, report.PageSizePt().toSize());
+    return pages;
+}
+
+TEST_F(LessonSecret, TheReportHoldsTheMapAndAfterTheRevealItsScore)
+{
+    Lesson lesson;
+    lesson.Title = "Mystery";
+    lesson.HideReceptiveField = true;
+    lesson.AllowReveal = true;
+    WriteFile(Path("lab.vlesson"), ParameterFileText());
+    WriteLesson(Path("lab.vlesson"), lesson);
+    TVirelonMainForm& f = Started();
+    EXPECT_FALSE(ReportTexts(f).contains(QStringLiteral(">Map<"))) << "no lesson, no map";
+    dialogs.OpenAnswers.push_back(Q(Path("lab.vlesson")));
+    Action(f, "menuOpenLesson")->trigger();
+    ClickTab(f, Page(f, "ReceptiveFieldTabSheet"));
+    QTest::mouseClick(Picture(f), Qt::LeftButton, {}, QPoint(250, 250));
+    const QString before = ReportTexts(f);
+    EXPECT_TRUE(before.contains(QStringLiteral(">Map<")));
+    EXPECT_TRUE(before.contains(QStringLiteral("Marks: 1")));
+    EXPECT_TRUE(before.contains(QStringLiteral("Not revealed yet")));
+    Action(f, "menuRevealField")->trigger();
+    const QString after = ReportTexts(f);
+    EXPECT_TRUE(after.contains(QStringLiteral("Revealed: 1 of 1 marks right"))) << after.toStdString().substr(0, 300);
+}
+
+// The report draws every picture from the model's current numbers, also the PSTH of a tab never
+// visited since the neuron changed.
+TEST_F(LessonSecret, TheReportDrawsThePsthOfTheCurrentNeuron)
+{
+    TVirelonMainForm& f = Started();
+    ClickTab(f, Page(f, "ReceptiveFieldTabSheet"));
+    SetTextAndCommit(f, Param::Speed, "9");
+    ASSERT_FALSE(f.Shown().PsthDrawn()) << "the field build blanks the PSTH";
+    dialogs.SaveAnswers.push_back(Q(Path("report.pdf")));
+    Action(f, "MenuSaveLabReport")->trigger();
+    EXPECT_TRUE(f.Shown().PsthShowsCurrent());
+    QImage blank(f.Pictures().Psth.size(), f.Pictures().Psth.format());
+    blank.fill(Qt::white);
+    EXPECT_NE(f.Pictures().Psth, blank) << "the PSTH is drawn, not blank";
+    EXPECT_EQ(f.model().Speed, 9);
+}
+
 } // namespace
 } // namespace virelon::test
