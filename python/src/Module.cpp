@@ -14,7 +14,6 @@
 
 #include <cctype>
 #include <chrono>
-#include <cstring>
 #include <mutex>
 
 namespace py = pybind11;
@@ -46,17 +45,19 @@ std::string PythonName(std::string_view name)
     return out;
 }
 
-py::array_t<double> Array(const std::vector<double>& values)
+// A copy as a NumPy array (std::copy: an empty vector's data may be null).
+template <typename T>
+py::array_t<T> Array(const std::vector<T>& values)
 {
-    py::array_t<double> a(static_cast<py::ssize_t>(values.size()));
-    std::memcpy(a.mutable_data(), values.data(), values.size() * sizeof(double));
+    py::array_t<T> a(static_cast<py::ssize_t>(values.size()));
+    std::copy(values.begin(), values.end(), a.mutable_data());
     return a;
 }
 
 py::array_t<double> Picture(const std::vector<double>& values)
 {
     py::array_t<double> a({ImageHeight, ImageWidth});
-    std::memcpy(a.mutable_data(), values.data(), values.size() * sizeof(double));
+    std::copy(values.begin(), values.end(), a.mutable_data());
     return a;
 }
 
@@ -110,14 +111,6 @@ py::dict CurveDict(const virelon::python::Curve& c)
     return d;
 }
 
-template <typename T>
-py::array_t<T> ArrayOf(const std::vector<T>& values)
-{
-    py::array_t<T> a(static_cast<py::ssize_t>(values.size()));
-    std::copy(values.begin(), values.end(), a.mutable_data());
-    return a;
-}
-
 py::dict ProbesDict(const virelon::python::Probes& p)
 {
     py::dict d;
@@ -128,6 +121,8 @@ py::dict ProbesDict(const virelon::python::Probes& p)
     d["end"] = p.End;
     d["steps_missed"] = p.StepsMissed;
     d["spontaneous_activity"] = p.Spontaneous;
+    d["measures"] = p.Measures;
+    d["crossings"] = Array(p.Crossings);
     return d;
 }
 
@@ -281,7 +276,7 @@ PYBIND11_MODULE(_core, m)
                  py::dict d;
                  d["bin_start"] = Array(start);
                  d["bin_end"] = Array(end);
-                 d["spikes"] = ArrayOf(c.Counts);
+                 d["spikes"] = Array(c.Counts);
                  d["frequency"] = Array(c.Frequency);
                  d["rate"] = Array(c.Rate);
                  d["trials"] = c.Trials;

@@ -6,6 +6,7 @@
 #include "model/NumberText.h"
 #include "persistence/Lesson.h"
 #include "persistence/Settings.h"
+#include "experiments/Measures.h"
 #include "experiments/ProbeResponses.h"
 #include "simulation/FieldTable.h"
 
@@ -276,6 +277,22 @@ Probes Simulation::Probe(exp::Kind kind, const exp::Settings& settings, std::opt
     p.Begin = m.PSTHbegin;
     p.End = m.PSTHend;
     p.Spontaneous = responses.Spontaneous();
+    const auto value = [](std::optional<double> v) { return v.value_or(NaN); };
+    if (kind == exp::Kind::Profile) {
+        const exp::ProfileMeasures r = exp::MeasureProfile(p.X, p.Mean, p.Spontaneous);
+        p.Crossings = r.Crossings;
+        p.Measures = {{"CentreWidth", value(r.CentreWidth)}, {"SurroundExtent", value(r.SurroundExtent)},
+                      {"Peak", r.Peak}, {"PeakPosition", r.PeakPosition},
+                      {"Trough", r.Trough}, {"TroughPosition", r.TroughPosition}};
+    } else if (kind == exp::Kind::Map) {
+        const exp::MapMeasures r = exp::MeasureMap(p.Mean, settings.Step, p.Spontaneous);
+        p.Measures = {{"ExcitatoryArea", r.ExcitatoryArea}, {"SuppressiveArea", r.SuppressiveArea}};
+    } else {
+        const exp::FrequencyMeasures r = exp::MeasureFrequency(p.X, p.Mean, p.Spontaneous);
+        p.Measures = {{"PreferredFrequency", r.PreferredFrequency}, {"PreferredBarWidth", r.PreferredBarWidth},
+                      {"Peak", r.Peak}, {"BandwidthOctaves", value(r.BandwidthOctaves)},
+                      {"LowFrequencyAttenuation", value(r.LowFrequencyAttenuation)}};
+    }
     return p;
 }
 

@@ -41,6 +41,10 @@ struct Probes {
     std::int32_t Begin = 0, End = 0;
     int StepsMissed = 0; // steps whose stimulus covered no field point
     double Spontaneous = 0;
+    // What the experiment's measures read off the steps (experiments/Measures.h), NaN where
+    // undefined; the profile's crossings of the spontaneous activity.
+    std::vector<std::pair<std::string, double>> Measures;
+    std::vector<double> Crossings;
 };
 
 class Simulation {

@@ -67,3 +67,18 @@ def test_spike_settings_refused():
         n.spikes(seed=-1)
     with pytest.raises(virelon.VirelonError):
         n.counted_psth(bin_width=0)
+
+
+def test_the_measures_find_the_on_centre():
+    """The profile's and the map's measures see the ON centre the field's weights hold."""
+    n = virelon.Neuron()
+    weights = n.field_weights()
+    centre = int(np.argmax(weights[250, 250:] < 0))  # the first pixel outwards where the weight turns OFF
+    profile = n.profile(size=1, step=1)
+    assert abs(profile.measures["CentreWidth"] - 2 * centre) <= 3
+    assert profile.measures["PeakPosition"] == 0 and np.allclose(profile.crossings, -profile.crossings[::-1])
+    area = n.map(size=1, step=2).measures["ExcitatoryArea"]
+    assert abs(area - np.pi * centre**2) < 0.1 * np.pi * centre**2
+    tuning = n.frequency()
+    assert tuning.measures["PreferredBarWidth"] in tuning.bar_width
+    assert tuning.measures["Peak"] == tuning.response.max()

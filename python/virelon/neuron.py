@@ -106,7 +106,12 @@ class Steps:
     - frequency: ``bar_width`` (pixels) and ``response``.
 
     ``steps_missed`` counts the steps whose stimulus covered no field point (their mean is the
-    ``spontaneous_activity``). Iterating gives the coordinates, then ``response``."""
+    ``spontaneous_activity``). ``measures``: what the experiment's curve or map shows, measured
+    against the spontaneous activity, NaN where undefined (profile: CentreWidth, SurroundExtent,
+    Peak, PeakPosition, Trough, TroughPosition, and ``crossings``; map: ExcitatoryArea and
+    SuppressiveArea in square pixels; frequency: PreferredFrequency in cycles per 100 pixels,
+    PreferredBarWidth, Peak, BandwidthOctaves, LowFrequencyAttenuation). Iterating gives the
+    coordinates, then ``response``."""
 
     def __init__(self, kind, result):
         self.kind = kind
@@ -115,7 +120,9 @@ class Steps:
         self.end = result["end"]
         self.steps_missed = result["steps_missed"]
         self.spontaneous_activity = result["spontaneous_activity"]
+        self.measures = dict(result["measures"])
         if kind == "profile":
+            self.crossings = result["crossings"]
             self.position = result["x"]
             self._axes = (self.position,)
         elif kind == "map":
