@@ -79,7 +79,8 @@ const WidgetTip WidgetTips[] = {
     {"ReceptiveFieldTabSheet", QT_TRANSLATE_NOOP("Tooltips", "The neuron's receptive field: how the field is built from the dendrites.")},
     {"StimulusTabSheet", QT_TRANSLATE_NOOP("Tooltips", "The light stimulus shown to the neuron: a disc or a grating.")},
     {"CircularStimulusOfVariableRadiusExperimentTabSheet",
-     QT_TRANSLATE_NOOP("Tooltips", "The experiment: a centred disc grows step by step and the mean response is recorded for every radius.")},
+     QT_TRANSLATE_NOOP("Tooltips", "The experiment: a centred stimulus grows step by step, a disc by its radius or a grating by its "
+                                   "half bar width, and the mean response is recorded for every step.")},
     {"PSTHTabSheet", QT_TRANSLATE_NOOP("Tooltips", "The peri-stimulus time histogram: the neuron's spikes per time unit while the stimulus is on "
                      "and after it is switched off.")},
     {"AboutTabSheet", QT_TRANSLATE_NOOP("Tooltips", "About the program and where it keeps its settings.")},
@@ -105,12 +106,19 @@ const WidgetTip WidgetTips[] = {
     {"CircularStimulusOfVariableRadiusExperimentStringGrid",
      QT_TRANSLATE_NOOP("Tooltips", "One row per stimulus radius in pixels: the mean spikes per time unit over the chosen range of PSTH points.")},
     {"ShowAnalysisCheckBox",
-     QT_TRANSLATE_NOOP("Tooltips", "Summarise the experiment's curve: preferred radius, suppression index and a fitted difference-of-Gaussians "
-     "model, drawn as a dashed blue line over the picture.")},
+     QT_TRANSLATE_NOOP("Tooltips", "Summarise the experiment's curve and every kept one: preferred radius, suppression "
+     "indices, the sizes the papers report, and two fitted models, drawn over the picture in their own colours and "
+     "dashes and named in the legend.")},
     {"AnalysisPanel",
-     QT_TRANSLATE_NOOP("Tooltips", "The preferred radius is where the curve peaks. Suppression index: (peak - response at the largest radius) / "
-     "(peak - spontaneous activity). The fit R0 + Kc(1 - exp(-(r/wc)\u00b2)) - Ks(1 - exp(-(r/ws)\u00b2)) "
-     "integrates a Gaussian centre and surround over the disc; R0 is held at the spontaneous activity.")},
+     QT_TRANSLATE_NOOP("Tooltips", "The preferred radius is where the curve peaks. Suppression index: (peak - response "
+     "at the largest radius) / (peak - spontaneous activity); the floored index takes the rates at no less than 0, as "
+     "a real neuron's are, and lies in 0 to 1. Diameters are twice the radius. The difference of Gaussians R0 + "
+     "Kc(1 - exp(-(r/wc)\u00b2)) - Ks(1 - exp(-(r/ws)\u00b2)) and the ratio R0 + Kc(1 - exp(-(r/wc)\u00b2)) / (1 + Ks(1 - "
+     "exp(-(r/ws)\u00b2))) integrate a Gaussian centre and surround over the disc, with Kc, Ks >= 0, ws >= wc and R0 "
+     "held at the spontaneous activity. A fit on a bound, or with no finite best point, says why and is not drawn. "
+     "The \u00b1 values are standard errors scaled by the misfit: the model neuron has no noise, so they tell how "
+     "sharply the curve pins a parameter, not how a repeated measurement would scatter. The smaller AIC names the "
+     "better model.")},
     {"KeepCurveButton", QT_TRANSLATE_NOOP("Tooltips", "Keep this curve to compare with the next runs (Ctrl+K): it is drawn in colour under the "
                         "current one and listed in a column of its own. Up to eight; a ninth replaces the oldest.")},
     {"ClearKeptCurvesButton", QT_TRANSLATE_NOOP("Tooltips", "Remove every kept curve.")},

@@ -22,8 +22,9 @@ const std::vector<CommandRow> Commands = {
     {Command::Derived, "derived", "FILE...", "the derived values, one name=value line each"},
     {Command::Analyse, "analyse", "FILE... [--begin B] [--end E]",
      "the experiment's curve summarised: preferred radius,\n"
-     "suppression index, Radius95 and the fitted\n"
-     "difference-of-Gaussians model, one name=value line each"},
+     "suppression indices, Radius95, the diameters the papers\n"
+     "report and the fitted difference- and ratio-of-Gaussians\n"
+     "models, one name=value line each (docs/analysis.md)"},
     {Command::Spikes, "spikes", "FILE... [--trials N] [--seed S] [--refractory R] [--bin B]",
      "spike trains drawn from the PSTH as the rate (floored at 0):\n"
      "trial, time as CSV, as the window's \"Save spike times\" writes\n"

@@ -240,8 +240,8 @@ FileResult RunCommand(const Options& o, const std::string& file, WindowStandIn& 
                 result.warnings.push_back(changes + "; the range used is " + IntToText(m.PSTHbegin) + " to "
                                           + IntToText(m.PSTHend));
             if (misses > 0)
-                result.warnings.push_back("at " + IntToText(misses)
-                                          + " radii the stimulus covers no point of the receptive field");
+                result.warnings.push_back("at " + IntToText(misses) + (misses == 1 ? " radius" : " radii")
+                                          + " the stimulus covers no point of the receptive field");
             if (o.command == Command::Analyse && o.csv)
                 AddAnalysisRow(m, file, result);
             else if (o.command == Command::Analyse)

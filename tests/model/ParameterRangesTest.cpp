@@ -121,8 +121,11 @@ TEST(ParameterTable, DescriptionFillsInCaptionUnitAndRange)
 {
     EXPECT_EQ(Description(RangeOf(Param::Speed)),
               "Parameter #1: the speed of a signal on its way to the soma, in pixels per time unit, 0 to 26. With "
-              "parameter #2 it sets the size of the ON centre and the OFF ring.");
-    EXPECT_EQ(Description(RangeOf(Param::RotationOfStimulus)), "The angle of the grating's bars, in degrees, 0 to 180.");
+              "parameter #2 it sets the size of the centre and of the surround ring of the opposite sign (an ON "
+              "centre has an OFF ring, an OFF centre an ON ring).");
+    EXPECT_EQ(Description(RangeOf(Param::RotationOfStimulus)),
+              "The angle of the grating's bars, in degrees, 0 to 180. At no rotation the bars are vertical; a larger "
+              "angle turns them anticlockwise, and a right angle makes them horizontal.");
 }
 
 } // namespace
