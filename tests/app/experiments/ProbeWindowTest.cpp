@@ -199,6 +199,35 @@ TEST_F(ProbeWindow, ALessonOffersTheMapOnlyWhenItAllowsOrAfterTheReveal)
     }
 }
 
+TEST_F(ProbeWindow, KeptCurvesAreDrawnUnderRunsOfTheirKindAndThePictureIsSaved)
+{
+    TVirelonMainForm& f = Started();
+    Open();
+    Part<QDoubleSpinBox>("ProbeStepEdit")->setValue(10);
+    RunAndWait();
+    const QImage alone = Part<ImageView>("ProbePicture")->Picture();
+    Part<QPushButton>("KeepProbeButton")->click();
+    EXPECT_EQ(f.ProbeWindow().KeptCount(), 1u);
+    Part<QDoubleSpinBox>("ProbeSizeEdit")->setValue(12);
+    RunAndWait();
+    Part<QDoubleSpinBox>("ProbeSizeEdit")->setValue(3);
+    RunAndWait();
+    // The same run as the first, now with the kept curve under it and its legend entry.
+    EXPECT_NE(Part<ImageView>("ProbePicture")->Picture(), alone);
+    Part<QPushButton>("ClearKeptProbeButton")->click();
+    EXPECT_EQ(f.ProbeWindow().KeptCount(), 0u);
+    EXPECT_EQ(Part<ImageView>("ProbePicture")->Picture(), alone);
+    // A map is not kept: maps do not overlay.
+    Part<QComboBox>("ProbeKindCombo")->setCurrentIndex(1);
+    Part<QDoubleSpinBox>("ProbeStepEdit")->setValue(40);
+    RunAndWait();
+    EXPECT_FALSE(Part<QPushButton>("KeepProbeButton")->isEnabled());
+    dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("map.png")));
+    Part<QPushButton>("SaveProbePictureButton")->click();
+    const QImage saved(QString::fromStdString(folder.File("map.png")));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), Part<ImageView>("ProbePicture")->Picture());
+}
+
 TEST_F(ProbeWindow, TheControlsLastInASectionOfTheirOwnWrittenOnlyOnceChanged)
 {
     // Opened and closed unchanged: the settings file is what the window leaves without it.
