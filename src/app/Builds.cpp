@@ -2,6 +2,7 @@
 // stimulus first, and the stimulus always rebuilds the receptive field first.
 
 #include "app/MainForm.h"
+#include "app/spikes/SpikesPage.h"
 #include "app/tabs/PsthTab.h"
 #include "app/tabs/ReceptiveFieldTab.h"
 #include "app/tabs/StimulusTab.h"
@@ -73,6 +74,9 @@ void TVirelonMainForm::CreateStimulusButtonClick()
     m.StimulusStale = false;
     m.PSTHStale = true;
     stimulusTab_->SetBuildEnabled(true);
+    // The live sound follows the stimulus now built.
+    if (m.ShownImage == 2 && !sweepRunning_)
+        spikesTab_->StimulusBuilt();
 }
 
 void TVirelonMainForm::CalculatePeriStimulusTimeHistogramButtonClick()

@@ -120,7 +120,7 @@ void TVirelonMainForm::FormCreate()
     aboutTab_ = std::make_unique<AboutTab>(*NeuronPageControl);
     spikesTab_ = std::make_unique<SpikesPage>(
         *NeuronPageControl,
-        SpikesWindow{m, *shown_, *dialogs_, FileSaveDialog,
+        SpikesWindow{m, *shown_, *OutputImage, *dialogs_, FileSaveDialog,
                      [this] {
                          if (m.PSTHStale)
                              CalculatePeriStimulusTimeHistogramButtonClick();
@@ -260,6 +260,7 @@ void TVirelonMainForm::ShowSpikesTab()
 {
     m.ShownImage = ShownPictures::SpikesImage;
     spikesTab_->Shown();
+    spikesTab_->TabChanged(true, false);
 }
 
 void TVirelonMainForm::NeuronPageControlChange()
@@ -293,6 +294,7 @@ void TVirelonMainForm::NeuronPageControlChange()
     } else if (page == spikesTab_->Page()) {
         ShowSpikesTab();
     }
+    spikesTab_->TabChanged(page == spikesTab_->Page(), page == stimulusTab_->Page());
 }
 
 void TVirelonMainForm::MenuAboutClick()

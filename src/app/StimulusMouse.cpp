@@ -3,6 +3,7 @@
 // release, which commits it through the track bars and rebuilds the stimulus.
 
 #include "app/MainForm.h"
+#include "app/spikes/SpikesPage.h"
 
 #include "controls/StimulusMouse.h"
 #include "model/NumberText.h"
@@ -53,6 +54,7 @@ void TVirelonMainForm::OutputImageMouseMove(int x, int y, bool leftHeld)
         pictures::DrawPreviewDisc(OutputImage->Canvas(), x - r, y - r, x + r, y + r, OutputImage->PenWidth());
         OutputImage->Changed();
         m.MovePreviewDrawn = true;
+        spikesTab_->StimulusPreviewed(x - cx, cy - y, m.RadiusOfStimulus);
     } else if (m.ResizeStimulusMode) {
         shown_->Show(1);
         pictures::DrawPreviewDisc(OutputImage->Canvas(), cx + std::floor(m.StimulusXOffset - d),
@@ -60,6 +62,7 @@ void TVirelonMainForm::OutputImageMouseMove(int x, int y, bool leftHeld)
                                   cy - std::floor(m.StimulusYOffset + d), OutputImage->PenWidth());
         OutputImage->Changed();
         m.ResizePreviewDrawn = true;
+        spikesTab_->StimulusPreviewed(m.StimulusXOffset, m.StimulusYOffset, d);
     }
 }
 

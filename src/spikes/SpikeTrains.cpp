@@ -4,7 +4,9 @@
 #include "model/NumberText.h"
 #include "spikes/SpikeRandom.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace virelon::spikes {
 
@@ -98,7 +100,7 @@ std::string RateProblem(std::span<const double> rate, double timeScale, int tria
     return {};
 }
 
-SpikeTrains DrawSpikeTrains(std::span<const double> rate, double timeScale, const TrialSettings& settings)
+SpikeTrains DrawSpikeTrains(std::span<const double> rate, double timeScale, const TrialSettings& settings, int threads)
 {
     if (std::string p = TrialSettingsProblem(settings); !p.empty())
         throw VirelonError(p);
@@ -109,14 +111,47 @@ SpikeTrains DrawSpikeTrains(std::span<const double> rate, double timeScale, cons
     trains.TimeScale = timeScale;
     trains.Duration = static_cast<double>(rate.size()) * timeScale;
     const Integrated in = Integrate(rate, timeScale);
-    // Room for the expected count and a margin, so a run rarely grows its storage.
     const double expected = in.Start.back() * settings.Trials;
-    trains.Times.reserve(static_cast<std::size_t>(expected + 6 * std::sqrt(expected) + 16));
+    if (threads <= 0)
+        threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // A thread is worth its start only for some thousands of spikes.
+    threads = std::clamp(std::min(threads, static_cast<int>(expected / 20000) + 1), 1, std::min(settings.Trials, 16));
+    // Thread j draws the trials j, j + threads, ...; the trains are then laid out in trial order.
+    std::vector<std::vector<double>> times(static_cast<std::size_t>(threads));
+    std::vector<std::vector<std::size_t>> ends(static_cast<std::size_t>(threads));
+    auto work = [&](int j) {
+        std::vector<double>& out = times[static_cast<std::size_t>(j)];
+        out.reserve(static_cast<std::size_t>((expected + 6 * std::sqrt(expected)) / threads + 16));
+        for (int i = j; i < settings.Trials; i += threads) {
+            SpikeRandom random(TrialSeed(settings.Seed, static_cast<std::uint32_t>(i)));
+            DrawTrial(in, timeScale, settings.Refractory, trains.Duration, random, out);
+            ends[static_cast<std::size_t>(j)].push_back(out.size());
+        }
+    };
+    if (threads == 1) {
+        work(0);
+        trains.Times = std::move(times[0]);
+        trains.First.reserve(static_cast<std::size_t>(settings.Trials) + 1);
+        trains.First.push_back(0);
+        trains.First.insert(trains.First.end(), ends[0].begin(), ends[0].end());
+        return trains;
+    }
+    {
+        std::vector<std::jthread> workers;
+        for (int j = 0; j < threads; ++j)
+            workers.emplace_back(work, j);
+    }
+    std::size_t total = 0;
+    for (const auto& t : times)
+        total += t.size();
+    trains.Times.reserve(total);
     trains.First.reserve(static_cast<std::size_t>(settings.Trials) + 1);
     trains.First.push_back(0);
     for (int i = 0; i < settings.Trials; ++i) {
-        SpikeRandom random(TrialSeed(settings.Seed, static_cast<std::uint32_t>(i)));
-        DrawTrial(in, timeScale, settings.Refractory, trains.Duration, random, trains.Times);
+        const auto j = static_cast<std::size_t>(i % threads), k = static_cast<std::size_t>(i / threads);
+        const std::size_t from = k == 0 ? 0 : ends[j][k - 1], to = ends[j][k];
+        trains.Times.insert(trains.Times.end(), times[j].begin() + static_cast<std::ptrdiff_t>(from),
+                            times[j].begin() + static_cast<std::ptrdiff_t>(to));
         trains.First.push_back(trains.Times.size());
     }
     return trains;

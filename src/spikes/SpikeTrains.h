@@ -51,6 +51,9 @@ std::string RateProblem(std::span<const double> rate, double timeScale, int tria
 double FlooredRate(double value);
 
 // Throws VirelonError with the problem's text when TrialSettingsProblem or RateProblem names one.
-SpikeTrains DrawSpikeTrains(std::span<const double> rate, double timeScale, const TrialSettings& settings);
+// `threads` draw the trials side by side (each trial has its own generator, so the spikes are the
+// same for any number); 0 takes the machine's cores.
+SpikeTrains DrawSpikeTrains(std::span<const double> rate, double timeScale, const TrialSettings& settings,
+                            int threads = 1);
 
 } // namespace virelon::spikes

@@ -161,6 +161,13 @@ TEST(SpikeTrains, TheSeedDecidesTheSpikes)
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(std::ranges::equal(two.Trial(i), a.Trial(i)));
     EXPECT_FALSE(std::ranges::equal(a.Trial(0), a.Trial(1)));
+    // Drawn side by side in threads, the same trains.
+    for (int threads : {0, 2, 3}) {
+        const SpikeTrains side = DrawSpikeTrains(rate, TimeScale, {.Trials = 50, .Seed = 42}, threads);
+        const SpikeTrains one = DrawSpikeTrains(rate, TimeScale, {.Trials = 50, .Seed = 42}, 1);
+        EXPECT_EQ(side.Times, one.Times) << threads << " threads";
+        EXPECT_EQ(side.First, one.First) << threads << " threads";
+    }
     for (int i = 0; i < a.TrialCount(); ++i)
         EXPECT_TRUE(std::ranges::is_sorted(a.Trial(i)));
 }

@@ -11,6 +11,7 @@
 #include "persistence/FileNames.h"
 #include "pictures/SpikesPicture.h"
 #include "spikes/SpikeCsv.h"
+#include "spikes/SteadyRate.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -98,6 +99,9 @@ SpikesPage::SpikesPage(QTabWidget& pages, SpikesWindow window)
     summary_->setWordWrap(true);
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    sound_ = new SpikesSound(page_, 270, settings_, w_.Boxes, w_.Shown, w_.View,
+                             [this]() -> const spikes::SpikeTrains* { return Trains(); });
+
     connect(newTrials_, &QPushButton::clicked, this, [this] { Guarded([this] { NewTrialsClick(); }); });
     connect(seed_, &QLineEdit::editingFinished, this, [this] { Guarded([this] { SeedEdited(); }); });
     connect(refractory_, &QLineEdit::editingFinished, this, [this] { Guarded([this] { RefractoryEdited(); }); });
@@ -161,6 +165,10 @@ void SpikesPage::SetTabOn(bool on)
     for (QAction* a : commands_)
         a->setVisible(on);
     const int index = pages_.indexOf(page_);
+    if (on)
+        sound_->CheckDevice();
+    else
+        sound_->TabChanged(false, false);
     if (on && index < 0) {
         // One more tab than the bar has room for: its arrows reach it.
         pages_.tabBar()->setUsesScrollButtons(true);
@@ -183,6 +191,7 @@ void SpikesPage::ReadSettings(const std::string& path)
 {
     settings_ = spikes::ReadSpikesSettings(path);
     ShowSettings();
+    sound_->ShowSettings();
     SetTabOn(settings_.TabOn);
 }
 
@@ -222,7 +231,7 @@ void SpikesPage::Draw()
         w_.Boxes.ShowMessage(QString::fromStdString(problem));
         return;
     }
-    trains_ = spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, settings_.Trials);
+    trains_ = spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, settings_.Trials, 0);
     counted_ = spikes::CountSpikes(*trains_, m.PSTHOutput, settings_.BinWidth);
     drawnFrom_ = m.PSTHOutput;
     drawnSignalOn_ = m.SignalOnDuration;
@@ -311,6 +320,29 @@ void SpikesPage::BinWidthEdited()
         return;
     settings_.BinWidth = *v;
     Shown();
+}
+
+void SpikesPage::TabChanged(bool spikesShown, bool stimulusShown)
+{
+    if (settings_.TabOn)
+        sound_->TabChanged(spikesShown, stimulusShown);
+    if (stimulusShown && sound_->LiveRunning())
+        StimulusBuilt();
+}
+
+void SpikesPage::StimulusBuilt()
+{
+    if (sound_->LiveRunning())
+        sound_->LiveRate(spikes::SteadyRate(w_.M));
+}
+
+void SpikesPage::StimulusPreviewed(double x, double y, double radius)
+{
+    if (!sound_->LiveRunning())
+        return;
+    if (!scratch_)
+        scratch_ = std::make_unique<Model>();
+    sound_->LiveRate(spikes::SteadyRateAt(w_.M, *scratch_, x, y, radius));
 }
 
 bool SpikesPage::HaveTrainsOrSay()

@@ -8,6 +8,7 @@
 
 #include "app/Dialogs.h"
 #include "app/shown/ShownPictures.h"
+#include "app/spikes/SpikesSound.h"
 #include "spikes/CountedPsth.h"
 #include "spikes/SpikesSettings.h"
 #include "spikes/SpikeTrains.h"
@@ -16,6 +17,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +39,7 @@ struct Model;
 struct SpikesWindow {
     Model& M;
     ShownPictures& Shown;
+    ImageView& View;
     Dialogs& Boxes;
     FileDialogState& SaveDialog;
     std::function<void()> ComputePsthIfStale;
@@ -83,6 +86,13 @@ public:
     void CopySpikeTimesClick();
     void SaveSpikesFigureClick();
 
+    // The sound: the tab shown changed; the stimulus was built, or is being dragged to the offsets
+    // (x, y) with `radius`, while the Stimulus tab is shown.
+    void TabChanged(bool spikesShown, bool stimulusShown);
+    void StimulusBuilt();
+    void StimulusPreviewed(double x, double y, double radius);
+    SpikesSound& Sound() { return *sound_; }
+
     // The texts the commands write, as the companion writes them.
     std::string SpikeTimesText() const;
     std::string CountedPsthText() const;
@@ -114,6 +124,8 @@ private:
     QLineEdit* refractory_;
     QLineEdit* binWidth_;
     QLabel* summary_;
+    SpikesSound* sound_;
+    std::unique_ptr<Model> scratch_; // the dragged stimulus's mask
 };
 
 } // namespace virelon

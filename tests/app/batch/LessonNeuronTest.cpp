@@ -5,12 +5,15 @@
 #include "support/BatchProcess.h"
 #include "support/ParameterFiles.h"
 #include "support/WindowParts.h"
+#include "support/WindowSteps.h"
 
 #include "model/NumberText.h"
 #include "persistence/CsvText.h"
 #include "persistence/Lesson.h"
+#include "app/lesson/LessonSession.h"
 
 #include <QAction>
+#include <QTest>
 
 #include <sstream>
 #include <string>
@@ -75,6 +78,54 @@ TEST_F(LessonNeuron, IsTheSameInTheWindowAndTheCompanion)
             Action(*form, "menuCloseLesson")->trigger();
         }
     }
+}
+
+// A map the window saves after its reveal is scored the same by the companion, which finds its
+// score lines in agreement; before the reveal the companion scores it all the same.
+TEST_F(LessonNeuron, AMapTheWindowSavesScoresTheSameInTheCompanion)
+{
+    const std::string path = folder.File("lab.vlesson");
+    Lesson lesson;
+    lesson.Title = "Map it";
+    lesson.HideReceptiveField = true;
+    lesson.AllowReveal = true;
+    lesson.RandomSeedAsked = true;
+    lesson.RandomRanges = {{Param::DistanceToSoma, 5, 30}, {Param::Speed, 4, 12}};
+    WriteFile(path, ParameterFileText());
+    WriteLesson(path, lesson);
+    Started();
+    dialogs.OpenAnswers.push_back(QString::fromStdString(path));
+    dialogs.TextAnswers.push_back(QStringLiteral("4294967295"));
+    dialogs.NameAnswers.push_back(QStringLiteral("Ann, Lee"));
+    Action(*form, "menuOpenLesson")->trigger();
+    ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join("\n").toStdString();
+    ClickTab(*form, Page(*form, "ReceptiveFieldTabSheet"));
+    // Marks across the centre, the surround and beyond the field.
+    for (int x : {250, 262, 280, 310, 360, 420})
+        QTest::mouseClick(Picture(*form), Qt::LeftButton, {}, QPoint(x, 250));
+    for (int y : {270, 300, 330, 380})
+        QTest::mouseClick(Picture(*form), Qt::RightButton, {}, QPoint(250, y));
+    dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("before")));
+    Action(*form, "menuSaveMap")->trigger();
+    Action(*form, "menuRevealField")->trigger();
+    const LessonSession* session = form->OpenLessonSession();
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(session->Map.Score.has_value());
+    const MapScore score = *session->Map.Score;
+    dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("after")));
+    Action(*form, "menuSaveMap")->trigger();
+    ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join("\n").toStdString();
+
+    const BatchRun run = RunBatch({"maps", "lab.vlesson", "before.txt", "after.txt"}, folder.Path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string cells = "\"Ann, Lee\",4294967295," + std::to_string(score.Made) + "," + std::to_string(score.Right) + ","
+                              + ExactNumberText(score.TrueCentreRadius) + "," + ExactNumberText(score.MarkedCentreRadius);
+    EXPECT_EQ(run.out, "File,Name,Seed,Made,Right,TrueCentreRadius,MarkedCentreRadius,Revealed,OwnScoreLines\r\n"
+                       "before.txt," + cells + ",0,none\r\n"
+                       "after.txt," + cells + ",1,agree\r\n");
+    EXPECT_EQ(score.Made, 10);
+    EXPECT_GT(score.Right, 0);
+    EXPECT_LT(score.Right, score.Made);
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 
 #include "app/spikes/SpikesPage.h"
 #include "pictures/SpikesPicture.h"
+#include "sound/SoundOutput.h"
+
+#include <QCheckBox>
+#include <QLabel>
 
 #include <QAction>
 #include <QLineEdit>
@@ -184,6 +188,55 @@ TEST_F(SpikesTab, SavesWriteTheTextsAndPictureOfTheTrialsShown)
               form->Pictures().Spikes);
     EXPECT_NE(ReadFile(folder.File("figure.svg")).find("<svg"), std::string::npos);
     EXPECT_EQ(dialogs.SaveFilters[0], "CSV file (*.csv)|*.csv|");
+}
+
+} // namespace
+} // namespace virelon::test
+
+namespace virelon::test {
+namespace {
+
+class SpikesSoundTab : public AppFixture {
+protected:
+    QCheckBox* Toggle() { return Find<QCheckBox>("SoundCheckBox"); }
+};
+
+TEST_F(SpikesSoundTab, OffByDefaultAndWithoutADeviceTheToggleSaysWhy)
+{
+    WriteFile(SettingsPath(), "[Spikes]\nTab=1\n");
+    Started();
+    EXPECT_FALSE(Toggle()->isChecked());
+    const QString unavailable = sound::SoundOutput::Unavailable();
+    if (unavailable.isEmpty()) {
+        EXPECT_TRUE(Toggle()->isEnabled());
+    } else {
+        EXPECT_FALSE(Toggle()->isEnabled());
+        EXPECT_EQ(Find<QLabel>("SoundStatus")->text(), unavailable);
+        EXPECT_FALSE(Button(*form, "PlayTrialsButton")->isEnabled());
+    }
+    // The rest works all the same.
+    ClickTab(*form, Page(*form, "SpikesTabSheet"));
+    EXPECT_TRUE(form->Spikes().HasTrains());
+}
+
+TEST_F(SpikesSoundTab, LiveTheSoundFollowsTheStimulusOnItsTab)
+{
+    if (const QString why = sound::SoundOutput::Unavailable(); !why.isEmpty())
+        GTEST_SKIP() << "skipped: " << why.toStdString();
+    WriteFile(SettingsPath(), "[Spikes]\nTab=1\nSound=1\nPlaySpeed=2\n");
+    Started();
+    ClickTab(*form, Page(*form, "StimulusTabSheet"));
+    SpikesSound& sound = const_cast<SpikesPage&>(form->Spikes()).Sound();
+    ASSERT_TRUE(sound.LiveRunning());
+    const double before = sound.LiveClicksPerSecond();
+    EXPECT_NEAR(before, 2 * spikes::FlooredRate(form->model().PSTHOutput[195]), 1e-6 * before);
+    // Onto the OFF surround by keys: the rate falls.
+    Picture(*form)->setFocus();
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(Picture(*form), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_LT(sound.LiveClicksPerSecond(), before);
+    ClickTab(*form, Page(*form, "PSTHTabSheet"));
+    EXPECT_FALSE(sound.LiveRunning());
 }
 
 } // namespace
