@@ -4,6 +4,7 @@
 #include "export/FigureExport.h"
 
 #include "model/KeptRuns.h"
+#include "pictures/FitStyle.h"
 
 #include "simulation/Chain.h"
 #include "simulation/SimulationChain.h"
@@ -251,6 +252,39 @@ TEST(FigureExport, KeptRunsAreDrawnUnderTheCurrentRunAndNamedInTheLegend)
         EXPECT_TRUE(svg.contains(">500<")) << "value axis";
         EXPECT_FALSE(none.contains(">500<"));
     }
+}
+
+// While the analysis is shown, each fit with a finite best point is drawn over the curve in a
+// colour and line style of its own and named in the legend; with the analysis hidden, neither.
+TEST(FigureExport, TheFittedModelsAreDrawnAndNamedWhileTheAnalysisIsShown)
+{
+    const auto m = ComputedModel();
+    m->ExperimentRadiiComputed = 100;
+    for (int r = 0; r < 100; ++r)
+        m->ExperimentResults[r] = sim::DogResponse({m->SpontaneousActivity, 600, 20, 900, 45}, r);
+    const QByteArray hidden = FigureSvg(Figure(*m, FigureKind::Experiment, QImage(), Program));
+    m->ShowAnalysis = 1;
+    const QByteArray shown = FigureSvg(Figure(*m, FigureKind::Experiment, QImage(), Program));
+    const QColor dog = pictures::FitPen(sim::SummationModel::DifferenceOfGaussians, 1).color();
+    EXPECT_TRUE(shown.contains("difference-of-Gaussians fit"));
+    EXPECT_FALSE(hidden.contains("difference-of-Gaussians fit"));
+    // The legend's sample and the curve.
+    EXPECT_EQ(ShapesInColour(shown, dog).size(), 2);
+    EXPECT_TRUE(ShapesInColour(hidden, dog).isEmpty());
+}
+
+TEST(FigureExport, NoKeptRunLooksLikeAFit)
+{
+    for (const auto model : {sim::SummationModel::DifferenceOfGaussians, sim::SummationModel::RatioOfGaussians}) {
+        const QPen fit = pictures::FitPen(model, 1);
+        for (int slot = 0; slot < pictures::KeptStyleCount; ++slot) {
+            const pictures::KeptStyle kept = pictures::KeptCurveStyle(slot);
+            EXPECT_NE(kept.Colour, fit.color()) << slot;
+            EXPECT_NE(kept.Line, fit.style()) << slot;
+        }
+    }
+    EXPECT_NE(pictures::FitPen(sim::SummationModel::DifferenceOfGaussians, 1).color(),
+              pictures::FitPen(sim::SummationModel::RatioOfGaussians, 1).color());
 }
 
 TEST(FigureExport, TheLegendGrowsWithTheKeptRunsAndStaysInTheFigure)

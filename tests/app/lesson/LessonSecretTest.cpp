@@ -212,6 +212,11 @@ TEST_F(LessonSecret, NoDoorShowsAHiddenValueBeforeTheRevealAndEachShowsThemAfter
         ASSERT_TRUE(WaitUntil([&] { return !f.ExperimentRunning(); }));
         QTest::mouseClick(Button(f, "KeepCurveButton"), Qt::LeftButton);
         Action(f, "MenuColourBlindSafe")->trigger();
+        // The analysis of the curves: its hint would name the last arrival.
+        Named<QAbstractButton>(f, "ShowAnalysisCheckBox")->setChecked(true);
+        const auto panel = [&] { return Named<QLabel>(f, "AnalysisPanel")->text(); };
+        EXPECT_TRUE(panel().contains(QStringLiteral("the range ends before the last signal has arrived"))) << panel().toStdString();
+        EXPECT_FALSE(panel().contains(QStringLiteral("last arrival at")));
 
         const std::map<std::string, QString> before = Doors(f);
         for (const auto& [door, text] : before)
@@ -225,6 +230,7 @@ TEST_F(LessonSecret, NoDoorShowsAHiddenValueBeforeTheRevealAndEachShowsThemAfter
 
         Action(f, "menuRevealField")->trigger();
         const std::map<std::string, QString> after = Doors(f);
+        EXPECT_TRUE(panel().contains(QStringLiteral("last arrival at"))) << "the reveal shows the times again";
         for (const char* door : {"report", "PSTH CSV", "experiment CSV", "window", "descriptions and figures"})
             for (std::size_t i = 0; i < 4; ++i) // the parameters
                 EXPECT_TRUE(secrets[i].Shown(after.at(door))) << door << " lacks " << secrets[i].name << " after the reveal";
