@@ -162,6 +162,41 @@ TEST(FigureExport, TheCaptionNamesTheChangedParametersOnly)
     EXPECT_FALSE(experiment.contains("StimulusYOffset"));
 }
 
+// The field figure's key shows the colours of the picture beside it: the palette's, or while a
+// lesson hides the field, the empty field's; the caption and the soma's place then say "hidden".
+TEST(FigureExport, TheFieldKeyFollowsThePaletteAndTheLesson)
+{
+    auto m = ComputedModel();
+    m->DistanceToSoma = 23.37;
+    struct Case {
+        const char* what;
+        int colourBlind;
+        bool hidden;
+        QStringList fills, absent;
+    };
+    const Case cases[] = {
+        {"standard", 0, false, {"#00ff00", "#ff0000", "#0000ff"}, {"#3ca0ff"}},
+        {"colour-blind", 1, false, {"#3ca0ff", "#ff6400", "#ffffff"}, {"#00ff00", "#ff0000", "#0000ff"}},
+        {"hidden field", 0, true, {"#303030", "#0000ff"}, {"#00ff00", "#ff0000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m->ColourBlindSafe = c.colourBlind;
+        m->Hidden = {};
+        m->Hidden.Parameters[static_cast<std::size_t>(Param::DistanceToSoma)] = c.hidden;
+        m->Hidden.Derived = c.hidden;
+        const Figure figure(*m, FigureKind::ReceptiveField, QImage(), Program);
+        const QString svg = QString::fromUtf8(FigureSvg(figure));
+        for (const QString& fill : c.fills)
+            EXPECT_TRUE(svg.contains("fill=\"" + fill + "\"")) << fill.toStdString();
+        for (const QString& fill : c.absent)
+            EXPECT_FALSE(svg.contains("fill=\"" + fill + "\"")) << fill.toStdString();
+        EXPECT_EQ(svg.contains("23.37"), !c.hidden);
+        EXPECT_EQ(figure.Caption().contains("Distance to soma (DistanceToSoma) = hidden"), c.hidden)
+            << figure.Caption().toStdString();
+    }
+}
+
 TEST(FigureExport, ValuesFromHandEditedFilesStillGiveAFigure)
 {
     auto m = ComputedModel();
