@@ -1309,6 +1309,30 @@
         <source>Spontaneous activity: %1 %2; %3 of %4 steps computed</source>
         <translation>Spontanaktivität: %1 %2; %3 von %4 Schritten berechnet</translation>
     </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Keep curve</source>
+        <translation>Kurve merken</translation>
+    </message>
+    <message>
+        <source>Clear kept</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>run %1: widths %2 to %3</source>
+        <translation>Lauf %1: Breiten %2 bis %3</translation>
+    </message>
+    <message>
+        <source>run %1: radius %2, step %3, %4°</source>
+        <translation>Lauf %1: Radius %2, Schritt %3, %4°</translation>
+    </message>
 </context>
 <context>
     <name>PsthTab</name>

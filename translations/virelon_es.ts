@@ -1309,6 +1309,30 @@
         <source>Spontaneous activity: %1 %2; %3 of %4 steps computed</source>
         <translation>Actividad espontánea: %1 %2; %3 de %4 pasos calculados</translation>
     </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>Keep curve</source>
+        <translation>Guardar curva</translation>
+    </message>
+    <message>
+        <source>Clear kept</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>run %1: widths %2 to %3</source>
+        <translation>ejecución %1: anchos de %2 a %3</translation>
+    </message>
+    <message>
+        <source>run %1: radius %2, step %3, %4°</source>
+        <translation>ejecución %1: radio %2, paso %3, %4°</translation>
+    </message>
 </context>
 <context>
     <name>PsthTab</name>

@@ -1309,6 +1309,30 @@
         <source>Spontaneous activity: %1 %2; %3 of %4 steps computed</source>
         <translation>Activité spontanée : %1 %2 ; %3 pas calculés sur %4</translation>
     </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Enregistrer l&apos;image...</translation>
+    </message>
+    <message>
+        <source>Keep curve</source>
+        <translation>Garder la courbe</translation>
+    </message>
+    <message>
+        <source>Clear kept</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>run %1: widths %2 to %3</source>
+        <translation>essai %1 : largeurs de %2 à %3</translation>
+    </message>
+    <message>
+        <source>run %1: radius %2, step %3, %4°</source>
+        <translation>essai %1 : rayon %2, pas %3, %4°</translation>
+    </message>
 </context>
 <context>
     <name>PsthTab</name>

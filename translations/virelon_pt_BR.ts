@@ -1309,6 +1309,30 @@
         <source>Spontaneous activity: %1 %2; %3 of %4 steps computed</source>
         <translation>Atividade espontânea: %1 %2; %3 de %4 passos calculados</translation>
     </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Salvar imagem...</translation>
+    </message>
+    <message>
+        <source>Keep curve</source>
+        <translation>Guardar curva</translation>
+    </message>
+    <message>
+        <source>Clear kept</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>run %1: widths %2 to %3</source>
+        <translation>execução %1: larguras de %2 a %3</translation>
+    </message>
+    <message>
+        <source>run %1: radius %2, step %3, %4°</source>
+        <translation>execução %1: raio %2, passo %3, %4°</translation>
+    </message>
 </context>
 <context>
     <name>PsthTab</name>
