@@ -701,6 +701,10 @@
         <source>Spikes</source>
         <translation>Spikes</translation>
     </message>
+    <message>
+        <source>Profile, map and frequency</source>
+        <translation>Profil, Karte und Frequenz</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

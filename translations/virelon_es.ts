@@ -701,6 +701,10 @@
         <source>Spikes</source>
         <translation>Potenciales de acción</translation>
     </message>
+    <message>
+        <source>Profile, map and frequency</source>
+        <translation>Perfil, mapa y frecuencia</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -701,6 +701,10 @@
         <source>Spikes</source>
         <translation>Potentiels d&apos;action</translation>
     </message>
+    <message>
+        <source>Profile, map and frequency</source>
+        <translation>Profil, carte et fréquence</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

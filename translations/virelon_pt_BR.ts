@@ -701,6 +701,10 @@
         <source>Spikes</source>
         <translation>Potenciais de ação</translation>
     </message>
+    <message>
+        <source>Profile, map and frequency</source>
+        <translation>Perfil, mapa e frequência</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
