@@ -32,6 +32,7 @@ void TVirelonMainForm::BuildKeptControls()
 {
     experimentTab_->AddKeptControls();
     psthTab_->AddKeptControls();
+    psthTab_->AddFixedScale([this](bool on) { shown_->SetFixedScale(on); });
 
     // Ctrl+K keeps what the tab shown has, from anywhere in the window.
     auto* keep = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);

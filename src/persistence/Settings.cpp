@@ -2,6 +2,7 @@
 
 #include "model/Errors.h"
 #include "model/NumberText.h"
+#include "model/ParameterRanges.h"
 #include "model/PresentationSize.h"
 #include "persistence/IniFile.h"
 
@@ -19,10 +20,8 @@ static_assert(std::is_same_v<int, std::int32_t>, "model integers are persisted a
 
 namespace {
 
-constexpr const char* ReceptiveField = "ReceptiveField";
 constexpr const char* Stimulus = "Stimulus";
 constexpr const char* Demo = "VirelonDemo";
-constexpr const char* Psth = "PSTH";
 constexpr const char* Experiment = "CircularStimulusExperiment";
 
 // One persisted value: a Double or an Integer of the model, with its start-up default.
@@ -45,28 +44,35 @@ constexpr Setting Integer(const char* section, const char* key, std::int32_t Mod
     return {section, key, nullptr, member, 0, fallback};
 }
 
-// In the order of reading.
+// A parameter of the table under the table's section, settings key, value and default.
+constexpr Setting Of(Param p)
+{
+    const ParameterRange& r = RangeOf(p);
+    return r.Value ? Real(r.Section, r.SettingsKey, r.Value, r.Default)
+                   : Integer(r.Section, r.SettingsKey, r.IntValue, static_cast<std::int32_t>(r.Default));
+}
+
+// In the order of reading, which is also the order in which a written file gains the keys it
+// lacks; the parameters' keys are the table's.
 constexpr std::array<Setting, 17> Settings{{
-    Real(ReceptiveField, "RadiusOfReceptiveField", &Model::RadiusOfReceptiveField, DefaultRadiusOfReceptiveField),
-    Real(ReceptiveField, "DistanceToSoma", &Model::DistanceToSoma, DefaultDistanceToSoma),
-    Real(ReceptiveField, "ExponentialDecay", &Model::ExponentialDecay, DefaultExponentialDecay),
-    Real(ReceptiveField, "Parameter1", &Model::Speed, DefaultSpeed),
-    Real(ReceptiveField, "Parameter2", &Model::Period, DefaultPeriod),
-    Real(Stimulus, "RadiusOfStimulus", &Model::RadiusOfStimulus, DefaultRadiusOfStimulus),
-    Real(Stimulus, "StimulusXOffset", &Model::StimulusXOffset, DefaultStimulusXOffset),
-    Real(Stimulus, "StimulusYOffset", &Model::StimulusYOffset, DefaultStimulusYOffset),
+    Of(Param::RadiusOfReceptiveField),
+    Of(Param::DistanceToSoma),
+    Of(Param::ExponentialDecay),
+    Of(Param::Speed),
+    Of(Param::Period),
+    Of(Param::RadiusOfStimulus),
+    Of(Param::StimulusXOffset),
+    Of(Param::StimulusYOffset),
     Integer(Stimulus, "StimulusType", &Model::StimulusType, DefaultStimulusType),
-    Real(Stimulus, "StimulusRotationAngle", &Model::RotationOfStimulus, DefaultRotationOfStimulus),
+    Of(Param::RotationOfStimulus),
     Integer(Stimulus, "InvertedStimulus", &Model::InvertedStimulus, DefaultInvertedStimulus),
     Integer(Demo, "ActivePage", &Model::ShownImage, DefaultShownImage),
-    Real(Psth, "SpontaneousActivity", &Model::SpontaneousActivity, DefaultSpontaneousActivity),
-    Real(Psth, "TimeScale", &Model::TimeScale, DefaultTimeScale),
+    Of(Param::SpontaneousActivity),
+    Of(Param::TimeScale),
     Integer(Experiment, "turn_off_signal_PSTH_response", &Model::TurnOffSignalPSTHResponse,
             DefaultTurnOffSignalPSTHResponse),
-    Integer(Experiment, "begin_PSTH_circular_stimulus_of_variable_radius_experiment", &Model::PSTHbegin,
-            DefaultPSTHbegin),
-    Integer(Experiment, "end_PSTH_circular_stimulus_of_variable_radius_experiment", &Model::PSTHend,
-            DefaultPSTHend),
+    Of(Param::PSTHbegin),
+    Of(Param::PSTHend),
 }};
 constexpr std::size_t ActivePageRow = 11;
 // The experiment's analysis display: in the settings file only, after everything above, so that
@@ -81,7 +87,15 @@ constexpr Setting PresentationSizeSetting =
 constexpr const char* LanguageSection = "View";
 constexpr const char* LanguageKey = "Language";
 // Keys a saved parameter file holds beyond those of the settings file, all in Stimulus.
-constexpr std::array<const char*, 3> SavedOnlyKeys{"RotationOfStimulus", "CircularStimulus", "GratingStimulus"};
+constexpr std::array<const char*, 3> SavedOnlyKeys{RangeOf(Param::RotationOfStimulus).ParameterFileKey,
+                                                   "CircularStimulus", "GratingStimulus"};
+
+// A parameter's text under its key of a saved parameter file.
+void WriteText(IniFile& ini, Param p, const std::string& text)
+{
+    const ParameterRange& r = RangeOf(p);
+    ini.WriteFloat(r.Section, r.ParameterFileKey, TextToFloat(text));
+}
 
 void Read(Model& m, const IniFile& ini, const Setting& s)
 {
@@ -156,20 +170,21 @@ void WriteSettings(const Model& m, const std::string& path)
 
 void WriteParameterTexts(IniFile& ini, const ParameterTexts& t)
 {
-    ini.WriteFloat(ReceptiveField, "RadiusOfReceptiveField", TextToFloat(t.RadiusOfReceptiveField));
-    ini.WriteFloat(ReceptiveField, "ExponentialDecay", TextToFloat(t.ExponentialDecay));
-    ini.WriteFloat(ReceptiveField, "DistanceToSoma", TextToFloat(t.DistanceToSoma));
-    ini.WriteFloat(ReceptiveField, "Parameter1", TextToFloat(t.Speed));
-    ini.WriteFloat(ReceptiveField, "Parameter2", TextToFloat(t.Period));
+    // In the order of the file "Save neuron parameters" has always written.
+    WriteText(ini, Param::RadiusOfReceptiveField, t.RadiusOfReceptiveField);
+    WriteText(ini, Param::ExponentialDecay, t.ExponentialDecay);
+    WriteText(ini, Param::DistanceToSoma, t.DistanceToSoma);
+    WriteText(ini, Param::Speed, t.Speed);
+    WriteText(ini, Param::Period, t.Period);
     ini.WriteBool(Stimulus, "CircularStimulus", t.CircularStimulus);
     ini.WriteBool(Stimulus, "GratingStimulus", t.GratingStimulus);
-    ini.WriteFloat(Stimulus, "RadiusOfStimulus", TextToFloat(t.RadiusOfStimulus));
-    ini.WriteFloat(Stimulus, "StimulusXOffset", TextToFloat(t.StimulusXOffset));
-    ini.WriteFloat(Stimulus, "StimulusYOffset", TextToFloat(t.StimulusYOffset));
-    ini.WriteFloat(Stimulus, "RotationOfStimulus", TextToFloat(t.RotationOfStimulus));
+    WriteText(ini, Param::RadiusOfStimulus, t.RadiusOfStimulus);
+    WriteText(ini, Param::StimulusXOffset, t.StimulusXOffset);
+    WriteText(ini, Param::StimulusYOffset, t.StimulusYOffset);
+    WriteText(ini, Param::RotationOfStimulus, t.RotationOfStimulus);
     ini.WriteInteger(Stimulus, "InvertedStimulus", t.InvertedStimulus ? 1 : 0);
-    ini.WriteFloat(Psth, "SpontaneousActivity", TextToFloat(t.SpontaneousActivity));
-    ini.WriteFloat(Psth, "TimeScale", TextToFloat(t.TimeScale));
+    WriteText(ini, Param::SpontaneousActivity, t.SpontaneousActivity);
+    WriteText(ini, Param::TimeScale, t.TimeScale);
 }
 
 void SaveParameterFile(const std::string& path, const ParameterTexts& t)
@@ -200,8 +215,9 @@ void LoadParameterFile(Model& m, const std::string& path)
     for (const Setting& s : Settings)
         Read(m, ini, s);
     // A saved parameter file names the rotation and the stimulus type its own way.
-    if (!ini.HasKey(Stimulus, "StimulusRotationAngle"))
-        m.RotationOfStimulus = ini.ReadFloat(Stimulus, "RotationOfStimulus", DefaultRotationOfStimulus);
+    const ParameterRange& rotation = RangeOf(Param::RotationOfStimulus);
+    if (!ini.HasKey(rotation.Section, rotation.SettingsKey))
+        m.RotationOfStimulus = ini.ReadFloat(rotation.Section, rotation.ParameterFileKey, rotation.Default);
     if (!ini.HasKey(Stimulus, "StimulusType")) {
         if (ini.ReadInteger(Stimulus, "GratingStimulus", 0) == 1)
             m.StimulusType = 2;

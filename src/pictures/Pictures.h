@@ -23,9 +23,17 @@ void DrawReceptiveField(const Model& m, QImage& picture);
 // receptive-field picture. Same two access paths.
 void BrightenStimulus(const Model& m, QImage& picture);
 
+// A value range a chart holds while the user compares runs by eye: the range drawn grows to take
+// it in, and it grows to the range drawn, so that it never shrinks.
+struct HeldRange {
+    double minimum = 0, maximum = 0;
+    bool set = false;
+};
+
 // The PSTH bar chart of PSTHOutput; sets PlotLeft. Kept PSTHs go over the bars and under the
-// curve, the value range grown to hold them, with their legend.
-void DrawPsthChart(Model& m, QImage& picture, const Comparison& kept = {});
+// curve, the value range grown to hold them, with their legend; `held`, when given, holds the
+// value range too.
+void DrawPsthChart(Model& m, QImage& picture, const Comparison& kept = {}, HeldRange* held = nullptr);
 
 // The experiment curve of ExperimentResults against the radius. The curve ends at
 // lastComputedRadius (a stopped sweep); the value range still covers every element.

@@ -13,11 +13,18 @@ namespace {
 constexpr int LastDrawnPoint = 499;  // one column per point; later points lie beyond the picture
 }
 
-void DrawPsthChart(Model& m, QImage& picture, const Comparison& kept)
+void DrawPsthChart(Model& m, QImage& picture, const Comparison& kept, HeldRange* held)
 {
     // Every coordinate is computed before the first stroke, so a value that cannot be placed
     // (NaN) leaves the picture as it was.
-    const ChartFrame frame = MakeChartFrame(kept.Empty() ? m.PSTHOutput : FrameValues(m.PSTHOutput, kept));
+    std::vector<double> values = kept.Empty() ? m.PSTHOutput : FrameValues(m.PSTHOutput, kept);
+    if (held && held->set) {
+        values.push_back(held->minimum);
+        values.push_back(held->maximum);
+    }
+    const ChartFrame frame = MakeChartFrame(values);
+    if (held)
+        *held = {frame.minimum, frame.maximum, true};
     std::array<double, LastDrawnPoint + 1> y{};
     for (int i = 1; i <= LastDrawnPoint; ++i)
         y[static_cast<std::size_t>(i)] = frame.Y(m.PSTHOutput[static_cast<std::size_t>(i)]);

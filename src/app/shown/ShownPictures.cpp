@@ -158,8 +158,23 @@ void ShownPictures::PsthDiscarded()
 void ShownPictures::PsthComputed()
 {
     psthDrawnWith_ = ParameterSetOf(m_);
-    pictures::DrawPsthChart(m_, stored_.Psth, KeptOverlay(RunKind::Psth));
+    pictures::DrawPsthChart(m_, stored_.Psth, KeptOverlay(RunKind::Psth), psthScale_ ? &*psthScale_ : nullptr);
     psthDrawnFrom_ = m_.PSTHOutput;
+}
+
+void ShownPictures::SetFixedScale(bool on)
+{
+    if (on == psthScale_.has_value())
+        return;
+    if (on)
+        psthScale_.emplace(); // the range of the next drawing, the one below if there is a PSTH
+    else
+        psthScale_.reset();
+    if (!PsthShowsCurrent() || released_)
+        return;
+    PsthComputed();
+    if (m_.ShownImage == 3)
+        Show(3);
 }
 
 ParameterSet ShownPictures::PsthDrawnWith() const { return psthDrawnWith_.value_or(ParameterSetOf(m_)); }

@@ -14,6 +14,7 @@
 #include "pictures/KeptOverlay.h"
 #include "pictures/Figure.h"
 #include "pictures/LabReport.h"
+#include "pictures/Pictures.h"
 #include "analysis/SummationAnalysis.h"
 
 #include "pictures/Palette.h"
@@ -79,6 +80,9 @@ public:
     // The PSTH picture blanked, or drawn from the PSTH held now (with the kept runs).
     void PsthDiscarded();
     void PsthComputed();
+    // "Fixed scale": the PSTH chart keeps its value range from now on, growing it only to show
+    // what would not fit; off, each PSTH has its own. The picture is drawn again in it.
+    void SetFixedScale(bool on);
     // Whether the PSTH picture shows the PSTH held now; whether one is drawn at all.
     bool PsthShowsCurrent() const { return psthDrawnFrom_ && *psthDrawnFrom_ == m_.PSTHOutput; }
     bool PsthDrawn() const { return psthDrawnFrom_.has_value(); }
@@ -146,6 +150,7 @@ private:
     QImage experimentBase_; // the experiment picture (with any kept curves) without the analysis
     std::function<void(const pictures::Palette&, QImage&)> drawSpikes_;
     bool rangeMarkersShown_ = false;
+    std::optional<pictures::HeldRange> psthScale_; // while "Fixed scale" is on
 };
 
 } // namespace virelon

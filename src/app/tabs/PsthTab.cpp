@@ -5,6 +5,8 @@
 #include "controls/StringGrid.h"
 
 #include <QCoreApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -44,6 +46,17 @@ void PsthTab::AddKeptControls()
     keptNote_->setObjectName(QStringLiteral("KeptPSTHNote"));
     keptNote_->setGeometry(322, 470, 172, 30);
     keptNote_->setWordWrap(true);
+}
+
+void PsthTab::AddFixedScale(std::function<void(bool)> changed)
+{
+    auto* box = new QCheckBox(QCoreApplication::translate("PsthTab", "Fixed scale"), page_);
+    box->setObjectName(QStringLiteral("FixedScaleCheckBox"));
+    box->setGeometry(300, 402, 194, 22);
+    box->setToolTip(QCoreApplication::translate(
+        "PsthTab", "<p>Keeps the chart's value axis while you probe, so that the responses at different "
+                   "stimulus positions compare by eye. The axis grows only to show a response that would not fit.</p>"));
+    QObject::connect(box, &QCheckBox::toggled, box, [changed = std::move(changed)](bool on) { Guarded([&] { changed(on); }); });
 }
 
 void PsthTab::ShowPsth(const Model& m) { ShowRunColumns(*grid_, m.PSTHOutput, PSTHPointCount - 1); }

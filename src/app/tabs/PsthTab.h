@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -31,6 +33,8 @@ public:
     // "Keep PSTH", "Clear kept" and the note: made after the other pages' controls, which puts
     // them last in the focus order.
     void AddKeptControls();
+    // "Fixed scale" (off, as at every start): `changed` hears of each change.
+    void AddFixedScale(std::function<void(bool)> changed);
 
     // The table's points 1 to the last but one, as the model's PSTH has them.
     void ShowPsth(const Model& m);
