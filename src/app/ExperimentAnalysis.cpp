@@ -6,6 +6,7 @@
 #include "app/tabs/ExperimentTab.h"
 
 #include "model/ExperimentRadii.h"
+#include "model/ParameterLabels.h"
 
 #include <QCoreApplication>
 
@@ -64,7 +65,7 @@ std::vector<sim::AnalysisColumn> TVirelonMainForm::AnalysisColumns() const
         columns.push_back({labels[i], analyses_.Of(sim::KeptCurve(run.Parameters, run.FirstPoint, run.Values))});
     }
     // The last arrival follows from the field's values: a lesson that hides them hides it too.
-    if (lesson_ && lesson_->Hides(Param::Speed)) {
+    if (IsHidden(m.Hidden, Param::Speed)) {
         columns[0].Analysis.Hint = sim::RangeHint(swept->Curve, false);
         for (std::size_t i = 1; i < columns.size(); ++i) {
             const KeptRun& run = kept_.Experiment.Runs()[i - 1];

@@ -4,6 +4,7 @@
 #include "export/FigureExport.h"
 
 #include "model/KeptRuns.h"
+#include "pictures/FitStyle.h"
 
 #include "simulation/Chain.h"
 #include "simulation/SimulationChain.h"
@@ -161,6 +162,41 @@ TEST(FigureExport, TheCaptionNamesTheChangedParametersOnly)
     EXPECT_FALSE(experiment.contains("StimulusYOffset"));
 }
 
+// The field figure's key shows the colours of the picture beside it: the palette's, or while a
+// lesson hides the field, the empty field's; the caption and the soma's place then say "hidden".
+TEST(FigureExport, TheFieldKeyFollowsThePaletteAndTheLesson)
+{
+    auto m = ComputedModel();
+    m->DistanceToSoma = 23.37;
+    struct Case {
+        const char* what;
+        int colourBlind;
+        bool hidden;
+        QStringList fills, absent;
+    };
+    const Case cases[] = {
+        {"standard", 0, false, {"#00ff00", "#ff0000", "#0000ff"}, {"#3ca0ff"}},
+        {"colour-blind", 1, false, {"#3ca0ff", "#ff6400", "#ffffff"}, {"#00ff00", "#ff0000", "#0000ff"}},
+        {"hidden field", 0, true, {"#303030", "#0000ff"}, {"#00ff00", "#ff0000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m->ColourBlindSafe = c.colourBlind;
+        m->Hidden = {};
+        m->Hidden.Parameters[static_cast<std::size_t>(Param::DistanceToSoma)] = c.hidden;
+        m->Hidden.Derived = c.hidden;
+        const Figure figure(*m, FigureKind::ReceptiveField, QImage(), Program);
+        const QString svg = QString::fromUtf8(FigureSvg(figure));
+        for (const QString& fill : c.fills)
+            EXPECT_TRUE(svg.contains("fill=\"" + fill + "\"")) << fill.toStdString();
+        for (const QString& fill : c.absent)
+            EXPECT_FALSE(svg.contains("fill=\"" + fill + "\"")) << fill.toStdString();
+        EXPECT_EQ(svg.contains("23.37"), !c.hidden);
+        EXPECT_EQ(figure.Caption().contains("Distance to soma (DistanceToSoma) = hidden"), c.hidden)
+            << figure.Caption().toStdString();
+    }
+}
+
 TEST(FigureExport, ValuesFromHandEditedFilesStillGiveAFigure)
 {
     auto m = ComputedModel();
@@ -251,6 +287,39 @@ TEST(FigureExport, KeptRunsAreDrawnUnderTheCurrentRunAndNamedInTheLegend)
         EXPECT_TRUE(svg.contains(">500<")) << "value axis";
         EXPECT_FALSE(none.contains(">500<"));
     }
+}
+
+// While the analysis is shown, each fit with a finite best point is drawn over the curve in a
+// colour and line style of its own and named in the legend; with the analysis hidden, neither.
+TEST(FigureExport, TheFittedModelsAreDrawnAndNamedWhileTheAnalysisIsShown)
+{
+    const auto m = ComputedModel();
+    m->ExperimentRadiiComputed = 100;
+    for (int r = 0; r < 100; ++r)
+        m->ExperimentResults[r] = sim::DogResponse({m->SpontaneousActivity, 600, 20, 900, 45}, r);
+    const QByteArray hidden = FigureSvg(Figure(*m, FigureKind::Experiment, QImage(), Program));
+    m->ShowAnalysis = 1;
+    const QByteArray shown = FigureSvg(Figure(*m, FigureKind::Experiment, QImage(), Program));
+    const QColor dog = pictures::FitPen(sim::SummationModel::DifferenceOfGaussians, 1).color();
+    EXPECT_TRUE(shown.contains("difference-of-Gaussians fit"));
+    EXPECT_FALSE(hidden.contains("difference-of-Gaussians fit"));
+    // The legend's sample and the curve.
+    EXPECT_EQ(ShapesInColour(shown, dog).size(), 2);
+    EXPECT_TRUE(ShapesInColour(hidden, dog).isEmpty());
+}
+
+TEST(FigureExport, NoKeptRunLooksLikeAFit)
+{
+    for (const auto model : {sim::SummationModel::DifferenceOfGaussians, sim::SummationModel::RatioOfGaussians}) {
+        const QPen fit = pictures::FitPen(model, 1);
+        for (int slot = 0; slot < pictures::KeptStyleCount; ++slot) {
+            const pictures::KeptStyle kept = pictures::KeptCurveStyle(slot);
+            EXPECT_NE(kept.Colour, fit.color()) << slot;
+            EXPECT_NE(kept.Line, fit.style()) << slot;
+        }
+    }
+    EXPECT_NE(pictures::FitPen(sim::SummationModel::DifferenceOfGaussians, 1).color(),
+              pictures::FitPen(sim::SummationModel::RatioOfGaussians, 1).color());
 }
 
 TEST(FigureExport, TheLegendGrowsWithTheKeptRunsAndStaysInTheFigure)

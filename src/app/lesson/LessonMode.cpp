@@ -211,6 +211,7 @@ void TVirelonMainForm::PresentLesson(bool present)
                                                       Param::Period})));
     psthTab_->SetResetEnabled(!(s && AnyLocked(*s, {Param::SpontaneousActivity, Param::TimeScale})));
     experimentTab_->SetResetEnabled(!(s && AnyLocked(*s, {Param::PSTHbegin, Param::PSTHend})));
+    ShowExperimentAnalysis(); // its hint names the last arrival only while the field's values show
 
     if (s && !LessonBar) {
         LessonBar = new QToolBar(this);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <ostream>
 #include <vector>
 
@@ -286,6 +287,18 @@ TEST_F(KeptRunsWindow, TheSavedCsvHasTheKeptCurvesBesideTheCurrentOne)
     ShowTab(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     RunSweep();
     const std::vector<double> atDefaults = f.model().ExperimentResults;
+    // The analysis of the curve while it is the current one, as its own CSV gives it.
+    dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("alone")));
+    dialogs.NextSaveFilterIndex = 2;
+    Action(f, "MenuSaveExperimentData")->trigger();
+    std::vector<std::string> analysisAlone;
+    {
+        std::istringstream in(ReadFile(folder.File("alone") + ".csv"));
+        for (std::string line; std::getline(in, line);)
+            if (line.starts_with("# analysis: "))
+                analysisAlone.push_back(line.substr(2));
+    }
+    ASSERT_GT(analysisAlone.size(), 30u);
     QTest::mouseClick(Named<QPushButton>(f, "KeepCurveButton"), Qt::LeftButton);
     SetTextAndCommit(f, Param::DistanceToSoma, QStringLiteral("30"));
     ShowTab(Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
@@ -302,6 +315,10 @@ TEST_F(KeptRunsWindow, TheSavedCsvHasTheKeptCurvesBesideTheCurrentOne)
     EXPECT_NE(csv.find("# curve 2 = Distance to soma 18\r\n"), std::string::npos);
     EXPECT_NE(csv.find("# curve 2: Distance to soma (DistanceToSoma) [pixels] = 18\r\n"), std::string::npos);
     EXPECT_NE(csv.find("# curve 1: Distance to soma (DistanceToSoma) [pixels] = 30\r\n"), std::string::npos);
+    // The kept curve is analysed as it was while current; the current one has its own analysis.
+    for (const std::string& line : analysisAlone)
+        EXPECT_NE(csv.find("# curve 2: " + line + "\n"), std::string::npos) << line;
+    EXPECT_NE(csv.find("# curve 1: analysis: PreferredRadius = "), std::string::npos);
     // Every radius of either sweep, with the numbers of the two runs.
     for (int r = 0; r < largest; ++r) {
         auto cell = [&](const std::vector<double>& results, double fieldRadius) {

@@ -9,6 +9,7 @@
 #include "app/lesson/LessonSession.h"
 #include "model/NumberText.h"
 #include "persistence/CsvText.h"
+#include "persistence/KeptCurvesFile.h"
 #include "persistence/Lesson.h"
 #include "pictures/Palette.h"
 
@@ -205,13 +206,20 @@ TEST_F(LessonSecret, NoDoorShowsAHiddenValueBeforeTheRevealAndEachShowsThemAfter
         // The student probes: a PSTH kept at two places, a sweep kept, the palette switched.
         ClickTab(f, Page(f, "PSTHTabSheet"));
         QTest::mouseClick(Button(f, "KeepPSTHButton"), Qt::LeftButton);
+        ClickTab(f, Page(f, "StimulusTabSheet"));
         SetTextAndCommit(f, Param::StimulusXOffset, "40");
         ClickTab(f, Page(f, "PSTHTabSheet"));
+        QTest::mouseClick(Button(f, "KeepPSTHButton"), Qt::LeftButton);
         ClickTab(f, Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
         QTest::mouseClick(Button(f, "CircularStimulusOfVariableRadiusExperimentButton"), Qt::LeftButton);
         ASSERT_TRUE(WaitUntil([&] { return !f.ExperimentRunning(); }));
         QTest::mouseClick(Button(f, "KeepCurveButton"), Qt::LeftButton);
         Action(f, "MenuColourBlindSafe")->trigger();
+        // The analysis of the curves: its hint would name the last arrival.
+        Named<QAbstractButton>(f, "ShowAnalysisCheckBox")->setChecked(true);
+        const auto panel = [&] { return Named<QLabel>(f, "AnalysisPanel")->text(); };
+        EXPECT_TRUE(panel().contains(QStringLiteral("the range ends before the last signal has arrived"))) << panel().toStdString();
+        EXPECT_FALSE(panel().contains(QStringLiteral("last arrival at")));
 
         const std::map<std::string, QString> before = Doors(f);
         for (const auto& [door, text] : before)
@@ -221,10 +229,12 @@ TEST_F(LessonSecret, NoDoorShowsAHiddenValueBeforeTheRevealAndEachShowsThemAfter
         EXPECT_FALSE(before.at("descriptions and figures").contains(QStringLiteral("centre to radius")));
         EXPECT_TRUE(before.at("descriptions and figures").contains(QStringLiteral("Receptive field: hidden")));
         // Kept runs are named by the probes.
-        EXPECT_EQ(f.Shown().KeptLabels(RunKind::Psth), (std::vector<std::string>{"disc r 5 at (0, 30)"}));
+        EXPECT_EQ(f.Shown().KeptLabels(RunKind::Psth),
+                  (std::vector<std::string>{"disc r 5 at (0, 30)", "disc r 5 at (40, 30)"}));
 
         Action(f, "menuRevealField")->trigger();
         const std::map<std::string, QString> after = Doors(f);
+        EXPECT_TRUE(panel().contains(QStringLiteral("last arrival at"))) << "the reveal shows the times again";
         for (const char* door : {"report", "PSTH CSV", "experiment CSV", "window", "descriptions and figures"})
             for (std::size_t i = 0; i < 4; ++i) // the parameters
                 EXPECT_TRUE(secrets[i].Shown(after.at(door))) << door << " lacks " << secrets[i].name << " after the reveal";
@@ -272,6 +282,42 @@ TEST_F(LessonSecret, TheFieldStaysEmptyInEitherPaletteAndTheRevealShowsItInTheOn
         f.close();
         form.reset();
     }
+}
+
+// A lesson keeps runs of its own, for as long as it is open: the window's kept runs and their file
+// are as they were once it closes.
+TEST_F(LessonSecret, ALessonsKeptRunsLastWhileItIsOpen)
+{
+    Lesson lesson;
+    lesson.HideReceptiveField = true;
+    WriteFile(Path("lab.vlesson"), ParameterFileText({{"Parameter1", "9.13"}}));
+    WriteLesson(Path("lab.vlesson"), lesson);
+    TVirelonMainForm& f = Started();
+    ClickTab(f, Page(f, "PSTHTabSheet"));
+    QTest::mouseClick(Button(f, "KeepPSTHButton"), Qt::LeftButton);
+    const std::string keptFile = KeptCurvesFileName(SettingsPath());
+    const std::string keptBefore = ReadFile(keptFile);
+    ASSERT_FALSE(keptBefore.empty());
+
+    dialogs.OpenAnswers.push_back(Q(Path("lab.vlesson")));
+    Action(f, "menuOpenLesson")->trigger();
+    ClickTab(f, Page(f, "PSTHTabSheet"));
+    EXPECT_TRUE(f.Kept().Psth.Empty()) << "the lesson starts with none";
+    ASSERT_TRUE(Button(f, "KeepPSTHButton")->isEnabled());
+    QTest::mouseClick(Button(f, "KeepPSTHButton"), Qt::LeftButton);
+    ClickTab(f, Page(f, "StimulusTabSheet"));
+    SetTextAndCommit(f, Param::StimulusXOffset, "-20");
+    ClickTab(f, Page(f, "PSTHTabSheet"));
+    QTest::mouseClick(Button(f, "KeepPSTHButton"), Qt::LeftButton);
+    EXPECT_EQ(f.Shown().KeptLabels(RunKind::Psth),
+              (std::vector<std::string>{"disc r 36 at (0, 30)", "disc r 36 at (-20, 30)"}));
+    EXPECT_EQ(ReadFile(keptFile), keptBefore) << "the lesson's runs are not written";
+
+    Action(f, "menuCloseLesson")->trigger();
+    EXPECT_EQ(f.Kept().Psth.Size(), 1u);
+    EXPECT_EQ(f.Kept().Psth.Runs()[0].Parameters[Param::Speed], 11);
+    f.close();
+    EXPECT_EQ(ReadFile(keptFile), keptBefore);
 }
 
 // The report's texts as its pages draw them.
