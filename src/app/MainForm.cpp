@@ -15,8 +15,6 @@
 #include "controls/WrappingTabBar.h"
 #include "model/Errors.h"
 #include "model/NumberText.h"
-#include "model/ParameterLabels.h"
-#include "persistence/Lesson.h"
 #include "persistence/Settings.h"
 
 #include <QCheckBox>
@@ -124,13 +122,6 @@ void TVirelonMainForm::FormCreate()
                      [this] {
                          if (m.PSTHStale)
                              CalculatePeriStimulusTimeHistogramButtonClick();
-                     },
-                     [this] {
-                         std::vector<std::string> hidden;
-                         for (Param p : HiddenFieldParameters)
-                             if (lesson_ && lesson_->Hides(p))
-                                 hidden.emplace_back(LabelOf(p).CodeName);
-                         return hidden;
                      }});
     probeWindow_ = std::make_unique<ProbeExperimentsWindow>(*this, *this);
     BuildKeptControls();

@@ -66,24 +66,9 @@ std::string CsvField(std::string_view text)
     return field + "\"";
 }
 
-std::string CsvParameterBlock(const Model& m, std::string_view data, std::string_view program,
-                              const std::vector<std::string>& hidden)
+std::string CsvParameterBlock(const Model& m, std::string_view data, std::string_view program)
 {
-    if (hidden.empty())
-        return ParameterBlock(m, data, program);
-    std::string text;
-    AppendLine(text, "Data", data);
-    AppendLine(text, "Program", program);
-    for (const LabelledValue& v : LabelledValues(ParameterSetOf(m))) {
-        const bool hide = std::find(hidden.begin(), hidden.end(), v.Label.CodeName) != hidden.end();
-        const std::string name = std::string(v.Label.Caption) + " (" + v.Label.CodeName + ")";
-        if (hide)
-            AppendLine(text, name, "hidden by the lesson");
-        else
-            AppendLine(text, name + " [" + v.Label.Unit + "]",
-                       v.Integer ? IntToText(static_cast<std::int64_t>(v.Value)) : ExactNumberText(v.Value));
-    }
-    return text;
+    return ParameterBlock(m, data, program);
 }
 
 void AppendCsvBlockLine(std::string& text, std::string_view name, std::string_view value)

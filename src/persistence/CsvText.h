@@ -20,11 +20,9 @@ namespace virelon {
 std::string CsvField(std::string_view text);
 
 // The block every such text starts with: "# Data = " `data`, "# Program = " `program`, then every
-// parameter of the model but those whose code names `hidden` lists (a lesson's hidden field), each
-// of those as "# <caption> (<code name>) = hidden by the lesson"; texts of other data add their own
-// "# name = value" lines after it.
-std::string CsvParameterBlock(const Model& m, std::string_view data, std::string_view program,
-                              const std::vector<std::string>& hidden = {});
+// parameter of the model (what a lesson hides written as hidden); texts of other data add their
+// own "# name = value" lines after it.
+std::string CsvParameterBlock(const Model& m, std::string_view data, std::string_view program);
 void AppendCsvBlockLine(std::string& text, std::string_view name, std::string_view value);
 
 // `program`: the program's name and version, as the block names it.

@@ -1,5 +1,7 @@
 #include "pictures/LabReport.h"
 
+#include <QCoreApplication>
+
 #include "analysis/SummationAnalysis.h"
 
 #include "model/ExperimentRadii.h"
@@ -102,6 +104,8 @@ LabReport::LabReport(const Model& m, const StoredPictures& pictures, const QStri
         AddMap(*map);
     AddFigure(FigureKind::Psth);
     AddFigure(FigureKind::Experiment);
+    if (!pictures_.spikes.isNull())
+        AddSpikes();
     AddExperimentTable();
 }
 
@@ -290,6 +294,23 @@ void LabReport::AddPictures()
             Cell(p, x, y + side + 2, side, shown[i].second);
         }
     }, QStringLiteral("Pictures"));
+}
+
+void LabReport::AddSpikes()
+{
+    const double side = width_ * 0.8;
+    Add(side + 16, [this, side](QPainter& p, double top) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QRectF target(left_ + (width_ - side) / 2, top, side, side);
+        p.drawImage(target, pictures_.spikes);
+        p.setPen(QPen(Qt::black, 0.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(target);
+        p.setFont(FigureFont(TextPt));
+        Cell(p, target.left(), top + side + 2, side,
+             QCoreApplication::translate("LabReport", "Trials drawn from the PSTH as the rate (floored at zero): "
+                                                      "raster and counted PSTH"));
+    }, QCoreApplication::translate("LabReport", "Spikes"));
 }
 
 void LabReport::AddMap(const ReportMap& map)

@@ -21,6 +21,7 @@ namespace virelon::pictures {
 
 struct StoredPictures {
     QImage field, stimulus, psth, experiment;
+    QImage spikes; // the Spikes tab's raster and counted PSTH: a page of its own when trials are drawn
 };
 
 // The kept runs the PSTH and experiment figures draw under the current run.
@@ -63,6 +64,7 @@ private:
     void AddDerivedValues();
     void AddAnalysis(); // the swept curve's measures and fit, after a sweep
     void AddPictures();
+    void AddSpikes();
     void AddMap(const ReportMap& map);
     void AddFigure(FigureKind kind);
     void AddExperimentTable(); // the swept curve's, then each kept curve's

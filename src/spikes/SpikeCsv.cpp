@@ -9,10 +9,9 @@ namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 
-std::string Block(const Model& m, const SpikeTrains& trains, std::string_view data, std::string_view program,
-                  const std::vector<std::string>& hidden)
+std::string Block(const Model& m, const SpikeTrains& trains, std::string_view data, std::string_view program)
 {
-    std::string text = CsvParameterBlock(m, data, program, hidden);
+    std::string text = CsvParameterBlock(m, data, program);
     AppendCsvBlockLine(text, "Rate",
                        "the PSTH floored at zero, point k's value holding over [k x TimeScale, (k + 1) x TimeScale)");
     AppendCsvBlockLine(text, "Trials", IntToText(trains.Settings.Trials));
@@ -23,11 +22,9 @@ std::string Block(const Model& m, const SpikeTrains& trains, std::string_view da
 
 } // namespace
 
-std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::string_view program,
-                              const std::vector<std::string>& hidden)
+std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::string_view program)
 {
-    std::string text =
-        Block(m, trains, "spike trains: inhomogeneous Poisson trials drawn from the PSTH", program, hidden);
+    std::string text = Block(m, trains, "spike trains: inhomogeneous Poisson trials drawn from the PSTH", program);
     text.append("trial,time [time units]").append(LineEnd);
     text.reserve(text.size() + trains.Times.size() * 24);
     for (int i = 0; i < trains.TrialCount(); ++i) {
@@ -39,10 +36,9 @@ std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::st
 }
 
 std::string CountedPsthCsvText(const Model& m, const SpikeTrains& trains, const CountedPsth& counted,
-                               std::string_view program, const std::vector<std::string>& hidden)
+                               std::string_view program)
 {
-    std::string text =
-        Block(m, trains, "counted PSTH: spikes of all trials per bin, per trial and time unit", program, hidden);
+    std::string text = Block(m, trains, "counted PSTH: spikes of all trials per bin, per trial and time unit", program);
     AppendCsvBlockLine(text, "Bin width [time units]", ExactNumberText(counted.Width));
     text.append("bin start [time units],bin end [time units],spikes,counted spike frequency [spikes per time unit],"
                 "rate floored at zero [spikes per time unit]")

@@ -15,13 +15,12 @@
 namespace virelon::spikes {
 
 // One row per spike: the trial, numbered from 1, and the time in time units, trial after trial.
-// `hidden`: the code names of parameters a lesson hides, left out of the block.
-std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::string_view program,
-                              const std::vector<std::string>& hidden = {});
+// What a lesson hides of the model is written as hidden.
+std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::string_view program);
 
 // One row per bin: its start and end, the spikes counted in it over all trials, the counted
 // frequency and the floored rate's mean over the bin.
 std::string CountedPsthCsvText(const Model& m, const SpikeTrains& trains, const CountedPsth& counted,
-                               std::string_view program, const std::vector<std::string>& hidden = {});
+                               std::string_view program);
 
 } // namespace virelon::spikes

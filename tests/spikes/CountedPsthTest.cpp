@@ -2,6 +2,7 @@
 // model's own rate against that rate.
 
 #include "model/Errors.h"
+#include "model/ParameterRanges.h"
 #include "simulation/Chain.h"
 #include "spikes/CountedPsth.h"
 #include "spikes/SpikeCsv.h"
@@ -81,6 +82,18 @@ TEST(SpikeCsv, SpikeTimesListTrialsFromOneWithTheirSettings)
         EXPECT_NE(text.find(line), std::string::npos) << line;
     const std::string rows = text.substr(text.find("trial,"));
     EXPECT_EQ(rows, "trial,time [time units]\r\n1,0.1\r\n1,0.75\r\n1,1.9\r\n3,0.75\r\n");
+}
+
+TEST(SpikeCsv, WhatALessonHidesIsWrittenAsHidden)
+{
+    Model m;
+    m.Speed = 4.25;
+    m.Hidden.Parameters[static_cast<std::size_t>(Param::Speed)] = true;
+    const SpikeTrains t = HandMade();
+    for (const std::string& text : {SpikeTimesCsvText(m, t, "V"), CountedPsthCsvText(m, t, CountSpikes(t, HandRate, 1), "V")}) {
+        EXPECT_NE(text.find("# Parameter #1 (Speed) [pixels per time unit] = hidden\r\n"), std::string::npos);
+        EXPECT_EQ(text.find("4.25"), std::string::npos);
+    }
 }
 
 TEST(SpikeCsv, CountedPsthListsEveryBinWithItsRate)

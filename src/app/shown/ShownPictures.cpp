@@ -289,7 +289,8 @@ pictures::Figure ShownPictures::FigureOf(pictures::FigureKind kind, const QStrin
 
 pictures::LabReport ShownPictures::Report(const QString& program, const QString& when, const QPageSize& pageSize) const
 {
-    const pictures::StoredPictures pictures{stored_.ReceptiveField, stored_.Stimulus, stored_.Psth, stored_.Experiment};
+    const pictures::StoredPictures pictures{stored_.ReceptiveField, stored_.Stimulus, stored_.Psth, stored_.Experiment,
+                                            drawSpikes_ ? stored_.Spikes : QImage()};
     const pictures::KeptFigures kept{KeptOverlay(RunKind::Psth), KeptOverlay(RunKind::Experiment)};
     std::optional<pictures::ReportMap> map;
     if (lesson_)

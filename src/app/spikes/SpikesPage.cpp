@@ -355,12 +355,12 @@ bool SpikesPage::HaveTrainsOrSay()
 
 std::string SpikesPage::SpikeTimesText() const
 {
-    return spikes::SpikeTimesCsvText(w_.M, *trains_, ProgramName().toStdString(), w_.HiddenParameters());
+    return spikes::SpikeTimesCsvText(w_.M, *trains_, ProgramName().toStdString());
 }
 
 std::string SpikesPage::CountedPsthText() const
 {
-    return spikes::CountedPsthCsvText(w_.M, *trains_, *counted_, ProgramName().toStdString(), w_.HiddenParameters());
+    return spikes::CountedPsthCsvText(w_.M, *trains_, *counted_, ProgramName().toStdString());
 }
 
 void SpikesPage::SaveSpikeTimesClick()

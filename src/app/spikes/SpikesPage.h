@@ -43,7 +43,6 @@ struct SpikesWindow {
     Dialogs& Boxes;
     FileDialogState& SaveDialog;
     std::function<void()> ComputePsthIfStale;
-    std::function<std::vector<std::string>()> HiddenParameters; // code names a lesson hides now
 };
 
 class SpikesPage : public QObject {

@@ -14,6 +14,8 @@
 #include <QLabel>
 
 #include <QAction>
+#include <QPageSize>
+#include <QPainter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
@@ -169,6 +171,34 @@ TEST_F(SpikesTab, HandEditedValuesItCannotUseReadAsDefaults)
     EXPECT_EQ(s.PlaySpeed, spikes::DefaultPlaySpeed);
     ClickTab(*form, SpikesPageWidget());
     EXPECT_TRUE(Spikes().HasTrains());
+}
+
+// The lab report's pages painted at one pixel a point.
+std::vector<QImage> ReportPages(const TVirelonMainForm& f)
+{
+    const pictures::LabReport report = f.Shown().Report("Virelon", "today", QPageSize(QPageSize::A4));
+    std::vector<QImage> pages;
+    for (int i = 0; i < report.PageCount(); ++i) {
+        QImage page(report.PageSizePt().toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter p(&page);
+        report.PaintPage(p, i);
+        p.end();
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+TEST_F(SpikesTab, TheLabReportHasTheSpikesOnlyOnceTrialsAreDrawn)
+{
+    Started();
+    const std::vector<QImage> unused = ReportPages(*form);
+    TurnOn();
+    EXPECT_EQ(ReportPages(*form), unused) << "the view alone changed the report";
+    ClickTab(*form, SpikesPageWidget());
+    const std::vector<QImage> withSpikes = ReportPages(*form);
+    EXPECT_NE(withSpikes, unused);
+    EXPECT_GE(withSpikes.size(), unused.size());
 }
 
 TEST_F(SpikesTab, SavesWriteTheTextsAndPictureOfTheTrialsShown)
