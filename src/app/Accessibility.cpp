@@ -3,6 +3,7 @@
 // the accessibility interface reads when no description of its own is set.
 
 #include "app/MainForm.h"
+#include "app/spikes/SpikesPage.h"
 
 #include "model/ParameterRanges.h"
 #include "pictures/Translated.h"
@@ -107,6 +108,7 @@ QString TVirelonMainForm::DescribeShownPicture() const
     case 2: return DescribeStimulus(m, runs_.Stimulus > 0);
     case 3: return withKept(DescribePsth(m, shown_->PsthDrawn()), RunKind::Psth);
     case 4: return withKept(DescribeExperiment(m), RunKind::Experiment);
+    case ShownPictures::SpikesImage: return spikesTab_->Describe();
     default: return {};
     }
 }

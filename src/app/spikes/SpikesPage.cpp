@@ -261,6 +261,28 @@ void SpikesPage::DrawPicture()
     });
 }
 
+QString SpikesPage::Describe() const
+{
+    if (!trains_ || !counted_)
+        return tr("Spikes: no trials drawn yet");
+    double most = 0;
+    int at = 0;
+    for (int j = 0; j < counted_->BinCount(); ++j)
+        if (counted_->Frequency[static_cast<std::size_t>(j)] > most) {
+            most = counted_->Frequency[static_cast<std::size_t>(j)];
+            at = j;
+        }
+    return tr("Spikes: raster of %1 trials, seed %2, %3 spikes; counted PSTH in bins of %4 time units, highest %5 "
+              "spikes per time unit from %6 to %7")
+        .arg(trains_->TrialCount())
+        .arg(trains_->Settings.Seed)
+        .arg(trains_->Times.size())
+        .arg(Text(counted_->Width))
+        .arg(Text(LabelRound(most, 2)))
+        .arg(Text(LabelRound(counted_->BinStart(at), 2)))
+        .arg(Text(LabelRound(counted_->BinEnd(at), 2)));
+}
+
 void SpikesPage::NewTrialsClick()
 {
     settings_.Trials.Seed += 1; // wraps at 2^32 like the seed's range

@@ -76,6 +76,9 @@ public:
     // The rate the held trains were drawn from.
     const std::vector<double>& DrawnFrom() const { return drawnFrom_; }
 
+    // The picture in words, for a screen reader.
+    QString Describe() const;
+
     // The commands.
     void NewTrialsClick();
     void SaveSpikeTimesClick();

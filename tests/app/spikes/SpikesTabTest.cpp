@@ -75,6 +75,8 @@ TEST_F(SpikesTab, OnItIsTheLastTabAndDrawsTrialsFromThePsth)
     EXPECT_EQ(Spikes().DrawnFrom(), form->model().PSTHOutput);
     EXPECT_EQ(Spikes().Trains()->TrialCount(), 20);
     EXPECT_EQ(Picture(*form)->Picture(), form->Pictures().Spikes);
+    EXPECT_TRUE(Picture(*form)->accessibleDescription().startsWith("Spikes: raster of 20 trials, seed 1,"))
+        << Picture(*form)->accessibleDescription().toStdString();
 
     // Away again while shown: the PSTH tab takes its place and the items go.
     TurnOn();
