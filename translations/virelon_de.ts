@@ -952,6 +952,10 @@
         <source>white</source>
         <translation>weiß</translation>
     </message>
+    <message>
+        <source>dark gray</source>
+        <translation>dunkelgrau</translation>
+    </message>
 </context>
 <context>
     <name>ParameterRanges</name>

@@ -952,6 +952,10 @@
         <source>white</source>
         <translation>blanco</translation>
     </message>
+    <message>
+        <source>dark gray</source>
+        <translation>gris oscuro</translation>
+    </message>
 </context>
 <context>
     <name>ParameterRanges</name>

@@ -952,6 +952,10 @@
         <source>white</source>
         <translation>blanc</translation>
     </message>
+    <message>
+        <source>dark gray</source>
+        <translation>gris foncé</translation>
+    </message>
 </context>
 <context>
     <name>ParameterRanges</name>

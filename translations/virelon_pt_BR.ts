@@ -952,6 +952,10 @@
         <source>white</source>
         <translation>branco</translation>
     </message>
+    <message>
+        <source>dark gray</source>
+        <translation>cinza-escuro</translation>
+    </message>
 </context>
 <context>
     <name>ParameterRanges</name>

@@ -37,13 +37,15 @@ inline constexpr Palette StandardPalette{qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(
                                          QT_TRANSLATE_NOOP("Palette", "green"), QT_TRANSLATE_NOOP("Palette", "red"),
                                          QT_TRANSLATE_NOOP("Palette", "blue"), QT_TRANSLATE_NOOP("Palette", "yellow"),
                                          QT_TRANSLATE_NOOP("Palette", "gray")};
+// One meaning a colour: blue is ON in the field and while the stimulus is on in the PSTH, and the
+// PSTH after the switch-off is a dark gray, as the standard palette's is gray; orange is only OFF.
 inline constexpr Palette ColourBlindSafePalette{qRgb(60, 160, 255), qRgb(255, 100, 0), qRgb(255, 255, 255), 50,
-                                                qRgb(255, 150, 0), qRgb(0, 90, 255),
+                                                qRgb(60, 160, 255), qRgb(96, 96, 96),
                                                 QT_TRANSLATE_NOOP("Palette", "blue"),
                                                 QT_TRANSLATE_NOOP("Palette", "orange"),
                                                 QT_TRANSLATE_NOOP("Palette", "white"),
-                                                QT_TRANSLATE_NOOP("Palette", "orange"),
-                                                QT_TRANSLATE_NOOP("Palette", "blue")};
+                                                QT_TRANSLATE_NOOP("Palette", "blue"),
+                                                QT_TRANSLATE_NOOP("Palette", "dark gray")};
 
 // Inside the field's rim while a lesson hides the field, in every palette.
 inline constexpr QRgb HiddenFieldColour = qRgb(48, 48, 48);

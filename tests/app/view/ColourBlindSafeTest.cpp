@@ -159,8 +159,9 @@ TEST_F(ColourBlindSafe, TheTooltipsNameTheColoursShown)
         {"OnFieldLegendSquare", "Green: light here raises", "Blue: light here raises"},
         {"OffFieldLegend", "Red: light here lowers", "Orange: light here lowers"},
         {"FieldEndLegendSquare", "Blue: the rim", "White: the rim"},
-        {"SignalOnLegend", "Yellow bars: points while", "Orange bars: points while"},
-        {"SignalOffLegend", "Gray bars: points after", "Blue bars: points after"},
+        // One meaning a colour: blue is ON in the field and in the PSTH, orange only OFF.
+        {"SignalOnLegend", "Yellow bars: points while", "Blue bars: points while"},
+        {"SignalOffLegend", "Gray bars: points after", "Dark gray bars: points after"},
         {"OutputImage", "green ON field, red OFF field, blue rim. Light on green raises the firing, light on red",
          "blue ON field, orange OFF field, white rim. Light on blue raises the firing, light on orange"},
     };
@@ -177,7 +178,7 @@ TEST_F(ColourBlindSafe, TheTooltipsNameTheColoursShown)
     QHelpEvent hover(QEvent::ToolTip, QPoint(10, 10), Picture(*form)->mapToGlobal(QPoint(10, 10)));
     Toggle();
     QApplication::sendEvent(Picture(*form), &hover);
-    EXPECT_TRUE(tip("OutputImage").contains("Orange bars while the stimulus is on, blue after"))
+    EXPECT_TRUE(tip("OutputImage").contains("Blue bars while the stimulus is on, dark gray after"))
         << tip("OutputImage").toStdString();
 }
 
