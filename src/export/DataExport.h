@@ -11,7 +11,7 @@
 namespace virelon {
 
 // The plain text of the data commands first; the CSV with its header beside it.
-inline constexpr const char* DataSaveFilter = "TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|";
+inline constexpr const char* DataSaveFilter = QT_TRANSLATE_NOOP("FileFilters", "TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|");
 inline constexpr int DataFilterCsv = 2;
 
 // The dialog's name with ".csv" for the CSV entry, ".txt" for any other.
