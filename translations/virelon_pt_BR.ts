@@ -513,10 +513,6 @@
         <translation>Arquivo CSV (*.csv)|*.csv|</translation>
     </message>
     <message>
-        <source>TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|</source>
-        <translation>Arquivo TXT (*.txt)|*.txt|CSV com cabeçalho (*.csv)|*.csv|</translation>
-    </message>
-    <message>
         <source>SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure, 300 dpi (*.png)|*.png|PNG figure, 150 dpi (*.png)|*.png|PNG figure, 600 dpi (*.png)|*.png|</source>
         <translation>Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG, 300 dpi (*.png)|*.png|Figura PNG, 150 dpi (*.png)|*.png|Figura PNG, 600 dpi (*.png)|*.png|</translation>
     </message>
@@ -527,6 +523,10 @@
     <message>
         <source>PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|</source>
         <translation>Imagem PNG (*.png)|*.png|Imagem JPG (*.jpg)|*.jpg|Imagem BMP (*.bmp)|*.bmp|</translation>
+    </message>
+    <message>
+        <source>TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
+        <translation>Arquivo TXT (*.txt)|*.txt|CSV com cabeçalho (*.csv)|*.csv|CSV com cabeçalho, vírgula decimal (*.csv)|*.csv|</translation>
     </message>
 </context>
 <context>
