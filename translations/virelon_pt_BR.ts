@@ -102,20 +102,96 @@
         <source>; kept for comparison: </source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>Errors</name>
     <message>
-        <source>Unknown error</source>
+        <source>Receptive field: hidden until the reveal, field radius %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>ExperimentTab</name>
+    <name>Analysis</name>
     <message>
-        <source>undefined</source>
+        <source>a grating fills the field at every step: the disc models do not apply</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>an inverted stimulus darkens a disc in a lit field: the disc models do not apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the curve does not determine it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>converged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the range ends before the last signal has arrived: the curve shows only the rising response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model matches the curve exactly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a residual is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value of the curve is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no finite best fit: centre and surround are not separable in this curve (the fit improves as ws approaches wc with Kc and Ks growing without bound)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no finite best fit: a Gaussian wider than the swept radii can show (its width and gain grow without bound)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the centre is narrower than one radius step, so its width is not determined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a response is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the curve is flat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the curve never rises above the spontaneous activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the peak rate is not above zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the curve does not fall after its peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a grating sweep varies the bar width, not a disc&apos;s diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a grating sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>difference of Gaussians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ratio of Gaussians</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisPanel</name>
     <message>
         <source>Preferred radius</source>
         <translation type="unfinished"></translation>
@@ -125,11 +201,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Largest-radius response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Suppression index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Largest-radius response</source>
+        <source>Suppression index of rates floored at 0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -137,11 +217,55 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Summation field diameter (GSF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surround suppression diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred bar width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar width at 95 % of peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference of Gaussians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Fit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>held</source>
+        <source>R0 (held)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre extent 2wc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surround extent 2ws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio of Gaussians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Better model (smaller AIC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on a bound</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -152,6 +276,52 @@
         <source>&lt;div&gt;Note: %1.&lt;/div&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no neuron parameters; nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read: %2. Virelon starts with its default settings and leaves that file as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTab</name>
     <message>
         <source>Circular stimulus of variable radius experiment</source>
         <translation type="unfinished"></translation>
@@ -192,11 +362,335 @@
         <source>The analysis follows when the experiment has run.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Current run</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Figure</name>
+    <message>
+        <source>PSTH points %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All parameters at their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters changed from the defaults: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current run, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>averaging range of the experiment, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current run: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean spike frequency over </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spontaneous activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field (radius %1 pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus over the receptive field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peri-stimulus time histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable-radius experiment: mean spike frequency over %1 against the radius of a centred stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time (time units; one PSTH point every %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spike frequency (spikes per time unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sweep has been run yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radius of the stimulus (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean spike frequency (spikes per time unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100 field pixels (the picture is %1 x %2 pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON field: light raises the firing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF field: light lowers the firing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rim: the field ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brightened: under the stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field centre at pixel (250, 250); the soma lies %1 pixels beneath it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden by the lesson: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All other parameters at their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field: hidden until the reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HiddenValues</name>
+    <message>
+        <source>hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KeptCurves</name>
     <message>
         <source>Kept %1 replaces kept %2, the oldest: %3 at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeptOverlay</name>
+    <message>
+        <source>current run</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Virelon lab report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, written by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* changed from its default, which follows in brackets. A sweep centres the stimulus and grows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longest path from the field to the soma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longest delay of a signal to the soma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first signal of a covered point arrives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how long the stimulus stays on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal-on and signal-off phases together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last point of the signal-on phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of the computed points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment radii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stimulus radii the last sweep computed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derived values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sweep has been run yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius in pixels; mean spike frequency in spikes per time unit over %1 to %2 (the grid&apos;s numbers).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH points %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept curve “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius in pixels; mean spike frequency in spikes per time unit, as the kept run recorded it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean spike frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virelon lab report, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on a bound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-summation analysis of the experiment&apos;s curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why a value is undefined or on a bound</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -271,6 +765,148 @@
     </message>
     <message>
         <source>end of field (white)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonDialog</name>
+    <message>
+        <source>Inverted stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disc or grating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown in the caption and above the instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the students do, one step a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lesson hides the field from view, not from a determined student: the file is plain text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the student may see and change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hide the receptive field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field picture shows an empty field of the right size, and the field&apos;s five parameters show no value and cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow the student to &amp;reveal the field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Reveal field&quot; then shows the true field under the student&apos;s marks, with a score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lock these parameters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &amp;different neuron for each student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each student types a seed, a whole number; the checked parameters are drawn from it within their ranges. The same seed gives the same neuron, so you can recreate any student&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check at least one parameter to draw, or uncheck &quot;A different neuron for each student&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than 10^15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These ranges allow 1 neuron on the sliders&apos; steps: every student gets the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These ranges allow %1 distinct neurons on the sliders&apos; steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few for a class of %1: the chance that no two students share a neuron is only %2 %. Widen the ranges or draw more parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonMode</name>
+    <message>
+        <source>Revealed: %1 of %2 marks right; the ON centre&apos;s radius is %3 pixels, your ON marks suggest %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed: type a whole number from 0 to 4294967295.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks of your map have not been saved. Save them before the lesson closes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks: %1 (&quot;+&quot; ON, &quot;-&quot; OFF).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not revealed yet: the marks are shown over the empty field.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -372,10 +1008,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With parameter #2 it sets the size of the ON centre and the OFF ring.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Parameter #2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -385,10 +1017,6 @@
     </message>
     <message>
         <source>{caption}: the period of the signal, in {unit}, {range}.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speed times period is the wavelength that shapes the ON centre and the OFF ring.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -479,6 +1107,200 @@
         <source>The PSTH point where the averaged range ends, {range}; this point itself is not included.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stimulus type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 circular or 2 grating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverted stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 yes or 0 no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With parameter #2 it sets the size of the centre and of the surround ring of the opposite sign (an ON centre has an OFF ring, an OFF centre an ON ring).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed times period is the wavelength that shapes the centre and its surround ring of the opposite sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At no rotation the bars are vertical; a larger angle turns them anticlockwise, and a right angle makes them horizontal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProbeCharts</name>
+    <message>
+        <source>spatial frequency (cycles per 100 pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spontaneous activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crossings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x, y: pixels right and up from the centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean spike frequency (spikes per time unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProbeExperimentsWindow</name>
+    <message>
+        <source>Profile, map and frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-D map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spatial frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disc radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of bar widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture of the experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save matrix CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This lesson does not offer the automatic map before its field is revealed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spikes per time unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-D response map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excitatory area: %1 square pixels; suppressive area: %2 square pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>position along the line (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre width: %1 pixels; surround extent: %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak %1 at %2; trough %3 at %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossings of the spontaneous activity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bar width (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spatial-frequency tuning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred spatial frequency: %1 cycles per 100 pixels (bar width %2); peak %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandwidth at half height: %1 octaves; low-frequency attenuation: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spontaneous activity: %1 %2; %3 of %4 steps computed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PsthTab</name>
@@ -530,6 +1352,33 @@
     <name>ReceptiveFieldTab</name>
     <message>
         <source>Receptive field</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpikesPicture</name>
+    <message>
+        <source>Raster: %1 trials, seed %2, refractory period %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time from the signal&apos;s onset [time units]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spikes per time unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>counted, bins of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rate, floored at 0</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -678,10 +1527,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The experiment: a centred disc grows step by step and the mean response is recorded for every radius.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The peri-stimulus time histogram: the neuron&apos;s spikes per time unit while the stimulus is on and after it is switched off.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -747,14 +1592,6 @@
     </message>
     <message>
         <source>One row per stimulus radius in pixels: the mean spikes per time unit over the chosen range of PSTH points.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Summarise the experiment&apos;s curve: preferred radius, suppression index and a fitted difference-of-Gaussians model, drawn as a dashed blue line over the picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The preferred radius is where the curve peaks. Suppression index: (peak - response at the largest radius) / (peak - spontaneous activity). The fit R0 + Kc(1 - exp(-(r/wc)²)) - Ks(1 - exp(-(r/ws)²)) integrates a Gaussian centre and surround over the disc; R0 is held at the spontaneous activity.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -829,6 +1666,18 @@
         <source>The receptive field: %1 ON field, %2 OFF field, %3 rim. Light on %1 raises the firing, light on %2 lowers it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The experiment: a centred stimulus grows step by step, a disc by its radius or a grating by its half bar width, and the mean response is recorded for every step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarise the experiment&apos;s curve and every kept one: preferred radius, suppression indices, the sizes the papers report, and two fitted models, drawn over the picture in their own colours and dashes and named in the legend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preferred radius is where the curve peaks. Suppression index: (peak - response at the largest radius) / (peak - spontaneous activity); the floored index takes the rates at no less than 0, as a real neuron&apos;s are, and lies in 0 to 1. Diameters are twice the radius. The difference of Gaussians R0 + Kc(1 - exp(-(r/wc)²)) - Ks(1 - exp(-(r/ws)²)) and the ratio R0 + Kc(1 - exp(-(r/wc)²)) / (1 + Ks(1 - exp(-(r/ws)²))) integrate a Gaussian centre and surround over the disc, with Kc, Ks &gt;= 0, ws &gt;= wc and R0 held at the spontaneous activity. A fit on a bound, or with no finite best point, says why and is not drawn. The ± values are standard errors scaled by the misfit: the model neuron has no noise, so they tell how sharply the curve pins a parameter, not how a repeated measurement would scatter. The smaller AIC names the better model.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>virelon::NumberEdit</name>
@@ -845,6 +1694,152 @@
     <name>virelon::ParameterControl</name>
     <message>
         <source>Please enter value from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>virelon::SeedDialog</name>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your &amp;name (optional):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>virelon::SpikesPage</name>
+    <message>
+        <source>Trials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many trials are drawn from the rate (1 to 500).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The seed the trials are drawn from (0 to 4294967295): the same file, seed and settings give the same spikes in the window, in virelon-batch and on every machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New trials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws other trials: the next seed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refractory period [time units]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a spike the neuron cannot fire for this long (0: a Poisson process).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bin width [time units]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The width of the counted PSTH&apos;s bins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save spike &amp;times...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the Spikes tab&apos;s trials as CSV: one row per spike with its trial and time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;counted PSTH...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the PSTH counted from the Spikes tab&apos;s trials as CSV, bin by bin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save spi&amp;kes image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the Spikes tab&apos;s picture, the raster and the counted PSTH, as a PNG, JPEG or BMP file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save spikes fi&amp;gure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the raster and the counted PSTH as a figure for a report: SVG, PDF or PNG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy spikes image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the Spikes tab&apos;s picture on the clipboard as an image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy spike times to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the Spikes tab&apos;s trials on the clipboard as CSV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spike trains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the Spikes tab: trials drawn from the PSTH, their raster and counted PSTH, and their sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 spikes in %2 trials, %3 per trial on average, seed %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PSTH falls below zero at some points: the rate is floored at zero there, and the neuron does not fire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rate is the PSTH; where it were below zero, the neuron would not fire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed: a whole number from 0 to 4294967295.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a refractory period: a number of time units, 0 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no trials yet. Show the Spikes tab to draw them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spike raster and counted PSTH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 trials drawn from the PSTH as the rate (floored at zero), seed %2; %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1049,6 +2044,50 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>Presentation size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run is not kept: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the experiment before opening a lesson.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This lesson gives each student a neuron of their own. Type your seed (a whole number from 0 to 4294967295):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Virelon lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the experiment before closing the lesson.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The open lesson: its title and instructions, and the score once the field has been revealed. &quot;Close lesson&quot; in the File menu ends it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xperiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile, map and frequency...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,7 @@
 #include "analysis/SummationAnalysis.h"
 
+#include "model/Translatable.h"
+
 #include "model/NumberText.h"
 
 #include <array>
@@ -49,9 +51,9 @@ ModelFit NotFitted(SummationModel model, double r0, std::string reason)
 std::string NotDiscSummation(const SummationCurve& curve, const SummationMeasures& measures)
 {
     if (curve.Grating)
-        return "a grating fills the field at every step: the disc models do not apply";
+        return QT_TRANSLATE_NOOP("Analysis", "a grating fills the field at every step: the disc models do not apply");
     if (curve.Inverted)
-        return "an inverted stimulus darkens a disc in a lit field: the disc models do not apply";
+        return QT_TRANSLATE_NOOP("Analysis", "an inverted stimulus darkens a disc in a lit field: the disc models do not apply");
     if (!measures.Radius95.Defined())
         return measures.Radius95.Undefined;
     return {};
@@ -64,7 +66,7 @@ Measure Fitted(const ModelFit& fit, double value)
     if (!fit.HasBestPoint())
         return Undefined(fit.Reason);
     if (!std::isfinite(value))
-        return Undefined(fit.Outcome == FitOutcome::Boundary ? fit.Reason : "the curve does not determine it");
+        return Undefined(fit.Outcome == FitOutcome::Boundary ? fit.Reason : QT_TRANSLATE_NOOP("Analysis", "the curve does not determine it"));
     return {value, {}};
 }
 
@@ -72,7 +74,7 @@ std::string OutcomeText(const ModelFit& fit)
 {
     switch (fit.Outcome) {
     case FitOutcome::Converged:
-        return "converged";
+        return QT_TRANSLATE_NOOP("Analysis", "converged");
     case FitOutcome::Boundary:
         return "on a bound: " + fit.Reason;
     case FitOutcome::NoFiniteBest:
@@ -91,7 +93,7 @@ std::string RangeHint(const SummationCurve& curve, bool times)
     if (!(std::isfinite(end) && std::isfinite(last) && end < last))
         return {};
     if (!times)
-        return "the range ends before the last signal has arrived: the curve shows only the rising response";
+        return QT_TRANSLATE_NOOP("Analysis", "the range ends before the last signal has arrived: the curve shows only the rising response");
     // One decimal, or as many as it takes to tell the two times apart.
     int decimals = 1;
     while (decimals < 6 && FixedText(end, decimals) == FixedText(last, decimals))
@@ -131,7 +133,7 @@ std::vector<std::pair<std::string, std::string>> AnalysisValues(const SummationA
     auto extent = [](const ModelFit& fit, double width) { return MeasureText(Fitted(fit, 2 * width)); };
     auto aic = [](const ModelFit& fit) {
         if (fit.HasBestPoint() && !std::isfinite(fit.Aic))
-            return MeasureText(Undefined("the model matches the curve exactly"));
+            return MeasureText(Undefined(QT_TRANSLATE_NOOP("Analysis", "the model matches the curve exactly")));
         return MeasureText(Fitted(fit, fit.Aic));
     };
     // The smaller AIC names the better model: with four parameters each, the smaller residual. A
@@ -141,7 +143,7 @@ std::vector<std::pair<std::string, std::string>> AnalysisValues(const SummationA
     const bool bothFitted = f.Outcome != FitOutcome::NotFitted && q.Outcome != FitOutcome::NotFitted;
     if (!bothFitted || !std::isfinite(f.Residual) || !std::isfinite(q.Residual))
         better = "undefined: " + (!bothFitted ? (f.Outcome == FitOutcome::NotFitted ? f.Reason : q.Reason)
-                                          : std::string("a residual is not a finite number"));
+                                          : std::string(QT_TRANSLATE_NOOP("Analysis", "a residual is not a finite number")));
     else {
         const ModelFit& winner = f.Residual <= q.Residual ? f : q;
         better = std::string(ModelName(winner.Model));

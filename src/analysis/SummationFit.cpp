@@ -1,5 +1,7 @@
 #include "analysis/SummationFit.h"
 
+#include "model/Translatable.h"
+
 #include "analysis/LeastSquares.h"
 
 #include <algorithm>
@@ -321,7 +323,7 @@ ModelFit FitModel(SummationModel model, const std::vector<double>& radius, const
         return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
     };
     if (!finite(radius) || !finite(response) || !std::isfinite(r0)) {
-        fit.Reason = "a value of the curve is not a finite number";
+        fit.Reason = QT_TRANSLATE_NOOP("Analysis", "a value of the curve is not a finite number");
         return fit;
     }
     Data d{radius, {}, 0};
@@ -365,16 +367,16 @@ ModelFit FitModel(SummationModel model, const std::vector<double>& radius, const
         if (beatsBounds && NoBetter(best->p.Residual, limit, d.riseSquares)) {
             fit.Outcome = FitOutcome::NoFiniteBest;
             fit.Residual = limit;
-            fit.Reason = "no finite best fit: centre and surround are not separable in this curve (the fit improves "
-                         "as ws approaches wc with Kc and Ks growing without bound)";
+            fit.Reason = QT_TRANSLATE_NOOP("Analysis", "no finite best fit: centre and surround are not separable in this curve (the fit improves "
+                         "as ws approaches wc with Kc and Ks growing without bound)");
             return fit;
         }
     }
     fit.Residual = best->p.Residual;
     if (std::max(p[1], p[3]) > widths.widest && (best->free.Moves[1] || best->free.Moves[3])) {
         fit.Outcome = FitOutcome::NoFiniteBest;
-        fit.Reason = "no finite best fit: a Gaussian wider than the swept radii can show (its width and gain grow "
-                     "without bound)";
+        fit.Reason = QT_TRANSLATE_NOOP("Analysis", "no finite best fit: a Gaussian wider than the swept radii can show (its width and gain grow "
+                     "without bound)");
         return fit;
     }
     if (model == SummationModel::RatioOfGaussians && p[2] > LargestDivisiveGain) {
@@ -401,7 +403,7 @@ ModelFit FitModel(SummationModel model, const std::vector<double>& radius, const
     }
     if (free.Moves[1] && p[1] < widths.narrowest * 1.01) {
         fit.Outcome = FitOutcome::Boundary;
-        fit.Reason = "the centre is narrower than one radius step, so its width is not determined";
+        fit.Reason = QT_TRANSLATE_NOOP("Analysis", "the centre is narrower than one radius step, so its width is not determined");
         fit.Parameters.Wc = NaN;
         fit.StandardErrors.Wc = NaN;
     }

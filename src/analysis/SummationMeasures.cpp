@@ -1,5 +1,7 @@
 #include "analysis/SummationMeasures.h"
 
+#include "model/Translatable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -27,12 +29,12 @@ SummationMeasures MeasureCurve(const SummationCurve& curve)
         return all("fewer than " + std::to_string(FewestRadii) + " radii computed");
     if (!std::all_of(y.begin(), y.end(), [](double v) { return std::isfinite(v); })
         || !std::isfinite(curve.SpontaneousActivity))
-        return all("a response is not a finite number");
+        return all(QT_TRANSLATE_NOOP("Analysis", "a response is not a finite number"));
     const double precision = CurvePrecision(curve);
     const double high = *std::max_element(y.begin(), y.end());
     const double low = *std::min_element(y.begin(), y.end());
     if (high - low <= precision)
-        return all("the curve is flat");
+        return all(QT_TRANSLATE_NOOP("Analysis", "the curve is flat"));
 
     SummationMeasures m;
     // The first radius within rounding of the maximum: a later bump of a few units in the last
@@ -46,7 +48,7 @@ SummationMeasures MeasureCurve(const SummationCurve& curve)
     const double rise = high - curve.SpontaneousActivity;
     const double fall = high - y.back() > precision ? high - y.back() : 0.0;
     if (!(rise > precision)) {
-        const Measure u = Undefined("the curve never rises above the spontaneous activity");
+        const Measure u = Undefined(QT_TRANSLATE_NOOP("Analysis", "the curve never rises above the spontaneous activity"));
         m.SuppressionIndex = m.Radius95 = m.SummationFieldDiameter = m.SurroundSuppressionDiameter =
             m.SuppressionIndexFloored = m.PreferredBarWidth = m.BarWidth95 = u;
         if (!curve.Grating)
@@ -62,7 +64,7 @@ SummationMeasures MeasureCurve(const SummationCurve& curve)
     const double peakRate = std::max(high, 0.0);
     const double lastRate = std::max(y.back(), 0.0);
     if (!(peakRate > precision))
-        m.SuppressionIndexFloored = Undefined("the peak rate is not above zero");
+        m.SuppressionIndexFloored = Undefined(QT_TRANSLATE_NOOP("Analysis", "the peak rate is not above zero"));
     else
         m.SuppressionIndexFloored = Value(fall > 0 ? (peakRate - lastRate) / peakRate : 0.0);
 
@@ -75,7 +77,7 @@ SummationMeasures MeasureCurve(const SummationCurve& curve)
     m.PreferredBarWidth = m.BarWidth95 = Undefined(NotForDisc);
     m.SummationFieldDiameter = Value(2 * m.Radius95.Value);
     if (!(fall > 0)) {
-        m.SurroundSuppressionDiameter = Undefined("the curve does not fall after its peak");
+        m.SurroundSuppressionDiameter = Undefined(QT_TRANSLATE_NOOP("Analysis", "the curve does not fall after its peak"));
     } else {
         const double last = y.back();
         for (std::size_t i = peak + 1; i < y.size(); ++i)

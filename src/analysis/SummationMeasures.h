@@ -3,6 +3,7 @@
 // radius, the peak and the response at the largest radius, the suppression indices, and the sizes
 // the papers report as diameters. Every measure says plainly when the curve does not define it.
 
+#include "model/Translatable.h"
 #include "analysis/SummationCurve.h"
 
 #include <limits>
@@ -46,8 +47,8 @@ struct SummationMeasures {
 inline constexpr int FewestRadii = 4;
 
 // Why a disc's diameters are undefined for a grating, and a grating's bar widths for a disc.
-inline constexpr const char* NoDiameterOfGrating = "a grating sweep varies the bar width, not a disc's diameter";
-inline constexpr const char* NoBarWidthOfDisc = "not a grating sweep";
+inline constexpr const char* NoDiameterOfGrating = QT_TRANSLATE_NOOP("Analysis", "a grating sweep varies the bar width, not a disc's diameter");
+inline constexpr const char* NoBarWidthOfDisc = QT_TRANSLATE_NOOP("Analysis", "not a grating sweep");
 
 // Undefined: everything for fewer than FewestRadii radii, a response that is not finite or a flat
 // curve; the rise measures for a curve whose peak does not rise above the spontaneous activity;

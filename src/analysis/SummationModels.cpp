@@ -1,5 +1,7 @@
 #include "analysis/SummationModels.h"
 
+#include "model/Translatable.h"
+
 #include <cmath>
 
 namespace virelon::sim {
@@ -27,7 +29,7 @@ Share ShareOf(double radius, double width)
 
 std::string_view ModelName(SummationModel model)
 {
-    return model == SummationModel::DifferenceOfGaussians ? "difference of Gaussians" : "ratio of Gaussians";
+    return model == SummationModel::DifferenceOfGaussians ? QT_TRANSLATE_NOOP("Analysis", "difference of Gaussians") : QT_TRANSLATE_NOOP("Analysis", "ratio of Gaussians");
 }
 
 double CoveredShare(double radius, double width) { return ShareOf(radius, width).value; }

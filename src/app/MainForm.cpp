@@ -180,7 +180,7 @@ void TVirelonMainForm::FormCreate()
     // A file that cannot be read is neither trusted nor written over; the start-up step says so.
     settingsWritable_ = read.Readable;
     if (!read.Readable)
-        startupMessage_ = QString::fromStdString(UnreadableSettingsText(m.SettingsFileName, read.Reason));
+        startupMessage_ = ErrorText(UnreadableSettingsNotice(m.SettingsFileName, read.Reason));
     ReadKeptCurves();
     spikesTab_->ReadSettings(m.SettingsFileName);
     experimentTab_->SetShowAnalysisChecked(m.ShowAnalysis != 0);
@@ -332,7 +332,7 @@ void TVirelonMainForm::FormCloseReporting()
         if (endingOnSignal_)
             std::fprintf(stderr, "virelon: the settings were not saved: %s\n", e.what());
         else
-            dialogs_->ReportCloseError(QString::fromUtf8(e.what()));
+            dialogs_->ReportCloseError(ErrorText(e));
     }
 }
 
@@ -377,7 +377,7 @@ public:
         try {
             form_.CalculatePeriStimulusTimeHistogramButtonClick();
         } catch (const std::exception& e) {
-            ReportError(QString::fromUtf8(e.what()));
+            ReportError(ErrorText(e));
             computed = false;
         }
         oneReportPerFault_.reset();

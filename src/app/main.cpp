@@ -1,7 +1,6 @@
 #include "app/MainForm.h"
 #include "app/PresentationSize.h"
 #include "app/Termination.h"
-#include "app/language/Languages.h"
 #include "app/language/Translators.h"
 #include "controls/ErrorReport.h"
 #include "persistence/Settings.h"

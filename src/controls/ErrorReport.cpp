@@ -1,5 +1,7 @@
 #include "controls/ErrorReport.h"
 
+#include "model/Errors.h"
+
 #include <QCoreApplication>
 
 #include <exception>
@@ -45,12 +47,22 @@ ErrorReportsDeferred::~ErrorReportsDeferred()
         ReportError(text);
 }
 
+QString ErrorText(const std::exception& e)
+{
+    const auto* error = dynamic_cast<const VirelonError*>(&e);
+    if (error == nullptr || error->Pattern() == nullptr)
+        return QString::fromUtf8(e.what());
+    // The values go in at once, so a "%2" inside a file name stays as it is.
+    const std::string pattern = QCoreApplication::translate("Errors", error->Pattern()).toStdString();
+    return QString::fromStdString(Filled(pattern, error->Values()));
+}
+
 void Guarded(const std::function<void()>& body)
 {
     try {
         body();
     } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
+        ReportError(ErrorText(e));
     } catch (...) {
         ReportError(QCoreApplication::translate("Errors", "Unknown error"));
     }

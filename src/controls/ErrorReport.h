@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 
 namespace virelon {
@@ -16,6 +17,10 @@ void SetErrorSink(ErrorSink sink);
 
 // Shows `text` through the error report; ends the event loop when the user chooses to end.
 void ReportError(const QString& text);
+
+// The text an error report shows for `e`: a VirelonError made from a pattern in the window's
+// language, any other exception's text as it is.
+QString ErrorText(const std::exception& e);
 
 // While one lives, reports are collected instead of shown; when it ends, each distinct text is
 // shown once, in the order first raised. Applying a settings file runs builds (set off by the

@@ -4,13 +4,15 @@
 #include "export/WriteBytes.h"
 #include "persistence/FileNames.h"
 
+#include <QCoreApplication>
+
 namespace virelon {
 
 std::string LabReportFileName(const std::string& dialogName, int) { return ChangeFileExt(dialogName, ".pdf"); }
 
 QByteArray LabReportPdf(const pictures::LabReport& report)
 {
-    return PaintPdf(report.PageSizePt(), QStringLiteral("Virelon lab report"), report.PageCount(),
+    return PaintPdf(report.PageSizePt(), QCoreApplication::translate("LabReport", "Virelon lab report"), report.PageCount(),
                     [&report](QPainter& painter, int page) { report.PaintPage(painter, page); });
 }
 

@@ -1,46 +1,93 @@
 #pragma once
 // The one exception type of the program. Its text is what the default error report shows, so
-// the factories below carry the exact wording users see.
+// the factories below carry the exact wording users see. A text made from a pattern keeps the
+// pattern and its values, so the window can show it in the user's language; the companion and the
+// files take the English text.
+
+#include "model/Translatable.h"
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace virelon {
 
+// `pattern` with "%1", "%2", ... replaced by the values in order.
+inline std::string Filled(std::string_view pattern, const std::vector<std::string>& values)
+{
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t n = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : values.size();
+        if (pattern[i] == '%' && n < values.size() && n < 9) {
+            text += values[n];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
 class VirelonError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // A text shown as it is.
+    explicit VirelonError(const std::string& text) : std::runtime_error(text) {}
+    explicit VirelonError(const char* text) : std::runtime_error(text) {}
+    // A text of the "Errors" context (marked with QT_TRANSLATE_NOOP where it is written) and the
+    // values that stand for its "%1", "%2", ...: names, numbers and the system's reasons.
+    VirelonError(const char* pattern, std::vector<std::string> values)
+        : std::runtime_error(Filled(pattern, values)), pattern_(pattern), values_(std::move(values))
+    {
+    }
+    // Null for a text shown as it is.
+    const char* Pattern() const { return pattern_; }
+    const std::vector<std::string>& Values() const { return values_; }
+
+private:
+    const char* pattern_ = nullptr;
+    std::vector<std::string> values_;
 };
 
-inline VirelonError DivisionByZeroError() { return VirelonError("Floating point division by zero"); }
-inline VirelonError InvalidOperationError() { return VirelonError("Invalid floating point operation"); }
+inline VirelonError DivisionByZeroError()
+{
+    return VirelonError(QT_TRANSLATE_NOOP("Errors", "Floating point division by zero"), {});
+}
+inline VirelonError InvalidOperationError()
+{
+    return VirelonError(QT_TRANSLATE_NOOP("Errors", "Invalid floating point operation"), {});
+}
 inline VirelonError InvalidFloatError(std::string_view text)
 {
-    return VirelonError("\"" + std::string(text) + "\" is an invalid float");
+    return VirelonError(QT_TRANSLATE_NOOP("Errors", "\"%1\" is an invalid float"), {std::string(text)});
 }
 inline VirelonError InvalidIntegerError(std::string_view text)
 {
-    return VirelonError("\"" + std::string(text) + "\" is an invalid integer");
+    return VirelonError(QT_TRANSLATE_NOOP("Errors", "\"%1\" is an invalid integer"), {std::string(text)});
 }
 inline VirelonError UnableToCreateFileError(std::string_view name, std::string_view reason)
 {
-    return VirelonError("Unable to create file \"" + std::string(name) + "\": " + std::string(reason));
+    return VirelonError(QT_TRANSLATE_NOOP("Errors", "Unable to create file \"%1\": %2"),
+                        {std::string(name), std::string(reason)});
 }
 
 inline VirelonError UnableToReadFileError(std::string_view name, std::string_view reason)
 {
-    return VirelonError("Unable to read file \"" + std::string(name) + "\": " + std::string(reason));
+    return VirelonError(QT_TRANSLATE_NOOP("Errors", "Unable to read file \"%1\": %2"),
+                        {std::string(name), std::string(reason)});
 }
 inline VirelonError NotAParameterFileError(std::string_view name)
 {
-    return VirelonError("\"" + std::string(name) + "\" holds no neuron parameters; nothing was loaded.");
+    return VirelonError(QT_TRANSLATE_NOOP("Errors", "\"%1\" holds no neuron parameters; nothing was loaded."),
+                        {std::string(name)});
 }
-// Shown once at start when the settings file exists but cannot be read.
-inline std::string UnreadableSettingsText(std::string_view name, std::string_view reason)
+// Shown once at start when the settings file exists but cannot be read; not thrown.
+inline VirelonError UnreadableSettingsNotice(std::string_view name, std::string_view reason)
 {
-    return "The settings file \"" + std::string(name) + "\" cannot be read: " + std::string(reason)
-           + ". Virelon starts with its default settings and leaves that file as it is.";
+    return VirelonError(QT_TRANSLATE_NOOP("Errors", "The settings file \"%1\" cannot be read: %2. Virelon starts with "
+                                                    "its default settings and leaves that file as it is."),
+                        {std::string(name), std::string(reason)});
 }
 
 } // namespace virelon

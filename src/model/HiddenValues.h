@@ -5,12 +5,15 @@
 // outside a lesson — every text is as it always is. The lesson decides it (lesson/WhatIsHidden.h);
 // every text that lists parameters or derived values reads it from the model.
 
+#include "model/Translatable.h"
+
 #include <array>
 
 namespace virelon {
 
-// The word that stands in a text in place of a hidden value.
-inline constexpr const char* HiddenText = "hidden";
+// The word that stands in a text in place of a hidden value (the window's texts show it
+// translated, the files keep it).
+inline constexpr const char* HiddenText = QT_TRANSLATE_NOOP("HiddenValues", "hidden");
 
 struct HiddenValues {
     // By the parameter table's order (Param).

@@ -1,12 +1,16 @@
 #include "model/ParameterLabels.h"
 
+#include "model/Translatable.h"
+
 namespace virelon {
 
 namespace {
 
 // The two choices name their values in place of a unit.
-constexpr ParameterLabel StimulusTypeLabel{"Stimulus type", "StimulusType", "1 circular or 2 grating"};
-constexpr ParameterLabel InvertedLabel{"Inverted stimulus", "InvertedStimulus", "1 yes or 0 no"};
+constexpr ParameterLabel StimulusTypeLabel{QT_TRANSLATE_NOOP("ParameterRanges", "Stimulus type"), "StimulusType",
+                                           QT_TRANSLATE_NOOP("ParameterRanges", "1 circular or 2 grating")};
+constexpr ParameterLabel InvertedLabel{QT_TRANSLATE_NOOP("ParameterRanges", "Inverted stimulus"), "InvertedStimulus",
+                                       QT_TRANSLATE_NOOP("ParameterRanges", "1 yes or 0 no")};
 
 bool SetBySweep(Param id)
 {

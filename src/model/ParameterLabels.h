@@ -12,6 +12,8 @@
 
 namespace virelon {
 
+// The caption and the unit are texts of the parameter table's context ("ParameterRanges"), which
+// the window shows translated; the code name stays as it is.
 struct ParameterLabel {
     const char* Caption;  // as the window's label shows it
     const char* CodeName; // the model value's name

@@ -16,13 +16,13 @@ namespace virelon {
 
 namespace {
 
-std::string MessageFor(FileWriteError::Stage stage, int errnum, const std::string& path)
+VirelonError ErrorFor(FileWriteError::Stage stage, int errnum, const std::string& path)
 {
     if (stage == FileWriteError::Stage::Create)
-        return UnableToCreateFileError(path, std::strerror(errnum)).what();
+        return UnableToCreateFileError(path, std::strerror(errnum));
     if (errnum == ENOSPC)
-        return "Disk Full";
-    return std::strerror(errnum);
+        return VirelonError(QT_TRANSLATE_NOOP("Errors", "Disk Full"), {});
+    return VirelonError(std::string(std::strerror(errnum)));
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -115,7 +115,7 @@ void RemovePendingTemporaryFile() noexcept
 }
 
 FileWriteError::FileWriteError(Stage stage, int errnum, const std::string& path)
-    : VirelonError(MessageFor(stage, errnum, path)), stage_(stage), errnum_(errnum), path_(path)
+    : VirelonError(ErrorFor(stage, errnum, path)), stage_(stage), errnum_(errnum), path_(path)
 {
 }
 

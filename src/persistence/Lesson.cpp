@@ -1,6 +1,7 @@
 #include "persistence/Lesson.h"
 
 #include "model/Errors.h"
+#include "model/Languages.h"
 #include "model/NumberText.h"
 #include "persistence/IniFile.h"
 
@@ -83,12 +84,27 @@ double Unit(std::mt19937& gen)
     return static_cast<double>((a << 26) | b) / 9007199254740992.0;
 }
 
+// "Title[de]".
+std::string InLanguage(const char* key, std::string_view language) { return key + ("[" + std::string(language) + "]"); }
+
 } // namespace
 
 void WriteLessonSection(IniFile& ini, const Lesson& lesson)
 {
     ini.WriteString(LessonSection, "Title", EscapeLines(lesson.Title));
     ini.WriteString(LessonSection, "Instructions", EscapeLines(lesson.Instructions));
+    // A language's keys only while it has a text, so a lesson without translations is as before.
+    for (const char* language : TranslatedLanguages) {
+        const auto text = std::find_if(lesson.Translations.begin(), lesson.Translations.end(),
+                                       [&](const LessonTranslation& t) { return t.Language == language; });
+        for (const auto& [key, value] : {std::pair{"Title", &LessonTranslation::Title},
+                                         std::pair{"Instructions", &LessonTranslation::Instructions}}) {
+            if (text != lesson.Translations.end() && !((*text).*value).empty())
+                ini.WriteString(LessonSection, InLanguage(key, language), EscapeLines((*text).*value));
+            else
+                ini.RemoveKey(LessonSection, InLanguage(key, language));
+        }
+    }
     ini.WriteInteger(LessonSection, "HideReceptiveField", lesson.HideReceptiveField ? 1 : 0);
     std::string locked;
     for (const std::string& name : lesson.Locked)
@@ -174,6 +190,12 @@ Lesson LessonOf(const IniFile& ini)
     Lesson lesson;
     lesson.Title = UnescapeLines(ini.ReadString(LessonSection, "Title", ""));
     lesson.Instructions = UnescapeLines(ini.ReadString(LessonSection, "Instructions", ""));
+    for (const char* language : TranslatedLanguages) {
+        LessonTranslation text{language, UnescapeLines(ini.ReadString(LessonSection, InLanguage("Title", language), "")),
+                        UnescapeLines(ini.ReadString(LessonSection, InLanguage("Instructions", language), ""))};
+        if (!text.Title.empty() || !text.Instructions.empty())
+            lesson.Translations.push_back(std::move(text));
+    }
     lesson.HideReceptiveField = ini.ReadInteger(LessonSection, "HideReceptiveField", 0) != 0;
     lesson.Locked = SplitNames(ini.ReadString(LessonSection, "Locked", ""));
     lesson.AllowReveal = ini.ReadInteger(LessonSection, "AllowReveal", 0) != 0;
@@ -198,6 +220,29 @@ void SaveLessonFile(const std::string& path, const ParameterTexts& texts, const 
     WriteParameterTexts(ini, texts);
     WriteLessonSection(ini, lesson);
     ini.Save();
+}
+
+namespace {
+
+std::string LessonTextIn(const Lesson& lesson, std::string_view language, std::string LessonTranslation::*text,
+                   const std::string& plain)
+{
+    for (const LessonTranslation& t : lesson.Translations)
+        if (t.Language == language && !(t.*text).empty())
+            return t.*text;
+    return plain;
+}
+
+} // namespace
+
+std::string TitleIn(const Lesson& lesson, std::string_view language)
+{
+    return LessonTextIn(lesson, language, &LessonTranslation::Title, lesson.Title);
+}
+
+std::string InstructionsIn(const Lesson& lesson, std::string_view language)
+{
+    return LessonTextIn(lesson, language, &LessonTranslation::Instructions, lesson.Instructions);
 }
 
 bool DrawsNeuron(const Lesson& lesson) { return lesson.RandomSeedAsked && !lesson.RandomRanges.empty(); }

@@ -26,9 +26,20 @@ struct LessonRange {
     bool operator==(const LessonRange&) const = default;
 };
 
+// The title and instructions in one more language, as "Title[de]=" and "Instructions[de]=" keys
+// beside the plain ones (the way desktop entries localise theirs).
+struct LessonTranslation {
+    std::string Language; // one of TranslatedLanguages
+    std::string Title;
+    std::string Instructions;
+    bool operator==(const LessonTranslation&) const = default;
+};
+
 struct Lesson {
     std::string Title;
     std::string Instructions; // lines separated by '\n'
+    // In the order of TranslatedLanguages, only those with a title or instructions.
+    std::vector<LessonTranslation> Translations;
     bool HideReceptiveField = false;
     std::vector<std::string> Locked; // model names: the table's, InvertedStimulus, StimulusType
     bool AllowReveal = false;
@@ -38,6 +49,11 @@ struct Lesson {
     bool AllowAutomaticMapping = false;
     bool operator==(const Lesson&) const = default;
 };
+
+// The title and the instructions a reader of `language` sees: its own where the lesson has them
+// (each on its own), else the plain ones.
+std::string TitleIn(const Lesson& lesson, std::string_view language);
+std::string InstructionsIn(const Lesson& lesson, std::string_view language);
 
 // The parameters a hidden field hides: the five of the receptive-field tab.
 inline constexpr std::array<Param, 5> HiddenFieldParameters{Param::RadiusOfReceptiveField, Param::ExponentialDecay,

@@ -5,7 +5,9 @@
 #include "model/ParameterLabels.h"
 #include "pictures/FigureAxis.h"
 #include "pictures/Palette.h"
+#include "pictures/Translated.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -180,7 +182,7 @@ QString Number(double v) { return QString::fromStdString(FloatToText(v)); }
 
 QString AveragedPoints(const Model& m)
 {
-    return QStringLiteral("PSTH points %1 to %2").arg(m.PSTHbegin).arg(static_cast<std::int64_t>(m.PSTHend) - 1);
+    return QCoreApplication::translate("Figure", "PSTH points %1 to %2").arg(m.PSTHbegin).arg(static_cast<std::int64_t>(m.PSTHend) - 1);
 }
 
 // "Parameters changed from the defaults: Caption (CodeName) = value unit; ..."
@@ -190,24 +192,25 @@ QString ChangedParameters(const Model& m, bool leaveOutSwept)
     for (const LabelledValue& v : LabelledValues(m)) {
         // Listed whether changed or not: leaving one out would tell it is at its default.
         if (v.Hidden) {
-            hidden << QStringLiteral("%1 (%2) = %3").arg(QString::fromUtf8(v.Label.Caption),
-                                                        QString::fromUtf8(v.Label.CodeName), QString::fromUtf8(HiddenText));
+            hidden << QStringLiteral("%1 (%2) = %3").arg(ParameterText(v.Label.Caption),
+                                                        QString::fromUtf8(v.Label.CodeName), HiddenWord());
             continue;
         }
         if (!Changed(v) || (leaveOutSwept && v.Swept))
             continue;
-        const QString unit = QString::fromUtf8(v.Label.Unit);
+        const QString unit = ParameterText(v.Label.Unit);
         changed << QStringLiteral("%1 (%2) = %3 %4")
-                       .arg(QString::fromUtf8(v.Label.Caption), QString::fromUtf8(v.Label.CodeName), Number(v.Value),
+                       .arg(ParameterText(v.Label.Caption), QString::fromUtf8(v.Label.CodeName), Number(v.Value),
                             v.Choice ? '(' + unit + ')' : unit);
     }
     const QString hiddenText = hidden.isEmpty() ? QString()
-                                                : QStringLiteral(" Hidden by the lesson: ") + hidden.join(QStringLiteral("; ")) + '.';
+                                                : QLatin1Char(' ') + QCoreApplication::translate("Figure", "Hidden by the lesson: %1.")
+                                                                         .arg(hidden.join(QStringLiteral("; ")));
     if (changed.isEmpty())
-        return (hidden.isEmpty() ? QStringLiteral("All parameters at their defaults.")
-                                 : QStringLiteral("All other parameters at their defaults."))
+        return (hidden.isEmpty() ? QCoreApplication::translate("Figure", "All parameters at their defaults.")
+                                 : QCoreApplication::translate("Figure", "All other parameters at their defaults."))
                + hiddenText;
-    return QStringLiteral("Parameters changed from the defaults: ") + changed.join(QStringLiteral("; ")) + '.' + hiddenText;
+    return QCoreApplication::translate("Figure", "Parameters changed from the defaults: ") + changed.join(QStringLiteral("; ")) + '.' + hiddenText;
 }
 
 constexpr double KeptLinePt = 1.2;
@@ -251,14 +254,14 @@ ChartPlan PsthPlan(const Model& m, const Comparison& kept)
             Extend(low, high, curve.Run->At(i));
     }
     const double half = std::isfinite(ts) ? ts / 2 : 0;
-    const QString current = kept.Empty() ? QString() : QStringLiteral("current run, ");
+    const QString current = kept.Empty() ? QString() : QCoreApplication::translate("Figure", "current run, ");
     ChartPlan plan;
     plan.legend = {
-        {LegendItem::Sample::Patch, OnFill, InkPen(LinePt), current + QStringLiteral("signal on")},
-        {LegendItem::Sample::Patch, OffFill, InkPen(LinePt, Qt::DashLine), current + QStringLiteral("signal off")}};
+        {LegendItem::Sample::Patch, OnFill, InkPen(LinePt), current + QCoreApplication::translate("Figure", "signal on")},
+        {LegendItem::Sample::Patch, OffFill, InkPen(LinePt, Qt::DashLine), current + QCoreApplication::translate("Figure", "signal off")}};
     if (m.PSTHend > m.PSTHbegin)
         plan.legend.push_back({LegendItem::Sample::Dots, Qt::NoBrush, InkPen(LinePt, Qt::DotLine),
-                               QStringLiteral("averaging range of the experiment, ") + AveragedPoints(m)});
+                               QCoreApplication::translate("Figure", "averaging range of the experiment, ") + AveragedPoints(m)});
     AddKeptLegend(plan.legend, kept);
     plan.x = MakeFigureAxis(0, (n - 1) * ts + half);
     plan.y = MakeFigureAxis(low, high, 5);
@@ -282,10 +285,10 @@ ChartPlan ExperimentPlan(const Model& m, const Comparison& kept, const std::vect
     }
     ChartPlan plan;
     plan.legend = {{LegendItem::Sample::Line, Qt::NoBrush, InkPen(1.0),
-                    (kept.Empty() ? QString() : QStringLiteral("current run: ")) +
-                        QStringLiteral("mean spike frequency over ") + AveragedPoints(m)},
+                    (kept.Empty() ? QString() : QCoreApplication::translate("Figure", "current run: ")) +
+                        QCoreApplication::translate("Figure", "mean spike frequency over ") + AveragedPoints(m)},
                    {LegendItem::Sample::Line, Qt::NoBrush, InkPen(LinePt, Qt::DashLine),
-                    QStringLiteral("spontaneous activity")}};
+                    QCoreApplication::translate("Figure", "spontaneous activity")}};
     AddKeptLegend(plan.legend, kept);
     for (const DrawnFit& fit : fits)
         plan.legend.push_back({LegendItem::Sample::Line, Qt::NoBrush, FitPen(fit.Model, KeptLinePt), FitLabel(fit.Model)});
@@ -363,18 +366,18 @@ Figure::Figure(const Model& m, FigureKind kind, const QImage& picture, const QSt
         fits_ = DrawnFits(sim::AnalyseCurve(sim::SweptCurve(m)));
     switch (kind) {
     case FigureKind::ReceptiveField:
-        title_ = QStringLiteral("Receptive field (radius %1 pixels)").arg(Number(m.RadiusOfReceptiveField));
+        title_ = QCoreApplication::translate("Figure", "Receptive field (radius %1 pixels)").arg(Number(m.RadiusOfReceptiveField));
         bodyHeight_ = width_ * PictureShare + 24;
         break;
     case FigureKind::Stimulus:
-        title_ = QStringLiteral("Stimulus over the receptive field");
+        title_ = QCoreApplication::translate("Figure", "Stimulus over the receptive field");
         bodyHeight_ = width_ * PictureShare + 24;
         break;
     case FigureKind::Psth:
-        title_ = QStringLiteral("Peri-stimulus time histogram");
+        title_ = QCoreApplication::translate("Figure", "Peri-stimulus time histogram");
         break;
     case FigureKind::Experiment:
-        title_ = QStringLiteral("Variable-radius experiment: mean spike frequency over %1 against the radius of a "
+        title_ = QCoreApplication::translate("Figure", "Variable-radius experiment: mean spike frequency over %1 against the radius of a "
                                 "centred stimulus")
                      .arg(AveragedPoints(m));
         leaveOutSwept = true;
@@ -476,8 +479,8 @@ void Figure::PaintPsth(QPainter& p) const
         p.drawLine(QPointF(x1, plot.area.top()), QPointF(x1, plot.area.bottom()));
     }
     p.restore();
-    PaintAxes(p, plot, QStringLiteral("time (time units; one PSTH point every %1)").arg(Number(ts)),
-              QStringLiteral("spike frequency (spikes per time unit)"));
+    PaintAxes(p, plot, QCoreApplication::translate("Figure", "time (time units; one PSTH point every %1)").arg(Number(ts)),
+              QCoreApplication::translate("Figure", "spike frequency (spikes per time unit)"));
 }
 
 void Figure::PaintExperiment(QPainter& p) const
@@ -516,11 +519,11 @@ void Figure::PaintExperiment(QPainter& p) const
     }
     if (curve.isEmpty()) {
         p.setFont(FigureFont(TextPt));
-        p.drawText(plot.area, Qt::AlignCenter, QStringLiteral("No sweep has been run yet."));
+        p.drawText(plot.area, Qt::AlignCenter, QCoreApplication::translate("Figure", "No sweep has been run yet."));
     }
     p.restore();
-    PaintAxes(p, plot, QStringLiteral("radius of the stimulus (pixels)"),
-              QStringLiteral("mean spike frequency (spikes per time unit)"));
+    PaintAxes(p, plot, QCoreApplication::translate("Figure", "radius of the stimulus (pixels)"),
+              QCoreApplication::translate("Figure", "mean spike frequency (spikes per time unit)"));
 }
 
 void Figure::PaintPicture(QPainter& p) const
@@ -549,20 +552,20 @@ void Figure::PaintPicture(QPainter& p) const
     p.drawLine(QPointF(inset + bar, y - 3), QPointF(inset + bar, y + 3));
     p.setFont(FigureFont(TextPt));
     p.drawText(QRectF(inset + bar + 6, y - 7, 300, 14), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("100 field pixels (the picture is %1 x %2 pixels)").arg(ImageWidth).arg(ImageHeight));
+               QCoreApplication::translate("Figure", "100 field pixels (the picture is %1 x %2 pixels)").arg(ImageWidth).arg(ImageHeight));
 
     // The colours of the picture beside the key: the palette's, or a hidden field's.
     const Palette& palette = PaletteOf(m_);
     std::vector<std::pair<QColor, QString>> keys;
     if (m_.Hidden.Derived)
-        keys = {{QColor(HiddenFieldColour), QStringLiteral("the field: hidden until the reveal")},
-                {QColor(palette.rim), QStringLiteral("rim: the field ends")}};
+        keys = {{QColor(HiddenFieldColour), QCoreApplication::translate("Figure", "the field: hidden until the reveal")},
+                {QColor(palette.rim), QCoreApplication::translate("Figure", "rim: the field ends")}};
     else
-        keys = {{QColor(palette.onField), QStringLiteral("ON field: light raises the firing")},
-                {QColor(palette.offField), QStringLiteral("OFF field: light lowers the firing")},
-                {QColor(palette.rim), QStringLiteral("rim: the field ends")}};
+        keys = {{QColor(palette.onField), QCoreApplication::translate("Figure", "ON field: light raises the firing")},
+                {QColor(palette.offField), QCoreApplication::translate("Figure", "OFF field: light lowers the firing")},
+                {QColor(palette.rim), QCoreApplication::translate("Figure", "rim: the field ends")}};
     if (kind_ == FigureKind::Stimulus)
-        keys.push_back({QColor(235, 235, 235), QStringLiteral("brightened: under the stimulus")});
+        keys.push_back({QColor(235, 235, 235), QCoreApplication::translate("Figure", "brightened: under the stimulus")});
     const double x = side + 14;
     double top = 4;
     p.setFont(FigureFont(TitlePt, true));
@@ -577,8 +580,8 @@ void Figure::PaintPicture(QPainter& p) const
         top += LegendRow + 2;
     }
     top += 8;
-    const QString placement = QStringLiteral("Field centre at pixel (250, 250); the soma lies %1 pixels beneath it.")
-                                  .arg(IsHidden(m_.Hidden, Param::DistanceToSoma) ? QString::fromUtf8(HiddenText)
+    const QString placement = QCoreApplication::translate("Figure", "Field centre at pixel (250, 250); the soma lies %1 pixels beneath it.")
+                                  .arg(IsHidden(m_.Hidden, Param::DistanceToSoma) ? HiddenWord()
                                                                                   : Number(m_.DistanceToSoma));
     p.drawText(QRectF(x, top, width_ - x, 60), Qt::TextWordWrap | Qt::AlignLeft, placement);
 }

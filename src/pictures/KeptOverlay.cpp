@@ -2,6 +2,7 @@
 
 #include "pictures/Drawing.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -92,7 +93,7 @@ void DrawKeptLegend(QPainter& painter, const Comparison& kept, const std::vector
         QString text;
         QPen pen;
     };
-    std::vector<Row> rows{{QStringLiteral("current run"), CanvasPen(Black, 1)}};
+    std::vector<Row> rows{{QCoreApplication::translate("KeptOverlay", "current run"), CanvasPen(Black, 1)}};
     for (const KeptCurveView& curve : kept.Curves) {
         const KeptStyle style = KeptCurveStyle(curve.Slot);
         rows.push_back({metrics.elidedText(QString::fromStdString(curve.Label), Qt::ElideRight, LegendLabelWidth),

@@ -7,7 +7,9 @@
 #include "model/ExperimentRadii.h"
 #include "model/NumberText.h"
 #include "model/ParameterLabels.h"
+#include "pictures/Translated.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -91,10 +93,10 @@ LabReport::LabReport(const Model& m, const StoredPictures& pictures, const QStri
     Add(40, [this](QPainter& p, double top) {
         p.setPen(Qt::black);
         p.setFont(FigureFont(16, true));
-        p.drawText(QRectF(left_, top, width_, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Virelon lab report"));
+        p.drawText(QRectF(left_, top, width_, 22), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("LabReport", "Virelon lab report"));
         p.setFont(FigureFont(9));
         p.drawText(QRectF(left_, top + 24, width_, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("%1, written by %2").arg(when_, program_));
+                   QCoreApplication::translate("LabReport", "%1, written by %2").arg(when_, program_));
     });
     AddParameterTable();
     AddDerivedValues();
@@ -147,15 +149,15 @@ void LabReport::AddParameterTable()
         if (v.Hidden) {
             // Neither the value nor whether it is the default.
             changed.push_back(false);
-            rows.push_back({QString::fromUtf8(v.Label.Caption), QString::fromUtf8(v.Label.CodeName),
-                            QString::fromUtf8(HiddenText), QString::fromUtf8(v.Label.Unit)});
+            rows.push_back({ParameterText(v.Label.Caption), QString::fromUtf8(v.Label.CodeName), HiddenWord(),
+                            ParameterText(v.Label.Unit)});
             continue;
         }
         changed.push_back(Changed(v));
-        rows.push_back({(Changed(v) ? QStringLiteral("* ") : QString()) + QString::fromUtf8(v.Label.Caption),
+        rows.push_back({(Changed(v) ? QStringLiteral("* ") : QString()) + ParameterText(v.Label.Caption),
                         QString::fromUtf8(v.Label.CodeName),
                         Changed(v) ? QStringLiteral("%1 [%2]").arg(text(v.Value), text(v.Default)) : text(v.Value),
-                        QString::fromUtf8(v.Label.Unit)});
+                        ParameterText(v.Label.Unit)});
     }
     const double height = TableHeight(rows.size()) + RowHeight;
     Add(
@@ -163,54 +165,54 @@ void LabReport::AddParameterTable()
         [this, rows, changed, height](QPainter& p, double top) {
             const double w = width_;
             PaintTable(p, left_, top, {w * 0.46, w * 0.22, w * 0.12, w * 0.2},
-                       {QStringLiteral("Parameter"), QStringLiteral("Code name"), QStringLiteral("Value"),
-                        QStringLiteral("Unit")},
+                       {QCoreApplication::translate("LabReport", "Parameter"), QCoreApplication::translate("LabReport", "Code name"), QCoreApplication::translate("LabReport", "Value"),
+                        QCoreApplication::translate("LabReport", "Unit")},
                        rows, changed);
             p.setFont(FigureFont(TextPt));
             Cell(p, left_, top + height - RowHeight, width_,
-                 QStringLiteral("* changed from its default, which follows in brackets. A sweep centres the stimulus "
+                 QCoreApplication::translate("LabReport", "* changed from its default, which follows in brackets. A sweep centres the stimulus "
                                 "and grows it."));
         },
-        QStringLiteral("Parameters"));
+        QCoreApplication::translate("LabReport", "Parameters"));
 }
 
 void LabReport::AddDerivedValues()
 {
     const RadiusRange radii = ComputedRadii(m_);
     const QString sweep = radii.end > radii.first
-                              ? QStringLiteral("%1 to %2").arg(radii.first).arg(radii.end - 1)
-                              : QStringLiteral("none yet");
+                              ? QCoreApplication::translate("LabReport", "%1 to %2").arg(radii.first).arg(radii.end - 1)
+                              : QCoreApplication::translate("LabReport", "none yet");
     // The path lengths and arrival delays tell the field's values; the PSTH's phases are what the
     // student sees anyway.
-    const auto derived = [this](double v) { return m_.Hidden.Derived ? QString::fromUtf8(HiddenText) : Number(v); };
+    const auto derived = [this](double v) { return m_.Hidden.Derived ? HiddenWord() : Number(v); };
     const std::vector<QStringList> rows{
-        {QStringLiteral("MaxPathLength"), derived(m_.MaxPathLength), QStringLiteral("pixels"),
-         QStringLiteral("longest path from the field to the soma")},
-        {QStringLiteral("MaxArrivalDelay"), derived(m_.MaxArrivalDelay), QStringLiteral("time units"),
-         QStringLiteral("longest delay of a signal to the soma")},
-        {QStringLiteral("EarliestArrival"), derived(m_.EarliestArrival), QStringLiteral("time units"),
-         QStringLiteral("first signal of a covered point arrives")},
-        {QStringLiteral("SignalOnDuration"), Number(m_.SignalOnDuration), QStringLiteral("time units"),
-         QStringLiteral("how long the stimulus stays on")},
-        {QStringLiteral("PSTHDuration"), Number(m_.PSTHDuration), QStringLiteral("time units"),
-         QStringLiteral("signal-on and signal-off phases together")},
+        {QStringLiteral("MaxPathLength"), derived(m_.MaxPathLength), QCoreApplication::translate("LabReport", "pixels"),
+         QCoreApplication::translate("LabReport", "longest path from the field to the soma")},
+        {QStringLiteral("MaxArrivalDelay"), derived(m_.MaxArrivalDelay), QCoreApplication::translate("LabReport", "time units"),
+         QCoreApplication::translate("LabReport", "longest delay of a signal to the soma")},
+        {QStringLiteral("EarliestArrival"), derived(m_.EarliestArrival), QCoreApplication::translate("LabReport", "time units"),
+         QCoreApplication::translate("LabReport", "first signal of a covered point arrives")},
+        {QStringLiteral("SignalOnDuration"), Number(m_.SignalOnDuration), QCoreApplication::translate("LabReport", "time units"),
+         QCoreApplication::translate("LabReport", "how long the stimulus stays on")},
+        {QStringLiteral("PSTHDuration"), Number(m_.PSTHDuration), QCoreApplication::translate("LabReport", "time units"),
+         QCoreApplication::translate("LabReport", "signal-on and signal-off phases together")},
         {QStringLiteral("TurnOffSignalPSTHResponse"), QString::number(m_.TurnOffSignalPSTHResponse),
-         QStringLiteral("PSTH point"), QStringLiteral("last point of the signal-on phase")},
-        {QStringLiteral("PSTHEndPoint"), QString::number(m_.PSTHEndPoint), QStringLiteral("PSTH point"),
-         QStringLiteral("end of the computed points")},
-        {QStringLiteral("Experiment radii"), sweep, QStringLiteral("pixels"),
-         QStringLiteral("stimulus radii the last sweep computed")},
+         QCoreApplication::translate("LabReport", "PSTH point"), QCoreApplication::translate("LabReport", "last point of the signal-on phase")},
+        {QStringLiteral("PSTHEndPoint"), QString::number(m_.PSTHEndPoint), QCoreApplication::translate("LabReport", "PSTH point"),
+         QCoreApplication::translate("LabReport", "end of the computed points")},
+        {QCoreApplication::translate("LabReport", "Experiment radii"), sweep, QCoreApplication::translate("LabReport", "pixels"),
+         QCoreApplication::translate("LabReport", "stimulus radii the last sweep computed")},
     };
     Add(
         TableHeight(rows.size()),
         [this, rows](QPainter& p, double top) {
             const double w = width_;
             PaintTable(p, left_, top, {w * 0.28, w * 0.2, w * 0.12, w * 0.4},
-                       {QStringLiteral("Value"), QStringLiteral("Number"), QStringLiteral("Unit"),
-                        QStringLiteral("Meaning")},
+                       {QCoreApplication::translate("LabReport", "Value"), QCoreApplication::translate("LabReport", "Number"), QCoreApplication::translate("LabReport", "Unit"),
+                        QCoreApplication::translate("LabReport", "Meaning")},
                        rows);
         },
-        QStringLiteral("Derived values"));
+        QCoreApplication::translate("LabReport", "Derived values"));
 }
 
 void LabReport::AddAnalysis()
@@ -221,7 +223,7 @@ void LabReport::AddAnalysis()
     // The current curve, then each kept one: a column each, the reasons for what is undefined in a
     // table of their own below.
     std::vector<std::pair<QString, std::vector<std::pair<std::string, std::string>>>> columns{
-        {QStringLiteral("current run"), sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m_)))}};
+        {QCoreApplication::translate("LabReport", "current run"), sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m_)))}};
     for (const KeptCurveView& k : kept_.experiment.Curves)
         columns.push_back({QString::fromStdString(k.Label),
                            sim::AnalysisValues(sim::AnalyseCurve(sim::KeptCurve(k.Run->Parameters, k.Run->FirstPoint,
@@ -229,7 +231,7 @@ void LabReport::AddAnalysis()
     constexpr std::string_view undefined = "undefined: ", bound = "on a bound: ";
     std::vector<QStringList> rows, reasons;
     auto reason = [&](const QString& curve, const std::string& why) {
-        const QStringList row{curve, QString::fromStdString(why)};
+        const QStringList row{curve, AnalysisText(why)};
         if (std::find(reasons.begin(), reasons.end(), row) == reasons.end())
             reasons.push_back(row);
     };
@@ -240,17 +242,17 @@ void LabReport::AddAnalysis()
             const std::string& v = values[i].second;
             if (v.starts_with(undefined)) {
                 reason(label, v.substr(undefined.size()));
-                row.push_back(QStringLiteral("undefined"));
+                row.push_back(QCoreApplication::translate("LabReport", "undefined"));
             } else if (v.starts_with(bound)) {
                 reason(label, v.substr(bound.size()));
-                row.push_back(QStringLiteral("on a bound"));
+                row.push_back(QCoreApplication::translate("LabReport", "on a bound"));
             } else {
-                row.push_back(QString::fromStdString(v));
+                row.push_back(AnalysisText(v));
             }
         }
         rows.push_back(row);
     }
-    QStringList header{QStringLiteral("Measure")};
+    QStringList header{QCoreApplication::translate("LabReport", "Measure")};
     std::vector<double> widths{width_ * 0.3};
     for (const auto& column : columns) {
         header.push_back(column.first);
@@ -259,13 +261,14 @@ void LabReport::AddAnalysis()
     Add(
         TableHeight(rows.size()),
         [this, rows, header, widths](QPainter& p, double top) { PaintTable(p, left_, top, widths, header, rows); },
-        QStringLiteral("Area-summation analysis of the experiment's curves"));
+        QCoreApplication::translate("LabReport", "Area-summation analysis of the experiment's curves"));
     if (!reasons.empty())
         Add(
             TableHeight(reasons.size()),
             [this, reasons](QPainter& p, double top) {
                 PaintTable(p, left_, top, {width_ * 0.2, width_ * 0.8},
-                           {QStringLiteral("Curve"), QStringLiteral("Why a value is undefined or on a bound")}, reasons);
+                           {QCoreApplication::translate("LabReport", "Curve"),
+                            QCoreApplication::translate("LabReport", "Why a value is undefined or on a bound")}, reasons);
             });
 }
 
@@ -274,10 +277,10 @@ void LabReport::AddPictures()
     const double side = (width_ - Gap) / 2 * 0.8;
     const double cell = side + 16;
     const std::array<std::pair<const QImage*, QString>, 4> shown{
-        std::pair{&pictures_.field, QStringLiteral("Receptive field")},
-        std::pair{&pictures_.stimulus, QStringLiteral("Stimulus")},
-        std::pair{&pictures_.psth, QStringLiteral("PSTH")},
-        std::pair{&pictures_.experiment, QStringLiteral("Experiment")}};
+        std::pair{&pictures_.field, QCoreApplication::translate("LabReport", "Receptive field")},
+        std::pair{&pictures_.stimulus, QCoreApplication::translate("LabReport", "Stimulus")},
+        std::pair{&pictures_.psth, QCoreApplication::translate("LabReport", "PSTH")},
+        std::pair{&pictures_.experiment, QCoreApplication::translate("LabReport", "Experiment")}};
     Add(2 * cell, [this, side, cell, shown](QPainter& p, double top) {
         // The stored pictures as they are: 500 x 500 pixels, each a crisp square.
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -293,7 +296,7 @@ void LabReport::AddPictures()
             p.setFont(FigureFont(TextPt));
             Cell(p, x, y + side + 2, side, shown[i].second);
         }
-    }, QStringLiteral("Pictures"));
+    }, QCoreApplication::translate("LabReport", "Pictures"));
 }
 
 void LabReport::AddSpikes()
@@ -336,13 +339,13 @@ void LabReport::AddMap(const ReportMap& map)
 
 void LabReport::AddFigure(FigureKind kind)
 {
-    const QString heading = kind == FigureKind::Psth ? QStringLiteral("PSTH") : QStringLiteral("Experiment");
+    const QString heading = kind == FigureKind::Psth ? QCoreApplication::translate("LabReport", "PSTH") : QCoreApplication::translate("LabReport", "Experiment");
     if (kind == FigureKind::Experiment && ComputedRadii(m_).end <= ComputedRadii(m_).first) {
         Add(
             RowHeight,
             [this](QPainter& p, double top) {
                 p.setFont(FigureFont(TextPt));
-                Cell(p, left_, top, width_, QStringLiteral("No sweep has been run yet."));
+                Cell(p, left_, top, width_, QCoreApplication::translate("LabReport", "No sweep has been run yet."));
             },
             heading);
         return;
@@ -364,11 +367,11 @@ void LabReport::AddFigure(FigureKind kind)
 void LabReport::AddExperimentTable()
 {
     const RadiusRange radii = ComputedRadii(m_);
-    const QString note = QStringLiteral("Radius in pixels; mean spike frequency in spikes per time unit over %1 "
+    const QString note = QCoreApplication::translate("LabReport", "Radius in pixels; mean spike frequency in spikes per time unit over %1 "
                                         "to %2 (the grid's numbers).")
-                             .arg(QStringLiteral("PSTH points %1").arg(m_.PSTHbegin))
+                             .arg(QCoreApplication::translate("LabReport", "PSTH points %1").arg(m_.PSTHbegin))
                              .arg(static_cast<qint64>(m_.PSTHend) - 1);
-    AddCurveTable(QStringLiteral("Experiment table"), note, radii.first, radii.end,
+    AddCurveTable(QCoreApplication::translate("LabReport", "Experiment table"), note, radii.first, radii.end,
                   [this](int r) { return m_.ExperimentResults[static_cast<std::size_t>(r)]; });
     // A kept curve's numbers as the grid's column shows them, each in a table of its own, so
     // that every number stays whole.
@@ -376,8 +379,8 @@ void LabReport::AddExperimentTable()
         return;
     for (const KeptCurveView& view : kept_.experiment.Curves) {
         const KeptRun& run = *view.Run;
-        AddCurveTable(QStringLiteral("Kept curve \u201c%1\u201d").arg(QString::fromStdString(view.Label)),
-                      QStringLiteral("Radius in pixels; mean spike frequency in spikes per time unit, as the kept "
+        AddCurveTable(QCoreApplication::translate("LabReport", "Kept curve \u201c%1\u201d").arg(QString::fromStdString(view.Label)),
+                      QCoreApplication::translate("LabReport", "Radius in pixels; mean spike frequency in spikes per time unit, as the kept "
                                      "run recorded it."),
                       run.FirstPoint, run.EndPoint(), [&run](int r) { return run.At(r); });
     }
@@ -418,7 +421,7 @@ void LabReport::AddCurveTable(const QString& heading, const QString& note, int f
                 const auto begin = cells.begin() + c * rowsPerColumn;
                 const std::vector<QStringList> rows(begin, begin + std::min(rowsPerColumn, count - c * rowsPerColumn));
                 PaintTable(p, left_ + c * columnWidth, t, {columnWidth * 0.25, columnWidth * 0.7},
-                           {QStringLiteral("Radius"), QStringLiteral("Mean spike frequency")}, rows);
+                           {QCoreApplication::translate("LabReport", "Radius"), QCoreApplication::translate("LabReport", "Mean spike frequency")}, rows);
             }
         };
         Add(TableHeight(static_cast<std::size_t>(rowsPerColumn)) + (firstBlock ? RowHeight : 0), paint,
@@ -439,8 +442,8 @@ void LabReport::PaintPage(QPainter& p, int index) const
     p.setPen(Qt::black);
     p.setFont(FigureFont(TextPt));
     const double y = page_.height() - Margin - Footer + 8;
-    Cell(p, left_, y, width_, QStringLiteral("Virelon lab report, %1").arg(when_));
-    Cell(p, left_, y, width_, QStringLiteral("Page %1 of %2").arg(index + 1).arg(PageCount()), Qt::AlignRight);
+    Cell(p, left_, y, width_, QCoreApplication::translate("LabReport", "Virelon lab report, %1").arg(when_));
+    Cell(p, left_, y, width_, QCoreApplication::translate("LabReport", "Page %1 of %2").arg(index + 1).arg(PageCount()), Qt::AlignRight);
     p.restore();
 }
 

@@ -34,8 +34,6 @@ std::vector<double> Ticks(double lo, double hi)
     return ticks;
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("ProbeCharts", text); }
-
 constexpr QRgb Excited = qRgb(179, 88, 6);
 constexpr QRgb Suppressed = qRgb(33, 102, 172);
 
@@ -95,7 +93,7 @@ QImage DrawProbeCurve(const ProbeCurve& c, int width, int height)
             p.drawLine(QPointF(px(e), plot.top() - 4), QPointF(px(e), plot.top()));
             p.drawText(QRectF(px(e) - 30, plot.top() - 19, 60, 16), Qt::AlignHCenter, Number(100 / (2 * w)));
         }
-        p.drawText(QRectF(0, 20, width, 16), Qt::AlignHCenter, Tr("spatial frequency (cycles per 100 pixels)"));
+        p.drawText(QRectF(0, 20, width, 16), Qt::AlignHCenter, QCoreApplication::translate("ProbeCharts", "spatial frequency (cycles per 100 pixels)"));
     } else {
         for (const double t : Ticks(x0, x1)) {
             p.drawLine(QPointF(px(t), plot.bottom()), QPointF(px(t), plot.bottom() + 4));
@@ -139,10 +137,10 @@ QImage DrawProbeCurve(const ProbeCurve& c, int width, int height)
         p.drawText(QPointF(lx + 24, ly + 5), text);
         lx += 24 + fm.horizontalAdvance(text) + 16;
     };
-    entry(QPen(Qt::black, 1.5), Tr("mean response"), false);
-    entry(dashed, Tr("spontaneous activity"), false);
+    entry(QPen(Qt::black, 1.5), QCoreApplication::translate("ProbeCharts", "mean response"), false);
+    entry(dashed, QCoreApplication::translate("ProbeCharts", "spontaneous activity"), false);
     if (!c.Crossings.empty())
-        entry(QPen(QColor(Excited), 2), Tr("crossings"), true);
+        entry(QPen(QColor(Excited), 2), QCoreApplication::translate("ProbeCharts", "crossings"), true);
     return image;
 }
 
@@ -182,7 +180,7 @@ QImage DrawProbeMap(const ProbeMap& m, int width, int height)
         p.drawText(QRectF(area.left() - 40, area.bottom() + 2, 80, 16), Qt::AlignHCenter, Number(-half));
         p.drawText(QRectF(area.right() - 40, area.bottom() + 2, 80, 16), Qt::AlignHCenter, Number(half));
         p.drawText(QRectF(area.left(), area.bottom() + 16, side, 16), Qt::AlignHCenter,
-                   Tr("x, y: pixels right and up from the centre"));
+                   QCoreApplication::translate("ProbeCharts", "x, y: pixels right and up from the centre"));
     }
     p.setPen(Qt::black);
     p.drawRect(area);
@@ -203,7 +201,7 @@ QImage DrawProbeMap(const ProbeMap& m, int width, int height)
     p.save();
     p.translate(width - 8, bar.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-side / 2, -10, side, 14), Qt::AlignHCenter, Tr("mean spike frequency (spikes per time unit)"));
+    p.drawText(QRectF(-side / 2, -10, side, 14), Qt::AlignHCenter, QCoreApplication::translate("ProbeCharts", "mean spike frequency (spikes per time unit)"));
     p.restore();
     return image;
 }

@@ -18,7 +18,6 @@ namespace virelon::pictures {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("SpikesPicture", text); }
 QString Number(double v, int decimals) { return QString::fromStdString(FloatToText(LabelRound(v, decimals))); }
 
 constexpr QRgb Silver = qRgb(192, 192, 192);
@@ -76,7 +75,7 @@ void Paint(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const 
     p.setPen(QColor(Black));
     const spikes::TrialSettings& s = in.Trains.Settings;
     p.drawText(QRectF(area.left(), area.top(), area.width(), 1.5 * u), Qt::AlignLeft | Qt::AlignVCenter,
-               Tr("Raster: %1 trials, seed %2, refractory period %3").arg(in.Trains.TrialCount()).arg(s.Seed)
+               QCoreApplication::translate("SpikesPicture", "Raster: %1 trials, seed %2, refractory period %3").arg(in.Trains.TrialCount()).arg(s.Seed)
                    .arg(Number(s.Refractory, 4)));
     raster(rasterArea);
     p.setPen(QPen(QColor(Black), 0));
@@ -89,7 +88,7 @@ void Paint(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const 
     p.save();
     p.translate(area.left() + 0.9 * u, rasterArea.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-rasterArea.height() / 2, -0.8 * u, rasterArea.height(), 1.6 * u), Qt::AlignCenter, Tr("trial"));
+    p.drawText(QRectF(-rasterArea.height() / 2, -0.8 * u, rasterArea.height(), 1.6 * u), Qt::AlignCenter, QCoreApplication::translate("SpikesPicture", "trial"));
     p.restore();
 
     // The phases: the strip in the PSTH's bar colours, up to the end of the PSTH.
@@ -146,7 +145,7 @@ void Paint(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const 
     p.drawText(timeLabels, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"));
     p.drawText(timeLabels, Qt::AlignRight | Qt::AlignTop, Number(duration, 2));
     p.drawText(QRectF(left, counted.bottom() + 1.2 * u, right - left, 1.2 * u), Qt::AlignCenter,
-               Tr("time from the signal's onset [time units]"));
+               QCoreApplication::translate("SpikesPicture", "time from the signal's onset [time units]"));
     p.drawText(QRectF(area.left(), counted.top() - 0.5 * u, left - area.left() - 0.3 * u, u), Qt::AlignRight | Qt::AlignTop,
                Number(top, 2));
     p.drawText(QRectF(area.left(), counted.bottom() - u, left - area.left() - 0.3 * u, u), Qt::AlignRight | Qt::AlignBottom,
@@ -155,7 +154,7 @@ void Paint(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const 
     p.translate(area.left() + 0.9 * u, counted.center().y());
     p.rotate(-90);
     p.drawText(QRectF(-counted.height() / 2, -0.8 * u, counted.height(), 1.6 * u), Qt::AlignCenter,
-               Tr("spikes per time unit"));
+               QCoreApplication::translate("SpikesPicture", "spikes per time unit"));
     p.restore();
 
     // Legend above the counted PSTH.
@@ -167,12 +166,12 @@ void Paint(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const 
     p.drawRect(QRectF(left + 0.7 * u, ly + 0.25 * u, 0.7 * u, 0.7 * u));
     p.setPen(QColor(Black));
     p.drawText(QRectF(left + 1.7 * u, ly, 13 * u, 1.2 * u), Qt::AlignLeft | Qt::AlignVCenter,
-               Tr("counted, bins of %1").arg(Number(c.Width, 4)));
+               QCoreApplication::translate("SpikesPicture", "counted, bins of %1").arg(Number(c.Width, 4)));
     const double lx = left + (right - left) * 0.55;
     p.setPen(QPen(QColor(Black), std::max(1.0, 0.1 * u)));
     p.drawLine(QPointF(lx, ly + 0.6 * u), QPointF(lx + 1.4 * u, ly + 0.6 * u));
     p.drawText(QRectF(lx + 1.7 * u, ly, right - lx - 1.7 * u, 1.2 * u), Qt::AlignLeft | Qt::AlignVCenter,
-               Tr("rate, floored at 0"));
+               QCoreApplication::translate("SpikesPicture", "rate, floored at 0"));
 }
 
 } // namespace

@@ -16,4 +16,11 @@ inline std::string InWindowLanguage(const char* english)
 }
 inline QString ParameterText(const char* english) { return QCoreApplication::translate("ParameterRanges", english); }
 
+// A text of the analysis (a value such as "converged" or a reason why one is undefined) in the
+// window's language; a number stays as it is.
+inline QString AnalysisText(const std::string& text) { return QCoreApplication::translate("Analysis", text.c_str()); }
+
+// The word shown in place of a value a lesson hides.
+inline QString HiddenWord() { return QCoreApplication::translate("HiddenValues", "hidden"); }
+
 } // namespace virelon

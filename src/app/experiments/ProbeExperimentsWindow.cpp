@@ -31,7 +31,6 @@ namespace virelon {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ProbeExperimentsWindow", text); }
 QString Num(double v) { return QString::fromStdString(FloatToText(v)); }
 
 constexpr int PictureWidth = 490;
@@ -73,21 +72,21 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
 {
     page_ = new QWidget(&owner, Qt::Window);
     page_->setObjectName(QStringLiteral("ProbeExperimentsWindow"));
-    page_->setWindowTitle(Tr("Profile, map and frequency"));
+    page_->setWindowTitle(QCoreApplication::translate("ProbeExperimentsWindow", "Profile, map and frequency"));
     page_->setFixedSize(506, 584);
 
     kind_ = new QComboBox(page_);
     kind_->setObjectName(QStringLiteral("ProbeKindCombo"));
-    kind_->addItems({Tr("Profile"), Tr("2-D map"), Tr("Spatial frequency")});
+    kind_->addItems({QCoreApplication::translate("ProbeExperimentsWindow", "Profile"), QCoreApplication::translate("ProbeExperimentsWindow", "2-D map"), QCoreApplication::translate("ProbeExperimentsWindow", "Spatial frequency")});
     kind_->setGeometry(8, 8, 150, 26);
-    kind_->setAccessibleName(Tr("Experiment"));
+    kind_->setAccessibleName(QCoreApplication::translate("ProbeExperimentsWindow", "Experiment"));
     connect(kind_, &QComboBox::currentIndexChanged, this, [this] { KindChanged(); });
 
-    run_ = new QPushButton(Tr("Run"), page_);
+    run_ = new QPushButton(QCoreApplication::translate("ProbeExperimentsWindow", "Run"), page_);
     run_->setObjectName(QStringLiteral("RunProbeButton"));
     run_->setGeometry(166, 8, 80, 26);
     connect(run_, &QPushButton::clicked, this, [this] { RunClick(); });
-    stop_ = new QPushButton(Tr("Stop"), page_);
+    stop_ = new QPushButton(QCoreApplication::translate("ProbeExperimentsWindow", "Stop"), page_);
     stop_->setObjectName(QStringLiteral("StopProbeButton"));
     stop_->setGeometry(252, 8, 80, 26);
     connect(stop_, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
@@ -96,7 +95,7 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
     progress_->setGeometry(340, 10, 154, 22);
     progress_->setRange(0, 100);
     progress_->setValue(0);
-    progress_->setAccessibleName(Tr("Experiment progress"));
+    progress_->setAccessibleName(QCoreApplication::translate("ProbeExperimentsWindow", "Experiment progress"));
 
     const auto number = [this](const char* name, const QString& label, int x, int y, double lo, double hi,
                                double value, int decimals) {
@@ -114,27 +113,27 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
     };
     const exp::Settings profile = exp::DefaultSettings(exp::Kind::Profile);
     const exp::Settings frequency = exp::DefaultSettings(exp::Kind::Frequency);
-    size_ = number("ProbeSizeEdit", Tr("Disc radius"), 8, 42, 0, 600, profile.Size, 1);
-    step_ = number("ProbeStepEdit", Tr("Step"), 174, 42, 0.5, 500, profile.Step, 1);
-    angle_ = number("ProbeAngleEdit", Tr("Angle (°)"), 340, 42, -360, 360, profile.Angle, 1);
-    from_ = number("ProbeFromEdit", Tr("From"), 8, 72, AutoEnd, 1000, AutoEnd, 1);
-    to_ = number("ProbeToEdit", Tr("To"), 174, 72, AutoEnd, 1000, AutoEnd, 1);
-    from_->setSpecialValueText(Tr("auto"));
-    to_->setSpecialValueText(Tr("auto"));
-    auto* stepsCaption = new QLabel(Tr("Widths"), page_);
+    size_ = number("ProbeSizeEdit", QCoreApplication::translate("ProbeExperimentsWindow", "Disc radius"), 8, 42, 0, 600, profile.Size, 1);
+    step_ = number("ProbeStepEdit", QCoreApplication::translate("ProbeExperimentsWindow", "Step"), 174, 42, 0.5, 500, profile.Step, 1);
+    angle_ = number("ProbeAngleEdit", QCoreApplication::translate("ProbeExperimentsWindow", "Angle (°)"), 340, 42, -360, 360, profile.Angle, 1);
+    from_ = number("ProbeFromEdit", QCoreApplication::translate("ProbeExperimentsWindow", "From"), 8, 72, AutoEnd, 1000, AutoEnd, 1);
+    to_ = number("ProbeToEdit", QCoreApplication::translate("ProbeExperimentsWindow", "To"), 174, 72, AutoEnd, 1000, AutoEnd, 1);
+    from_->setSpecialValueText(QCoreApplication::translate("ProbeExperimentsWindow", "auto"));
+    to_->setSpecialValueText(QCoreApplication::translate("ProbeExperimentsWindow", "auto"));
+    auto* stepsCaption = new QLabel(QCoreApplication::translate("ProbeExperimentsWindow", "Widths"), page_);
     stepsCaption->setGeometry(340, 72, 78, 24);
     steps_box_ = new QSpinBox(page_);
     steps_box_->setObjectName(QStringLiteral("ProbeStepsEdit"));
     steps_box_->setGeometry(420, 72, 74, 24);
     steps_box_->setRange(1, 1024);
     steps_box_->setValue(frequency.Steps);
-    steps_box_->setAccessibleName(Tr("Number of bar widths"));
+    steps_box_->setAccessibleName(QCoreApplication::translate("ProbeExperimentsWindow", "Number of bar widths"));
     stepsCaption->setBuddy(steps_box_);
 
     picture_ = new ImageView(page_);
     picture_->setObjectName(QStringLiteral("ProbePicture"));
     picture_->setGeometry(8, 104, PictureWidth, PictureHeight);
-    picture_->setAccessibleName(Tr("Picture of the experiment"));
+    picture_->setAccessibleName(QCoreApplication::translate("ProbeExperimentsWindow", "Picture of the experiment"));
     QImage blank(PictureWidth, PictureHeight, QImage::Format_RGB32);
     blank.fill(Qt::white);
     picture_->Assign(blank);
@@ -152,9 +151,9 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
         b->setGeometry(x, 548, w, 26);
         return b;
     };
-    saveCsv_ = button("SaveProbeCsvButton", Tr("Save CSV..."), 8, 120);
-    saveMatrix_ = button("SaveProbeMatrixButton", Tr("Save matrix CSV..."), 134, 150);
-    copy_ = button("CopyProbeButton", Tr("Copy data"), 290, 100);
+    saveCsv_ = button("SaveProbeCsvButton", QCoreApplication::translate("ProbeExperimentsWindow", "Save CSV..."), 8, 120);
+    saveMatrix_ = button("SaveProbeMatrixButton", QCoreApplication::translate("ProbeExperimentsWindow", "Save matrix CSV..."), 134, 150);
+    copy_ = button("CopyProbeButton", QCoreApplication::translate("ProbeExperimentsWindow", "Copy data"), 290, 100);
     connect(saveCsv_, &QPushButton::clicked, this, [this] { SaveCsvClick(false); });
     connect(saveMatrix_, &QPushButton::clicked, this, [this] { SaveCsvClick(true); });
     connect(copy_, &QPushButton::clicked, this, [this] { CopyClick(); });
@@ -250,7 +249,7 @@ void ProbeExperimentsWindow::RunClick()
         return;
     const exp::Kind kind = SelectedKind();
     if (kind == exp::Kind::Map && !MapOffered(host_.ProbeLesson())) {
-        host_.ProbeDialogs().ShowMessage(Tr("This lesson does not offer the automatic map before its field is revealed."));
+        host_.ProbeDialogs().ShowMessage(QCoreApplication::translate("ProbeExperimentsWindow", "This lesson does not offer the automatic map before its field is revealed."));
         return;
     }
     const LessonSession* lesson = host_.ProbeLesson();
@@ -315,8 +314,8 @@ void ProbeExperimentsWindow::DrawResult()
     for (std::size_t i = 0; i < means_.size(); ++i)
         xs.push_back(steps_[i].X);
     QStringList lines;
-    const QString units = Tr("spikes per time unit");
-    const QString none = Tr("undefined");
+    const QString units = QCoreApplication::translate("ProbeExperimentsWindow", "spikes per time unit");
+    const QString none = QCoreApplication::translate("ProbeExperimentsWindow", "undefined");
     const auto opt = [&](const std::optional<double>& v) { return v ? Num(*v) : none; };
     if (lastKind_ == exp::Kind::Map) {
         std::size_t side = 0;
@@ -330,10 +329,10 @@ void ProbeExperimentsWindow::DrawResult()
         map.Spontaneous = spontaneous_;
         if (fieldShown_)
             map.FieldRadius = fieldRadius_;
-        map.Title = Tr("2-D response map");
+        map.Title = QCoreApplication::translate("ProbeExperimentsWindow", "2-D response map");
         picture_->Assign(pictures::DrawProbeMap(map, PictureWidth, PictureHeight));
         const exp::MapMeasures m = exp::MeasureMap(means_, map.Step, spontaneous_);
-        lines << Tr("Excitatory area: %1 square pixels; suppressive area: %2 square pixels")
+        lines << QCoreApplication::translate("ProbeExperimentsWindow", "Excitatory area: %1 square pixels; suppressive area: %2 square pixels")
                      .arg(Num(m.ExcitatoryArea), Num(m.SuppressiveArea));
     } else {
         pictures::ProbeCurve curve;
@@ -344,27 +343,27 @@ void ProbeExperimentsWindow::DrawResult()
         if (lastKind_ == exp::Kind::Profile) {
             const exp::ProfileMeasures m = exp::MeasureProfile(xs, means_, spontaneous_);
             curve.Crossings = m.Crossings;
-            curve.XTitle = Tr("position along the line (pixels)");
-            curve.Title = Tr("Profile");
+            curve.XTitle = QCoreApplication::translate("ProbeExperimentsWindow", "position along the line (pixels)");
+            curve.Title = QCoreApplication::translate("ProbeExperimentsWindow", "Profile");
             QStringList crossings;
             for (const double c : m.Crossings)
                 crossings << Num(c);
-            lines << Tr("Centre width: %1 pixels; surround extent: %2 pixels").arg(opt(m.CentreWidth), opt(m.SurroundExtent))
-                  << Tr("Peak %1 at %2; trough %3 at %4").arg(Num(m.Peak), Num(m.PeakPosition), Num(m.Trough), Num(m.TroughPosition))
-                  << Tr("Crossings of the spontaneous activity: %1").arg(crossings.isEmpty() ? none : crossings.join(QStringLiteral(", ")));
+            lines << QCoreApplication::translate("ProbeExperimentsWindow", "Centre width: %1 pixels; surround extent: %2 pixels").arg(opt(m.CentreWidth), opt(m.SurroundExtent))
+                  << QCoreApplication::translate("ProbeExperimentsWindow", "Peak %1 at %2; trough %3 at %4").arg(Num(m.Peak), Num(m.PeakPosition), Num(m.Trough), Num(m.TroughPosition))
+                  << QCoreApplication::translate("ProbeExperimentsWindow", "Crossings of the spontaneous activity: %1").arg(crossings.isEmpty() ? none : crossings.join(QStringLiteral(", ")));
         } else {
             curve.LogX = true;
-            curve.XTitle = Tr("bar width (pixels)");
-            curve.Title = Tr("Spatial-frequency tuning");
+            curve.XTitle = QCoreApplication::translate("ProbeExperimentsWindow", "bar width (pixels)");
+            curve.Title = QCoreApplication::translate("ProbeExperimentsWindow", "Spatial-frequency tuning");
             const exp::FrequencyMeasures m = exp::MeasureFrequency(xs, means_, spontaneous_);
-            lines << Tr("Preferred spatial frequency: %1 cycles per 100 pixels (bar width %2); peak %3")
+            lines << QCoreApplication::translate("ProbeExperimentsWindow", "Preferred spatial frequency: %1 cycles per 100 pixels (bar width %2); peak %3")
                          .arg(Num(m.PreferredFrequency), Num(m.PreferredBarWidth), Num(m.Peak))
-                  << Tr("Bandwidth at half height: %1 octaves; low-frequency attenuation: %2")
+                  << QCoreApplication::translate("ProbeExperimentsWindow", "Bandwidth at half height: %1 octaves; low-frequency attenuation: %2")
                          .arg(opt(m.BandwidthOctaves), opt(m.LowFrequencyAttenuation));
         }
         picture_->Assign(pictures::DrawProbeCurve(curve, PictureWidth, PictureHeight));
     }
-    lines << Tr("Spontaneous activity: %1 %2; %3 of %4 steps computed")
+    lines << QCoreApplication::translate("ProbeExperimentsWindow", "Spontaneous activity: %1 %2; %3 of %4 steps computed")
                  .arg(Num(spontaneous_), units)
                  .arg(means_.size())
                  .arg(steps_.size());

@@ -1,8 +1,8 @@
 #include "app/language/LanguageMenu.h"
 
 #include "app/MainForm.h"
-#include "app/language/Languages.h"
 #include "app/language/Translators.h"
+#include "model/Languages.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,11 +1,10 @@
 #include "app/language/Translators.h"
 
-#include "app/language/Languages.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -35,6 +34,11 @@ void Install(QTranslator* translator)
 }
 
 } // namespace
+
+LanguageEnvironment EnvironmentNow()
+{
+    return {std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")};
+}
 
 bool InstallTranslators(const std::string& code)
 {

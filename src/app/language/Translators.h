@@ -2,11 +2,16 @@
 // Loads the window's catalogue and Qt's own (its dialogs' buttons and file dialogs) for the
 // interface language, before any window is made: texts are translated where they are set.
 
+#include "model/Languages.h"
+
 #include <QString>
 
 #include <string>
 
 namespace virelon {
+
+// The locale variables of this process.
+LanguageEnvironment EnvironmentNow();
 
 // Installs the translators for `code`, one of OfferedLanguages (English: none, so every text is
 // the program's own). Qt's catalogue comes from Qt's translations folder; a missing one leaves

@@ -1,10 +1,11 @@
 #include "app/lesson/LessonDialog.h"
 
 #include "lesson/NeuronCount.h"
+#include "model/Languages.h"
+#include "pictures/Translated.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,7 +32,8 @@ QString Q(const char* s) { return QString::fromUtf8(s); }
 // What the two switches a lesson can lock are in the window.
 QString SwitchCaption(const std::string& name)
 {
-    return name == "InvertedStimulus" ? QStringLiteral("Inverted stimulus") : QStringLiteral("Disc or grating");
+    return name == "InvertedStimulus" ? QCoreApplication::translate("LessonDialog", "Inverted stimulus")
+                                      : QCoreApplication::translate("LessonDialog", "Disc or grating");
 }
 
 // The fewest decimals that show `value` as it is, at least those of the bar's step and at most six.
@@ -61,19 +64,45 @@ QDoubleSpinBox* RangeSpin(const ParameterRange& p, double value, double low, dou
 LessonDialog::LessonDialog(QWidget* parent, const Lesson& proposed, const Model& current) : QDialog(parent)
 {
     setObjectName(QStringLiteral("LessonDialog"));
-    setWindowTitle(QStringLiteral("Save as lesson"));
+    setWindowTitle(QCoreApplication::translate("LessonDialog", "Save as lesson"));
 
-    title_ = new QLineEdit(QString::fromStdString(proposed.Title));
-    title_->setObjectName(QStringLiteral("LessonTitleEdit"));
-    title_->setPlaceholderText(QStringLiteral("Shown in the caption and above the instructions"));
-    instructions_ = new QPlainTextEdit(QString::fromStdString(proposed.Instructions));
-    instructions_->setObjectName(QStringLiteral("LessonInstructionsEdit"));
-    instructions_->setPlaceholderText(QStringLiteral("What the students do, one step a line"));
-    instructions_->setTabChangesFocus(true);
-    instructions_->setFixedHeight(instructions_->fontMetrics().lineSpacing() * 5 + 12);
-    auto* texts = new QFormLayout;
-    texts->addRow(QStringLiteral("&Title:"), title_);
-    texts->addRow(QStringLiteral("&Instructions:"), instructions_);
+    // The plain title and instructions on the first tab, for every language without its own;
+    // one tab per translated language, named in that language.
+    auto* texts = new QTabWidget;
+    texts->setObjectName(QStringLiteral("LessonTextTabs"));
+    const auto addTexts = [&](const QString& caption, const std::string& language, const std::string& title,
+                              const std::string& instructions) {
+        const QString suffix = language.empty() ? QString() : QLatin1Char('_') + QString::fromStdString(language);
+        auto* titleEdit = new QLineEdit(QString::fromStdString(title));
+        titleEdit->setObjectName(QStringLiteral("LessonTitleEdit") + suffix);
+        titleEdit->setPlaceholderText(
+            QCoreApplication::translate("LessonDialog", "Shown in the caption and above the instructions"));
+        auto* instructionsEdit = new QPlainTextEdit(QString::fromStdString(instructions));
+        instructionsEdit->setObjectName(QStringLiteral("LessonInstructionsEdit") + suffix);
+        instructionsEdit->setPlaceholderText(
+            QCoreApplication::translate("LessonDialog", "What the students do, one step a line"));
+        instructionsEdit->setTabChangesFocus(true);
+        instructionsEdit->setFixedHeight(instructionsEdit->fontMetrics().lineSpacing() * 5 + 12);
+        auto* page = new QWidget;
+        auto* form = new QFormLayout(page);
+        form->addRow(QCoreApplication::translate("LessonDialog", "&Title:"), titleEdit);
+        form->addRow(QCoreApplication::translate("LessonDialog", "&Instructions:"), instructionsEdit);
+        texts->addTab(page, caption);
+        return std::pair{titleEdit, instructionsEdit};
+    };
+    std::tie(title_, instructions_) = addTexts(QCoreApplication::translate("LessonDialog", "Every language"), {},
+                                               proposed.Title, proposed.Instructions);
+    for (const OfferedLanguage& language : OfferedLanguages) {
+        if (language.Code == std::string_view(SourceLanguage))
+            continue;
+        const auto given = std::find_if(proposed.Translations.begin(), proposed.Translations.end(),
+                                        [&](const LessonTranslation& t) { return t.Language == language.Code; });
+        const bool has = given != proposed.Translations.end();
+        const auto [titleEdit, instructionsEdit] = addTexts(QString::fromUtf8(language.Name), language.Code,
+                                                            has ? given->Title : std::string(),
+                                                            has ? given->Instructions : std::string());
+        translations_.push_back({language.Code, titleEdit, instructionsEdit});
+    }
 
     auto* parts = new QHBoxLayout;
     parts->addWidget(BuildShownPart(proposed));
@@ -81,14 +110,14 @@ LessonDialog::LessonDialog(QWidget* parent, const Lesson& proposed, const Model&
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons_->setObjectName(QStringLiteral("LessonButtons"));
-    buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Save..."));
+    buttons_->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("LessonDialog", "Save..."));
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(texts);
+    layout->addWidget(texts);
     layout->addLayout(parts, 1);
-    layout->addWidget(new QLabel(QStringLiteral("The lesson hides the field from view, not from a determined student: "
+    layout->addWidget(new QLabel(QCoreApplication::translate("LessonDialog", "The lesson hides the field from view, not from a determined student: "
                                                 "the file is plain text.")));
     layout->addWidget(buttons_);
     UpdateOk();
@@ -96,15 +125,15 @@ LessonDialog::LessonDialog(QWidget* parent, const Lesson& proposed, const Model&
 
 QWidget* LessonDialog::BuildShownPart(const Lesson& proposed)
 {
-    auto* box = new QGroupBox(QStringLiteral("What the student may see and change"));
-    hideField_ = new QCheckBox(QStringLiteral("&Hide the receptive field"));
+    auto* box = new QGroupBox(QCoreApplication::translate("LessonDialog", "What the student may see and change"));
+    hideField_ = new QCheckBox(QCoreApplication::translate("LessonDialog", "&Hide the receptive field"));
     hideField_->setObjectName(QStringLiteral("LessonHideFieldCheckBox"));
-    hideField_->setToolTip(QStringLiteral("The field picture shows an empty field of the right size, and the field's "
+    hideField_->setToolTip(QCoreApplication::translate("LessonDialog", "The field picture shows an empty field of the right size, and the field's "
                                           "five parameters show no value and cannot be changed."));
     hideField_->setChecked(proposed.HideReceptiveField);
-    allowReveal_ = new QCheckBox(QStringLiteral("Allow the student to &reveal the field"));
+    allowReveal_ = new QCheckBox(QCoreApplication::translate("LessonDialog", "Allow the student to &reveal the field"));
     allowReveal_->setObjectName(QStringLiteral("LessonAllowRevealCheckBox"));
-    allowReveal_->setToolTip(QStringLiteral("\"Reveal field\" then shows the true field under the student's marks, "
+    allowReveal_->setToolTip(QCoreApplication::translate("LessonDialog", "\"Reveal field\" then shows the true field under the student's marks, "
                                             "with a score."));
     allowReveal_->setChecked(proposed.AllowReveal);
 
@@ -114,11 +143,11 @@ QWidget* LessonDialog::BuildShownPart(const Lesson& proposed)
         auto* item = new QListWidgetItem(QString::fromStdString(name), locked_);
         const auto row = std::find_if(ParameterRanges.begin(), ParameterRanges.end(),
                                       [&](const ParameterRange& p) { return name == p.Name; });
-        item->setToolTip(row != ParameterRanges.end() ? Q(row->Caption) : SwitchCaption(name));
+        item->setToolTip(row != ParameterRanges.end() ? ParameterText(row->Caption) : SwitchCaption(name));
         const bool on = std::find(proposed.Locked.begin(), proposed.Locked.end(), name) != proposed.Locked.end();
         item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
-    auto* lockLabel = new QLabel(QStringLiteral("&Lock these parameters:"));
+    auto* lockLabel = new QLabel(QCoreApplication::translate("LessonDialog", "&Lock these parameters:"));
     lockLabel->setBuddy(locked_);
 
     auto* layout = new QVBoxLayout(box);
@@ -132,20 +161,20 @@ QWidget* LessonDialog::BuildShownPart(const Lesson& proposed)
 
 QWidget* LessonDialog::BuildRandomPart(const Lesson& proposed, const Model& current)
 {
-    random_ = new QGroupBox(QStringLiteral("A &different neuron for each student"));
+    random_ = new QGroupBox(QCoreApplication::translate("LessonDialog", "A &different neuron for each student"));
     random_->setObjectName(QStringLiteral("LessonRandomGroup"));
     random_->setCheckable(true);
     random_->setChecked(proposed.RandomSeedAsked);
     connect(random_, &QGroupBox::toggled, this, [this] { UpdateOk(); });
 
-    auto* note = new QLabel(QStringLiteral("Each student types a seed, a whole number; the checked parameters are "
+    auto* note = new QLabel(QCoreApplication::translate("LessonDialog", "Each student types a seed, a whole number; the checked parameters are "
                                            "drawn from it within their ranges. The same seed gives the same neuron, "
                                            "so you can recreate any student's."));
     note->setWordWrap(true);
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Parameter")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("From")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("To")), 0, 2);
+    grid->addWidget(new QLabel(QCoreApplication::translate("LessonDialog", "Parameter")), 0, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("LessonDialog", "From")), 0, 1);
+    grid->addWidget(new QLabel(QCoreApplication::translate("LessonDialog", "To")), 0, 2);
     for (const ParameterRange& p : ParameterRanges) {
         if (!IsDrawable(p.Id))
             continue;
@@ -158,7 +187,8 @@ QWidget* LessonDialog::BuildRandomPart(const Lesson& proposed, const Model& curr
         const QString name = Q(p.Name);
         row.Drawn = new QCheckBox(name);
         row.Drawn->setObjectName(QStringLiteral("LessonRange") + name);
-        row.Drawn->setToolTip(Q(p.Caption) + QStringLiteral(", in ") + Q(p.Unit));
+        row.Drawn->setToolTip(QCoreApplication::translate("LessonDialog", "%1, in %2")
+                                  .arg(ParameterText(p.Caption), ParameterText(p.Unit)));
         row.Drawn->setChecked(has);
         row.Low = RangeSpin(p, low, low, high, QStringLiteral("LessonRangeLow") + name);
         row.High = RangeSpin(p, high, low, high, QStringLiteral("LessonRangeHigh") + name);
@@ -236,7 +266,7 @@ void LessonDialog::UpdateOk()
     QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
     ok->setEnabled(!random_->isChecked() || drawn);
     ok->setToolTip(ok->isEnabled() ? QString()
-                                   : QStringLiteral("Check at least one parameter to draw, or uncheck \"A different "
+                                   : QCoreApplication::translate("LessonDialog", "Check at least one parameter to draw, or uncheck \"A different "
                                                     "neuron for each student\"."));
 }
 
@@ -245,6 +275,12 @@ Lesson LessonDialog::Result() const
     Lesson l;
     l.Title = title_->text().trimmed().toStdString();
     l.Instructions = instructions_->toPlainText().trimmed().toStdString();
+    for (const TranslationEdits& t : translations_) {
+        LessonTranslation text{t.Language, t.Title->text().trimmed().toStdString(),
+                               t.Instructions->toPlainText().trimmed().toStdString()};
+        if (!text.Title.empty() || !text.Instructions.empty())
+            l.Translations.push_back(std::move(text));
+    }
     l.HideReceptiveField = hideField_->isChecked();
     l.AllowReveal = allowReveal_->isChecked();
     for (int i = 0; i < locked_->count(); ++i)

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -51,6 +52,12 @@ private:
 
     QLineEdit* title_ = nullptr;
     QPlainTextEdit* instructions_ = nullptr;
+    struct TranslationEdits {
+        std::string Language;
+        QLineEdit* Title = nullptr;
+        QPlainTextEdit* Instructions = nullptr;
+    };
+    std::vector<TranslationEdits> translations_; // in the order of TranslatedLanguages
     QCheckBox* hideField_ = nullptr;
     QCheckBox* allowReveal_ = nullptr;
     QListWidget* locked_ = nullptr;

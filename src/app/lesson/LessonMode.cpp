@@ -5,6 +5,7 @@
 
 #include "app/lesson/LessonSession.h"
 #include "app/MainForm.h"
+#include "app/language/Translators.h"
 #include "app/tabs/ExperimentTab.h"
 #include "app/tabs/PsthTab.h"
 #include "app/tabs/ReceptiveFieldTab.h"
@@ -18,6 +19,7 @@
 #include "persistence/FileNames.h"
 #include "persistence/Settings.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -105,7 +107,7 @@ void TVirelonMainForm::menuOpenLessonClick()
 void TVirelonMainForm::OpenLesson(const QString& fileName)
 {
     if (sweepRunning_) {
-        ShowMessage(QStringLiteral("Stop the experiment before opening a lesson."));
+        ShowMessage(tr("Stop the experiment before opening a lesson."));
         return;
     }
     if (!MayLeaveMap())
@@ -121,7 +123,7 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     try {
         if (DrawsNeuron(session->Rules)) {
             const std::optional<Dialogs::StudentAnswer> answer = dialogs_->AskSeedAndName(
-                QStringLiteral("This lesson gives each student a neuron of their own. Type your seed "
+                tr("This lesson gives each student a neuron of their own. Type your seed "
                                "(a whole number from 0 to 4294967295):"),
                 [](const QString& seed) { return SeedProblem(seed); });
             if (!answer) {
@@ -151,12 +153,13 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     shown_->LessonChanged(lesson_.get());
     shown_->ForgetFieldPicture(); // the next field build draws the true picture
     PresentLesson(true);
-    setWindowTitle(QStringLiteral("Loading... Virelon"));
+    setWindowTitle(tr("Loading... Virelon"));
     ApplyStateToControls();
     PresentLesson(true); // the steps above show every value again
     ShowKeptRunsAfresh();
-    const QString title = lesson_->Rules.Title.empty() ? QFileInfo(fileName).fileName() : Q(lesson_->Rules.Title);
-    setWindowTitle(QStringLiteral("%1 - Virelon lesson").arg(title));
+    const std::string shown = TitleIn(lesson_->Rules, LanguageInUse());
+    const QString title = shown.empty() ? QFileInfo(fileName).fileName() : Q(shown);
+    setWindowTitle(tr("%1 - Virelon lesson").arg(title));
 }
 
 void TVirelonMainForm::menuCloseLessonClick()
@@ -164,7 +167,7 @@ void TVirelonMainForm::menuCloseLessonClick()
     if (!lesson_)
         return;
     if (sweepRunning_) {
-        ShowMessage(QStringLiteral("Stop the experiment before closing the lesson."));
+        ShowMessage(tr("Stop the experiment before closing the lesson."));
         return;
     }
     if (MayLeaveMap())
@@ -180,11 +183,11 @@ void TVirelonMainForm::CloseLesson()
     shown_->LessonChanged(nullptr);
     shown_->ForgetFieldPicture();
     SetLessonCommandsEnabled();
-    setWindowTitle(QStringLiteral("Loading... Virelon"));
+    setWindowTitle(tr("Loading... Virelon"));
     // The chain draws the field picture anew for the window's own neuron (the memo was cleared).
     ApplyStateToControls();
     ShowKeptRunsAfresh();
-    setWindowTitle(QStringLiteral("Virelon"));
+    setWindowTitle(tr("Virelon"));
 }
 
 void TVirelonMainForm::PresentLesson(bool present)
@@ -223,7 +226,7 @@ void TVirelonMainForm::PresentLesson(bool present)
         LessonLine->setWordWrap(true);
         LessonLine->setTextFormat(Qt::PlainText);
         LessonLine->setContentsMargins(6, 2, 6, 2);
-        LessonLine->setToolTip(QStringLiteral("The open lesson: its title and instructions, and the score once the "
+        LessonLine->setToolTip(tr("The open lesson: its title and instructions, and the score once the "
                                               "field has been revealed. \"Close lesson\" in the File menu ends it."));
         LessonBar->addWidget(LessonLine);
         addToolBar(Qt::TopToolBarArea, LessonBar);

@@ -2,6 +2,8 @@
 
 #include "app/lesson/LessonSession.h"
 
+#include "app/language/Translators.h"
+
 #include "model/NumberText.h"
 
 #include <QCoreApplication>
@@ -37,7 +39,8 @@ QString ScoreText(const MapScore& score)
 QString LessonLineText(const LessonSession& s)
 {
     QStringList lines;
-    for (const std::string& part : {s.Rules.Title, s.Rules.Instructions})
+    // In the window's language where the lesson has it.
+    for (const std::string& part : {TitleIn(s.Rules, LanguageInUse()), InstructionsIn(s.Rules, LanguageInUse())})
         if (!part.empty())
             lines << Q(part);
     if (const QString student = StudentText(s.Map); !student.isEmpty())
@@ -50,8 +53,8 @@ QString LessonLineText(const LessonSession& s)
 QStringList MapReportLines(const LessonSession& s)
 {
     QStringList lines;
-    if (!s.Rules.Title.empty())
-        lines << Q(s.Rules.Title);
+    if (const std::string title = TitleIn(s.Rules, LanguageInUse()); !title.empty())
+        lines << Q(title);
     if (const QString student = StudentText(s.Map); !student.isEmpty())
         lines << student;
     lines << QCoreApplication::translate("LessonMode", "Marks: %1 (\"+\" ON, \"-\" OFF).").arg(s.Map.Marks.size());

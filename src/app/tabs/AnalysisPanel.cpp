@@ -1,5 +1,7 @@
 #include "app/tabs/AnalysisPanel.h"
 
+#include "pictures/Translated.h"
+
 #include <QCoreApplication>
 
 #include <set>
@@ -10,6 +12,8 @@ namespace virelon {
 namespace {
 
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+// A value or a reason of the analysis, in the window's language.
+QString Shown(const std::string& text) { return AnalysisText(text).toHtmlEscaped(); }
 QString Tr(const char* text) { return QCoreApplication::translate("AnalysisPanel", text); }
 
 // The rows in the order of the analysis texts, with their captions; a row without a name heads a
@@ -89,18 +93,18 @@ QString AnalysisPanelHtml(const std::vector<sim::AnalysisColumn>& columns)
     const bool several = columns.size() > 1;
     std::set<QString> reasons;
     auto note = [&](std::size_t column, const std::string& reason) {
-        reasons.insert(several ? QStringLiteral("%1: %2").arg(Html(columns[column].Label), Html(reason)) : Html(reason));
+        reasons.insert(several ? QStringLiteral("%1: %2").arg(Html(columns[column].Label), Shown(reason)) : Shown(reason));
     };
     auto cell = [&](std::size_t column, const std::string& v) -> QString {
         if (v.starts_with(UndefinedPrefix)) {
             note(column, v.substr(UndefinedPrefix.size()));
-            return Tr("undefined");
+            return QCoreApplication::translate("AnalysisPanel", "undefined");
         }
         if (v.starts_with(BoundPrefix)) {
             note(column, v.substr(BoundPrefix.size()));
-            return Tr("on a bound");
+            return QCoreApplication::translate("AnalysisPanel", "on a bound");
         }
-        return Html(v);
+        return Shown(v);
     };
     const QString td = QStringLiteral("<td style=\"padding-right:10px\">%1</td>");
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\"><tr><td></td>");
@@ -129,10 +133,10 @@ QString AnalysisPanelHtml(const std::vector<sim::AnalysisColumn>& columns)
     }
     html += QStringLiteral("</table>");
     for (const QString& reason : reasons)
-        html += Tr("<div>Undefined: %1.</div>").arg(reason);
+        html += QCoreApplication::translate("AnalysisPanel", "<div>Undefined: %1.</div>").arg(reason);
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (!columns[c].Analysis.Hint.empty())
-            html += Tr("<div>Note: %1.</div>")
+            html += QCoreApplication::translate("AnalysisPanel", "<div>Note: %1.</div>")
                         .arg(several ? QStringLiteral("%1: %2").arg(Html(columns[c].Label), Html(columns[c].Analysis.Hint))
                                      : Html(columns[c].Analysis.Hint));
     return html;

@@ -5,8 +5,8 @@
 #include "support/AppFixture.h"
 #include "support/WindowSteps.h"
 
-#include "app/language/Languages.h"
 #include "app/language/Translators.h"
+#include "model/Languages.h"
 #include "persistence/Settings.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 // The languages the window speaks and how the one in use is chosen: the user's choice in
 // View > "Language" when there is one, else the desktop's, read from the environment as gettext
-// reads it. Plain C++, so the rule is tested without a window.
+// reads it. Below the window, as lesson files carry texts in these languages too.
 
 #include <array>
 #include <string>
@@ -23,6 +23,8 @@ inline constexpr std::array<OfferedLanguage, 5> OfferedLanguages{{
     {"pt_BR", "Português (Brasil)"},
 }};
 inline constexpr const char* SourceLanguage = "en";
+// The languages with a catalogue: all but English.
+inline constexpr std::array<const char*, 4> TranslatedLanguages{"de", "fr", "es", "pt_BR"};
 
 // The locale variables that name the desktop's language; null for an unset one.
 struct LanguageEnvironment {
@@ -31,7 +33,6 @@ struct LanguageEnvironment {
     const char* LcMessages = nullptr; // LC_MESSAGES
     const char* Lang = nullptr;       // LANG
 };
-LanguageEnvironment EnvironmentNow();
 
 // The offered language a locale or language name stands for ("de_AT.UTF-8" -> "de", "pt" ->
 // "pt_BR", "C" -> "en"); empty when none is offered for it.

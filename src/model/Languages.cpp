@@ -1,7 +1,6 @@
-#include "app/language/Languages.h"
+#include "model/Languages.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace virelon {
 
@@ -10,11 +9,6 @@ namespace {
 bool Set(const char* value) { return value != nullptr && *value != '\0'; }
 
 } // namespace
-
-LanguageEnvironment EnvironmentNow()
-{
-    return {std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")};
-}
 
 std::string OfferedLanguageFor(std::string_view name)
 {
