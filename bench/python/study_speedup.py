@@ -45,8 +45,9 @@ def main():
     print(f"load before: {load()}  ({os.cpu_count()} cores)")
     one, table1 = timed(sets, 1)
     two, table2 = timed(sets, 2)
+    names = list(table1.columns) if hasattr(table1, "columns") else table1.dtype.names  # pandas or records
     same = all(np.asarray(table1[k]).tobytes() == np.asarray(table2[k]).tobytes()
-               for k in table1.dtype.names if k != "error") and list(table1["error"]) == list(table2["error"])
+               for k in names if k != "error") and list(table1["error"]) == list(table2["error"])
     print(f"load after:  {load()}")
     print(f"{count} parameter sets: 1 worker {one:.2f} s, 2 workers {two:.2f} s, speed-up {one / two:.2f}")
     print(f"tables identical: {same}")

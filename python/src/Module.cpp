@@ -210,7 +210,11 @@ PYBIND11_MODULE(_core, m)
     });
 
     py::class_<Neuron>(m, "Simulation")
-        .def(py::init<>())
+        // A new neuron computes the defaults once: without the interpreter's lock, too.
+        .def(py::init([] {
+            py::gil_scoped_release release;
+            return std::make_unique<Neuron>();
+        }))
         .def("load_file", [](Neuron& n, const std::string& path) { n.Locked([&](Simulation& s) { s.LoadFile(path); }); })
         .def("load_lesson",
              [](Neuron& n, const std::string& path, std::optional<long long> seed) {

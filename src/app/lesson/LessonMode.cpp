@@ -93,6 +93,8 @@ void TVirelonMainForm::SetLessonCommandsEnabled()
     // Loading would replace the lesson's neuron, saving would write what it hides.
     enable("menuLoadNeuronParameters", !open);
     enable("menuSaveNeuronParameters", !open);
+    // A lesson written from a hidden neuron would hold its values in plain text.
+    enable("menuSaveAsLesson", !open || !lesson_->Rules.HideReceptiveField || lesson_->Revealed);
     if (probeWindow_)
         probeWindow_->FollowLesson();
 }

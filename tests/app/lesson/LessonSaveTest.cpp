@@ -137,12 +137,22 @@ TEST_F(LessonSave, TheFileOpensAgainAsTheLessonSetWithTheWindowsParameters)
     Action(f, "menuOpenLesson")->trigger();
     ASSERT_NE(f.OpenLessonSession(), nullptr);
     EXPECT_EQ(f.OpenLessonSession()->Rules, expected);
+    // A hidden neuron is not written again: the file would hold its values in plain text.
+    EXPECT_FALSE(Action(f, "menuSaveAsLesson")->isEnabled());
+    // A lesson that shows its field is the starting point for the next one.
+    Lesson shown = expected;
+    shown.HideReceptiveField = false;
+    Action(f, "menuCloseLesson")->trigger();
+    WriteLesson(path, shown);
+    dialogs.OpenAnswers.push_back(QString::fromStdString(path));
+    dialogs.TextAnswers.push_back(QStringLiteral("7"));
+    Action(f, "menuOpenLesson")->trigger();
     dialogs.LessonAnswer = [](const Lesson& proposed, const Model&) { return proposed; };
     dialogs.SaveAnswers.push_back(QString::fromStdString(Path("again.vlesson")));
     SaveAsLesson();
     ASSERT_EQ(dialogs.LessonProposals.size(), 2u);
-    EXPECT_EQ(dialogs.LessonProposals[1], expected);
-    EXPECT_EQ(ReadLesson(Path("again.vlesson")), expected);
+    EXPECT_EQ(dialogs.LessonProposals[1], shown);
+    EXPECT_EQ(ReadLesson(Path("again.vlesson")), shown);
 }
 
 TEST_F(LessonSave, CancellingEitherDialogWritesNothing)

@@ -232,7 +232,11 @@ TEST_F(LessonSecret, NoDoorShowsAHiddenValueBeforeTheRevealAndEachShowsThemAfter
         EXPECT_EQ(f.Shown().KeptLabels(RunKind::Psth),
                   (std::vector<std::string>{"disc r 5 at (0, 30)", "disc r 5 at (40, 30)"}));
 
+        // Neither file command that would write the neuron is offered.
+        EXPECT_FALSE(Action(f, "menuSaveNeuronParameters")->isEnabled());
+        EXPECT_FALSE(Action(f, "menuSaveAsLesson")->isEnabled());
         Action(f, "menuRevealField")->trigger();
+        EXPECT_TRUE(Action(f, "menuSaveAsLesson")->isEnabled());
         const std::map<std::string, QString> after = Doors(f);
         EXPECT_TRUE(panel().contains(QStringLiteral("last arrival at"))) << "the reveal shows the times again";
         for (const char* door : {"report", "PSTH CSV", "experiment CSV", "window", "descriptions and figures"})
