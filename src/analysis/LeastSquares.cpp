@@ -31,14 +31,44 @@ struct Problem {
     FreeParameters free;
     std::vector<int> index; // the model parameter of each moving one
 
+    // Whether ws moves as log(ws - wc) rather than on its own.
+    bool SurroundBeyondCentre() const { return free.Inside && free.Moves[1] && free.Moves[3] && !free.TiedWidths; }
+
     std::array<double, 4> Full(const gsl_vector* x) const
     {
         std::array<double, 4> p = held;
-        for (std::size_t k = 0; k < index.size(); ++k)
-            p[static_cast<std::size_t>(index[k])] = gsl_vector_get(x, k);
+        for (std::size_t k = 0; k < index.size(); ++k) {
+            const double v = gsl_vector_get(x, k);
+            p[static_cast<std::size_t>(index[k])] = free.Inside ? std::exp(v) : v;
+        }
+        if (SurroundBeyondCentre())
+            p[3] += p[1];
         if (free.TiedWidths)
             p[3] = p[1];
         return p;
+    }
+
+    // The start in the coordinates the minimiser moves.
+    double Coordinate(const std::array<double, 4>& start, int q) const
+    {
+        if (!free.Inside)
+            return start[static_cast<std::size_t>(q)];
+        const double v = q == 3 && SurroundBeyondCentre() ? start[3] - start[1] : start[static_cast<std::size_t>(q)];
+        return std::log(std::max(v, 1e-300));
+    }
+
+    // d rise / d coordinate k from the derivatives by the model's parameters.
+    double Derivative(const std::array<double, 4>& p, const std::array<double, 4>& g, std::size_t k) const
+    {
+        const auto q = static_cast<std::size_t>(index[k]);
+        double d = g[q];
+        if (q == 1 && (free.TiedWidths || SurroundBeyondCentre()))
+            d += g[3]; // ws follows wc
+        if (!free.Inside)
+            return d;
+        if (q == 3 && SurroundBeyondCentre())
+            return (p[3] - p[1]) * g[3];
+        return p[q] * d;
     }
 };
 
@@ -58,10 +88,8 @@ int Jacobian(const gsl_vector* x, void* data, gsl_matrix* j)
     std::array<double, 4> g{};
     for (std::size_t i = 0; i < d.radius.size(); ++i) {
         ModelRise(d.model, p, d.radius[i], &g);
-        for (std::size_t k = 0; k < d.index.size(); ++k) {
-            const auto q = static_cast<std::size_t>(d.index[k]);
-            gsl_matrix_set(j, i, k, g[q] + (d.free.TiedWidths && q == 1 ? g[3] : 0.0));
-        }
+        for (std::size_t k = 0; k < d.index.size(); ++k)
+            gsl_matrix_set(j, i, k, d.Derivative(p, g, k));
     }
     return GSL_SUCCESS;
 }
@@ -114,7 +142,7 @@ Polished Polish(SummationModel model, std::span<const double> radius, std::span<
     if (!work || !x || !covar)
         return result;
     for (std::size_t k = 0; k < p; ++k)
-        gsl_vector_set(x.get(), k, start[static_cast<std::size_t>(problem.index[k])]);
+        gsl_vector_set(x.get(), k, problem.Coordinate(start, problem.index[k]));
     if (gsl_multifit_nlinear_init(x.get(), &fdf, work.get()) != GSL_SUCCESS)
         return result;
     int info = 0;
@@ -132,7 +160,8 @@ Polished Polish(SummationModel model, std::span<const double> radius, std::span<
         result.Finite = result.Finite && std::isfinite(v);
     if (!result.Finite)
         return result;
-    if (gsl_multifit_nlinear_covar(gsl_multifit_nlinear_jac(work.get()), 1e-10, covar.get()) == GSL_SUCCESS) {
+    if (!free.Inside
+        && gsl_multifit_nlinear_covar(gsl_multifit_nlinear_jac(work.get()), 1e-10, covar.get()) == GSL_SUCCESS) {
         const double variance = residual / static_cast<double>(n - p);
         for (std::size_t k = 0; k < p; ++k) {
             const double c = gsl_matrix_get(covar.get(), k, k);

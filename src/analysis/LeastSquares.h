@@ -13,6 +13,9 @@ namespace virelon::sim {
 struct FreeParameters {
     std::array<bool, 4> Moves{true, true, true, true};
     bool TiedWidths = false;
+    // Keeps the moving parameters strictly inside the constraints: each moves as its logarithm,
+    // and ws as the logarithm of ws - wc; a bound is then only approached, never crossed.
+    bool Inside = false;
     int Count() const;
 };
 

@@ -105,20 +105,42 @@ bool Feasible(SummationModel model, const Point& p, bool interior)
     return signs && (interior ? p[3] > p[1] && p[0] > 0 && p[2] > 0 : p[3] >= p[1]);
 }
 
+// The point as the model reads it: widths are positive whatever their sign in the minimiser, and a
+// held width follows the moving one.
+Point Normalised(Point p, const FreeParameters& free)
+{
+    p[1] = std::fabs(p[1]);
+    p[3] = std::fabs(p[3]);
+    if (!free.Moves[2] && !free.Moves[3])
+        p[3] = p[1];
+    if (!free.Moves[0] && !free.Moves[1])
+        p[1] = p[3];
+    return p;
+}
+
 std::optional<Found> PolishBest(SummationModel model, const Data& d, const std::vector<Candidate>& starts,
                                 const FreeParameters& free, bool interior, std::string reason)
 {
     std::optional<Found> best;
     for (const Candidate& c : starts) {
         Polished p = Polish(model, d.radius, d.rise, c.at, free);
+        if (p.Finite && !Feasible(model, Normalised(p.At, free), interior)) {
+            // The minimiser crossed a bound: the best point of this region lies inside it, or on
+            // the bound, which the search inside approaches from within; the polish from there in
+            // the model's own coordinates gives the standard errors.
+            FreeParameters inside = free;
+            inside.Inside = true;
+            p = Polish(model, d.radius, d.rise, c.at, inside);
+            if (p.Finite) {
+                const Polished plain = Polish(model, d.radius, d.rise, p.At, free);
+                if (plain.Finite && Feasible(model, Normalised(plain.At, free), interior)
+                    && !(plain.Residual > p.Residual))
+                    p = plain;
+            }
+        }
         if (!p.Finite)
             continue;
-        p.At[1] = std::fabs(p.At[1]);
-        p.At[3] = std::fabs(p.At[3]);
-        if (!free.Moves[2] && !free.Moves[3])
-            p.At[3] = p.At[1]; // no surround: its width is anything, say the centre's
-        if (!free.Moves[0] && !free.Moves[1])
-            p.At[1] = p.At[3];
+        p.At = Normalised(p.At, free); // no surround: its width is anything, say the centre's
         if (!Feasible(model, p.At, interior))
             continue;
         if (!best || p.Residual < best->p.Residual)
@@ -392,6 +414,17 @@ ModelFit FitModel(SummationModel model, const std::vector<double>& radius, const
     fit.StandardErrors = {0, e[0], e[1], e[2], e[3]};
     fit.Outcome = best->reason.empty() ? FitOutcome::Converged : FitOutcome::Boundary;
     fit.Reason = best->reason;
+    // A centre gain the search inside drove to nothing: the best description is no response.
+    double largestRise = 0;
+    for (double z : d.rise)
+        largestRise = std::max(largestRise, std::fabs(z));
+    if (!(p[0] > 1e-12 * largestRise)) {
+        fit.Outcome = FitOutcome::Boundary;
+        fit.Reason = "within the constraints the best description is no response at all (Kc = 0)";
+        fit.Parameters = {r0, 0, NaN, NaN, NaN};
+        fit.StandardErrors = {0, NaN, NaN, NaN, NaN};
+        return fit;
+    }
     const FreeParameters& free = best->free;
     if (!free.Moves[2]) { // no surround: its width is not determined
         fit.Parameters.Ws = NaN;

@@ -183,6 +183,21 @@ TEST(SummationFit, LimitsWithoutAFiniteBestPointAreNoFit)
     }
 }
 
+// A division cannot take a response below R0: for a curve that rises a little and falls far below
+// it, the best the ratio model does within its constraints is no response at all, and it says so
+// (a small field's curve, Speed 5 and Period 5, as the program computes it).
+TEST(SummationFit, ADivisionThatCannotFollowTheFallGivesNoResponse)
+{
+    const std::vector<double> response{30.07, 30.35, 30.85, 31.71, 32.48, 33.02, 32.77, 31.55, 28.59, 23.52,
+                                       15.82, 7.21,  -2.45, -16.64, -29.86, -43.44, -54.28, -63.63, -70.03, -72.73};
+    const ModelFit fit = FitModel(Rog, Radii(19), response, Spontaneous);
+    EXPECT_EQ(fit.Outcome, FitOutcome::Boundary);
+    EXPECT_EQ(fit.Reason, "within the constraints the best description is no response at all (Kc = 0)");
+    EXPECT_EQ(fit.Parameters.Kc, 0);
+    EXPECT_TRUE(std::isnan(fit.Parameters.Wc));
+    EXPECT_FALSE(fit.Drawn());
+}
+
 TEST(SummationFit, RefusesWhatItCannotFit)
 {
     EXPECT_EQ(FitDog({0, 1, 2, 3}, {30, 50, 60, 55}, Spontaneous).Reason, "fewer than 5 radii to fit");
