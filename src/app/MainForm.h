@@ -92,6 +92,7 @@ public:
     const LessonSession* OpenLessonSession() const { return lesson_.get(); }
     // ProbeHost: the profile, map and frequency window.
     const Model& ProbeModel() const override { return m; }
+    Model& ProbeSettings() override { return m; }
     Dialogs& ProbeDialogs() override { return *dialogs_; }
     const LessonSession* ProbeLesson() const override { return lesson_.get(); }
     ProbeExperimentsWindow& ProbeWindow() { return *probeWindow_; }

@@ -125,6 +125,13 @@ struct Model {
     // View > "Language": the code of the language chosen there ("de"), empty to follow the
     // desktop's. Kept in the same section once chosen; the window takes it at its next start.
     std::string Language;
+    // The profile, map and frequency window's controls, in the settings section ProbeExperiments
+    // of their own: the experiment (0 profile, 1 map, 2 frequency), the disc's radius, the step,
+    // the profile's angle, the from and to ends (ProbeAutoEnd: automatic) and the bar widths.
+    std::int32_t ProbeKind = 0;
+    double ProbeSize = 3, ProbeStep = 2, ProbeAngle = 0;
+    double ProbeFrom = -10000, ProbeTo = -10000;
+    std::int32_t ProbeWidths = 32;
     // What the texts leave out while a lesson hides the neuron; nothing outside a lesson.
     HiddenValues Hidden;
 

@@ -83,6 +83,17 @@ constexpr Setting ColourBlindSafeSetting = Integer("View", "ColourBlindSafe", &M
 // The window's presentation size, in the same section; a size not offered reads as the designed one.
 constexpr Setting PresentationSizeSetting =
     Integer("View", "PresentationSize", &Model::PresentationSize, DefaultPresentationSize);
+// The profile, map and frequency window's controls, in a section of their own after everything
+// else, written only once they differ from their defaults.
+constexpr std::array<Setting, 7> ProbeSettings{{
+    Integer("ProbeExperiments", "Experiment", &Model::ProbeKind, 0),
+    Real("ProbeExperiments", "DiscRadius", &Model::ProbeSize, 3),
+    Real("ProbeExperiments", "Step", &Model::ProbeStep, 2),
+    Real("ProbeExperiments", "Angle", &Model::ProbeAngle, 0),
+    Real("ProbeExperiments", "From", &Model::ProbeFrom, -10000),
+    Real("ProbeExperiments", "To", &Model::ProbeTo, -10000),
+    Integer("ProbeExperiments", "BarWidths", &Model::ProbeWidths, 32),
+}};
 // View > "Language", a text in the same section: absent until a language is chosen there.
 constexpr const char* LanguageSection = "View";
 constexpr const char* LanguageKey = "Language";
@@ -138,6 +149,8 @@ SettingsRead ReadSettings(Model& m, const std::string& path)
     // size it stands for.
     Read(m, ini, PresentationSizeSetting);
     m.Language = ini.ReadString(LanguageSection, LanguageKey, "");
+    for (const Setting& s : ProbeSettings)
+        Read(m, ini, s);
     return result;
 }
 
@@ -164,6 +177,8 @@ void WriteSettings(const Model& m, const std::string& path)
     WriteIfChanged(m, ini, PresentationSizeSetting);
     if (m.Language != ini.ReadString(LanguageSection, LanguageKey, ""))
         ini.WriteString(LanguageSection, LanguageKey, m.Language);
+    for (const Setting& s : ProbeSettings)
+        WriteIfChanged(m, ini, s);
     if (ini.Modified())
         ini.Save();
 }

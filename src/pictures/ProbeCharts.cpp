@@ -34,7 +34,14 @@ std::vector<double> Ticks(double lo, double hi)
     return ticks;
 }
 
+
 constexpr QRgb Excited = qRgb(179, 88, 6);
+// The kept runs: the Okabe-Ito colours, apart under every common colour-vision deficiency, each
+// with a dash of its own for grey print.
+constexpr QRgb KeptColours[8] = {qRgb(0, 114, 178),   qRgb(213, 94, 0),  qRgb(0, 158, 115),  qRgb(204, 121, 167),
+                                 qRgb(230, 159, 0),   qRgb(86, 180, 233), qRgb(100, 100, 100), qRgb(160, 130, 0)};
+constexpr Qt::PenStyle KeptDashes[4] = {Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+QPen KeptPen(std::size_t i) { return QPen(QColor(KeptColours[i % 8]), 1.5, KeptDashes[i % 4]); }
 constexpr QRgb Suppressed = qRgb(33, 102, 172);
 
 } // namespace
@@ -55,22 +62,35 @@ QImage DrawProbeCurve(const ProbeCurve& c, int width, int height)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double top = c.LogX ? 60 : 30;
-    const QRectF plot(62, top, width - 62 - 16, height - top - 78);
+    const QRectF plot(62, top, width - 62 - 16, height - top - 92);
     p.setPen(Qt::black);
     p.drawText(QRectF(0, 4, width, 18), Qt::AlignHCenter, c.Title);
 
+    // The points that can be drawn, on the drawn x scale.
+    const auto drawable = [&](const std::vector<double>& x, const std::vector<double>& y, std::vector<double>& xs,
+                              std::vector<double>& ys) {
+        for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i)
+            if (std::isfinite(x[i]) && std::isfinite(y[i]) && (!c.LogX || x[i] > 0)) {
+                xs.push_back(c.LogX ? std::log2(x[i]) : x[i]);
+                ys.push_back(y[i]);
+            }
+    };
     std::vector<double> xs, ys;
-    for (std::size_t i = 0; i < std::min(c.X.size(), c.Y.size()); ++i)
-        if (std::isfinite(c.X[i]) && std::isfinite(c.Y[i]) && (!c.LogX || c.X[i] > 0)) {
-            xs.push_back(c.LogX ? std::log2(c.X[i]) : c.X[i]);
-            ys.push_back(c.Y[i]);
-        }
-    double x0 = xs.empty() ? 0 : *std::min_element(xs.begin(), xs.end());
-    double x1 = xs.empty() ? 1 : *std::max_element(xs.begin(), xs.end());
+    drawable(c.X, c.Y, xs, ys);
+    std::vector<std::pair<std::vector<double>, std::vector<double>>> kept(c.Kept.size());
+    for (std::size_t k = 0; k < c.Kept.size(); ++k)
+        drawable(c.Kept[k].X, c.Kept[k].Y, kept[k].first, kept[k].second);
+    std::vector<double> allX = xs, allY = ys;
+    for (const auto& [kx, ky] : kept) {
+        allX.insert(allX.end(), kx.begin(), kx.end());
+        allY.insert(allY.end(), ky.begin(), ky.end());
+    }
+    double x0 = allX.empty() ? 0 : *std::min_element(allX.begin(), allX.end());
+    double x1 = allX.empty() ? 1 : *std::max_element(allX.begin(), allX.end());
     if (!(x1 > x0))
         x0 -= 1, x1 += 1;
     double y0 = c.Spontaneous, y1 = c.Spontaneous;
-    for (const double y : ys)
+    for (const double y : allY)
         y0 = std::min(y0, y), y1 = std::max(y1, y);
     const double pad = (y1 - y0) > 0 ? (y1 - y0) * 0.05 : 1;
     y0 -= pad, y1 += pad;
@@ -112,11 +132,18 @@ QImage DrawProbeCurve(const ProbeCurve& c, int width, int height)
     QPen dashed(QColor(110, 110, 110), 1, Qt::DashLine);
     p.setPen(dashed);
     p.drawLine(QPointF(plot.left(), py(c.Spontaneous)), QPointF(plot.right(), py(c.Spontaneous)));
-    QPainterPath path;
-    for (std::size_t i = 0; i < xs.size(); ++i)
-        i == 0 ? path.moveTo(px(xs[i]), py(ys[i])) : path.lineTo(px(xs[i]), py(ys[i]));
+    const auto pathOf = [&](const std::vector<double>& x, const std::vector<double>& y) {
+        QPainterPath path;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            i == 0 ? path.moveTo(px(x[i]), py(y[i])) : path.lineTo(px(x[i]), py(y[i]));
+        return path;
+    };
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        p.setPen(KeptPen(k));
+        p.drawPath(pathOf(kept[k].first, kept[k].second));
+    }
     p.setPen(QPen(Qt::black, 1.5));
-    p.drawPath(path);
+    p.drawPath(pathOf(xs, ys));
     p.setPen(QPen(QColor(Excited), 2));
     for (const double x : c.Crossings) {
         const double at = px(c.LogX ? std::log2(x) : x);
@@ -124,10 +151,14 @@ QImage DrawProbeCurve(const ProbeCurve& c, int width, int height)
     }
     p.setClipping(false);
 
-    // Legend under the axis title.
-    const double ly = height - 22;
+    // Legend under the axis title, going on in a second row.
+    double ly = height - 38;
     double lx = plot.left();
     const auto entry = [&](const QPen& pen, const QString& text, bool tick) {
+        if (lx + 24 + fm.horizontalAdvance(text) > width - 4 && lx > plot.left()) {
+            lx = plot.left();
+            ly += 16;
+        }
         p.setPen(pen);
         if (tick)
             p.drawLine(QPointF(lx + 9, ly - 6), QPointF(lx + 9, ly + 6));
@@ -141,6 +172,8 @@ QImage DrawProbeCurve(const ProbeCurve& c, int width, int height)
     entry(dashed, QCoreApplication::translate("ProbeCharts", "spontaneous activity"), false);
     if (!c.Crossings.empty())
         entry(QPen(QColor(Excited), 2), QCoreApplication::translate("ProbeCharts", "crossings"), true);
+    for (std::size_t k = 0; k < c.Kept.size(); ++k)
+        entry(KeptPen(k), c.Kept[k].Label, false);
     return image;
 }
 

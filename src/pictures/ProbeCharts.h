@@ -12,8 +12,15 @@
 
 namespace virelon::pictures {
 
+// A kept run drawn under the current one, with the label its legend entry gives.
+struct ProbeOverlay {
+    std::vector<double> X, Y;
+    QString Label;
+};
+
 struct ProbeCurve {
     std::vector<double> X, Y;       // ascending X
+    std::vector<ProbeOverlay> Kept; // at most 8, each in its own colour and dash
     double Spontaneous = 0;
     std::vector<double> Crossings;  // marked on the spontaneous line
     bool LogX = false;              // bar widths: logarithmic, with cycles per 100 pixels on top

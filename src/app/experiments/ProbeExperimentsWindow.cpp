@@ -3,6 +3,7 @@
 #include "app/Dialogs.h"
 #include "app/lesson/LessonSession.h"
 #include "controls/ImageView.h"
+#include "export/PictureExport.h"
 #include "experiments/Measures.h"
 #include "experiments/ProbeResponses.h"
 #include "model/Errors.h"
@@ -60,8 +61,41 @@ ProbeExperimentsWindow::ProbeExperimentsWindow(QWidget& owner, ProbeHost& host) 
 
 ProbeExperimentsWindow::~ProbeExperimentsWindow() = default;
 
+void ProbeExperimentsWindow::LoadControls()
+{
+    const Model& m = host_.ProbeSettings();
+    const auto set = [](QDoubleSpinBox* box, double v, double fallback) {
+        box->setValue(std::isfinite(v) ? v : fallback); // QDoubleSpinBox clamps into its range
+    };
+    kind_->setCurrentIndex(m.ProbeKind >= 0 && m.ProbeKind <= 2 ? m.ProbeKind : 0);
+    set(size_, m.ProbeSize, 3);
+    set(step_, m.ProbeStep, 2);
+    set(angle_, m.ProbeAngle, 0);
+    set(from_, m.ProbeFrom, AutoEnd);
+    set(to_, m.ProbeTo, AutoEnd);
+    steps_box_->setValue(m.ProbeWidths);
+    loaded_ = true;
+    StoreControls(); // what the controls took, so that a value clamped here is what is kept
+}
+
+void ProbeExperimentsWindow::StoreControls()
+{
+    if (!loaded_)
+        return;
+    Model& m = host_.ProbeSettings();
+    m.ProbeKind = kind_->currentIndex();
+    m.ProbeSize = size_->value();
+    m.ProbeStep = step_->value();
+    m.ProbeAngle = angle_->value();
+    m.ProbeFrom = from_->value();
+    m.ProbeTo = to_->value();
+    m.ProbeWidths = steps_box_->value();
+}
+
 void ProbeExperimentsWindow::ShowWindow()
 {
+    if (!loaded_)
+        LoadControls();
     FollowLesson();
     page_->show();
     page_->raise();
@@ -80,7 +114,10 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
     kind_->addItems({QCoreApplication::translate("ProbeExperimentsWindow", "Profile"), QCoreApplication::translate("ProbeExperimentsWindow", "2-D map"), QCoreApplication::translate("ProbeExperimentsWindow", "Spatial frequency")});
     kind_->setGeometry(8, 8, 150, 26);
     kind_->setAccessibleName(QCoreApplication::translate("ProbeExperimentsWindow", "Experiment"));
-    connect(kind_, &QComboBox::currentIndexChanged, this, [this] { KindChanged(); });
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this] {
+        KindChanged();
+        StoreControls();
+    });
 
     run_ = new QPushButton(QCoreApplication::translate("ProbeExperimentsWindow", "Run"), page_);
     run_->setObjectName(QStringLiteral("RunProbeButton"));
@@ -109,6 +146,7 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
         box->setValue(value);
         box->setAccessibleName(label);
         caption->setBuddy(box);
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] { StoreControls(); });
         return box;
     };
     const exp::Settings profile = exp::DefaultSettings(exp::Kind::Profile);
@@ -128,6 +166,7 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
     steps_box_->setRange(1, 1024);
     steps_box_->setValue(frequency.Steps);
     steps_box_->setAccessibleName(QCoreApplication::translate("ProbeExperimentsWindow", "Number of bar widths"));
+    connect(steps_box_, &QSpinBox::valueChanged, this, [this] { StoreControls(); });
     stepsCaption->setBuddy(steps_box_);
 
     picture_ = new ImageView(page_);
@@ -140,7 +179,7 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
 
     measures_ = new QLabel(page_);
     measures_->setObjectName(QStringLiteral("ProbeMeasuresLabel"));
-    measures_->setGeometry(8, 440, 490, 100);
+    measures_->setGeometry(8, 438, 490, 74);
     measures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     measures_->setWordWrap(true);
     measures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -152,8 +191,23 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
         return b;
     };
     saveCsv_ = button("SaveProbeCsvButton", QCoreApplication::translate("ProbeExperimentsWindow", "Save CSV..."), 8, 120);
-    saveMatrix_ = button("SaveProbeMatrixButton", QCoreApplication::translate("ProbeExperimentsWindow", "Save matrix CSV..."), 134, 150);
-    copy_ = button("CopyProbeButton", QCoreApplication::translate("ProbeExperimentsWindow", "Copy data"), 290, 100);
+    saveMatrix_ = button("SaveProbeMatrixButton", QCoreApplication::translate("ProbeExperimentsWindow", "Save matrix CSV..."), 132, 140);
+    copy_ = button("CopyProbeButton", QCoreApplication::translate("ProbeExperimentsWindow", "Copy data"), 276, 100);
+    savePicture_ = button("SaveProbePictureButton", QCoreApplication::translate("ProbeExperimentsWindow", "Save picture..."), 380, 118);
+    keep_ = button("KeepProbeButton", QCoreApplication::translate("ProbeExperimentsWindow", "Keep curve"), 8, 120);
+    clearKept_ = button("ClearKeptProbeButton", QCoreApplication::translate("ProbeExperimentsWindow", "Clear kept"), 132, 140);
+    copyPicture_ = button("CopyProbePictureButton", QCoreApplication::translate("ProbeExperimentsWindow", "Copy picture"), 380, 118);
+    for (QPushButton* b : {keep_, clearKept_, copyPicture_})
+        b->move(b->x(), 516);
+    connect(keep_, &QPushButton::clicked, this, [this] { KeepClick(); });
+    connect(clearKept_, &QPushButton::clicked, this, [this] {
+        kept_.clear();
+        if (!means_.empty())
+            DrawResult();
+        FollowLesson();
+    });
+    connect(savePicture_, &QPushButton::clicked, this, [this] { SavePictureClick(); });
+    connect(copyPicture_, &QPushButton::clicked, this, [this] { CopyPictureToClipboard(picture_->Picture()); });
     connect(saveCsv_, &QPushButton::clicked, this, [this] { SaveCsvClick(false); });
     connect(saveMatrix_, &QPushButton::clicked, this, [this] { SaveCsvClick(true); });
     connect(copy_, &QPushButton::clicked, this, [this] { CopyClick(); });
@@ -201,6 +255,10 @@ void ProbeExperimentsWindow::FollowLesson()
         saveCsv_->setEnabled(!means_.empty());
         copy_->setEnabled(!means_.empty());
         saveMatrix_->setEnabled(!means_.empty() && lastKind_ == exp::Kind::Map);
+        savePicture_->setEnabled(!means_.empty());
+        copyPicture_->setEnabled(!means_.empty());
+        keep_->setEnabled(!means_.empty() && lastKind_ != exp::Kind::Map && kept_.size() < MaxKept);
+        clearKept_->setEnabled(!kept_.empty());
     }
 }
 
@@ -236,7 +294,9 @@ void ProbeExperimentsWindow::SetRunning(bool running)
         for (QWidget* w : {static_cast<QWidget*>(size_), static_cast<QWidget*>(step_), static_cast<QWidget*>(angle_),
                            static_cast<QWidget*>(from_), static_cast<QWidget*>(to_),
                            static_cast<QWidget*>(steps_box_), static_cast<QWidget*>(saveCsv_),
-                           static_cast<QWidget*>(saveMatrix_), static_cast<QWidget*>(copy_)})
+                           static_cast<QWidget*>(saveMatrix_), static_cast<QWidget*>(copy_),
+                           static_cast<QWidget*>(keep_), static_cast<QWidget*>(clearKept_),
+                           static_cast<QWidget*>(savePicture_), static_cast<QWidget*>(copyPicture_)})
             w->setEnabled(false);
     } else {
         KindChanged();
@@ -265,6 +325,11 @@ void ProbeExperimentsWindow::RunClick()
         return;
     }
     lastKind_ = kind;
+    ++runs_;
+    const exp::Settings set = SelectedSettings();
+    runLabel_ = kind == exp::Kind::Frequency
+                    ? QCoreApplication::translate("ProbeExperimentsWindow", "run %1: widths %2 to %3").arg(runs_).arg(Num(steps_.front().X), Num(steps_.back().X))
+                    : QCoreApplication::translate("ProbeExperimentsWindow", "run %1: radius %2, step %3, %4°").arg(runs_).arg(Num(set.Size), Num(set.Step), Num(set.Angle));
     means_.clear();
     means_.reserve(steps_.size());
     spontaneous_ = model_->SpontaneousActivity;
@@ -340,6 +405,9 @@ void ProbeExperimentsWindow::DrawResult()
         curve.Y = means_;
         curve.Spontaneous = spontaneous_;
         curve.YTitle = units;
+        for (const Kept& k : kept_)
+            if (k.Kind == lastKind_)
+                curve.Kept.push_back({k.X, k.Y, k.Label});
         if (lastKind_ == exp::Kind::Profile) {
             const exp::ProfileMeasures m = exp::MeasureProfile(xs, means_, spontaneous_);
             curve.Crossings = m.Crossings;
@@ -386,6 +454,39 @@ void ProbeExperimentsWindow::SaveCsvClick(bool matrix)
     const std::string text = matrix ? exp::MatrixCsvText(steps_, means_) : exp::CsvText(lastKind_, steps_, means_);
     try {
         WriteDataFile(fileName_.toStdString(), text);
+    } catch (const VirelonError& e) {
+        host_.ProbeDialogs().ShowMessage(QString::fromStdString(e.what()));
+    }
+}
+
+void ProbeExperimentsWindow::KeepClick()
+{
+    if (means_.empty() || lastKind_ == exp::Kind::Map || kept_.size() >= MaxKept)
+        return;
+    Kept k{lastKind_, {}, means_, runLabel_};
+    for (std::size_t i = 0; i < means_.size(); ++i)
+        k.X.push_back(steps_[i].X);
+    kept_.push_back(std::move(k));
+    FollowLesson();
+}
+
+void ProbeExperimentsWindow::SavePictureClick()
+{
+    if (means_.empty())
+        return;
+    FileDialogState state;
+    state.Filter = QString::fromUtf8(PictureSaveFilter);
+    state.FileName = pictureName_;
+    state.FilterIndex = pictureFilter_;
+    const auto finalName = [](const FileDialogState& s) {
+        return QString::fromStdString(PictureFileName(s.FileName.toStdString(), s.FilterIndex));
+    };
+    if (!host_.ProbeDialogs().ExecuteSaveAsking(state, finalName))
+        return;
+    pictureName_ = state.FileName;
+    pictureFilter_ = state.FilterIndex;
+    try {
+        SavePicture(picture_->Picture(), state.FileName.toStdString(), state.FilterIndex);
     } catch (const VirelonError& e) {
         host_.ProbeDialogs().ShowMessage(QString::fromStdString(e.what()));
     }

@@ -36,6 +36,8 @@ class ProbeHost {
 public:
     virtual ~ProbeHost() = default;
     virtual const Model& ProbeModel() const = 0;
+    // Where the window keeps its controls' values for the settings file (the Probe... values).
+    virtual Model& ProbeSettings() = 0;
     virtual Dialogs& ProbeDialogs() = 0;
     // The open lesson, null without one.
     virtual const LessonSession* ProbeLesson() const = 0;
@@ -63,6 +65,8 @@ public:
     exp::Kind LastKind() const { return lastKind_; }
     const std::vector<exp::Step>& Steps() const { return steps_; }
     const std::vector<double>& Means() const { return means_; }
+    std::size_t KeptCount() const { return kept_.size(); }
+    static constexpr std::size_t MaxKept = 8;
 
 private:
     void Build(QWidget& owner);
@@ -72,9 +76,15 @@ private:
     void Finish();
     void SaveCsvClick(bool matrix);
     void CopyClick();
+    void KeepClick();
+    void SavePictureClick();
     exp::Kind SelectedKind() const;
     exp::Settings SelectedSettings() const;
     void SetRunning(bool running);
+    // The controls from the settings' values (clamped into their ranges, a value that is not a
+    // number as the default), and back on every change once they have been read.
+    void LoadControls();
+    void StoreControls();
     void DrawResult();
 
     ProbeHost& host_;
@@ -94,6 +104,10 @@ private:
     QPushButton* saveCsv_ = nullptr;
     QPushButton* saveMatrix_ = nullptr;
     QPushButton* copy_ = nullptr;
+    QPushButton* keep_ = nullptr;
+    QPushButton* clearKept_ = nullptr;
+    QPushButton* savePicture_ = nullptr;
+    QPushButton* copyPicture_ = nullptr;
     QTimer* timer_ = nullptr;
 
     std::unique_ptr<Model> model_; // the copy a run works on
@@ -106,6 +120,18 @@ private:
     double fieldRadius_ = 0;
     bool fieldShown_ = true; // whether the run's pictures may show the field's outline
     QString fileName_;
+    QString pictureName_;
+    int pictureFilter_ = 1;
+    // Kept curves of the profile and the tuning, drawn under a run of their kind with their labels.
+    struct Kept {
+        exp::Kind Kind;
+        std::vector<double> X, Y;
+        QString Label;
+    };
+    std::vector<Kept> kept_;
+    int runs_ = 0;        // runs so far, numbering the labels
+    QString runLabel_;    // the last run's
+    bool loaded_ = false;
 };
 
 } // namespace virelon

@@ -199,5 +199,75 @@ TEST_F(ProbeWindow, ALessonOffersTheMapOnlyWhenItAllowsOrAfterTheReveal)
     }
 }
 
+TEST_F(ProbeWindow, KeptCurvesAreDrawnUnderRunsOfTheirKindAndThePictureIsSaved)
+{
+    TVirelonMainForm& f = Started();
+    Open();
+    Part<QDoubleSpinBox>("ProbeStepEdit")->setValue(10);
+    RunAndWait();
+    const QImage alone = Part<ImageView>("ProbePicture")->Picture();
+    Part<QPushButton>("KeepProbeButton")->click();
+    EXPECT_EQ(f.ProbeWindow().KeptCount(), 1u);
+    Part<QDoubleSpinBox>("ProbeSizeEdit")->setValue(12);
+    RunAndWait();
+    Part<QDoubleSpinBox>("ProbeSizeEdit")->setValue(3);
+    RunAndWait();
+    // The same run as the first, now with the kept curve under it and its legend entry.
+    EXPECT_NE(Part<ImageView>("ProbePicture")->Picture(), alone);
+    Part<QPushButton>("ClearKeptProbeButton")->click();
+    EXPECT_EQ(f.ProbeWindow().KeptCount(), 0u);
+    EXPECT_EQ(Part<ImageView>("ProbePicture")->Picture(), alone);
+    // A map is not kept: maps do not overlay.
+    Part<QComboBox>("ProbeKindCombo")->setCurrentIndex(1);
+    Part<QDoubleSpinBox>("ProbeStepEdit")->setValue(40);
+    RunAndWait();
+    EXPECT_FALSE(Part<QPushButton>("KeepProbeButton")->isEnabled());
+    dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("map.png")));
+    Part<QPushButton>("SaveProbePictureButton")->click();
+    const QImage saved(QString::fromStdString(folder.File("map.png")));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), Part<ImageView>("ProbePicture")->Picture());
+}
+
+TEST_F(ProbeWindow, TheControlsLastInASectionOfTheirOwnWrittenOnlyOnceChanged)
+{
+    // Opened and closed unchanged: the settings file is what the window leaves without it.
+    {
+        TVirelonMainForm& f = Started();
+        f.close();
+    }
+    const std::string plain = ReadFile(SettingsPath());
+    form.reset();
+    {
+        TVirelonMainForm& f = Started();
+        Open();
+        f.close();
+    }
+    EXPECT_EQ(ReadFile(SettingsPath()), plain);
+    form.reset();
+    {
+        TVirelonMainForm& f = Started();
+        Open();
+        Part<QComboBox>("ProbeKindCombo")->setCurrentIndex(2);
+        Part<QDoubleSpinBox>("ProbeAngleEdit")->setValue(45);
+        Part<QSpinBox>("ProbeStepsEdit")->setValue(9);
+        f.close();
+    }
+    const std::string written = ReadFile(SettingsPath());
+    EXPECT_EQ(written.substr(0, plain.size()), plain);
+    EXPECT_EQ(written.substr(plain.size()), "\n[ProbeExperiments]\nExperiment=2\nAngle=45\nBarWidths=9\n");
+    form.reset();
+    // Read back, a hand-edited value beyond its control's range clamped into it.
+    {
+        std::string edited = written;
+        edited.replace(edited.find("Angle=45"), 8, "Angle=1E308");
+        WriteFile(SettingsPath(), edited);
+    }
+    Started();
+    Open();
+    EXPECT_EQ(Part<QComboBox>("ProbeKindCombo")->currentIndex(), 2);
+    EXPECT_EQ(Part<QSpinBox>("ProbeStepsEdit")->value(), 9);
+    EXPECT_EQ(Part<QDoubleSpinBox>("ProbeAngleEdit")->value(), 360);
+}
+
 } // namespace
 } // namespace virelon::test
