@@ -10,10 +10,12 @@
 #include "simulation/Chain.h"
 #include "support/BatchProcess.h"
 #include "support/FileTestSupport.h"
+#include "support/ParameterFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -173,6 +175,59 @@ TEST(ExperimentCommands, RefusesValuesTheControlsDoNotTake)
                                                {"profile", "--from", "5", "--to", "4", Defaults},
                                                {"map", "--step", "0.1", Defaults}})
         EXPECT_THROW(batch::RunCommand(batch::ParseArguments(arguments), Defaults), VirelonError) << arguments[1];
+}
+
+TEST(ExperimentCommands, ALessonsHiddenNeuronGivesOurOwnComputationOfThatNeuron)
+{
+    // Each student draws DistanceToSoma and Speed; seed 42 draws 14 and 12 (the answer key's row
+    // reviewed in LessonCommandsTest), which the lesson hides.
+    TempFolder folder;
+    const std::string lesson = folder.File("lab.vlesson");
+    WriteFile(lesson, ParameterFileText() + "[Lesson]\nTitle=Map it\nHideReceptiveField=1\nAllowReveal=1\n"
+                                            "RandomSeedAsked=1\nRandomDistanceToSoma=5,30\nRandomSpeed=4,12\n");
+    const std::string plain = folder.File("drawn.txt");
+    WriteFile(plain, ParameterFileText({{"DistanceToSoma", "14"}, {"Parameter1", "12"}}));
+    for (const char* command : {"profile", "map", "frequency"}) {
+        SCOPED_TRACE(command);
+        const std::vector<std::string> options = std::string(command) == "map" ? std::vector<std::string>{"--step", "30"}
+                                                 : std::string(command) == "profile"
+                                                     ? std::vector<std::string>{"--step", "15", "--angle", "45"}
+                                                     : std::vector<std::string>{"--steps", "6"};
+        std::vector<std::string> arguments{command, "--seed", "42"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        arguments.push_back(lesson);
+        WindowStandIn window;
+        const batch::FileResult drawn = batch::RunCommand(batch::ParseArguments(arguments), lesson, window);
+        EXPECT_EQ(window.model().DistanceToSoma, 14);
+        EXPECT_EQ(window.model().Speed, 12);
+        // Every line through the chain on its own, on the plain file of the drawn values.
+        WindowStandIn plainWindow;
+        std::vector<std::string> plainArguments{command};
+        plainArguments.insert(plainArguments.end(), options.begin(), options.end());
+        plainArguments.push_back(plain);
+        const batch::FileResult own = batch::RunCommand(batch::ParseArguments(plainArguments), plain, plainWindow);
+        EXPECT_EQ(drawn.text, own.text);
+        std::size_t lines = 0;
+        for (std::size_t at = 0, end; (end = drawn.text.find("\r\n", at)) != std::string::npos; at = end + 2, ++lines) {
+            const std::string line = drawn.text.substr(at, end - at);
+            const std::size_t cut = line.rfind(", ");
+            const std::string label = line.substr(0, cut);
+            Point p{label, 1, 3, 0, 0};
+            if (std::string(command) == "frequency") {
+                const double w = std::stod(label);
+                p = {label, 2, w / 2, 0, 0};
+            } else if (std::string(command) == "map") {
+                p.x = std::stod(label.substr(0, label.find(", ")));
+                p.y = std::stod(label.substr(label.find(", ") + 2));
+            } else {
+                const double q = std::stod(label);
+                p.x = q * std::cos(45 * std::numbers::pi / 180);
+                p.y = q * std::sin(45 * std::numbers::pi / 180);
+            }
+            EXPECT_EQ(line.substr(cut + 2), FloatToText(OwnMean(plainWindow.model(), p))) << line;
+        }
+        EXPECT_GT(lines, 4u);
+    }
 }
 
 TEST(ExperimentCommands, ReproduceTheReviewedFiles)
