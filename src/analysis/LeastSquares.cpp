@@ -5,6 +5,7 @@
 #include <gsl/gsl_multifit_nlinear.h>
 #include <gsl/gsl_vector.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -145,9 +146,19 @@ Polished Polish(SummationModel model, std::span<const double> radius, std::span<
         gsl_vector_set(x.get(), k, problem.Coordinate(start, problem.index[k]));
     if (gsl_multifit_nlinear_init(x.get(), &fdf, work.get()) != GSL_SUCCESS)
         return result;
-    int info = 0;
-    // Ending at the iteration limit still leaves the best point reached; its residual decides.
-    gsl_multifit_nlinear_driver(2000, 1e-14, 1e-14, 0.0, nullptr, nullptr, &info, work.get());
+    // GSL's driver loop, which also stops where the point runs off to a limit. Ending at the
+    // iteration limit still leaves the best point reached; its residual decides.
+    for (int iteration = 0; iteration < 2000; ++iteration) {
+        if (gsl_multifit_nlinear_iterate(work.get()) != GSL_SUCCESS)
+            break;
+        const std::array<double, 4> at = problem.Full(gsl_multifit_nlinear_position(work.get()));
+        if (std::max(std::fabs(at[1]), std::fabs(at[3])) > free.WidthEscape
+            || std::max(std::fabs(at[0]), std::fabs(at[2])) > free.GainEscape)
+            break;
+        int info = 0;
+        if (gsl_multifit_nlinear_test(1e-14, 1e-14, 0.0, &info, work.get()) == GSL_SUCCESS)
+            break;
+    }
     const gsl_vector* at = gsl_multifit_nlinear_position(work.get());
     const gsl_vector* f = gsl_multifit_nlinear_residual(work.get());
     result.At = problem.Full(at);

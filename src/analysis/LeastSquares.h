@@ -5,6 +5,7 @@
 #include "analysis/SummationModels.h"
 
 #include <array>
+#include <limits>
 #include <span>
 
 namespace virelon::sim {
@@ -16,6 +17,10 @@ struct FreeParameters {
     // Keeps the moving parameters strictly inside the constraints: each moves as its logarithm,
     // and ws as the logarithm of ws - wc; a bound is then only approached, never crossed.
     bool Inside = false;
+    // The minimiser stops once a width passes this or a gain passes GainEscape: it is running off
+    // to a limit, where no finite best point lies.
+    double WidthEscape = std::numeric_limits<double>::infinity();
+    double GainEscape = std::numeric_limits<double>::infinity();
     int Count() const;
 };
 

@@ -58,6 +58,8 @@ struct Data {
     std::span<const double> radius;
     std::vector<double> rise; // response - R0
     double riseSquares = 0;   // sum of rise^2
+    double largestRise = 0;   // the largest |rise|
+    double widest = 0;        // the widest searched width
 };
 
 double Dot(const std::vector<double>& a, const std::vector<double>& b)
@@ -119,8 +121,13 @@ Point Normalised(Point p, const FreeParameters& free)
 }
 
 std::optional<Found> PolishBest(SummationModel model, const Data& d, const std::vector<Candidate>& starts,
-                                const FreeParameters& free, bool interior, std::string reason)
+                                FreeParameters free, bool interior, std::string reason)
 {
+    // Far beyond the searched widths, or with gains far beyond the curve's rise (the difference
+    // model's gains as its widths coincide), the minimiser is running off to a limit.
+    free.WidthEscape = 3 * d.widest;
+    if (model == SummationModel::DifferenceOfGaussians)
+        free.GainEscape = 1e6 * std::max(d.largestRise, 1e-300);
     std::optional<Found> best;
     for (const Candidate& c : starts) {
         Polished p = Polish(model, d.radius, d.rise, c.at, free);
@@ -348,10 +355,12 @@ ModelFit FitModel(SummationModel model, const std::vector<double>& radius, const
         fit.Reason = QT_TRANSLATE_NOOP("Analysis", "a value of the curve is not a finite number");
         return fit;
     }
-    Data d{radius, {}, 0};
+    const Widths widths = SearchedWidths(radius);
+    Data d{radius, {}, 0, 0, widths.widest};
     for (double y : response) {
         d.rise.push_back(y - r0);
         d.riseSquares += d.rise.back() * d.rise.back();
+        d.largestRise = std::max(d.largestRise, std::fabs(d.rise.back()));
     }
     double mean = 0;
     for (double y : response)
@@ -361,7 +370,6 @@ ModelFit FitModel(SummationModel model, const std::vector<double>& radius, const
     for (double y : response)
         total += (y - mean) * (y - mean);
 
-    const Widths widths = SearchedWidths(radius);
     const std::vector<Found> regions =
         model == SummationModel::DifferenceOfGaussians ? DogRegions(d, widths) : RogRegions(d, widths);
     const Found* best = nullptr;
@@ -415,10 +423,7 @@ ModelFit FitModel(SummationModel model, const std::vector<double>& radius, const
     fit.Outcome = best->reason.empty() ? FitOutcome::Converged : FitOutcome::Boundary;
     fit.Reason = best->reason;
     // A centre gain the search inside drove to nothing: the best description is no response.
-    double largestRise = 0;
-    for (double z : d.rise)
-        largestRise = std::max(largestRise, std::fabs(z));
-    if (!(p[0] > 1e-12 * largestRise)) {
+    if (!(p[0] > 1e-12 * d.largestRise)) {
         fit.Outcome = FitOutcome::Boundary;
         fit.Reason = "within the constraints the best description is no response at all (Kc = 0)";
         fit.Parameters = {r0, 0, NaN, NaN, NaN};

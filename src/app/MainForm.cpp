@@ -9,6 +9,7 @@
 #include "app/tabs/StimulusTab.h"
 
 #include "app/BusyCursor.h"
+#include "app/lesson/LessonMapping.h"
 #include "app/lesson/LessonSession.h"
 #include "app/Tooltips.h"
 #include "controls/ErrorReport.h"

@@ -6,7 +6,7 @@
 // which the builds, the palette and the lesson tell what changed. The pages are classes of their
 // own under tabs/ that own their widgets and the handlers that are purely theirs, and reach the
 // window through TabHost; the experiment page through ExperimentHost, as the window runs the sweep
-// (ExperimentSweep.cpp, SweepStep.cpp), keeps its analysis (ExperimentAnalysis.cpp) and the runs
+// (experiments/ExperimentSweep.cpp, SweepStep.cpp), keeps its analysis (ExperimentAnalysis.cpp) and the runs
 // kept for comparison (KeptCurves.cpp).
 
 #include "app/Dialogs.h"
@@ -48,6 +48,7 @@ class QToolBar;
 namespace virelon {
 
 struct LessonSession;
+class LessonMapping;
 
 class AboutTab;
 class ExperimentTab;
@@ -147,7 +148,7 @@ private:
 
     void OutputImageMouseMove(int x, int y, bool leftHeld);
     void OutputImageMouseUp(int x, int y);
-    // A key press on the focused picture (StimulusKeys.cpp): moves the stimulus centre by
+    // A key press on the focused picture (stimulus/StimulusKeys.cpp): moves the stimulus centre by
     // (right, down) picture pixels, or its radius by `grow`, and ends as a mouse release does.
     void OutputImageKeyStep(int right, int down, int grow);
 
@@ -334,10 +335,9 @@ private:
 
     // Lesson mode (LessonMode.cpp).
     void PresentLesson(bool present);
-    bool LessonPictureEvent(QEvent* event);
-    void MarkAtPixel(QPoint pixel, std::optional<bool> on);
     void SetLessonCommandsEnabled();
     std::unique_ptr<LessonSession> lesson_;
+    std::unique_ptr<LessonMapping> mapping_; // the picture's clicks and keys while a lesson is open
     QString lessonAtStart_;
 };
 

@@ -3,6 +3,7 @@
 // the title and instructions in a line under the menu bar, and lets the student map the field on
 // the receptive-field tab. Closing the lesson applies the parameters the window had before.
 
+#include "app/lesson/LessonMapping.h"
 #include "app/lesson/LessonSession.h"
 #include "app/MainForm.h"
 #include "app/language/Translators.h"
@@ -26,10 +27,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -44,7 +43,6 @@ namespace virelon {
 namespace {
 const QString LessonFileFilter = LessonFilterEntry + QStringLiteral("All files (*)|*|");
 const QString MapFileFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
-constexpr int MarkReach = 4; // a click or key this close to a mark acts on that mark
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -242,77 +240,15 @@ void TVirelonMainForm::PresentLesson(bool present)
         FitWindow();
     }
 
-    if (s && !s->Input) {
-        lesson_->Input = std::make_unique<LessonInputFilter>([this](QEvent* e) { return LessonPictureEvent(e); });
-        OutputImage->installEventFilter(lesson_->Input.get());
-        lesson_->PictureFocusBefore = OutputImage->focusPolicy();
-        OutputImage->setFocusPolicy(Qt::StrongFocus);
-    } else if (!present && lesson_ && lesson_->Input) {
-        OutputImage->setFocusPolicy(lesson_->PictureFocusBefore);
-        lesson_->Input.reset(); // deleting the filter removes it
-    }
+    if (!mapping_)
+        mapping_ = std::make_unique<LessonMapping>(*OutputImage, *shown_, [this] {
+            return NeuronPageControl->currentWidget() == fieldTab_->Page();
+        });
+    if (s)
+        mapping_->Start(*lesson_);
+    else
+        mapping_->Stop();
     SetLessonCommandsEnabled();
-}
-
-// ON (true), OFF (false) or remove (nullopt) at a pixel; a click on a mark removes it.
-void TVirelonMainForm::MarkAtPixel(QPoint pixel, std::optional<bool> on)
-{
-    auto& marks = lesson_->Map.Marks;
-    const auto near = std::find_if(marks.begin(), marks.end(), [&](const MapMark& mark) {
-        const QPoint d = PixelOf(mark) - pixel;
-        return std::max(std::abs(d.x()), std::abs(d.y())) <= MarkReach;
-    });
-    if (near != marks.end())
-        marks.erase(near);
-    else if (on)
-        marks.push_back(MarkAt(pixel, *on));
-    lesson_->MapUnsaved = lesson_->MapUnsaved || near != marks.end() || on;
-    shown_->MarksChanged();
-}
-
-bool TVirelonMainForm::LessonPictureEvent(QEvent* event)
-{
-    if (!lesson_ || lesson_->Revealed || NeuronPageControl->currentWidget() != fieldTab_->Page())
-        return false;
-    const QRect area(0, 0, ImageWidth, ImageHeight);
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto* e = static_cast<QMouseEvent*>(event);
-        const QPoint p = PicturePixel(e->position());
-        if (!area.contains(p) || (e->button() != Qt::LeftButton && e->button() != Qt::RightButton))
-            return false;
-        OutputImage->setFocus(Qt::MouseFocusReason);
-        lesson_->Cursor = p;
-        Guarded([&] { MarkAtPixel(p, e->button() == Qt::LeftButton); });
-        return true;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto* e = static_cast<QKeyEvent*>(event);
-    const int step = e->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
-    QPoint& c = lesson_->Cursor;
-    switch (e->key()) {
-    case Qt::Key_Left: c.rx() -= step; break;
-    case Qt::Key_Right: c.rx() += step; break;
-    case Qt::Key_Up: c.ry() -= step; break;
-    case Qt::Key_Down: c.ry() += step; break;
-    case Qt::Key_Space: {
-        const bool on = !e->modifiers().testFlag(Qt::ShiftModifier);
-        auto& marks = lesson_->Map.Marks;
-        // Space sets the mark at the cursor; it never removes one.
-        marks.erase(std::remove_if(marks.begin(), marks.end(), [&](const MapMark& k) { return PixelOf(k) == c; }),
-                    marks.end());
-        marks.push_back(MarkAt(c, on));
-        lesson_->MapUnsaved = true;
-        shown_->MarksChanged();
-        return true;
-    }
-    case Qt::Key_Delete: MarkAtPixel(c, std::nullopt); return true;
-    default: return false;
-    }
-    c.setX(std::clamp(c.x(), 0, ImageWidth - 1));
-    c.setY(std::clamp(c.y(), 0, ImageHeight - 1));
-    shown_->MarksChanged();
-    return true;
 }
 
 void TVirelonMainForm::menuSaveMapClick() { SaveMap(); }

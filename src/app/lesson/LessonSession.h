@@ -35,18 +35,6 @@ struct PersistedValues {
     void RestoreInto(Model& m) const;
 };
 
-// Hands the picture's events to the lesson while it is installed on the picture.
-class LessonInputFilter : public QObject {
-public:
-    explicit LessonInputFilter(std::function<bool(QEvent*)> handler) : handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override { return handler_(event); }
-
-private:
-    std::function<bool(QEvent*)> handler_;
-};
-
 struct LessonSession {
     Lesson Rules;
     std::string FileName;
@@ -56,8 +44,6 @@ struct LessonSession {
     bool Revealed = false;
     bool MapUnsaved = false; // marks or a score the map file does not hold yet
     QPoint Cursor{ImageWidth / 2, ImageHeight / 2}; // in picture pixels
-    Qt::FocusPolicy PictureFocusBefore = Qt::NoFocus;
-    std::unique_ptr<LessonInputFilter> Input;
 
     // What the lesson hides and locks now (lesson/WhatIsHidden.h); `name`: a switch's model name.
     bool Hides(Param p) const;
