@@ -197,6 +197,16 @@ TEST(FigureExport, TheFieldKeyFollowsThePaletteAndTheLesson)
     }
 }
 
+// The experiment figure names the points its mean is taken over: PSTHbegin to PSTHend - 1.
+TEST(FigureExport, TheExperimentNamesTheAveragedRange)
+{
+    auto m = ComputedModel();
+    m->PSTHbegin = 10;
+    m->PSTHend = 40;
+    const Figure figure(*m, FigureKind::Experiment, QImage(), Program);
+    EXPECT_TRUE(figure.Title().contains(QStringLiteral("over PSTH points 10 to 39 against"))) << figure.Title().toStdString();
+}
+
 TEST(FigureExport, ValuesFromHandEditedFilesStillGiveAFigure)
 {
     auto m = ComputedModel();

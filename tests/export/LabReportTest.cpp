@@ -4,6 +4,7 @@
 #include "export/LabReportExport.h"
 
 #include "model/KeptRuns.h"
+#include "model/NumberText.h"
 
 #include "simulation/Chain.h"
 #include "simulation/SimulationChain.h"
@@ -131,6 +132,32 @@ TEST(LabReport, ValuesFromHandEditedFilesStillGiveAReport)
     m->ExperimentRadiiComputed = 2147483647; // the radii are kept inside the results
     const LabReport report(*m, {}, "Virelon 2.6", "today", QPageSize(QPageSize::A4));
     EXPECT_EQ(PdfPageCount(LabReportPdf(report)), report.PageCount());
+}
+
+// The parameter table: a changed value is starred with its default in brackets, one at its
+// default stands alone, and a value a lesson hides is written "hidden", neither starred nor with
+// its default; the derived path lengths and delays follow the lesson too.
+TEST(LabReport, TheParameterTableMarksChangesAndHidesWhatALessonHides)
+{
+    auto m = AfterSweep(0);
+    m->SpontaneousActivity = 12.5;
+    m->DistanceToSoma = 23.37;
+    const QString shown = PageTexts(LabReport(*m, Pictures(), "Virelon 2.6", "today", QPageSize(QPageSize::A4)));
+    EXPECT_TRUE(shown.contains(QStringLiteral("12.5 [30]")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("* Spontaneous activity")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("23.37 [18]")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("* Time scale"))) << "at its default";
+    EXPECT_TRUE(shown.contains(QString::fromStdString(FloatToText(m->MaxPathLength))));
+
+    m->Hidden.Parameters[static_cast<std::size_t>(Param::DistanceToSoma)] = true;
+    m->Hidden.Derived = true;
+    const QString hidden = PageTexts(LabReport(*m, Pictures(), "Virelon 2.6", "today", QPageSize(QPageSize::A4)));
+    EXPECT_FALSE(hidden.contains(QStringLiteral("23.37")));
+    EXPECT_FALSE(hidden.contains(QStringLiteral("* Distance to soma")));
+    EXPECT_TRUE(hidden.contains(QStringLiteral(">hidden<")));
+    EXPECT_TRUE(hidden.contains(QStringLiteral("12.5 [30]")));
+    EXPECT_FALSE(hidden.contains(QString::fromStdString(FloatToText(m->MaxPathLength))));
+    EXPECT_FALSE(hidden.contains(QString::fromStdString(FloatToText(m->MaxArrivalDelay))));
 }
 
 // Kept runs reach the report's PSTH and experiment figures and each kept curve gets a table of its

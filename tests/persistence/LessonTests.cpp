@@ -231,7 +231,8 @@ TEST(LessonRandomNeuron, SeedText)
 {
     EXPECT_EQ(SeedFromText(" 42 "), 42u);
     EXPECT_EQ(SeedFromText("4294967295"), 4294967295u);
-    for (const char* bad : {"", "-1", "4294967296", "12a", "1.5"})
+    EXPECT_EQ(SeedFromText("0"), 0u); // the range's other end
+    for (const char* bad : {"", "-1", "4294967296", "18446744073709551616", "12a", "1.5", "+5", "0x10", "1 2"})
         EXPECT_THROW(SeedFromText(bad), VirelonError) << bad;
 }
 
