@@ -107,6 +107,34 @@ TEST_F(AnalysisDisplay, ASessionThatNeverChecksTheBoxWritesNoAnalysisSection)
     EXPECT_TRUE(after.starts_with(RangeForTheWholeResponse)) << after;
 }
 
+// A kept curve gets its own column beside the current one, with the numbers it had while it was
+// the current curve.
+TEST_F(AnalysisDisplay, EachKeptCurveHasAColumn)
+{
+    WriteFile(SettingsPath(), RangeForTheWholeResponse + "\n[Analysis]\nShowAnalysis=1\n");
+    TVirelonMainForm& f = Started();
+    ShowExperimentTab();
+    Button(f, "CircularStimulusOfVariableRadiusExperimentButton")->click();
+    const QString alone = PanelText();
+    const QStringList aloneLines = alone.split('\n');
+    const auto at = aloneLines.indexOf(QStringLiteral("Preferred radius"));
+    ASSERT_GE(at, 0) << alone.toStdString();
+    const QString preferred = aloneLines[at + 1];
+    QTest::mouseClick(Button(f, "KeepCurveButton"), Qt::LeftButton);
+    SetTextAndCommit(f, Param::DistanceToSoma, QStringLiteral("30"));
+    ShowExperimentTab();
+    Button(f, "CircularStimulusOfVariableRadiusExperimentButton")->click();
+    const QStringList lines = PanelText().split('\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("Current run")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Distance to soma 18"))) << PanelText().toStdString();
+    // Caption, current value, kept value.
+    const auto row = lines.indexOf(QStringLiteral("Preferred radius"));
+    ASSERT_GE(row, 0);
+    ASSERT_LT(row + 2, lines.size());
+    EXPECT_EQ(lines[row + 2], preferred);
+    EXPECT_NE(lines[row + 1], preferred) << "the current curve of Distance to soma 30 peaks elsewhere";
+}
+
 TEST_F(AnalysisDisplay, TheBoxIsKeptInItsOwnSection)
 {
     const std::string before = RangeForTheWholeResponse + "\n[Analysis]\nShowAnalysis=1\n";
