@@ -13,6 +13,10 @@ if [ "${1:-}" = "--sanitize" ]; then
   options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIRELON_SANITIZE=ON -DVIRELON_BENCH=OFF)
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+  # The leak scan's walk of glibc's dynamic thread-local storage crashes in some test programs
+  # that load Qt's plugins (a fault of the scan: "Tracer caught signal 11"), so it leaves
+  # thread-local storage out; what only that storage holds is named in the suppressions.
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-use_tls=0:suppressions=$PWD/tests/support/lsan.supp}"
 fi
 
 cmake -S . -B "$dir" -G Ninja "${options[@]}" >/dev/null
