@@ -94,6 +94,7 @@ public:
     // ProbeHost: the profile, map and frequency window.
     const Model& ProbeModel() const override { return m; }
     Model& ProbeSettings() override { return m; }
+    void ProbeShown(const QImage& picture, const QStringList& lines) override { shown_->ProbeDrawn(picture, lines); }
     Dialogs& ProbeDialogs() override { return *dialogs_; }
     const LessonSession* ProbeLesson() const override { return lesson_.get(); }
     ProbeExperimentsWindow& ProbeWindow() { return *probeWindow_; }

@@ -108,6 +108,8 @@ LabReport::LabReport(const Model& m, const StoredPictures& pictures, const QStri
     AddFigure(FigureKind::Experiment);
     if (!pictures_.spikes.isNull())
         AddSpikes();
+    if (!pictures_.probe.isNull())
+        AddProbe();
     AddExperimentTable();
 }
 
@@ -297,6 +299,26 @@ void LabReport::AddPictures()
             Cell(p, x, y + side + 2, side, shown[i].second);
         }
     }, QCoreApplication::translate("LabReport", "Pictures"));
+}
+
+void LabReport::AddProbe()
+{
+    const double w = width_ * 0.8;
+    const double h = w * pictures_.probe.height() / std::max(1, pictures_.probe.width());
+    const double lines = 14.0 * pictures_.probeLines.size();
+    Add(h + 8 + lines, [this, w, h](QPainter& p, double top) {
+        const QRectF target(left_ + (width_ - w) / 2, top, w, h);
+        p.drawImage(target, pictures_.probe);
+        p.setPen(QPen(Qt::black, 0.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(target);
+        p.setFont(FigureFont(TextPt));
+        double y = top + h + 6;
+        for (const QString& line : pictures_.probeLines) {
+            Cell(p, target.left(), y, w, line);
+            y += 14;
+        }
+    }, QCoreApplication::translate("LabReport", "Profile, map and frequency"));
 }
 
 void LabReport::AddSpikes()

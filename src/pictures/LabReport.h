@@ -22,6 +22,9 @@ namespace virelon::pictures {
 struct StoredPictures {
     QImage field, stimulus, psth, experiment;
     QImage spikes; // the Spikes tab's raster and counted PSTH: a page of its own when trials are drawn
+    // The profile, map or frequency run last drawn, with its measures: a section of its own.
+    QImage probe;
+    QStringList probeLines;
 };
 
 // The kept runs the PSTH and experiment figures draw under the current run.
@@ -65,6 +68,7 @@ private:
     void AddAnalysis(); // the swept curve's measures and fit, after a sweep
     void AddPictures();
     void AddSpikes();
+    void AddProbe();
     void AddMap(const ReportMap& map);
     void AddFigure(FigureKind kind);
     void AddExperimentTable(); // the swept curve's, then each kept curve's

@@ -250,6 +250,7 @@ void ProbeExperimentsWindow::FollowLesson()
         blank.fill(Qt::white);
         picture_->Assign(blank);
         measures_->clear();
+        host_.ProbeShown(QImage(), {});
     }
     if (!Running()) {
         saveCsv_->setEnabled(!means_.empty());
@@ -436,6 +437,7 @@ void ProbeExperimentsWindow::DrawResult()
                  .arg(means_.size())
                  .arg(steps_.size());
     measures_->setText(lines.join(QLatin1Char('\n')));
+    host_.ProbeShown(picture_->Picture(), lines);
 }
 
 void ProbeExperimentsWindow::SaveCsvClick(bool matrix)

@@ -9,7 +9,9 @@
 #include "experiments/Plans.h"
 #include "model/Model.h"
 
+#include <QImage>
 #include <QObject>
+#include <QStringList>
 #include <QString>
 
 #include <memory>
@@ -41,6 +43,8 @@ public:
     virtual Dialogs& ProbeDialogs() = 0;
     // The open lesson, null without one.
     virtual const LessonSession* ProbeLesson() const = 0;
+    // The run's picture and measures for the lab report; an empty picture withdraws them.
+    virtual void ProbeShown(const QImage& picture, const QStringList& lines) = 0;
 };
 
 // Whether the 2-D map may be offered: always without a lesson; in a lesson only when it allows

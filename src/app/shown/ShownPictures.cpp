@@ -287,10 +287,16 @@ pictures::Figure ShownPictures::FigureOf(pictures::FigureKind kind, const QStrin
     return pictures::Figure(m_, kind, picture, program, chart ? KeptOverlay(runs) : pictures::Comparison{});
 }
 
+void ShownPictures::ProbeDrawn(const QImage& picture, const QStringList& lines)
+{
+    probe_ = picture;
+    probeLines_ = lines;
+}
+
 pictures::LabReport ShownPictures::Report(const QString& program, const QString& when, const QPageSize& pageSize) const
 {
     const pictures::StoredPictures pictures{stored_.ReceptiveField, stored_.Stimulus, stored_.Psth, stored_.Experiment,
-                                            drawSpikes_ ? stored_.Spikes : QImage()};
+                                            drawSpikes_ ? stored_.Spikes : QImage(), probe_, probeLines_};
     const pictures::KeptFigures kept{KeptOverlay(RunKind::Psth), KeptOverlay(RunKind::Experiment)};
     std::optional<pictures::ReportMap> map;
     if (lesson_)

@@ -105,6 +105,9 @@ public:
     // palette changes; shown while the tab is.
     void SpikesDrawn(std::function<void(const pictures::Palette&, QImage&)> draw);
     bool SpikesShown() const { return static_cast<bool>(drawSpikes_); }
+    // The profile, map and frequency window drew a run (its picture and measures), or withdrew it
+    // (an empty picture): the lab report gives it a section while there is one.
+    void ProbeDrawn(const QImage& picture, const QStringList& lines);
     // A lesson opened (the session), closed (null), its marks or cursor changed, or its field was
     // revealed: the field picture follows.
     void LessonChanged(const LessonSession* lesson);
@@ -149,6 +152,8 @@ private:
     std::optional<SweptExperiment> swept_;
     QImage experimentBase_; // the experiment picture (with any kept curves) without the analysis
     std::function<void(const pictures::Palette&, QImage&)> drawSpikes_;
+    QImage probe_;
+    QStringList probeLines_;
     bool rangeMarkersShown_ = false;
     std::optional<pictures::HeldRange> psthScale_; // while "Fixed scale" is on
 };

@@ -11,6 +11,8 @@
 #include "persistence/Lesson.h"
 
 #include <QAction>
+#include <QPageSize>
+#include <QPainter>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -226,6 +228,32 @@ TEST_F(ProbeWindow, KeptCurvesAreDrawnUnderRunsOfTheirKindAndThePictureIsSaved)
     Part<QPushButton>("SaveProbePictureButton")->click();
     const QImage saved(QString::fromStdString(folder.File("map.png")));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), Part<ImageView>("ProbePicture")->Picture());
+}
+
+// Every page of the lab report, drawn small.
+std::vector<QImage> ReportPages(const TVirelonMainForm& f)
+{
+    const pictures::LabReport report = f.Shown().Report("Virelon", "today", QPageSize(QPageSize::A4));
+    std::vector<QImage> pages;
+    for (int i = 0; i < report.PageCount(); ++i) {
+        QImage page(report.PageSizePt().toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        report.PaintPage(painter, i);
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+TEST_F(ProbeWindow, TheLabReportGivesTheRunASectionOnlyOnceThereIsOne)
+{
+    TVirelonMainForm& f = Started();
+    const std::vector<QImage> before = ReportPages(f);
+    Open();
+    EXPECT_EQ(ReportPages(f), before); // opened, nothing run
+    Part<QDoubleSpinBox>("ProbeStepEdit")->setValue(20);
+    RunAndWait();
+    EXPECT_NE(ReportPages(f), before);
 }
 
 TEST_F(ProbeWindow, TheControlsLastInASectionOfTheirOwnWrittenOnlyOnceChanged)
