@@ -90,6 +90,35 @@ TEST(Translators, TranslateQtsOwnDialogsAndLeaveEnglishAlone)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
+// Started in one of the four languages, the window speaks it from its menus to its tooltips.
+TEST(WindowInALanguage, ShowsItsMenusTabsAndTooltipsInTheCatalogue)
+{
+    struct Case {
+        const char* language;
+        const char* file;
+        const char* tab;
+        const char* tipStart;
+    };
+    const Case cases[] = {
+        {"de", "&Datei", "Rezeptives Feld", "Der Radius des rezeptiven Felds in Pixel"},
+        {"fr", "&Fichier", "Champ r\u00e9cepteur", "Le rayon du champ r\u00e9cepteur en pixels"},
+        {"es", "&Archivo", "Campo receptivo", "El radio del campo receptivo en p\u00edxeles"},
+        {"pt_BR", "&Arquivo", "Campo receptivo", "O raio do campo receptivo em pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(InstallTranslators(c.language));
+        TempFolder folder;
+        ScriptedDialogs dialogs;
+        TVirelonMainForm form(&dialogs, folder.File("virelon.ini"));
+        EXPECT_EQ(form.findChild<QMenu*>("MenuFile")->title(), QString::fromUtf8(c.file));
+        EXPECT_EQ(Pages(form)->tabText(0), QString::fromUtf8(c.tab));
+        const QString tip = form.findChild<QWidget*>("RadiusOfReceptiveFieldEdit_Label")->toolTip();
+        EXPECT_TRUE(tip.startsWith(QStringLiteral("<p>") + QString::fromUtf8(c.tipStart))) << tip.toStdString();
+    }
+    RemoveTranslators();
+}
+
 class LanguageMenu : public AppFixture {
 protected:
     QAction* Item(const char* code) { return Find<QAction>((std::string("MenuLanguage_") + code).c_str()); }
@@ -137,6 +166,9 @@ TEST_F(LanguageMenu, TheChoiceIsStoredOnlyOnceMadeAndTakenAtTheNextStart)
     Item("de")->trigger();
     ASSERT_EQ(dialogs.Messages.size(), 1);
     EXPECT_TRUE(dialogs.Messages[0].startsWith("The language changes when Virelon is started again.")) << dialogs.Messages[0].toStdString();
+    // Said in the language chosen too, from its catalogue.
+    EXPECT_TRUE(dialogs.Messages[0].endsWith("\n\nDie Sprache wechselt, wenn Virelon neu gestartet wird."))
+        << dialogs.Messages[0].toStdString();
     EXPECT_EQ(Checked(), "MenuLanguage_de");
     form->close();
     form.reset();
