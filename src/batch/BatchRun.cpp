@@ -369,7 +369,8 @@ int RunTable(const Options& o, StandardOutput& out, std::ostream& err)
     // The lesson itself is read first, so that a lesson that cannot be read is one line, not one a row.
     if (RowOf(o.command).onLesson) {
         try {
-            ReadLesson(rows.lesson);
+            if (!DrawsNeuron(ReadLesson(rows.lesson)) && o.command == Command::Neurons)
+                throw VirelonError(NoNeuronsToList);
         } catch (const VirelonError& e) {
             ReportLine(err, rows.lesson + ": " + e.what());
             return 1;

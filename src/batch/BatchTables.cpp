@@ -69,7 +69,7 @@ FileResult NeuronRow(const Options& o, const std::string& seedText, WindowStandI
 {
     const Lesson lesson = ReadLesson(o.lesson);
     if (!DrawsNeuron(lesson))
-        throw VirelonError("the lesson gives every student the same neuron: it asks for no seed or draws no parameter");
+        throw VirelonError(NoNeuronsToList);
     const std::uint32_t seed = SeedFromText(seedText);
     window.Restart();
     LoadLessonNeuron(window, o.lesson, lesson, seed);

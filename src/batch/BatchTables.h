@@ -17,6 +17,10 @@ namespace virelon::batch {
 // analyse --csv: the file and every measure, named as the name=value lines of analyse name them.
 void AddAnalysisRow(const Model& m, const std::string& file, FileResult& result);
 
+// Why a lesson has no answer key.
+inline constexpr const char* NoNeuronsToList =
+    "the lesson gives every student the same neuron: it asks for no seed or draws no parameter";
+
 // neurons: the seed, each drawn parameter, the field radius and the true ON-centre radius of the
 // lesson `o.lesson` for the seed `seedText`.
 FileResult NeuronRow(const Options& o, const std::string& seedText, WindowStandIn& window);

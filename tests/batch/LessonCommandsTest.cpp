@@ -178,9 +178,9 @@ TEST_F(LessonCommands, ASeedThatIsNeededOrUnusedIsSaidInOneLine)
          "virelon-batch: --seeds lists more than 100000 seeds (see virelon-batch --help)\n"},
         {{"neurons", "--see", "1", "lab.vlesson"}, 2,
          "virelon-batch: ambiguous option --see (--seed, --seeds) (see virelon-batch --help)\n"},
-        {{"neurons", "--seeds", "1", "same.vlesson"}, 1,
-         "virelon-batch: same.vlesson: seed 1: the lesson gives every student the same neuron: it asks for no seed or "
-         "draws no parameter\n"},
+        {{"neurons", "--seeds", "1-30", "same.vlesson"}, 1,
+         "virelon-batch: same.vlesson: the lesson gives every student the same neuron: it asks for no seed or draws no "
+         "parameter\n"},
         {{"neurons", "--seeds", "1", "good.txt"}, 1,
          "virelon-batch: good.txt: \"good.txt\" is no lesson: it has no [Lesson] section.\n"},
         {{"maps", "lab.vlesson"}, 2, "virelon-batch: no map file given (see virelon-batch --help)\n"},
