@@ -29,8 +29,11 @@ def batch():
 
 
 def csv_columns(text):
-    """The numeric columns of a CSV written with a header block."""
-    rows = [line.split(",") for line in text.splitlines() if line and not line.startswith("#")]
+    """The numeric columns of a CSV with a header: the header row first, the rows up to the empty
+    row before the notes."""
+    lines = text.splitlines()
+    table = lines[: lines.index("")] if "" in lines else lines
+    rows = [line.split(",") for line in table]
     return [[float(v) for v in column] for column in zip(*rows[1:])]
 
 

@@ -62,7 +62,11 @@ public:
     // The save dialog of a command that writes `finalName(state)` (the chosen name with the
     // extension the command forces). When that file exists the user is asked first; "No" shows
     // the dialog again. True when a name was confirmed.
-    bool ExecuteSaveAsking(FileDialogState& state, const std::function<QString(const FileDialogState&)>& finalName);
+    // `typedExtensionChooses`: for commands whose format the filter alone need not fix, a typed
+    // extension that one of the filter's entries writes chooses that entry first (as Qt's and
+    // KDE's dialogs do), so the question and the file are about the format typed.
+    bool ExecuteSaveAsking(FileDialogState& state, const std::function<QString(const FileDialogState&)>& finalName,
+                           bool typedExtensionChooses = false);
 };
 
 class QtDialogs : public Dialogs {
@@ -90,5 +94,10 @@ QString ReplaceQuestion(const QString& fileName);
 
 // "PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|" -> {"PNG image (*.png)", "JPG image (*.jpg)"}
 QStringList FilterEntries(const QString& filter);
+
+// The 1-based entry of `filter` whose pattern takes the extension of `fileName` (its text from the
+// last "." of the name part, in any case): `current` when that entry does, else the first that
+// does; `current` when none does or the name has no extension.
+int FilterIndexForTypedName(const QString& filter, int current, const QString& fileName);
 
 } // namespace virelon

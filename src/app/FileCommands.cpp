@@ -73,18 +73,18 @@ void TVirelonMainForm::ApplyLoadedParameters()
     setWindowTitle(tr("Virelon"));
 }
 
-bool TVirelonMainForm::ExecuteSaveDialog(const char* filter, FinalFileName finalName)
+bool TVirelonMainForm::ExecuteSaveDialog(const char* filter, FinalFileName finalName, bool typedExtensionChooses)
 {
     FileSaveDialog.Filter = QString::fromUtf8(filter);
     auto name = [finalName](const FileDialogState& s) {
         return QString::fromStdString(finalName(s.FileName.toStdString(), s.FilterIndex));
     };
-    return dialogs_->ExecuteSaveAsking(FileSaveDialog, name);
+    return dialogs_->ExecuteSaveAsking(FileSaveDialog, name, typedExtensionChooses);
 }
 
-void TVirelonMainForm::SavePictureCommand(const QImage& picture)
+void TVirelonMainForm::SavePictureCommand(const QImage& picture, bool typedExtensionChooses)
 {
-    if (!ExecuteSaveDialog(PictureSaveFilter, &PictureFileName))
+    if (!ExecuteSaveDialog(PictureSaveFilter, &PictureFileName, typedExtensionChooses))
         return;
     ApplicationBusyCursor busy;
     SavePicture(picture, FileSaveDialog.FileName.toStdString(), FileSaveDialog.FilterIndex);
@@ -101,8 +101,9 @@ void TVirelonMainForm::MenuCopyPSTHImageClick() { CopyPictureCommand(Pictures().
 // The experiment picture only means something once a sweep has drawn it.
 void TVirelonMainForm::MenuSaveExperimentImageClick()
 {
+    // A command of the program's own: the typed extension may choose its format.
     if (HaveExperimentDataOrSay())
-        SavePictureCommand(Pictures().Experiment);
+        SavePictureCommand(Pictures().Experiment, true);
 }
 void TVirelonMainForm::MenuCopyExperimentImageClick()
 {
@@ -122,8 +123,8 @@ void TVirelonMainForm::SaveDataCommand(TextSave save, const CsvSave& saveCsv)
     }
     dataFilterIndex_ = FileSaveDialog.FilterIndex;
     ApplicationBusyCursor busy;
-    if (FileSaveDialog.FilterIndex == DataFilterCsv)
-        saveCsv(FileSaveDialog.FileName.toStdString());
+    if (const std::optional<CsvDialect> dialect = DataCsvDialect(FileSaveDialog.FilterIndex))
+        saveCsv(FileSaveDialog.FileName.toStdString(), *dialect);
     else
         save(m, FileSaveDialog.FileName.toStdString());
 }
@@ -138,7 +139,9 @@ bool TVirelonMainForm::HaveExperimentDataOrSay()
 
 void TVirelonMainForm::MenuSavePSTHdataClick()
 {
-    SaveDataCommand(&SavePsthData, [this](const std::string& name) { SavePsthCsv(m, name, ProgramName().toStdString()); });
+    SaveDataCommand(&SavePsthData, [this](const std::string& name, CsvDialect dialect) {
+        SavePsthCsv(m, name, ProgramName().toStdString(), dialect);
+    });
 }
 
 void TVirelonMainForm::MenuCopyPSTHDataClick() { CopyPsthDataToClipboard(m); }
@@ -147,11 +150,11 @@ void TVirelonMainForm::MenuSaveExperimentDataClick()
 {
     if (!HaveExperimentDataOrSay())
         return;
-    SaveDataCommand(&SaveExperimentData, [this](const std::string& name) {
+    SaveDataCommand(&SaveExperimentData, [this](const std::string& name, CsvDialect dialect) {
         if (kept_.Experiment.Empty())
-            SaveExperimentCsv(m, name, ProgramName().toStdString());
+            SaveExperimentCsv(m, name, ProgramName().toStdString(), dialect);
         else
-            SaveExperimentComparisonCsv(ComparedCurves(), name, ProgramName().toStdString());
+            SaveExperimentComparisonCsv(ComparedCurves(), name, ProgramName().toStdString(), dialect);
     });
 }
 

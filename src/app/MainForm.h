@@ -268,12 +268,13 @@ private:
     // The save dialog with `filter`; asks before replacing the file the command will write,
     // finalName(chosen name, filter index). True when a name was confirmed.
     using FinalFileName = std::string (*)(const std::string&, int);
-    bool ExecuteSaveDialog(const char* filter, FinalFileName finalName);
-    void SavePictureCommand(const QImage& picture);
+    // `typedExtensionChooses`: see Dialogs::ExecuteSaveAsking; the specified saves leave it off.
+    bool ExecuteSaveDialog(const char* filter, FinalFileName finalName, bool typedExtensionChooses = false);
+    void SavePictureCommand(const QImage& picture, bool typedExtensionChooses = false);
     void CopyPictureCommand(const QImage& picture);
     using TextSave = void (*)(const Model&, const std::string&);
     // `saveCsv(dialog's name)` writes the CSV with header.
-    using CsvSave = std::function<void(const std::string&)>;
+    using CsvSave = std::function<void(const std::string&, CsvDialect)>;
     void SaveDataCommand(TextSave save, const CsvSave& saveCsv);
     // The experiment's curve and the kept ones side by side.
     std::vector<CsvCurve> ComparedCurves() const;

@@ -22,7 +22,7 @@ void TVirelonMainForm::MenuSaveFigureClick()
     }
     if (*kind == pictures::FigureKind::Experiment && !HaveExperimentDataOrSay())
         return;
-    if (!ExecuteSaveDialog(FigureSaveFilter, &FigureFileName))
+    if (!ExecuteSaveDialog(FigureSaveFilter, &FigureFileName, true))
         return;
     ApplicationBusyCursor busy;
     const pictures::Figure figure = shown_->FigureOf(*kind, ProgramName());

@@ -38,25 +38,35 @@ void SaveExperimentData(const Model& m, const std::string& dialogName)
     SaveDataText(dialogName, ExperimentDataFileText(m));
 }
 
+std::optional<CsvDialect> DataCsvDialect(int filterIndex)
+{
+    if (filterIndex == DataFilterCsv)
+        return CsvDialect::Comma;
+    if (filterIndex == DataFilterCsvDecimalComma)
+        return CsvDialect::DecimalComma;
+    return std::nullopt;
+}
+
 std::string DataFileName(const std::string& dialogName, int filterIndex)
 {
-    return ChangeFileExt(dialogName, filterIndex == DataFilterCsv ? ".csv" : ".txt");
+    return ChangeFileExt(dialogName, DataCsvDialect(filterIndex) ? ".csv" : ".txt");
 }
 
-void SavePsthCsv(const Model& m, const std::string& dialogName, const std::string& program)
+void SavePsthCsv(const Model& m, const std::string& dialogName, const std::string& program, CsvDialect dialect)
 {
-    SaveCsvText(dialogName, PsthCsvText(m, program));
+    SaveCsvText(dialogName, PsthCsvText(m, program, dialect));
 }
 
-void SaveExperimentCsv(const Model& m, const std::string& dialogName, const std::string& program)
+void SaveExperimentCsv(const Model& m, const std::string& dialogName, const std::string& program, CsvDialect dialect)
 {
-    SaveCsvText(dialogName, ExperimentCsvText(m, program, sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m)))));
+    SaveCsvText(dialogName, ExperimentCsvText(m, program, sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m))),
+                                              dialect));
 }
 
 void SaveExperimentComparisonCsv(const std::vector<CsvCurve>& curves, const std::string& dialogName,
-                                 const std::string& program)
+                                 const std::string& program, CsvDialect dialect)
 {
-    SaveCsvText(dialogName, ExperimentComparisonCsvText(program, curves));
+    SaveCsvText(dialogName, ExperimentComparisonCsvText(program, curves, dialect));
 }
 
 void CopyPsthDataToClipboard(const Model& m) { CopyDataText(PsthDataClipboardText(m)); }

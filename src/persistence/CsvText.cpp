@@ -66,6 +66,76 @@ std::string CsvField(std::string_view text)
     return field + "\"";
 }
 
+namespace {
+
+// The cells of a row as CsvField wrote them, unquoted.
+std::vector<std::string> Cells(std::string_view row)
+{
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const char c = row[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < row.size() && row[i + 1] == '"')
+                cells.back() += row[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                cells.back() += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+std::string Quoted(std::string_view cell, char separator)
+{
+    if (cell.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos)
+        return std::string(cell);
+    std::string field = "\"";
+    for (char c : cell)
+        field.append(c == '"' ? "\"\"" : std::string(1, c));
+    return field + "\"";
+}
+
+// A number cell with "," for its "."; any other cell as it is.
+std::string InDialect(std::string cell, CsvDialect dialect)
+{
+    if (dialect == CsvDialect::DecimalComma && (ReadFloat(cell) || cell == "nan" || cell == "inf" || cell == "-inf"))
+        std::replace(cell.begin(), cell.end(), '.', ',');
+    return cell;
+}
+
+} // namespace
+
+std::string SpreadsheetLayout(std::string_view text, CsvDialect dialect)
+{
+    const char separator = dialect == CsvDialect::Comma ? ',' : ';';
+    std::string table, block;
+    while (!text.empty()) {
+        const std::size_t end = text.find(LineEnd);
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + LineEnd.size());
+        if (line.starts_with("# ")) {
+            block.append(Quoted(line, separator)).append(LineEnd);
+            continue;
+        }
+        const std::vector<std::string> cells = Cells(line);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0)
+                table += separator;
+            table.append(Quoted(InDialect(cells[i], dialect), separator));
+        }
+        table.append(LineEnd);
+    }
+    return block.empty() ? table : table + std::string(LineEnd) + block;
+}
+
 std::string CsvParameterBlock(const Model& m, std::string_view data, std::string_view program)
 {
     return ParameterBlock(m, data, program);
@@ -76,19 +146,20 @@ void AppendCsvBlockLine(std::string& text, std::string_view name, std::string_vi
     AppendLine(text, name, value);
 }
 
-std::string PsthCsvText(const Model& m, std::string_view program)
+std::string PsthCsvText(const Model& m, std::string_view program, CsvDialect dialect)
 {
     std::string text = ParameterBlock(m, "PSTH: spike frequency at each output point", program);
     text.append("point,time [time units],spike frequency [spikes per time unit]").append(LineEnd);
     for (int i = 0; i < PSTHPointCount; ++i) {
-        text.append(IntToText(i)).append(",").append(ExactNumberText(i * m.TimeScale)).append(",");
+        // A time as the window's grid shows it (0.9, not 0.8999999999999999); the values stay exact.
+        text.append(IntToText(i)).append(",").append(FloatToText(i * m.TimeScale)).append(",");
         text.append(ExactNumberText(m.PSTHOutput[static_cast<std::size_t>(i)])).append(LineEnd);
     }
-    return text;
+    return SpreadsheetLayout(text, dialect);
 }
 
 std::string ExperimentCsvText(const Model& m, std::string_view program,
-                              const std::vector<std::pair<std::string, std::string>>& analysis)
+                              const std::vector<std::pair<std::string, std::string>>& analysis, CsvDialect dialect)
 {
     const RadiusRange radii = ComputedRadii(m);
     std::string text = ParameterBlock(m, ExperimentData, program, &radii);
@@ -97,7 +168,7 @@ std::string ExperimentCsvText(const Model& m, std::string_view program,
     text.append(RadiusColumn).append(",").append(MeanColumn).append(LineEnd);
     for (int r = radii.first; r < radii.end; ++r)
         text.append(IntToText(r)).append(",").append(ExactNumberText(m.ExperimentResults[static_cast<std::size_t>(r)])).append(LineEnd);
-    return text;
+    return SpreadsheetLayout(text, dialect);
 }
 
 CsvCurve ExperimentCurveOf(const Model& m, std::string name, const ParameterSet& parameters,
@@ -109,7 +180,8 @@ CsvCurve ExperimentCurveOf(const Model& m, std::string name, const ParameterSet&
             std::move(analysis)};
 }
 
-std::string ExperimentComparisonCsvText(std::string_view program, const std::vector<CsvCurve>& curves)
+std::string ExperimentComparisonCsvText(std::string_view program, const std::vector<CsvCurve>& curves,
+                                        CsvDialect dialect)
 {
     std::string text;
     AppendLine(text, "Data", std::string(ExperimentData) + ", one column per curve");
@@ -142,7 +214,7 @@ std::string ExperimentComparisonCsvText(std::string_view program, const std::vec
         }
         text.append(LineEnd);
     }
-    return text;
+    return SpreadsheetLayout(text, dialect);
 }
 
 } // namespace virelon

@@ -32,7 +32,7 @@ std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::st
         for (double t : trains.Trial(i))
             text.append(trial).append(ExactNumberText(t)).append(LineEnd);
     }
-    return text;
+    return SpreadsheetLayout(text, CsvDialect::Comma);
 }
 
 std::string CountedPsthCsvText(const Model& m, const SpikeTrains& trains, const CountedPsth& counted,
@@ -49,7 +49,7 @@ std::string CountedPsthCsvText(const Model& m, const SpikeTrains& trains, const 
         text.append(",").append(IntToText(counted.Counts[at])).append(",").append(ExactNumberText(counted.Frequency[at]));
         text.append(",").append(ExactNumberText(counted.Rate[at])).append(LineEnd);
     }
-    return text;
+    return SpreadsheetLayout(text, CsvDialect::Comma);
 }
 
 } // namespace virelon::spikes

@@ -8,6 +8,8 @@
 
 #include "model/NumberText.h"
 
+#include "persistence/CsvText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -230,13 +232,12 @@ TEST_F(AnalyseCommand, TheExperimentsCsvCarriesTheAnalysis)
     ASSERT_EQ(csv.status, 0) << csv.err;
     std::string expected;
     for (const auto& [name, value] : NamedLines(analysed.out))
-        expected += "# analysis: " + name + " = " + value + "\r\n";
+        expected += CsvField("# analysis: " + name + " = " + value) + "\r\n";
     ASSERT_EQ(NamedLines(analysed.out).size(), Names.size());
-    const std::size_t at = csv.out.find("# analysis: ");
-    ASSERT_NE(at, std::string::npos) << csv.out;
-    EXPECT_EQ(csv.out.substr(at, expected.size()), expected);
-    EXPECT_TRUE(csv.out.substr(at + expected.size()).starts_with("radius [pixels],")) << csv.out;
-    EXPECT_EQ(csv.out.find("# analysis: ", at + expected.size()), std::string::npos);
+    // The table first, the notes after it, the analysis last.
+    EXPECT_TRUE(csv.out.starts_with("radius [pixels],")) << csv.out;
+    ASSERT_GE(csv.out.size(), expected.size());
+    EXPECT_EQ(csv.out.substr(csv.out.size() - expected.size()), expected);
 }
 
 } // namespace

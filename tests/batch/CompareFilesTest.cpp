@@ -19,11 +19,14 @@ namespace {
 std::map<std::string, std::vector<std::string>> Rows(const std::string& csv)
 {
     std::map<std::string, std::vector<std::string>> rows;
-    std::istringstream in(csv.substr(csv.find("\nradius [pixels],") + 1));
+    EXPECT_TRUE(csv.starts_with("radius [pixels],")) << "the header comes first";
+    std::istringstream in(csv);
     std::string line;
     std::getline(in, line); // the header
     for (; std::getline(in, line);) {
         line.pop_back(); // CR
+        if (line.empty())
+            break; // the notes follow the rows
         std::vector<std::string> cells;
         std::size_t at = 0;
         for (std::size_t comma; (comma = line.find(',', at)) != std::string::npos; at = comma + 1)
@@ -54,9 +57,8 @@ TEST_F(CompareFiles, OneColumnPerFileWithTheNumbersOfItsOwnCsv)
     EXPECT_EQ(both.out.find("==>"), std::string::npos);
     EXPECT_NE(both.out.find("# curve 1 = far.txt\r\n# curve 1: "), std::string::npos);
     EXPECT_NE(both.out.find("# curve 2: Distance to soma (DistanceToSoma) [pixels] = 10\r\n"), std::string::npos);
-    EXPECT_NE(both.out.find("\r\nradius [pixels],mean spike frequency [spikes per time unit]: far.txt,mean spike "
-                            "frequency [spikes per time unit]: near.txt\r\n"),
-              std::string::npos);
+    EXPECT_TRUE(both.out.starts_with("radius [pixels],mean spike frequency [spikes per time unit]: far.txt,mean spike "
+                                     "frequency [spikes per time unit]: near.txt\r\n"));
     const auto rows = Rows(both.out);
     const auto far = Rows(Run({"experiment", "--csv", "far.txt"}).out);
     const auto near = Rows(Run({"experiment", "--csv", "near.txt"}).out);

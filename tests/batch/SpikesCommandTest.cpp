@@ -27,16 +27,20 @@ protected:
     BatchRun Run(const std::vector<std::string>& arguments) const { return RunBatch(arguments, folder.Path()); }
 };
 
-// The rows after the header line that starts with `header`, split at commas.
+// The rows after the header line, which comes first and starts with `header`, up to the empty
+// line before the notes, split at commas.
 std::vector<std::vector<std::string>> Rows(const std::string& text, const std::string& header)
 {
     std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text.substr(text.find("\r\n" + header) + 2));
+    EXPECT_TRUE(text.starts_with(header)) << text.substr(0, 200);
+    std::istringstream in(text);
     std::string line;
     std::getline(in, line);
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        if (line.empty())
+            break;
         std::vector<std::string> cells;
         std::istringstream cellsIn(line);
         for (std::string cell; std::getline(cellsIn, cell, ',');)

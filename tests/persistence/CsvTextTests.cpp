@@ -3,6 +3,7 @@
 
 #include "persistence/CsvText.h"
 
+#include "model/NumberText.h"
 #include "model/ParameterRanges.h"
 #include "model/ParameterSet.h"
 #include "support/NonFinite.h"
@@ -67,12 +68,22 @@ std::unique_ptr<Model> Awkward()
     return m;
 }
 
-TEST(CsvText, TheParameterBlockNamesEveryParameterOnceAsReviewed)
+// Where the header row is and where the block begins.
+constexpr std::size_t BlockLines = 2 + ParamCount + 2;
+
+TEST(CsvText, TheHeaderComesFirstAndTheBlockAfterTheRowsNamesEveryParameterOnce)
 {
     const Model m;
     const std::vector<std::string> lines = Lines(PsthCsvText(m, "Virelon 2.6"));
-    // Reviewed by hand: captions as the window shows them, code names, units, the defaults.
+    // Reviewed by hand: the header and rows a spreadsheet takes as a table, then after an empty
+    // row the notes: captions as the window shows them, code names, units, the defaults.
+    const std::vector<std::string> head = {
+        "point,time [time units],spike frequency [spikes per time unit]",
+        "0,0,0",
+        "1,0.3,0",
+    };
     const std::vector<std::string> block = {
+        "",
         "# Data = PSTH: spike frequency at each output point",
         "# Program = Virelon 2.6",
         "# Radius of receptive field (RadiusOfReceptiveField) [pixels] = 106",
@@ -90,53 +101,77 @@ TEST(CsvText, TheParameterBlockNamesEveryParameterOnceAsReviewed)
         "# end at (PSTH output ending point) (PSTHend) [PSTH points] = 30",
         "# Stimulus type (StimulusType) [1 circular or 2 grating] = 1",
         "# Inverted stimulus (InvertedStimulus) [1 yes or 0 no] = 0",
-        "point,time [time units],spike frequency [spikes per time unit]",
-        "0,0,0",
-        "1,0.3,0",
     };
-    ASSERT_GE(lines.size(), block.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + block.size()), block);
-    EXPECT_EQ(lines.size(), 2 + ParamCount + 2 + 1 + PSTHPointCount);
+    ASSERT_EQ(lines.size(), 1 + PSTHPointCount + block.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), head);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(block.size()), lines.end()), block);
+    // The times as the grid shows them: 3 x 0.3 is 0.9, not 0.8999999999999999.
+    EXPECT_EQ(lines[4], "3,0.9,0");
     for (const ParameterRange& r : ParameterRanges) {
         int found = 0;
         for (const std::string& line : lines)
             found += line.find(std::string("(") + r.Name + ")") != std::string::npos;
         EXPECT_EQ(found, 1) << r.Name;
     }
-    // No comma outside the rows, so a spreadsheet keeps each note in one cell.
-    for (std::size_t i = 0; i + 1 < 2 + ParamCount + 2; ++i)
-        EXPECT_EQ(lines[i].find(','), std::string::npos) << lines[i];
 }
 
-TEST(CsvText, EveryNumberReadsBackToTheModelsBits)
+TEST(CsvText, EveryValueReadsBackToTheModelsBits)
 {
     const auto m = Awkward();
     const std::string program = "Virelon 2.6";
     const std::vector<std::string> psth = Lines(PsthCsvText(*m, program));
-    const std::size_t rows = 2 + ParamCount + 2 + 1;
-    ASSERT_EQ(psth.size(), rows + PSTHPointCount);
+    ASSERT_EQ(psth.size(), 1 + PSTHPointCount + 1 + BlockLines);
     for (int i = 0; i < PSTHPointCount; ++i) {
-        const auto f = Fields(psth[rows + i]);
+        const auto f = Fields(psth[1 + i]);
         ASSERT_EQ(f.size(), 3u);
         EXPECT_EQ(f[0], std::to_string(i));
-        EXPECT_TRUE(SameBits(Parse(f[1]), i * m->TimeScale)) << f[1];
+        EXPECT_EQ(f[1], FloatToText(i * m->TimeScale));
         EXPECT_TRUE(SameBits(Parse(f[2]), m->PSTHOutput[i])) << f[2];
     }
-    const auto decay = psth[3].substr(psth[3].rfind("= ") + 2);
-    EXPECT_TRUE(SameBits(Parse(decay), m->ExponentialDecay)) << decay;
+    const std::string& decay = psth[1 + PSTHPointCount + 1 + 3];
+    EXPECT_TRUE(SameBits(Parse(decay.substr(decay.rfind("= ") + 2)), m->ExponentialDecay)) << decay;
 
     const std::vector<std::string> sweep = Lines(ExperimentCsvText(*m, program));
-    ASSERT_EQ(sweep.size(), rows + 12);
-    EXPECT_EQ(sweep[rows - 1], "radius [pixels],mean spike frequency [spikes per time unit]");
+    ASSERT_EQ(sweep.size(), 1 + 12 + 1 + BlockLines);
+    EXPECT_EQ(sweep[0], "radius [pixels],mean spike frequency [spikes per time unit]");
     // The stimulus as the sweep used it, not as the window shows it afterwards.
-    EXPECT_EQ(sweep[7], "# Size of stimulus (RadiusOfStimulus) [pixels] = swept from 1 to 12");
-    EXPECT_EQ(sweep[9], "# Stimulus Y offset (StimulusYOffset) [pixels] = 0");
+    EXPECT_EQ(sweep[14 + 7], "# Size of stimulus (RadiusOfStimulus) [pixels] = swept from 1 to 12");
+    EXPECT_EQ(sweep[14 + 9], "# Stimulus Y offset (StimulusYOffset) [pixels] = 0");
     for (int r = 1; r < 13; ++r) {
-        const auto f = Fields(sweep[rows + r - 1]);
+        const auto f = Fields(sweep[r]);
         ASSERT_EQ(f.size(), 2u);
         EXPECT_EQ(f[0], std::to_string(r));
         EXPECT_TRUE(SameBits(Parse(f[1]), m->ExperimentResults[r])) << f[1];
     }
+}
+
+// The form decimal-comma locales expect: ";" between cells, "," in numbers and only there, and
+// quotes around a cell that holds the separator.
+TEST(CsvText, TheDecimalCommaFormChangesSeparatorsAndNumbersOnly)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        CsvDialect dialect;
+        std::string laidOut;
+    };
+    const Case cases[] = {
+        {"numbers", "# Data = x\r\na,b [1.5 units]\r\n1,0.3,1e-06,-2.5,nan,\r\n", CsvDialect::DecimalComma,
+         "a;b [1.5 units]\r\n1;0,3;1e-06;-2,5;nan;\r\n\r\n# Data = x\r\n"},
+        {"quoted cells", "# n = a; b, c\r\n\"x, y\",\"say \"\"hi\"\"\",z;w\r\n", CsvDialect::DecimalComma,
+         "x, y;\"say \"\"hi\"\"\";\"z;w\"\r\n\r\n\"# n = a; b, c\"\r\n"},
+        {"a note with a comma is one cell", "# curve 3 = Distance to soma 18; grating, 0\u00b0\r\nr,v\r\n1,0.5\r\n",
+         CsvDialect::Comma, "r,v\r\n1,0.5\r\n\r\n\"# curve 3 = Distance to soma 18; grating, 0\u00b0\"\r\n"},
+        {"no notes", "r,v\r\n1,0.5\r\n", CsvDialect::DecimalComma, "r;v\r\n1;0,5\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpreadsheetLayout(c.text, c.dialect), c.laidOut) << c.what;
+
+    const Model m;
+    const std::vector<std::string> lines = Lines(PsthCsvText(m, "Virelon 2.6", CsvDialect::DecimalComma));
+    EXPECT_EQ(lines[0], "point;time [time units];spike frequency [spikes per time unit]");
+    EXPECT_EQ(lines[2], "1;0,3;0");
+    EXPECT_EQ(lines.back(), "# Inverted stimulus (InvertedStimulus) [1 yes or 0 no] = 0");
 }
 
 TEST(CsvText, ExactNumberTextIsShortAndExact)
@@ -161,7 +196,7 @@ TEST(CsvText, CurvesSideBySideShareOneRadiusColumnAndNameEveryParameter)
     const std::vector<std::string> lines = Lines(ExperimentComparisonCsvText("Virelon 1.0", curves));
     auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
     EXPECT_TRUE(has("# curve 1 = current run"));
-    EXPECT_TRUE(has("# curve 2 = grating, 30\u00b0"));
+    EXPECT_TRUE(has("\"# curve 2 = grating, 30\u00b0\"")); // one cell
     EXPECT_TRUE(has("# curve 1: analysis: Preferred radius = 2"));
     EXPECT_TRUE(has("# curve 1: Size of stimulus (RadiusOfStimulus) [pixels] = swept from 1 to 2"));
     EXPECT_TRUE(has("# curve 2: Size of stimulus (RadiusOfStimulus) [pixels] = swept from 2 to 3"));
@@ -169,7 +204,7 @@ TEST(CsvText, CurvesSideBySideShareOneRadiusColumnAndNameEveryParameter)
     EXPECT_TRUE(has("# curve 2: Rotation of stimulus (degrees) (RotationOfStimulus) [degrees] = 30"));
     EXPECT_TRUE(has("# curve 1: Stimulus type (StimulusType) [1 circular or 2 grating] = 1"));
     // Reviewed by hand: a radius a curve lacks is an empty cell, a name with a comma is quoted.
-    const std::vector<std::string> table(lines.end() - 4, lines.end());
+    const std::vector<std::string> table(lines.begin(), lines.begin() + 4);
     const std::vector<std::string> expected{
         "radius [pixels],mean spike frequency [spikes per time unit]: current run,\"mean spike frequency [spikes per "
         "time unit]: grating, 30\u00b0\"",
@@ -178,7 +213,7 @@ TEST(CsvText, CurvesSideBySideShareOneRadiusColumnAndNameEveryParameter)
         "3,,-1e-07",
     };
     EXPECT_EQ(table, expected);
-    EXPECT_EQ(lines.size(), 2u + 2 * (1 + ParamCount + 2) + 1 + 4);
+    EXPECT_EQ(lines.size(), 4 + 1 + 2u + 2 * (1 + ParamCount + 2) + 1);
 }
 
 } // namespace

@@ -76,12 +76,13 @@ TEST(SpikeCsv, SpikeTimesListTrialsFromOneWithTheirSettings)
 {
     Model m;
     const std::string text = SpikeTimesCsvText(m, HandMade(), "Virelon 9.9");
-    EXPECT_EQ(text.rfind("# Data = spike trains", 0), 0u);
+    // The table first, as spreadsheets expect, the notes after it.
+    const std::string rows = "trial,time [time units]\r\n1,0.1\r\n1,0.75\r\n1,1.9\r\n3,0.75\r\n\r\n";
+    EXPECT_EQ(text.substr(0, rows.size()), rows);
+    EXPECT_EQ(text.find("# Data = spike trains"), rows.size());
     for (const char* line : {"# Program = Virelon 9.9\r\n", "# Trials = 3\r\n", "# Seed = 9\r\n",
                              "# Refractory period [time units] = 0.125\r\n", "# Time scale (TimeScale)"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
-    const std::string rows = text.substr(text.find("trial,"));
-    EXPECT_EQ(rows, "trial,time [time units]\r\n1,0.1\r\n1,0.75\r\n1,1.9\r\n3,0.75\r\n");
 }
 
 TEST(SpikeCsv, WhatALessonHidesIsWrittenAsHidden)
@@ -102,13 +103,12 @@ TEST(SpikeCsv, CountedPsthListsEveryBinWithItsRate)
     const SpikeTrains t = HandMade();
     const std::string text = CountedPsthCsvText(m, t, CountSpikes(t, HandRate, 0.75), "Virelon 9.9");
     EXPECT_NE(text.find("# Bin width [time units] = 0.75\r\n"), std::string::npos);
-    const std::string rows = text.substr(text.find("bin start"));
-    EXPECT_EQ(rows,
-              "bin start [time units],bin end [time units],spikes,counted spike frequency [spikes per time unit],"
-              "rate floored at zero [spikes per time unit]\r\n"
-              "0,0.75,1,0.4444444444444444,1.3333333333333333\r\n"
-              "0.75,1.5,2,0.8888888888888888,2.6666666666666665\r\n"
-              "1.5,2,1,0.6666666666666666,0\r\n");
+    const std::string rows = "bin start [time units],bin end [time units],spikes,counted spike frequency [spikes per time unit],"
+                             "rate floored at zero [spikes per time unit]\r\n"
+                             "0,0.75,1,0.4444444444444444,1.3333333333333333\r\n"
+                             "0.75,1.5,2,0.8888888888888888,2.6666666666666665\r\n"
+                             "1.5,2,1,0.6666666666666666,0\r\n\r\n";
+    EXPECT_EQ(text.substr(0, rows.size()), rows);
 }
 
 } // namespace

@@ -16,7 +16,8 @@ namespace virelon::test {
 namespace {
 
 // The data commands offer the plain text first and the CSV with header beside it.
-const QString TxtFilter = QStringLiteral("TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|");
+const QString TxtFilter = QStringLiteral("TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|"
+                                         "CSV with header, decimal comma (*.csv)|*.csv|");
 
 class ExperimentData : public AppFixture {
 protected:

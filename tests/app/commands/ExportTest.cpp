@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 const QString PictureFilter = QStringLiteral("PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|");
 // The data commands offer the plain text first and the CSV with header beside it.
-const QString TxtFilter = QStringLiteral("TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|");
+const QString TxtFilter = QStringLiteral("TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|"
+                                         "CSV with header, decimal comma (*.csv)|*.csv|");
 
 // Scripted dialogs that also keep what each save dialog held when it was opened.
 class RecordingDialogs : public ScriptedDialogs {

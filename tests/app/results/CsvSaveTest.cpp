@@ -5,14 +5,23 @@
 
 #include "persistence/DataText.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
 #include <charconv>
+#include <clocale>
+#include <locale.h>
+#include <map>
 #include <sstream>
 
 namespace virelon::test {
 namespace {
 
-// The rows after the header row, split at the commas.
-std::vector<std::vector<std::string>> CsvRows(const std::string& text)
+// The rows after the header row, which comes first, up to the empty row before the notes, split
+// at `separator`.
+std::vector<std::vector<std::string>> CsvRows(const std::string& text, char separator = ',')
 {
     std::vector<std::vector<std::string>> rows;
     std::istringstream in(text);
@@ -20,13 +29,14 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text)
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.starts_with("#"))
-            continue;
+        EXPECT_FALSE(line.starts_with("#")) << "a note before the end of the table";
+        if (line.empty())
+            break;
         if (std::exchange(header, false))
             continue;
         std::vector<std::string> fields;
         std::istringstream cells(line);
-        for (std::string f; std::getline(cells, f, ',');)
+        for (std::string f; std::getline(cells, f, separator);)
             fields.push_back(f);
         rows.push_back(fields);
     }
@@ -86,6 +96,102 @@ TEST_F(CsvSave, TheExperimentCsvHoldsTheNumbersOfTheSpecifiedText)
         EXPECT_EQ(line, row[0] + ", " + FloatToText(Parse(row[1])) + "\r");
         const double stored = f.model().ExperimentResults[static_cast<std::size_t>(std::stoi(row[0]))];
         EXPECT_EQ(std::bit_cast<std::uint64_t>(Parse(row[1])), std::bit_cast<std::uint64_t>(stored));
+    }
+}
+
+TEST_F(CsvSave, TheDecimalCommaFormHoldsTheSameNumbersWithCommasBetweenSemicolons)
+{
+    TVirelonMainForm& f = Started();
+    dialogs.NextSaveFilterIndex = 3;
+    dialogs.SaveAnswers.push_back(Q(Path("psth")));
+    Trigger("MenuSavePSTHdata");
+    const std::string text = ReadFile(Path("psth.csv"));
+    EXPECT_TRUE(text.starts_with("point;time [time units];spike frequency [spikes per time unit]\r\n"));
+    const auto rows = CsvRows(text, ';');
+    ASSERT_EQ(rows.size(), std::size_t(PSTHPointCount));
+    for (int i = 0; i < PSTHPointCount; ++i) {
+        ASSERT_EQ(rows[i].size(), 3u);
+        std::string time = rows[i][1], value = rows[i][2];
+        EXPECT_EQ(time.find('.'), std::string::npos) << time;
+        std::replace(time.begin(), time.end(), ',', '.');
+        std::replace(value.begin(), value.end(), ',', '.');
+        EXPECT_EQ(time, FloatToText(i * f.model().TimeScale));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(Parse(value)), std::bit_cast<std::uint64_t>(f.model().PSTHOutput[i]));
+    }
+    // The next data save opens on the entry chosen last.
+    dialogs.SaveAnswers.push_back(std::nullopt);
+    Trigger("MenuSavePSTHdata");
+    EXPECT_EQ(dialogs.SaveFilterIndexes.last(), 3);
+}
+
+// The cells Gnumeric's importer makes of a CSV file in a locale: (row, column) -> (value type, text).
+std::map<std::pair<int, int>, std::pair<int, std::string>> SpreadsheetCells(const std::string& csv,
+                                                                           const char* locale, std::string& problem)
+{
+    const std::string xml = csv + "." + locale + ".xml";
+    QProcess ssconvert;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QString::fromUtf8(locale));
+    env.insert(QStringLiteral("LANG"), QString::fromUtf8(locale));
+    ssconvert.setProcessEnvironment(env);
+    ssconvert.start(QStringLiteral("ssconvert"),
+                    {QStringLiteral("-T"), QStringLiteral("Gnumeric_XmlIO:sax"), Q(csv), Q(xml)});
+    if (!ssconvert.waitForFinished(120000) || ssconvert.exitCode() != 0) {
+        problem = "ssconvert failed: " + ssconvert.readAllStandardError().toStdString();
+        return {};
+    }
+    std::map<std::pair<int, int>, std::pair<int, std::string>> cells;
+    static const QRegularExpression cell(
+        QStringLiteral("<gnm:Cell Row=\"(\\d+)\" Col=\"(\\d+)\" ValueType=\"(\\d+)\">([^<]*)</gnm:Cell>"));
+    const QString text = QString::fromStdString(ReadFile(xml));
+    for (auto it = cell.globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        cells[{match.captured(1).toInt(), match.captured(2).toInt()}] = {match.captured(3).toInt(),
+                                                                          match.captured(4).toStdString()};
+    }
+    return cells;
+}
+
+TEST_F(CsvSave, ASpreadsheetImporterReadsTheTableAsNumbersInAnEnglishAndAGermanLocale)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ssconvert")).isEmpty())
+        GTEST_SKIP() << "Gnumeric's ssconvert is not installed (scripts/install-packages.sh installs it)";
+    if (locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr))
+        freelocale(german);
+    else
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this machine";
+    TVirelonMainForm& f = Started();
+    dialogs.NextSaveFilterIndex = 2;
+    dialogs.SaveAnswers.push_back(Q(Path("psth")));
+    Trigger("MenuSavePSTHdata");
+    const Model& m = f.model();
+    for (const char* locale : {"C.UTF-8", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        std::string problem;
+        const auto cells = SpreadsheetCells(Path("psth.csv"), locale, problem);
+        ASSERT_TRUE(problem.empty()) << problem;
+        constexpr int Text = 60, Number = 40;
+        // The header is the first row, one column name a cell.
+        EXPECT_EQ(cells.at({0, 0}), std::make_pair(Text, std::string("point")));
+        EXPECT_EQ(cells.at({0, 1}), std::make_pair(Text, std::string("time [time units]")));
+        EXPECT_EQ(cells.at({0, 2}), std::make_pair(Text, std::string("spike frequency [spikes per time unit]")));
+        for (int i = 0; i < PSTHPointCount; ++i) {
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(cells.at({1 + i, c}).first, Number) << "row " << 1 + i << ", column " << c;
+            EXPECT_EQ(Parse(cells.at({1 + i, 0}).second), i);
+            EXPECT_EQ(Parse(cells.at({1 + i, 1}).second), TextToFloat(FloatToText(i * m.TimeScale))) << i;
+            EXPECT_EQ(Parse(cells.at({1 + i, 2}).second), m.PSTHOutput[static_cast<std::size_t>(i)]) << i;
+        }
+        // After the table every note is one text cell of the first column.
+        int notes = 0;
+        for (const auto& [at, value] : cells)
+            if (at.first > PSTHPointCount) {
+                EXPECT_EQ(at.second, 0) << value.second;
+                EXPECT_EQ(value.first, Text);
+                EXPECT_TRUE(value.second.starts_with("# ")) << value.second;
+                ++notes;
+            }
+        EXPECT_EQ(notes, 2 + ParamCount + 2);
     }
 }
 

@@ -82,7 +82,7 @@ TEST_F(ExperimentImage, AfterASweepTheStoredPictureIsSavedAndCopiedAsTheOtherPic
 
     // The picture commands' dialog, filter, extension rule and formats.
     dialogs.NextSaveFilterIndex = 3;
-    dialogs.SaveAnswers.push_back(Q(Path("curve.png")));
+    dialogs.SaveAnswers.push_back(Q(Path("curve")));
     Trigger("MenuSaveExperimentImage");
     EXPECT_EQ(dialogs.SaveFilters.last(),
               QStringLiteral("PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|"));
@@ -90,12 +90,20 @@ TEST_F(ExperimentImage, AfterASweepTheStoredPictureIsSavedAndCopiedAsTheOtherPic
     bmp.setDecideFormatFromContent(true);
     EXPECT_EQ(bmp.format(), "bmp");
     EXPECT_EQ(bmp.read().convertToFormat(QImage::Format_RGB32), stored);
+    // Unlike the three specified picture saves, a typed extension chooses the format here.
+    dialogs.NextSaveFilterIndex = 3;
+    dialogs.SaveAnswers.push_back(Q(Path("typed.jpg")));
+    Trigger("MenuSaveExperimentImage");
+    QImageReader jpeg(Q(Path("typed.jpg")));
+    jpeg.setDecideFormatFromContent(true);
+    EXPECT_EQ(jpeg.format(), "jpeg");
+    EXPECT_FALSE(std::filesystem::exists(Path("typed.bmp")));
 
     // The replace question names the final file; "No" shows the dialog again.
     dialogs.NextSaveFilterIndex = 1;
     WriteFile(Path("curve.png"), "old");
     dialogs.ReplaceAnswers = {false};
-    dialogs.SaveAnswers.push_back(Q(Path("curve.bmp")));
+    dialogs.SaveAnswers.push_back(Q(Path("curve")));
     dialogs.SaveAnswers.push_back(std::nullopt);
     Trigger("MenuSaveExperimentImage");
     EXPECT_EQ(dialogs.ReplaceQuestions, QStringList{Q(Path("curve.png"))});

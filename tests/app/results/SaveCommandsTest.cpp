@@ -59,12 +59,23 @@ TEST_F(SaveCommands, EachCommandWritesItsFormatUnderTheForcedExtension)
         std::function<bool(const std::string&)> recognised;
     };
     const Case cases[] = {
-        {"PSTH figure as SVG", "PSTHTabSheet", "MenuSaveFigure", 1, "psth.png", "psth.svg",
+        {"PSTH figure as SVG", "PSTHTabSheet", "MenuSaveFigure", 1, "psth", "psth.svg",
          [](const std::string& b) { return IsSvgWith(b, "time (time units"); }},
+        // A typed extension one of the entries writes chooses that entry.
+        {"a typed .pdf under the SVG entry", "PSTHTabSheet", "MenuSaveFigure", 1, "fig.pdf", "fig.pdf",
+         [](const std::string& b) { return b.starts_with("%PDF-") && PdfPageCount(b) == 1; }},
+        {"a typed .png under the SVG entry: the first PNG entry", "StimulusTabSheet", "MenuSaveFigure", 1, "disc.png",
+         "disc.png", [](const std::string& b) { return IsPngOfWidth(b, 1890); }},
+        {"a typed .PNG under a PNG entry keeps it", "StimulusTabSheet", "MenuSaveFigure", 5, "big.PNG", "big.png",
+         [](const std::string& b) { return IsPngOfWidth(b, 3780); }},
+        {"a typed .svg under the PDF entry", "PSTHTabSheet", "MenuSaveFigure", 2, "psth.svg", "psth.svg",
+         [](const std::string& b) { return IsSvgWith(b, "time (time units"); }},
+        {"an extension no entry writes: the entry chosen", "PSTHTabSheet", "MenuSaveFigure", 2, "psth.eps",
+         "psth.pdf", [](const std::string& b) { return b.starts_with("%PDF-"); }},
         {"experiment figure as SVG", "CircularStimulusOfVariableRadiusExperimentTabSheet",
          "MenuSaveFigure", 1, "curve", "curve.svg",
          [](const std::string& b) { return IsSvgWith(b, "radius of the stimulus (pixels)"); }},
-        {"field figure as PDF", "ReceptiveFieldTabSheet", "MenuSaveFigure", 2, "field.svg",
+        {"field figure as PDF", "ReceptiveFieldTabSheet", "MenuSaveFigure", 2, "field",
          "field.pdf", [](const std::string& b) { return b.starts_with("%PDF-") && PdfPageCount(b) == 1; }},
         {"stimulus figure as PNG at 300 dpi", "StimulusTabSheet", "MenuSaveFigure", 3, "disc",
          "disc.png", [](const std::string& b) { return IsPngOfWidth(b, 1890); }},
@@ -97,10 +108,22 @@ TEST_F(SaveCommands, AnExistingFileIsReplacedOnlyAfterYes)
     WriteFile(target, "old");
     dialogs.NextSaveFilterIndex = 1;
     dialogs.ReplaceAnswers = {false, true};
-    dialogs.SaveAnswers = {Q(Path("figure.pdf")), Q(Path("figure"))};
+    dialogs.SaveAnswers = {Q(Path("figure.svg")), Q(Path("figure"))};
     Trigger("MenuSaveFigure");
     EXPECT_EQ(dialogs.ReplaceQuestions, (QStringList{Q(target), Q(target)}));
     EXPECT_TRUE(IsSvgWith(ReadFile(target), "spike frequency"));
+
+    // The question is about the format typed, and the filter follows it to the next save.
+    const std::string pdf = Path("figure.pdf");
+    WriteFile(pdf, "old");
+    dialogs.ReplaceAnswers = {true};
+    dialogs.SaveAnswers = {Q(pdf)};
+    Trigger("MenuSaveFigure");
+    EXPECT_EQ(dialogs.ReplaceQuestions.last(), Q(pdf));
+    EXPECT_TRUE(ReadFile(pdf).starts_with("%PDF-"));
+    EXPECT_TRUE(IsSvgWith(ReadFile(target), "spike frequency")) << "the SVG is left alone";
+    Trigger("MenuSaveFigure"); // cancelled
+    EXPECT_EQ(dialogs.SaveFilterIndexes.last(), 2);
 }
 
 TEST_F(SaveCommands, AFailedWriteIsReportedAndLeavesThePreviousFile)

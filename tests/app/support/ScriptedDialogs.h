@@ -26,6 +26,7 @@ public:
     QStringList SaveFilters;  // the filter each save dialog was shown with
     QStringList OpenFilters;
     QStringList SaveFolders;  // the start folder each save dialog was shown with
+    QList<int> SaveFilterIndexes; // the entry each save dialog opened on
     QStringList SaveNames;    // the file name each save dialog proposed
     QStringList OpenFolders;
     // Answers to "replace the existing file?", in order; an empty queue answers "Yes".
@@ -64,6 +65,7 @@ public:
     {
         SaveFilters << state.Filter;
         SaveFolders << state.Folder;
+        SaveFilterIndexes << state.FilterIndex;
         SaveNames << state.FileName;
         if (NextSaveFilterIndex != 0) {
             state.FilterIndex = NextSaveFilterIndex;
