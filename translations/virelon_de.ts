@@ -483,6 +483,53 @@
     </message>
 </context>
 <context>
+    <name>FileFilters</name>
+    <message>
+        <source>CSV with header (*.csv)|*.csv|</source>
+        <translation>CSV mit Kopfzeile (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>TXT file (*.txt)|*.txt|</source>
+        <translation>TXT-Datei (*.txt)|*.txt|</translation>
+    </message>
+    <message>
+        <source>All files (*)|*|</source>
+        <translation>Alle Dateien (*)|*|</translation>
+    </message>
+    <message>
+        <source>Virelon lesson (*.vlesson)|*.vlesson|</source>
+        <translation>Virelon-Lektion (*.vlesson)|*.vlesson|</translation>
+    </message>
+    <message>
+        <source>TXT files (*.txt)|*.txt|</source>
+        <translation>TXT-Dateien (*.txt)|*.txt|</translation>
+    </message>
+    <message>
+        <source>JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|</source>
+        <translation>JPG-Bild (*.jpg)|*.jpg|BMP-Bild (*.bmp)|*.bmp|</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|</source>
+        <translation>CSV-Datei (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure, 300 dpi (*.png)|*.png|PNG figure, 150 dpi (*.png)|*.png|PNG figure, 600 dpi (*.png)|*.png|</source>
+        <translation>SVG-Abbildung (*.svg)|*.svg|PDF-Abbildung (*.pdf)|*.pdf|PNG-Abbildung, 300 dpi (*.png)|*.png|PNG-Abbildung, 150 dpi (*.png)|*.png|PNG-Abbildung, 600 dpi (*.png)|*.png|</translation>
+    </message>
+    <message>
+        <source>PDF lab report (*.pdf)|*.pdf|</source>
+        <translation>PDF-Praktikumsbericht (*.pdf)|*.pdf|</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|</source>
+        <translation>PNG-Bild (*.png)|*.png|JPG-Bild (*.jpg)|*.jpg|BMP-Bild (*.bmp)|*.bmp|</translation>
+    </message>
+    <message>
+        <source>TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
+        <translation>TXT-Datei (*.txt)|*.txt|CSV mit Kopfzeile (*.csv)|*.csv|CSV mit Kopfzeile, Dezimalkomma (*.csv)|*.csv|</translation>
+    </message>
+</context>
+<context>
     <name>HiddenValues</name>
     <message>
         <source>hidden</source>

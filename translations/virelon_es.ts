@@ -483,6 +483,53 @@
     </message>
 </context>
 <context>
+    <name>FileFilters</name>
+    <message>
+        <source>CSV with header (*.csv)|*.csv|</source>
+        <translation>CSV con encabezado (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>TXT file (*.txt)|*.txt|</source>
+        <translation>Archivo TXT (*.txt)|*.txt|</translation>
+    </message>
+    <message>
+        <source>All files (*)|*|</source>
+        <translation>Todos los archivos (*)|*|</translation>
+    </message>
+    <message>
+        <source>Virelon lesson (*.vlesson)|*.vlesson|</source>
+        <translation>Lección de Virelon (*.vlesson)|*.vlesson|</translation>
+    </message>
+    <message>
+        <source>TXT files (*.txt)|*.txt|</source>
+        <translation>Archivos TXT (*.txt)|*.txt|</translation>
+    </message>
+    <message>
+        <source>JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|</source>
+        <translation>Imagen JPG (*.jpg)|*.jpg|Imagen BMP (*.bmp)|*.bmp|</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|</source>
+        <translation>Archivo CSV (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure, 300 dpi (*.png)|*.png|PNG figure, 150 dpi (*.png)|*.png|PNG figure, 600 dpi (*.png)|*.png|</source>
+        <translation>Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG, 300 ppp (*.png)|*.png|Figura PNG, 150 ppp (*.png)|*.png|Figura PNG, 600 ppp (*.png)|*.png|</translation>
+    </message>
+    <message>
+        <source>PDF lab report (*.pdf)|*.pdf|</source>
+        <translation>Informe de prácticas en PDF (*.pdf)|*.pdf|</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|</source>
+        <translation>Imagen PNG (*.png)|*.png|Imagen JPG (*.jpg)|*.jpg|Imagen BMP (*.bmp)|*.bmp|</translation>
+    </message>
+    <message>
+        <source>TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
+        <translation>Archivo TXT (*.txt)|*.txt|CSV con encabezado (*.csv)|*.csv|CSV con encabezado, coma decimal (*.csv)|*.csv|</translation>
+    </message>
+</context>
+<context>
     <name>HiddenValues</name>
     <message>
         <source>hidden</source>

@@ -483,6 +483,53 @@
     </message>
 </context>
 <context>
+    <name>FileFilters</name>
+    <message>
+        <source>CSV with header (*.csv)|*.csv|</source>
+        <translation>CSV avec en-tête (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>TXT file (*.txt)|*.txt|</source>
+        <translation>Fichier TXT (*.txt)|*.txt|</translation>
+    </message>
+    <message>
+        <source>All files (*)|*|</source>
+        <translation>Tous les fichiers (*)|*|</translation>
+    </message>
+    <message>
+        <source>Virelon lesson (*.vlesson)|*.vlesson|</source>
+        <translation>Leçon Virelon (*.vlesson)|*.vlesson|</translation>
+    </message>
+    <message>
+        <source>TXT files (*.txt)|*.txt|</source>
+        <translation>Fichiers TXT (*.txt)|*.txt|</translation>
+    </message>
+    <message>
+        <source>JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|</source>
+        <translation>Image JPG (*.jpg)|*.jpg|Image BMP (*.bmp)|*.bmp|</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|</source>
+        <translation>Fichier CSV (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure, 300 dpi (*.png)|*.png|PNG figure, 150 dpi (*.png)|*.png|PNG figure, 600 dpi (*.png)|*.png|</source>
+        <translation>Figure SVG (*.svg)|*.svg|Figure PDF (*.pdf)|*.pdf|Figure PNG, 300 dpi (*.png)|*.png|Figure PNG, 150 dpi (*.png)|*.png|Figure PNG, 600 dpi (*.png)|*.png|</translation>
+    </message>
+    <message>
+        <source>PDF lab report (*.pdf)|*.pdf|</source>
+        <translation>Compte rendu de TP en PDF (*.pdf)|*.pdf|</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|</source>
+        <translation>Image PNG (*.png)|*.png|Image JPG (*.jpg)|*.jpg|Image BMP (*.bmp)|*.bmp|</translation>
+    </message>
+    <message>
+        <source>TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
+        <translation>Fichier TXT (*.txt)|*.txt|CSV avec en-tête (*.csv)|*.csv|CSV avec en-tête, virgule décimale (*.csv)|*.csv|</translation>
+    </message>
+</context>
+<context>
     <name>HiddenValues</name>
     <message>
         <source>hidden</source>

@@ -18,7 +18,7 @@ namespace virelon {
 
 namespace {
 // Parameter files; the export commands take their filters from the export layer.
-const QString ParameterFileFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
+const QString ParameterFileFilter = QStringLiteral(QT_TRANSLATE_NOOP("FileFilters", "TXT file (*.txt)|*.txt|"));
 
 // The name the text saves write: the chosen one with ".txt".
 QString TextFileName(const FileDialogState& s)

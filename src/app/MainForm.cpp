@@ -157,8 +157,8 @@ void TVirelonMainForm::FormCreate()
     // initialisers): StartupDone 0, GraphicsEngine 1, stale flags set, mouse state cleared.
 
     // 5. The dialogs' filters; every command sets its own before showing one.
-    ParameterOpenDialog.Filter = QStringLiteral("TXT files (*.txt)|*.txt|");
-    FileSaveDialog.Filter = QStringLiteral("JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|");
+    ParameterOpenDialog.Filter = QStringLiteral(QT_TRANSLATE_NOOP("FileFilters", "TXT files (*.txt)|*.txt|"));
+    FileSaveDialog.Filter = QStringLiteral(QT_TRANSLATE_NOOP("FileFilters", "JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|"));
     ParameterOpenDialog.Folder = QString::fromStdString(installation_.DialogFolder);
     FileSaveDialog.Folder = ParameterOpenDialog.Folder;
 

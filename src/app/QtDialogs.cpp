@@ -21,6 +21,26 @@ QStringList FilterEntries(const QString& filter)
     return entries;
 }
 
+namespace {
+
+// A filter in the window's language: as the whole text it was written as, else entry by entry
+// (a filter put together from several). The patterns stay as they are.
+QString TranslatedFilter(const QString& filter)
+{
+    const QByteArray whole = filter.toUtf8();
+    if (const QString text = QCoreApplication::translate("FileFilters", whole.constData()); text != filter)
+        return text;
+    const QStringList parts = filter.split('|');
+    QString translated;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QByteArray entry = (parts[i] + '|' + parts[i + 1] + '|').toUtf8();
+        translated += QCoreApplication::translate("FileFilters", entry.constData());
+    }
+    return translated;
+}
+
+} // namespace
+
 void QtDialogs::ShowMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), QString(text).replace("\r\n", "\n"), QMessageBox::Ok, parent_);
@@ -57,7 +77,7 @@ bool Execute(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mo
     // The commands force their own extensions, so they ask about the name they will write
     // (Dialogs::ExecuteSaveAsking), not about the typed one.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const QStringList entries = FilterEntries(state.Filter);
+    const QStringList entries = FilterEntries(TranslatedFilter(state.Filter));
     dialog.setNameFilters(entries);
     if (state.FilterIndex >= 1 && state.FilterIndex <= entries.size())
         dialog.selectNameFilter(entries[state.FilterIndex - 1]);

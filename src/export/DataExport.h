@@ -13,8 +13,9 @@ namespace virelon {
 
 // The plain text of the data commands first; the CSV with its header beside it, and the CSV in
 // the form spreadsheets of decimal-comma locales expect.
-inline constexpr const char* DataSaveFilter = "TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|"
-                                              "CSV with header, decimal comma (*.csv)|*.csv|";
+inline constexpr const char* DataSaveFilter =
+    QT_TRANSLATE_NOOP("FileFilters", "TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|"
+                                     "CSV with header, decimal comma (*.csv)|*.csv|");
 inline constexpr int DataFilterCsv = 2;
 inline constexpr int DataFilterCsvDecimalComma = 3;
 

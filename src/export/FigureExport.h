@@ -18,8 +18,8 @@ inline constexpr int FigureFilterPng300 = 3;
 inline constexpr int FigureFilterPng150 = 4;
 inline constexpr int FigureFilterPng600 = 5;
 inline constexpr const char* FigureSaveFilter =
-    "SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure, 300 dpi (*.png)|*.png|"
-    "PNG figure, 150 dpi (*.png)|*.png|PNG figure, 600 dpi (*.png)|*.png|";
+    QT_TRANSLATE_NOOP("FileFilters", "SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure, 300 dpi (*.png)|*.png|"
+                                     "PNG figure, 150 dpi (*.png)|*.png|PNG figure, 600 dpi (*.png)|*.png|");
 
 // The dialog's name with its extension replaced by ".svg", ".pdf" or ".png".
 std::string FigureFileName(const std::string& dialogName, int filterIndex);

@@ -9,7 +9,7 @@
 
 namespace virelon {
 
-inline constexpr const char* LabReportSaveFilter = "PDF lab report (*.pdf)|*.pdf|";
+inline constexpr const char* LabReportSaveFilter = QT_TRANSLATE_NOOP("FileFilters", "PDF lab report (*.pdf)|*.pdf|");
 
 // The dialog's name with ".pdf"; the filter index does not matter.
 std::string LabReportFileName(const std::string& dialogName, int filterIndex);

@@ -15,7 +15,7 @@ inline constexpr int PictureFilterJpeg = 2;
 inline constexpr int PictureFilterBmp = 3;
 inline constexpr int PictureJpegQuality = 75;
 inline constexpr const char* PictureSaveFilter =
-    "PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|";
+    QT_TRANSLATE_NOOP("FileFilters", "PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|");
 
 // The file bytes: 1 PNG, 2 JPEG at quality 75, anything else 24-bit BMP. Throws VirelonError
 // when the encoder refuses the picture (only a null picture).

@@ -40,7 +40,7 @@ constexpr int PictureHeight = 330;
 constexpr qint64 SliceMs = 15;
 constexpr double AutoEnd = -10000; // the from and to boxes' "automatic" value
 
-const char* const FilterCsv = "CSV with header (*.csv)|*.csv|";
+const char* const FilterCsv = QT_TRANSLATE_NOOP("FileFilters", "CSV with header (*.csv)|*.csv|");
 
 } // namespace
 

@@ -41,8 +41,8 @@
 namespace virelon {
 
 namespace {
-const QString LessonFileFilter = LessonFilterEntry + QStringLiteral("All files (*)|*|");
-const QString MapFileFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
+const QString LessonFileFilter = LessonFilterEntry + QStringLiteral(QT_TRANSLATE_NOOP("FileFilters", "All files (*)|*|"));
+const QString MapFileFilter = QStringLiteral(QT_TRANSLATE_NOOP("FileFilters", "TXT file (*.txt)|*.txt|"));
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 

@@ -23,7 +23,7 @@
 namespace virelon {
 
 // The file dialogs' entry for lesson files, in "Name (*.ext)|*.ext|" form, and their extension.
-inline const QString LessonFilterEntry = QStringLiteral("Virelon lesson (*.vlesson)|*.vlesson|");
+inline const QString LessonFilterEntry = QStringLiteral(QT_TRANSLATE_NOOP("FileFilters", "Virelon lesson (*.vlesson)|*.vlesson|"));
 inline constexpr const char* LessonExtension = ".vlesson";
 
 // The persisted values of the model, as the settings file holds them.

@@ -32,7 +32,7 @@ namespace virelon {
 
 namespace {
 
-constexpr const char* CsvFilter = "CSV file (*.csv)|*.csv|";
+constexpr const char* CsvFilter = QT_TRANSLATE_NOOP("FileFilters", "CSV file (*.csv)|*.csv|");
 
 std::string CsvFileName(const std::string& dialogName, int) { return ChangeFileExt(dialogName, ".csv"); }
 

@@ -56,11 +56,11 @@ QString CataloguePath(const QString& language)
     return QStringLiteral(VIRELON_SOURCE_DIR "/translations/virelon_%1.ts").arg(language);
 }
 
-// What must stay the same in a translation: "%1", "{unit}", the markup and whether a mnemonic
-// ("&Save") is there.
+// What must stay the same in a translation: "%1", "{unit}", the markup, a file filter's patterns
+// ("*.png") and whether a mnemonic ("&Save") is there.
 QStringList Invariants(const QString& text)
 {
-    static const QRegularExpression kept(QStringLiteral("%\\d|\\{[a-z]+\\}|</?[a-z]+>"));
+    static const QRegularExpression kept(QStringLiteral("%\\d|\\{[a-z]+\\}|</?[a-z]+>|\\*\\.?[a-z]*"));
     QStringList found;
     for (auto it = kept.globalMatch(text); it.hasNext();)
         found << it.next().captured();

@@ -11,6 +11,7 @@
 #include "sound/SoundOutput.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QLabel>
 
 #include <QAction>
@@ -269,6 +270,25 @@ TEST_F(SpikesSoundTab, LiveTheSoundFollowsTheStimulusOnItsTab)
     EXPECT_LT(sound.LiveClicksPerSecond(), before);
     ClickTab(*form, Page(*form, "PSTHTabSheet"));
     EXPECT_FALSE(sound.LiveRunning());
+}
+
+TEST_F(SpikesSoundTab, PlayTrialsMovesACursorOverTheRasterUntilTheTrialsEnd)
+{
+    if (const QString why = sound::SoundOutput::Unavailable(); !why.isEmpty())
+        GTEST_SKIP() << "skipped: " << why.toStdString();
+    // Three trials of 307.2 time units at 1000 per second: about a second of sound.
+    WriteFile(SettingsPath(), "[Spikes]\nTab=1\nSound=1\nTrials=3\nPlaySpeed=1000\n");
+    Started();
+    ClickTab(*form, Page(*form, "SpikesTabSheet"));
+    SpikesSound& sound = const_cast<SpikesPage&>(form->Spikes()).Sound();
+    QPushButton* play = Button(*form, "PlayTrialsButton");
+    QTest::mouseClick(play, Qt::LeftButton);
+    ASSERT_TRUE(sound.PlayingTrials());
+    EXPECT_EQ(play->text(), "Stop");
+    EXPECT_TRUE(WaitUntil([&] { return Picture(*form)->Picture() != form->Pictures().Spikes; })) << "no cursor drawn";
+    EXPECT_TRUE(WaitUntil([&] { return !sound.PlayingTrials(); }));
+    EXPECT_EQ(play->text(), "Play trials");
+    EXPECT_EQ(Picture(*form)->Picture(), form->Pictures().Spikes) << "the cursor stayed";
 }
 
 } // namespace
