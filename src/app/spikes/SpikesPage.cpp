@@ -385,19 +385,11 @@ std::string SpikesPage::CountedPsthText() const
     return spikes::CountedPsthCsvText(w_.M, *trains_, *counted_, ProgramName().toStdString());
 }
 
-void SpikesPage::SaveSpikeTimesClick()
-{
-    if (!HaveTrainsOrSay())
-        return;
-    w_.SaveDialog.Filter = QString::fromUtf8(CsvFilter);
-    auto name = [](const FileDialogState& s) { return QString::fromStdString(CsvFileName(s.FileName.toStdString(), 1)); };
-    if (!w_.Boxes.ExecuteSaveAsking(w_.SaveDialog, name))
-        return;
-    ApplicationBusyCursor busy;
-    WriteDataFile(CsvFileName(w_.SaveDialog.FileName.toStdString(), 1), SpikeTimesText());
-}
+void SpikesPage::SaveSpikeTimesClick() { SaveCsv(&SpikesPage::SpikeTimesText); }
 
-void SpikesPage::SaveCountedPsthClick()
+void SpikesPage::SaveCountedPsthClick() { SaveCsv(&SpikesPage::CountedPsthText); }
+
+void SpikesPage::SaveCsv(std::string (SpikesPage::*text)() const)
 {
     if (!HaveTrainsOrSay())
         return;
@@ -406,7 +398,7 @@ void SpikesPage::SaveCountedPsthClick()
     if (!w_.Boxes.ExecuteSaveAsking(w_.SaveDialog, name))
         return;
     ApplicationBusyCursor busy;
-    WriteDataFile(CsvFileName(w_.SaveDialog.FileName.toStdString(), 1), CountedPsthText());
+    WriteDataFile(CsvFileName(w_.SaveDialog.FileName.toStdString(), 1), (this->*text)());
 }
 
 void SpikesPage::SaveSpikesImageClick()

@@ -100,6 +100,8 @@ public:
     std::string CountedPsthText() const;
 
 private:
+    // Asks for a CSV file name and writes the text `text` makes of the trials shown.
+    void SaveCsv(std::string (SpikesPage::*text)() const);
     void Draw();
     void DrawPicture();
     void ShowSettings();

@@ -3,6 +3,7 @@
 // model as they were, the CSV commands write what they say, and a lesson offers the map only as
 // it allows.
 
+#include "support/ReportPages.h"
 #include "support/AppFixture.h"
 #include "support/ParameterFiles.h"
 
@@ -228,21 +229,6 @@ TEST_F(ProbeWindow, KeptCurvesAreDrawnUnderRunsOfTheirKindAndThePictureIsSaved)
     Part<QPushButton>("SaveProbePictureButton")->click();
     const QImage saved(QString::fromStdString(folder.File("map.png")));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), Part<ImageView>("ProbePicture")->Picture());
-}
-
-// Every page of the lab report, drawn small.
-std::vector<QImage> ReportPages(const TVirelonMainForm& f)
-{
-    const pictures::LabReport report = f.Shown().Report("Virelon", "today", QPageSize(QPageSize::A4));
-    std::vector<QImage> pages;
-    for (int i = 0; i < report.PageCount(); ++i) {
-        QImage page(report.PageSizePt().toSize(), QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        report.PaintPage(painter, i);
-        pages.push_back(page);
-    }
-    return pages;
 }
 
 TEST_F(ProbeWindow, TheLabReportGivesTheRunASectionOnlyOnceThereIsOne)

@@ -3,6 +3,7 @@
 // raster's ticks where the spikes are, the seed and "New trials", the settings kept in their own
 // section, the saves.
 
+#include "support/ReportPages.h"
 #include "support/AppFixture.h"
 #include "support/WindowSteps.h"
 
@@ -174,22 +175,6 @@ TEST_F(SpikesTab, HandEditedValuesItCannotUseReadAsDefaults)
     EXPECT_EQ(s.PlaySpeed, spikes::DefaultPlaySpeed);
     ClickTab(*form, SpikesPageWidget());
     EXPECT_TRUE(Spikes().HasTrains());
-}
-
-// The lab report's pages painted at one pixel a point.
-std::vector<QImage> ReportPages(const TVirelonMainForm& f)
-{
-    const pictures::LabReport report = f.Shown().Report("Virelon", "today", QPageSize(QPageSize::A4));
-    std::vector<QImage> pages;
-    for (int i = 0; i < report.PageCount(); ++i) {
-        QImage page(report.PageSizePt().toSize(), QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter p(&page);
-        report.PaintPage(p, i);
-        p.end();
-        pages.push_back(page);
-    }
-    return pages;
 }
 
 TEST_F(SpikesTab, TheLabReportHasTheSpikesOnlyOnceTrialsAreDrawn)
