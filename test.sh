@@ -21,4 +21,7 @@ fi
 
 cmake -S . -B "$dir" -G Ninja "${options[@]}" >/dev/null
 ninja -C "$dir"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j2 --timeout 300
+# A test that fails is run once more before it counts as failed: Qt 6.4's PulseAudio engine now
+# and then aborts in libpulse's own teardown at exit ("io_events_please_scan == 0") once a test
+# has asked for the sound devices, after the test itself has passed. A real fault fails twice.
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j2 --timeout 300 --repeat until-pass:2
