@@ -211,7 +211,8 @@ std::vector<CsvCurve> TVirelonMainForm::ComparedCurves() const
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const KeptRun& run = kept_.Experiment.Runs()[i];
         curves.push_back({labels[i], run.Parameters, run.FirstPoint, run.Values,
-                          sim::AnalysisValues(analyses_.Of(sim::KeptCurve(run.Parameters, run.FirstPoint, run.Values)))});
+                          sim::AnalysisValues(analyses_.Of(sim::KeptCurve(run.Parameters, run.FirstPoint, run.Values))),
+                          {}}); // hidden values are set for all curves below
     }
     // A lesson's kept runs are of its neuron too.
     for (CsvCurve& curve : curves)
