@@ -166,9 +166,7 @@ void SpikesPage::SetTabOn(bool on)
     for (QAction* a : commands_)
         a->setVisible(on);
     const int index = pages_.indexOf(page_);
-    if (on)
-        sound_->CheckDevice();
-    else
+    if (!on)
         sound_->TabChanged(false, false);
     if (on && index < 0) {
         // One more tab than the bar has room for: its arrows reach it.

@@ -9,6 +9,7 @@
 
 #include "app/spikes/SpikesPage.h"
 #include "pictures/SpikesPicture.h"
+#include "sound/SoundEngine.h"
 #include "sound/SoundOutput.h"
 
 #include <QCheckBox>
@@ -266,22 +267,34 @@ protected:
     QCheckBox* Toggle() { return Find<QCheckBox>("SoundCheckBox"); }
 };
 
-TEST_F(SpikesSoundTab, OffByDefaultAndWithoutADeviceTheToggleSaysWhy)
+TEST_F(SpikesSoundTab, OffByDefaultTheSoundSystemIsNeverAskedAndWithoutADeviceTheToggleSaysWhy)
 {
     WriteFile(SettingsPath(), "[Spikes]\nTab=1\n");
+    const int asked = sound::EngineAsks();
     Started();
     EXPECT_FALSE(Toggle()->isChecked());
+    EXPECT_TRUE(Toggle()->isEnabled());
+    // The tab, its trials and the stimulus tab's moves without sound: no engine is made.
+    ClickTab(*form, Page(*form, "SpikesTabSheet"));
+    EXPECT_TRUE(form->Spikes().HasTrains());
+    ClickTab(*form, Page(*form, "StimulusTabSheet"));
+    Picture(*form)->setFocus();
+    QTest::keyClick(Picture(*form), Qt::Key_Right, Qt::ShiftModifier);
+    ClickTab(*form, Page(*form, "SpikesTabSheet"));
+    EXPECT_EQ(sound::EngineAsks(), asked);
+
+    QTest::mouseClick(Toggle(), Qt::LeftButton, {}, QPoint(8, Toggle()->height() / 2));
+    ASSERT_TRUE(Toggle()->isChecked());
+    EXPECT_GT(sound::EngineAsks(), asked);
     const QString unavailable = sound::SoundOutput::Unavailable();
     if (unavailable.isEmpty()) {
         EXPECT_TRUE(Toggle()->isEnabled());
+        EXPECT_TRUE(Button(*form, "PlayTrialsButton")->isEnabled());
     } else {
         EXPECT_FALSE(Toggle()->isEnabled());
         EXPECT_EQ(Find<QLabel>("SoundStatus")->text(), unavailable);
         EXPECT_FALSE(Button(*form, "PlayTrialsButton")->isEnabled());
     }
-    // The rest works all the same.
-    ClickTab(*form, Page(*form, "SpikesTabSheet"));
-    EXPECT_TRUE(form->Spikes().HasTrains());
 }
 
 TEST_F(SpikesSoundTab, LiveTheSoundFollowsTheStimulusOnItsTab)
