@@ -937,6 +937,14 @@
         <source>Too few for a class of %1: the chance that no two students share a neuron is only %2 %. Widen the ranges or draw more parameters.</source>
         <translation>Zu wenige für eine Gruppe von %1: die Wahrscheinlichkeit, dass keine zwei Studierenden dasselbe Neuron haben, beträgt nur %2 %. Erweitern Sie die Bereiche oder ziehen Sie mehr Parameter.</translation>
     </message>
+    <message>
+        <source>Offer the automatic &amp;map before the reveal</source>
+        <translation>Automatische &amp;Karte schon vor dem Aufdecken anbieten</translation>
+    </message>
+    <message>
+        <source>&quot;Profile, map and frequency&quot; then offers the 2-D map, which shows the field, while it is hidden.</source>
+        <translation>„Profil, Karte und Frequenz“ bietet dann die 2-D-Karte, die das Feld zeigt, schon an, während es verborgen ist.</translation>
+    </message>
 </context>
 <context>
     <name>LessonMode</name>

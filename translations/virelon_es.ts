@@ -937,6 +937,14 @@
         <source>Too few for a class of %1: the chance that no two students share a neuron is only %2 %. Widen the ranges or draw more parameters.</source>
         <translation>Demasiado pocas para una clase de %1: la probabilidad de que dos estudiantes no compartan neurona es solo del %2 %. Amplíe los rangos o extraiga más parámetros.</translation>
     </message>
+    <message>
+        <source>Offer the automatic &amp;map before the reveal</source>
+        <translation>Ofrecer el &amp;mapa automático antes de revelar</translation>
+    </message>
+    <message>
+        <source>&quot;Profile, map and frequency&quot; then offers the 2-D map, which shows the field, while it is hidden.</source>
+        <translation>«Perfil, mapa y frecuencia» ofrece entonces el mapa 2D, que muestra el campo, mientras está oculto.</translation>
+    </message>
 </context>
 <context>
     <name>LessonMode</name>

@@ -937,6 +937,14 @@
         <source>Too few for a class of %1: the chance that no two students share a neuron is only %2 %. Widen the ranges or draw more parameters.</source>
         <translation>Trop peu pour une classe de %1 : la probabilité qu&apos;aucun couple d&apos;étudiants ne partage un neurone n&apos;est que de %2 %. Élargissez les plages ou tirez plus de paramètres.</translation>
     </message>
+    <message>
+        <source>Offer the automatic &amp;map before the reveal</source>
+        <translation>Proposer la carte auto&amp;matique avant la révélation</translation>
+    </message>
+    <message>
+        <source>&quot;Profile, map and frequency&quot; then offers the 2-D map, which shows the field, while it is hidden.</source>
+        <translation>« Profil, carte et fréquence » propose alors la carte 2D, qui montre le champ, pendant qu&apos;il est caché.</translation>
+    </message>
 </context>
 <context>
     <name>LessonMode</name>

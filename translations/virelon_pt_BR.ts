@@ -937,6 +937,14 @@
         <source>Too few for a class of %1: the chance that no two students share a neuron is only %2 %. Widen the ranges or draw more parameters.</source>
         <translation>Poucos demais para uma turma de %1: a chance de que nenhum par de estudantes compartilhe um neurônio é de apenas %2 %. Amplie os intervalos ou sorteie mais parâmetros.</translation>
     </message>
+    <message>
+        <source>Offer the automatic &amp;map before the reveal</source>
+        <translation>Oferecer o &amp;mapa automático antes da revelação</translation>
+    </message>
+    <message>
+        <source>&quot;Profile, map and frequency&quot; then offers the 2-D map, which shows the field, while it is hidden.</source>
+        <translation>&quot;Perfil, mapa e frequência&quot; passa a oferecer o mapa 2D, que mostra o campo, enquanto ele está oculto.</translation>
+    </message>
 </context>
 <context>
     <name>LessonMode</name>

@@ -209,11 +209,7 @@ void TVirelonMainForm::showEvent(QShowEvent* event)
 
 void TVirelonMainForm::FormShow()
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        // The frame is known once the window manager has framed the window; before that, none.
-        FitToScreen(screen->availableGeometry().size() - (frameGeometry().size() - size()));
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    FitToItsScreen(true);
     Timer1->start();
 }
 
