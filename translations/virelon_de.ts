@@ -1012,6 +1012,14 @@
         <source>Too few for a class of %1: the chance that no two students share a neuron is only %2 %. Widen the ranges or draw more parameters.</source>
         <translation>Zu wenige für eine Gruppe von %1: die Wahrscheinlichkeit, dass keine zwei Studierenden dasselbe Neuron haben, beträgt nur %2 %. Erweitern Sie die Bereiche oder ziehen Sie mehr Parameter.</translation>
     </message>
+    <message>
+        <source>Offer the automatic &amp;map before the reveal</source>
+        <translation>Automatische &amp;Karte schon vor dem Aufdecken anbieten</translation>
+    </message>
+    <message>
+        <source>&quot;Profile, map and frequency&quot; then offers the 2-D map, which shows the field, while it is hidden.</source>
+        <translation>„Profil, Karte und Frequenz“ bietet dann die 2-D-Karte, die das Feld zeigt, schon an, während es verborgen ist.</translation>
+    </message>
 </context>
 <context>
     <name>LessonMode</name>
@@ -2034,6 +2042,14 @@
     <message>
         <source>Spikes: raster of %1 trials, seed %2, %3 spikes; counted PSTH in bins of %4 time units, highest %5 spikes per time unit from %6 to %7</source>
         <translation>Spikes: Raster aus %1 Durchgängen, Startwert %2, %3 Spikes; gezähltes PSTH in Klassen von %4 Zeiteinheiten, höchstens %5 Spikes pro Zeiteinheit von %6 bis %7</translation>
+    </message>
+    <message>
+        <source>The value %1=%2 in the section [Spikes] of the settings file cannot be used; %3 is used instead.</source>
+        <translation>Der Wert %1=%2 im Abschnitt [Spikes] der Einstellungsdatei ist nicht verwendbar; stattdessen gilt %3.</translation>
+    </message>
+    <message>
+        <source>A bin width of %1 time units would give more than %2 bins at this time scale; the counted PSTH takes bins of %3 time units instead.</source>
+        <translation>Eine Klassenbreite von %1 Zeiteinheiten ergäbe bei dieser Zeitskala mehr als %2 Klassen; das gezählte PSTH verwendet stattdessen Klassen von %3 Zeiteinheiten.</translation>
     </message>
 </context>
 <context>

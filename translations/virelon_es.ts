@@ -1012,6 +1012,14 @@
         <source>Too few for a class of %1: the chance that no two students share a neuron is only %2 %. Widen the ranges or draw more parameters.</source>
         <translation>Demasiado pocas para una clase de %1: la probabilidad de que dos estudiantes no compartan neurona es solo del %2 %. Amplíe los rangos o extraiga más parámetros.</translation>
     </message>
+    <message>
+        <source>Offer the automatic &amp;map before the reveal</source>
+        <translation>Ofrecer el &amp;mapa automático antes de revelar</translation>
+    </message>
+    <message>
+        <source>&quot;Profile, map and frequency&quot; then offers the 2-D map, which shows the field, while it is hidden.</source>
+        <translation>«Perfil, mapa y frecuencia» ofrece entonces el mapa 2D, que muestra el campo, mientras está oculto.</translation>
+    </message>
 </context>
 <context>
     <name>LessonMode</name>
@@ -2034,6 +2042,14 @@
     <message>
         <source>Spikes: raster of %1 trials, seed %2, %3 spikes; counted PSTH in bins of %4 time units, highest %5 spikes per time unit from %6 to %7</source>
         <translation>Potenciales de acción: ráster de %1 ensayos, semilla %2, %3 potenciales; PSTH contado en intervalos de %4 unidades de tiempo, máximo %5 potenciales por unidad de tiempo de %6 a %7</translation>
+    </message>
+    <message>
+        <source>The value %1=%2 in the section [Spikes] of the settings file cannot be used; %3 is used instead.</source>
+        <translation>El valor %1=%2 de la sección [Spikes] del archivo de configuración no se puede usar; se usa %3 en su lugar.</translation>
+    </message>
+    <message>
+        <source>A bin width of %1 time units would give more than %2 bins at this time scale; the counted PSTH takes bins of %3 time units instead.</source>
+        <translation>Un ancho de intervalo de %1 unidades de tiempo daría más de %2 intervalos con esta escala de tiempo; el PSTH contado usa en su lugar intervalos de %3 unidades de tiempo.</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,14 @@
         <source>Too few for a class of %1: the chance that no two students share a neuron is only %2 %. Widen the ranges or draw more parameters.</source>
         <translation>Poucos demais para uma turma de %1: a chance de que nenhum par de estudantes compartilhe um neurônio é de apenas %2 %. Amplie os intervalos ou sorteie mais parâmetros.</translation>
     </message>
+    <message>
+        <source>Offer the automatic &amp;map before the reveal</source>
+        <translation>Oferecer o &amp;mapa automático antes da revelação</translation>
+    </message>
+    <message>
+        <source>&quot;Profile, map and frequency&quot; then offers the 2-D map, which shows the field, while it is hidden.</source>
+        <translation>&quot;Perfil, mapa e frequência&quot; passa a oferecer o mapa 2D, que mostra o campo, enquanto ele está oculto.</translation>
+    </message>
 </context>
 <context>
     <name>LessonMode</name>
@@ -2034,6 +2042,14 @@
     <message>
         <source>Spikes: raster of %1 trials, seed %2, %3 spikes; counted PSTH in bins of %4 time units, highest %5 spikes per time unit from %6 to %7</source>
         <translation>Potenciais de ação: raster de %1 ensaios, semente %2, %3 potenciais; PSTH contado em classes de %4 unidades de tempo, máximo de %5 potenciais por unidade de tempo de %6 a %7</translation>
+    </message>
+    <message>
+        <source>The value %1=%2 in the section [Spikes] of the settings file cannot be used; %3 is used instead.</source>
+        <translation>O valor %1=%2 da seção [Spikes] do arquivo de configurações não pode ser usado; usa-se %3 em seu lugar.</translation>
+    </message>
+    <message>
+        <source>A bin width of %1 time units would give more than %2 bins at this time scale; the counted PSTH takes bins of %3 time units instead.</source>
+        <translation>Uma largura de classe de %1 unidades de tempo daria mais de %2 classes nesta escala de tempo; o PSTH contado usa em seu lugar classes de %3 unidades de tempo.</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,11 @@ QWidget* LessonDialog::BuildShownPart(const Lesson& proposed)
     allowReveal_->setToolTip(QCoreApplication::translate("LessonDialog", "\"Reveal field\" then shows the true field under the student's marks, "
                                             "with a score."));
     allowReveal_->setChecked(proposed.AllowReveal);
+    allowMapping_ = new QCheckBox(QCoreApplication::translate("LessonDialog", "Offer the automatic &map before the reveal"));
+    allowMapping_->setObjectName(QStringLiteral("LessonAllowMappingCheckBox"));
+    allowMapping_->setToolTip(QCoreApplication::translate("LessonDialog", "\"Profile, map and frequency\" then offers the 2-D map, which "
+                                             "shows the field, while it is hidden."));
+    allowMapping_->setChecked(proposed.AllowAutomaticMapping);
 
     locked_ = new QListWidget;
     locked_->setObjectName(QStringLiteral("LessonLockedList"));
@@ -153,6 +158,7 @@ QWidget* LessonDialog::BuildShownPart(const Lesson& proposed)
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(hideField_);
     layout->addWidget(allowReveal_);
+    layout->addWidget(allowMapping_);
     layout->addSpacing(6);
     layout->addWidget(lockLabel);
     layout->addWidget(locked_, 1);
@@ -283,6 +289,7 @@ Lesson LessonDialog::Result() const
     }
     l.HideReceptiveField = hideField_->isChecked();
     l.AllowReveal = allowReveal_->isChecked();
+    l.AllowAutomaticMapping = allowMapping_->isChecked();
     for (int i = 0; i < locked_->count(); ++i)
         if (locked_->item(i)->checkState() == Qt::Checked)
             l.Locked.push_back(locked_->item(i)->text().toStdString());

@@ -1,6 +1,7 @@
 #pragma once
 // The small dialog of "Save as lesson...": the title and instructions the student reads, whether
-// the field is hidden and may be revealed, which parameters are locked, and the ranges of a
+// the field is hidden and may be revealed, whether the automatic map is offered before the
+// reveal, which parameters are locked, and the ranges of a
 // different neuron for each student. The window asks for it through Dialogs::AskLessonSettings.
 
 #include "model/Model.h"
@@ -60,6 +61,7 @@ private:
     std::vector<TranslationEdits> translations_; // in the order of TranslatedLanguages
     QCheckBox* hideField_ = nullptr;
     QCheckBox* allowReveal_ = nullptr;
+    QCheckBox* allowMapping_ = nullptr;
     QListWidget* locked_ = nullptr;
     QGroupBox* random_ = nullptr;
     std::vector<RangeRow> ranges_;

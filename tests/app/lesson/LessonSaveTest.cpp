@@ -188,6 +188,36 @@ TEST_F(LessonSave, AFailedWriteIsReportedWithTheFileErrorsText)
     EXPECT_EQ(dialogs.Errors[0].toStdString(), UnableToCreateFileError(path, std::strerror(ENOENT)).what());
 }
 
+// "Offer the automatic map before the reveal" is off by default, and the file holds its key only
+// when it is on, so a lesson saved without it has the keys lessons always had; on, the lesson
+// reads back with it.
+TEST_F(LessonSave, TheAutomaticMapBoxIsWrittenOnlyWhenOn)
+{
+    TVirelonMainForm& f = Started();
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        dialogs.LessonAnswer = [&](const Lesson& proposed, const Model& current) -> std::optional<Lesson> {
+            LessonDialog d(&f, proposed, current);
+            d.show();
+            auto* box = Part<QCheckBox>(d, "LessonAllowMappingCheckBox");
+            EXPECT_FALSE(box->isChecked());
+            if (on)
+                QTest::mouseClick(box, Qt::LeftButton);
+            QTest::mouseClick(Part<QDialogButtonBox>(d, "LessonButtons")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return d.Result();
+        };
+        const std::string path = Path(on ? "on.vlesson" : "off.vlesson");
+        dialogs.SaveAnswers.push_back(QString::fromStdString(path));
+        SaveAsLesson();
+        const std::string text = ReadFile(path);
+        const std::string section = text.substr(text.find("[Lesson]"));
+        EXPECT_EQ(section, std::string("[Lesson]\nTitle=\nInstructions=\nHideReceptiveField=1\nLocked=\nAllowReveal=1\n"
+                                       "RandomSeedAsked=0\n")
+                               + (on ? "AllowAutomaticMapping=1\n" : ""));
+        EXPECT_EQ(ReadLesson(path).AllowAutomaticMapping, on);
+    }
+}
+
 // The dialog shows a lesson as it is, fractional and hand-edited ranges too, and gives it back
 // unchanged when confirmed.
 TEST(LessonDialogShows, AnOpenLessonAndGivesItBackUnchanged)
@@ -196,6 +226,7 @@ TEST(LessonDialogShows, AnOpenLessonAndGivesItBackUnchanged)
     l.Title = "Ranges";
     l.Instructions = "One.\nTwo.";
     l.Locked = {"Speed", "InvertedStimulus"};
+    l.AllowAutomaticMapping = true;
     l.RandomSeedAsked = true;
     // Bounds finer than the boxes' decimals come back to the bit while their boxes are left alone.
     l.RandomRanges = {{Param::ExponentialDecay, 0.0512345, 0.0712345},
