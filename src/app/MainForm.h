@@ -124,6 +124,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -238,7 +239,15 @@ private:
     void ApplyLegendPalette();
     void BuildPresentationSizeMenu(QMenu* view);
     QSize FullWindowSize() const;
+    int WindowBarsHeight() const; // the menu bar's and, in a lesson, the lesson bar's
     void FitWindow();
+    // The designed layout where `room` holds it (or is invalid); else its margins and the gap
+    // between the picture's column and the page control as much smaller as it takes, no smaller
+    // than they may become (see Squeezed).
+    void FitClient(QSize room);
+    // Fits the window to the room of its screen less its frame, as far as the platform tells, and
+    // keeps the frame on that screen; `centre`: on the desktop's main screen, in its centre.
+    void FitToItsScreen(bool centre);
     // Names for a screen reader, and the shown picture in words (Accessibility.cpp).
     void ApplyAccessibleNames();
     QString DescribeShownPicture() const;
@@ -291,6 +300,11 @@ private:
     QWidget* client_ = nullptr;          // every control, the picture and the legend
     QScrollArea* scrollArea_ = nullptr;  // holds the client once the screen is too small for it
     QSize screenRoom_;                   // the room the screen gives the window; invalid before it is shown
+    QSize frameUsed_;                    // the frame's share of the window the room was found with
+    // The client's designed size and its children's designed places, which a squeezed layout
+    // shifts.
+    QSize designedClient_;
+    std::vector<std::pair<QWidget*, QPoint>> designedPlaces_;
     std::int32_t presentationSizeAtStart_ = 100; // the size the program was started with
     Dialogs* dialogs_ = nullptr;
     std::array<ParameterControl*, ParamCount> params_{};

@@ -4,16 +4,15 @@
 #include "app/language/Translators.h"
 #include "controls/ErrorReport.h"
 #include "persistence/Settings.h"
+#include "sound/SoundEngine.h"
 
 #include <QIcon>
 
-int main(int argc, char** argv)
+namespace {
+
+// The application and its window, both ended when this returns.
+int RunWindow(int argc, char** argv, const virelon::Installation& installation)
 {
-    // Before anything else: a signal while the window is being built ends the program as a close.
-    virelon::CatchTerminationSignals();
-    // The settings file names the presentation size, which Qt takes only before the application.
-    const virelon::Installation installation = virelon::InstallationOf(virelon::RunningExecutable());
-    virelon::ScaleForPresentation(installation.SettingsFileName);
     virelon::VirelonApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Virelon"));
     // Lets the desktop match the window to its menu entry and icon.
@@ -31,4 +30,18 @@ int main(int argc, char** argv)
         form.OpenLessonAtStart(arguments[1]);
     form.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Before anything else: a signal while the window is being built ends the program as a close.
+    virelon::CatchTerminationSignals();
+    // The settings file names the presentation size, which Qt takes only before the application.
+    const virelon::Installation installation = virelon::InstallationOf(virelon::RunningExecutable());
+    virelon::ScaleForPresentation(installation.SettingsFileName);
+    const int code = RunWindow(argc, argv, installation);
+    // The window and the application have ended; the sound engine, if sound was on, is left out.
+    return virelon::sound::ExitCode(code);
 }

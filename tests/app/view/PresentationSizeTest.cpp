@@ -185,11 +185,18 @@ TEST_F(PresentationSize, AtEachSizeTheWindowFitsTheScreenOrItsContentScrolls)
             EXPECT_LE(form->width(), room.width());
             EXPECT_LE(form->height(), room.height());
             QScrollArea* area = ScrollArea();
-            if (Designed().width() <= room.width() && Designed().height() <= room.height()) {
-                // As designed: a fixed window and no scroll area.
+            // The margins (8 + 8 across, 8 + 10 down) and the gap (13) give up to 21 and 14 pixels.
+            const bool designed = Designed().width() <= room.width() && Designed().height() <= room.height();
+            const bool squeezed = Designed().width() - 21 <= room.width() && Designed().height() - 14 <= room.height();
+            if (designed || squeezed) {
+                // A fixed window and no scroll area, as designed where that fits.
                 EXPECT_EQ(area, nullptr);
-                EXPECT_EQ(form->size(), Designed());
+                if (designed) {
+                    EXPECT_EQ(form->size(), Designed());
+                }
                 EXPECT_EQ(form->minimumSize(), form->maximumSize());
+                form->close();
+                form.reset();
                 continue;
             }
             ASSERT_NE(area, nullptr);
@@ -199,16 +206,81 @@ TEST_F(PresentationSize, AtEachSizeTheWindowFitsTheScreenOrItsContentScrolls)
             const QSize view = area->viewport()->size();
             ASSERT_GT(view.width(), 0);
             ASSERT_GT(view.height(), 0);
-            EXPECT_EQ(area->horizontalScrollBar()->maximum(), std::max(0, 1035 - view.width()));
-            EXPECT_EQ(area->verticalScrollBar()->maximum(), std::max(0, 644 - view.height()));
-            EXPECT_EQ(area->horizontalScrollBar()->isVisible(), view.width() < 1035);
-            EXPECT_EQ(area->verticalScrollBar()->isVisible(), view.height() < 644);
+            const QSize content = area->widget()->size();
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), std::max(0, content.width() - view.width()));
+            EXPECT_EQ(area->verticalScrollBar()->maximum(), std::max(0, content.height() - view.height()));
+            EXPECT_EQ(area->horizontalScrollBar()->isVisible(), view.width() < content.width());
+            EXPECT_EQ(area->verticalScrollBar()->isVisible(), view.height() < content.height());
             // The controls still work from inside the scroll area.
             Size(200)->trigger();
             EXPECT_EQ(form->model().PresentationSize, 200);
             form->close();
             form.reset();
         }
+}
+
+TEST_F(PresentationSize, ASlightlyTooSmallScreenTakesTheGapFirstThenTheMarginsNeverBelowTheirLeast)
+{
+    struct Case {
+        LayoutSpaces designed;
+        int shortBy;
+        LayoutSpaces squeezed;
+    };
+    const Case cases[] = {
+        {{8, 13, 8}, -5, {8, 13, 8}},  // room to spare
+        {{8, 13, 8}, 0, {8, 13, 8}},
+        {{8, 13, 8}, 9, {8, 4, 8}},    // the gap alone
+        {{8, 13, 8}, 11, {7, 4, 7}},   // 1024 wide: then the margins, alike
+        {{8, 13, 8}, 12, {7, 4, 6}},   // the end's margin first
+        {{8, 13, 8}, 21, {2, 4, 2}},
+        {{8, 13, 8}, 40, {2, 4, 2}},   // no more to give: the window scrolls
+        {{8, 0, 10}, 14, {2, 0, 2}},   // up and down: no gap there
+        {{8, 0, 10}, 3, {8, 0, 7}},
+        {{1, 3, 0}, 5, {1, 3, 0}},     // already smaller than their least
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.designed.before << "/" << c.designed.between << "/" << c.designed.after
+                                          << " short by " << c.shortBy);
+        const LayoutSpaces got = Squeezed(c.designed, c.shortBy);
+        EXPECT_EQ(got, c.squeezed) << got.before << "/" << got.between << "/" << got.after;
+    }
+}
+
+// Where the window's client holds its controls on a screen that holds the designed window.
+TEST_F(PresentationSize, OnALargeScreenEveryControlIsWhereItWasDesigned)
+{
+    struct Place {
+        const char* name;
+        QRect at; // an empty size: only the position is designed
+    };
+    const Place places[] = {
+        {"OutputImage", {8, 8, 500, 500}},         {"NeuronPageControl", {521, 8, 506, 615}},
+        {"ColourLegendLabel", {8, 525, 0, 0}},     {"StimulusLegend", {304, 520, 0, 0}},
+        {"StimulusLegendSquare", {280, 520, 18, 18}}, {"PsthLegendLabel", {10, 560, 0, 0}},
+        {"SignalOnLegendSquare", {8, 584, 18, 18}}, {"SignalOffLegend", {32, 608, 0, 0}},
+        {"FieldLegendLabel", {280, 544, 0, 0}},    {"FieldEndLegendSquare", {280, 616, 18, 18}},
+    };
+    for (const QSize screen : {QSize(1035, 644 + 40), QSize(1280, 1024), QSize(3840, 2160)}) {
+        SCOPED_TRACE(::testing::Message() << screen.width() << "x" << screen.height());
+        TempFolder own;
+        Started(dialogs, own.File("virelon.ini"));
+        // Squeezed first, as on a small screen, then given the large one.
+        form->FitToScreen(QSize(1000, 600));
+        form->FitToScreen(screen);
+        EXPECT_EQ(form->size(), Designed());
+        EXPECT_EQ(Picture(*form)->parentWidget()->size(), QSize(1035, 644));
+        for (const Place& p : places) {
+            SCOPED_TRACE(p.name);
+            const QWidget* w = Find<QWidget>(p.name);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->pos(), p.at.topLeft());
+            if (!p.at.size().isEmpty()) {
+                EXPECT_EQ(w->size(), p.at.size());
+            }
+        }
+        form->close();
+        form.reset();
+    }
 }
 
 // The window as a screen at `scale` device pixels per window pixel shows it, and where the picture
