@@ -2260,5 +2260,13 @@ Bitte einen neuen Reiz erzeugen, der das rezeptive Feld des Neurons bedeckt.</tr
         <source>Profile, map and frequency...</source>
         <translation>Profil, Karte und Frequenz...</translation>
     </message>
+    <message>
+        <source>&quot;Fit to screen&quot; shows the window at %1 % on this screen when Virelon is started again.</source>
+        <translation>„An Bildschirm anpassen“ zeigt das Fenster auf diesem Bildschirm beim nächsten Start von Virelon mit %1 %.</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>An Bildschirm anpassen</translation>
+    </message>
 </context>
 </TS>

@@ -2260,5 +2260,13 @@ Cree un nuevo estímulo que cubra el campo receptivo de la neurona.</translation
         <source>Profile, map and frequency...</source>
         <translation>Perfil, mapa y frecuencia...</translation>
     </message>
+    <message>
+        <source>&quot;Fit to screen&quot; shows the window at %1 % on this screen when Virelon is started again.</source>
+        <translation>«Ajustar a la pantalla» muestra la ventana al %1 % en esta pantalla cuando Virelon se vuelve a iniciar.</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Ajustar a la pantalla</translation>
+    </message>
 </context>
 </TS>

@@ -2260,5 +2260,13 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
         <source>Profile, map and frequency...</source>
         <translation>Profil, carte et fréquence...</translation>
     </message>
+    <message>
+        <source>&quot;Fit to screen&quot; shows the window at %1 % on this screen when Virelon is started again.</source>
+        <translation>« Ajuster à l&apos;écran » affiche la fenêtre à %1 % sur cet écran au prochain démarrage de Virelon.</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Ajuster à l&apos;écran</translation>
+    </message>
 </context>
 </TS>

@@ -2260,5 +2260,13 @@ Crie um novo estímulo que cubra o campo receptivo do neurônio.</translation>
         <source>Profile, map and frequency...</source>
         <translation>Perfil, mapa e frequência...</translation>
     </message>
+    <message>
+        <source>&quot;Fit to screen&quot; shows the window at %1 % on this screen when Virelon is started again.</source>
+        <translation>&quot;Ajustar à tela&quot; mostra a janela a %1 % nesta tela quando o Virelon for iniciado novamente.</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Ajustar à tela</translation>
+    </message>
 </context>
 </TS>

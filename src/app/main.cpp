@@ -7,13 +7,16 @@
 
 #include <QIcon>
 
-int main(int argc, char** argv)
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The program's run from the application object to its end. True when the window closed to start
+// the program afresh at a new presentation size.
+bool Run(int& argc, char** argv, const virelon::Installation& installation, std::string& lessonArgument)
 {
-    // Before anything else: a signal while the window is being built ends the program as a close.
-    virelon::CatchTerminationSignals();
-    // The settings file names the presentation size, which Qt takes only before the application.
-    const virelon::Installation installation = virelon::InstallationOf(virelon::RunningExecutable());
-    virelon::ScaleForPresentation(installation.SettingsFileName);
     virelon::VirelonApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Virelon"));
     // Lets the desktop match the window to its menu entry and icon.
@@ -27,8 +30,36 @@ int main(int argc, char** argv)
     virelon::TVirelonMainForm form(nullptr, installation);
     virelon::CloseOnTerminationSignal(&form);
     // `virelon lesson.vlesson`, as the desktop entry passes a file the user opened.
-    if (const QStringList arguments = QApplication::arguments(); arguments.size() == 2)
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() == 2) {
+        lessonArgument = arguments[1].toStdString();
         form.OpenLessonAtStart(arguments[1]);
+    }
     form.show();
-    return QApplication::exec();
+    QApplication::exec();
+    return form.RestartRequested();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Before anything else: a signal while the window is being built ends the program as a close.
+    virelon::CatchTerminationSignals();
+    // The arguments as given, before the application object takes its own out of them.
+    const std::vector<char*> given(argv, argv + argc);
+    // The settings file names the presentation size, which Qt takes only before the application.
+    const virelon::Installation installation = virelon::InstallationOf(virelon::RunningExecutable());
+    virelon::ScaleForPresentation(installation.SettingsFileName, argv[0]);
+    std::string lessonArgument;
+    if (!Run(argc, argv, installation, lessonArgument))
+        return 0;
+    // Afresh, without the lesson it may have opened at start: that lesson was closed before.
+    std::vector<char*> again;
+    for (char* a : given)
+        if (again.empty() || a != lessonArgument)
+            again.push_back(a);
+    again.push_back(nullptr);
+    const std::string reason = virelon::RestartProgram(again.data());
+    std::fprintf(stderr, "virelon: could not start again at the new presentation size: %s\n", reason.c_str());
+    return 0;
 }
