@@ -1968,6 +1968,14 @@
         <source>Spikes: raster of %1 trials, seed %2, %3 spikes; counted PSTH in bins of %4 time units, highest %5 spikes per time unit from %6 to %7</source>
         <translation>Spikes: Raster aus %1 Durchgängen, Startwert %2, %3 Spikes; gezähltes PSTH in Klassen von %4 Zeiteinheiten, höchstens %5 Spikes pro Zeiteinheit von %6 bis %7</translation>
     </message>
+    <message>
+        <source>The value %1=%2 in the section [Spikes] of the settings file cannot be used; %3 is used instead.</source>
+        <translation>Der Wert %1=%2 im Abschnitt [Spikes] der Einstellungsdatei ist nicht verwendbar; stattdessen gilt %3.</translation>
+    </message>
+    <message>
+        <source>A bin width of %1 time units would give more than %2 bins at this time scale; the counted PSTH takes bins of %3 time units instead.</source>
+        <translation>Eine Klassenbreite von %1 Zeiteinheiten ergäbe bei dieser Zeitskala mehr als %2 Klassen; das gezählte PSTH verwendet stattdessen Klassen von %3 Zeiteinheiten.</translation>
+    </message>
 </context>
 <context>
     <name>virelon::SpikesSound</name>

@@ -1968,6 +1968,14 @@
         <source>Spikes: raster of %1 trials, seed %2, %3 spikes; counted PSTH in bins of %4 time units, highest %5 spikes per time unit from %6 to %7</source>
         <translation>Potenciales de acción: ráster de %1 ensayos, semilla %2, %3 potenciales; PSTH contado en intervalos de %4 unidades de tiempo, máximo %5 potenciales por unidad de tiempo de %6 a %7</translation>
     </message>
+    <message>
+        <source>The value %1=%2 in the section [Spikes] of the settings file cannot be used; %3 is used instead.</source>
+        <translation>El valor %1=%2 de la sección [Spikes] del archivo de configuración no se puede usar; se usa %3 en su lugar.</translation>
+    </message>
+    <message>
+        <source>A bin width of %1 time units would give more than %2 bins at this time scale; the counted PSTH takes bins of %3 time units instead.</source>
+        <translation>Un ancho de intervalo de %1 unidades de tiempo daría más de %2 intervalos con esta escala de tiempo; el PSTH contado usa en su lugar intervalos de %3 unidades de tiempo.</translation>
+    </message>
 </context>
 <context>
     <name>virelon::SpikesSound</name>

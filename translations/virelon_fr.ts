@@ -1968,6 +1968,14 @@
         <source>Spikes: raster of %1 trials, seed %2, %3 spikes; counted PSTH in bins of %4 time units, highest %5 spikes per time unit from %6 to %7</source>
         <translation>Potentiels d&apos;action : raster de %1 essais, graine %2, %3 potentiels ; PSTH compté en classes de %4 unités de temps, au plus %5 potentiels par unité de temps de %6 à %7</translation>
     </message>
+    <message>
+        <source>The value %1=%2 in the section [Spikes] of the settings file cannot be used; %3 is used instead.</source>
+        <translation>La valeur %1=%2 de la section [Spikes] du fichier de réglages est inutilisable ; %3 est utilisé à la place.</translation>
+    </message>
+    <message>
+        <source>A bin width of %1 time units would give more than %2 bins at this time scale; the counted PSTH takes bins of %3 time units instead.</source>
+        <translation>Une largeur de classe de %1 unités de temps donnerait plus de %2 classes à cette échelle de temps ; le PSTH compté prend à la place des classes de %3 unités de temps.</translation>
+    </message>
 </context>
 <context>
     <name>virelon::SpikesSound</name>

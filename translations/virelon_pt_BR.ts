@@ -1968,6 +1968,14 @@
         <source>Spikes: raster of %1 trials, seed %2, %3 spikes; counted PSTH in bins of %4 time units, highest %5 spikes per time unit from %6 to %7</source>
         <translation>Potenciais de ação: raster de %1 ensaios, semente %2, %3 potenciais; PSTH contado em classes de %4 unidades de tempo, máximo de %5 potenciais por unidade de tempo de %6 a %7</translation>
     </message>
+    <message>
+        <source>The value %1=%2 in the section [Spikes] of the settings file cannot be used; %3 is used instead.</source>
+        <translation>O valor %1=%2 da seção [Spikes] do arquivo de configurações não pode ser usado; usa-se %3 em seu lugar.</translation>
+    </message>
+    <message>
+        <source>A bin width of %1 time units would give more than %2 bins at this time scale; the counted PSTH takes bins of %3 time units instead.</source>
+        <translation>Uma largura de classe de %1 unidades de tempo daria mais de %2 classes nesta escala de tempo; o PSTH contado usa em seu lugar classes de %3 unidades de tempo.</translation>
+    </message>
 </context>
 <context>
     <name>virelon::SpikesSound</name>

@@ -184,7 +184,8 @@ void TVirelonMainForm::FormCreate()
     if (!read.Readable)
         startupMessage_ = ErrorText(UnreadableSettingsNotice(m.SettingsFileName, read.Reason));
     ReadKeptCurves();
-    spikesTab_->ReadSettings(m.SettingsFileName);
+    if (const QString refused = spikesTab_->ReadSettings(m.SettingsFileName); !refused.isEmpty())
+        startupMessage_ = startupMessage_.isEmpty() ? refused : startupMessage_ + QStringLiteral("\n\n") + refused;
     experimentTab_->SetShowAnalysisChecked(m.ShowAnalysis != 0);
     ColourBlindSafeAction->setChecked(m.ColourBlindSafe != 0);
     const bool fit = m.FitToScreen == FitToScreenChosen;
@@ -235,6 +236,8 @@ void TVirelonMainForm::Timer1Timer()
     if (!startupMessage_.isEmpty())
         ShowMessage(std::exchange(startupMessage_, QString()));
     ApplyStateToControls();
+    if (const QString mended = spikesTab_->MendBinWidth(); !mended.isEmpty())
+        ShowMessage(mended);
     m.StartupDone = 1;
     setWindowTitle(tr("Virelon"));
     // The Spikes tab, when it was the one shown at the last close (the settings keep the PSTH tab).

@@ -4,6 +4,7 @@
 #include "app/language/Translators.h"
 #include "controls/ErrorReport.h"
 #include "persistence/Settings.h"
+#include "sound/SoundEngine.h"
 
 #include <QIcon>
 
@@ -13,10 +14,17 @@
 
 namespace {
 
-// The program's run from the application object to its end. True when the window closed to start
-// the program afresh at a new presentation size.
-bool Run(int& argc, char** argv, const virelon::Installation& installation, std::string& lessonArgument)
+// What the window's run ended with.
+struct Ended {
+    int code = 0;
+    bool restart = false;      // the window closed to start the program afresh at a new size
+    std::string lessonArgument; // the lesson file the program was started with, if any
+};
+
+// The application and its window, both ended when this returns.
+Ended RunWindow(int argc, char** argv, const virelon::Installation& installation)
 {
+    Ended ended;
     virelon::VirelonApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Virelon"));
     // Lets the desktop match the window to its menu entry and icon.
@@ -31,12 +39,13 @@ bool Run(int& argc, char** argv, const virelon::Installation& installation, std:
     virelon::CloseOnTerminationSignal(&form);
     // `virelon lesson.vlesson`, as the desktop entry passes a file the user opened.
     if (const QStringList arguments = QApplication::arguments(); arguments.size() == 2) {
-        lessonArgument = arguments[1].toStdString();
+        ended.lessonArgument = arguments[1].toStdString();
         form.OpenLessonAtStart(arguments[1]);
     }
     form.show();
-    QApplication::exec();
-    return form.RestartRequested();
+    ended.code = QApplication::exec();
+    ended.restart = form.RestartRequested();
+    return ended;
 }
 
 } // namespace
@@ -50,16 +59,17 @@ int main(int argc, char** argv)
     // The settings file names the presentation size, which Qt takes only before the application.
     const virelon::Installation installation = virelon::InstallationOf(virelon::RunningExecutable());
     virelon::ScaleForPresentation(installation.SettingsFileName, argv[0]);
-    std::string lessonArgument;
-    if (!Run(argc, argv, installation, lessonArgument))
-        return 0;
-    // Afresh, without the lesson it may have opened at start: that lesson was closed before.
-    std::vector<char*> again;
-    for (char* a : given)
-        if (again.empty() || a != lessonArgument)
-            again.push_back(a);
-    again.push_back(nullptr);
-    const std::string reason = virelon::RestartProgram(again.data());
-    std::fprintf(stderr, "virelon: could not start again at the new presentation size: %s\n", reason.c_str());
-    return 0;
+    const Ended ended = RunWindow(argc, argv, installation);
+    if (ended.restart) {
+        // Afresh, without the lesson it may have opened at start: that lesson was closed before.
+        std::vector<char*> again;
+        for (char* a : given)
+            if (again.empty() || a != ended.lessonArgument)
+                again.push_back(a);
+        again.push_back(nullptr);
+        const std::string reason = virelon::RestartProgram(again.data());
+        std::fprintf(stderr, "virelon: could not start again at the new presentation size: %s\n", reason.c_str());
+    }
+    // The window and the application have ended; the sound engine, if sound was on, is left out.
+    return virelon::sound::ExitCode(ended.code);
 }

@@ -1,6 +1,7 @@
 #include "sound/SoundOutput.h"
 
 #include "sound/ClickSynthesis.h"
+#include "sound/SoundEngine.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -29,6 +30,7 @@ SoundOutput::~SoundOutput() { Stop(); }
 
 QString SoundOutput::Unavailable()
 {
+    NoteEngineAsked();
     if (QMediaDevices::defaultAudioOutput().isNull())
         return QCoreApplication::translate("SoundOutput",
                                            "No sound: the desktop offers no sound output (no sound server or device).");

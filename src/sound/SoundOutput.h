@@ -30,6 +30,7 @@ public:
     ~SoundOutput() override;
 
     // Why no sound can be played (no output device), in a sentence for the user; empty when it can.
+    // Asks the sound system, which makes its engine (see SoundEngine.h); Start asks it too.
     static QString Unavailable();
 
     // Starts pulling from `source`, replacing any sound playing; false with Problem() set when the

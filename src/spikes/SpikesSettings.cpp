@@ -2,9 +2,11 @@
 
 #include "model/NumberText.h"
 #include "persistence/IniFile.h"
+#include "spikes/CountedPsth.h"
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace virelon::spikes {
 
@@ -12,44 +14,77 @@ namespace {
 
 constexpr const char* S = SettingsSection;
 
-std::uint32_t ReadSeed(const IniFile& ini)
+// Reads the section's keys, each refused value replaced by its default and named in Refused.
+class Reader {
+public:
+    explicit Reader(const std::string& path) : ini_(path) {}
+    std::vector<RefusedSetting> Refused;
+
+    // The value of `key` when `read` takes its text and `usable` the value; `fallback` otherwise.
+    template <typename T, typename Read, typename Usable>
+    T Value(const char* key, T fallback, Read read, Usable usable)
+    {
+        if (!ini_.HasKey(S, key))
+            return fallback;
+        const std::string text = ini_.ReadString(S, key, "");
+        const std::optional<T> v = read(text);
+        if (v && usable(*v))
+            return *v;
+        // A text of any length may stand there; the message shows its start.
+        Refused.push_back({key, text.size() > 40 ? text.substr(0, 40) + "..." : text, Text(fallback)});
+        return fallback;
+    }
+    bool Flag(const char* key) const { return ini_.ReadInteger(S, key, 0) != 0; }
+
+private:
+    static std::string Text(double v) { return FloatToText(v); }
+    static std::string Text(std::int32_t v) { return IntToText(v); }
+    static std::string Text(std::uint32_t v) { return IntToText(v); }
+    const IniFile ini_;
+};
+
+std::optional<std::uint32_t> WholeSeed(const std::string& text)
 {
-    const std::string text = ini.ReadString(S, "Seed", "");
     std::uint32_t seed = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size() ? seed : DefaultSeed;
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return seed;
 }
+
+std::optional<std::int32_t> WholeNumber(const std::string& text) { return ReadInt(text); }
+std::optional<double> Number(const std::string& text) { return ReadFloat(text); }
 
 } // namespace
 
 bool UsablePlaySpeed(double speed) { return speed > 0 && speed <= MaxPlaySpeed; }
-bool UsableBinWidth(double width) { return width > 0 && std::isfinite(width); }
 
-SpikesSettings ReadSpikesSettings(const std::string& path)
+SpikesSettingsRead ReadSpikesSettings(const std::string& path)
 {
-    const IniFile ini(path);
+    Reader r(path);
     SpikesSettings s;
-    const std::int32_t trials = ini.ReadInteger(S, "Trials", DefaultTrials);
-    s.Trials.Trials = trials >= 1 && trials <= MaxTrials ? trials : DefaultTrials;
-    s.Trials.Seed = ReadSeed(ini);
-    const double refractory = ini.ReadFloat(S, "RefractoryPeriod", DefaultRefractory);
-    s.Trials.Refractory = refractory >= 0 ? refractory : DefaultRefractory;
-    const double bin = ini.ReadFloat(S, "BinWidth", s.BinWidth);
-    s.BinWidth = UsableBinWidth(bin) ? bin : SpikesSettings{}.BinWidth;
-    s.Sound = ini.ReadInteger(S, "Sound", 0) != 0;
-    const std::int32_t volume = ini.ReadInteger(S, "Volume", DefaultVolume);
-    s.Volume = volume >= 0 && volume <= 100 ? volume : DefaultVolume;
-    const double speed = ini.ReadFloat(S, "PlaySpeed", DefaultPlaySpeed);
-    s.PlaySpeed = UsablePlaySpeed(speed) ? speed : DefaultPlaySpeed;
-    s.TabOn = ini.ReadInteger(S, "Tab", 0) != 0;
-    s.TabShown = ini.ReadInteger(S, "TabShown", 0) != 0;
-    return s;
+    s.Trials.Trials = r.Value("Trials", DefaultTrials, WholeNumber, [](std::int32_t n) {
+        return TrialSettingsProblem({.Trials = n}).empty();
+    });
+    s.Trials.Seed = r.Value("Seed", DefaultSeed, WholeSeed, [](std::uint32_t) { return true; });
+    s.Trials.Refractory = r.Value("RefractoryPeriod", DefaultRefractory, Number, [](double v) {
+        return TrialSettingsProblem({.Refractory = v}).empty();
+    });
+    // Whether the bins are too many is known only for the time scale the window ends up with.
+    s.BinWidth = r.Value("BinWidth", DefaultBinWidth, Number, [](double v) { return BinWidthProblem(v, 0).empty(); });
+    s.Sound = r.Flag("Sound");
+    s.Volume = r.Value("Volume", DefaultVolume, WholeNumber, [](std::int32_t v) { return v >= 0 && v <= 100; });
+    s.PlaySpeed = r.Value("PlaySpeed", DefaultPlaySpeed, Number, UsablePlaySpeed);
+    s.TabOn = r.Flag("Tab");
+    s.TabShown = r.Flag("TabShown");
+    return {s, std::move(r.Refused)};
 }
 
 void WriteSpikesSettings(const SpikesSettings& s, const std::string& path)
 {
     IniFile ini(path);
-    const SpikesSettings read = ReadSpikesSettings(path);
+    // A refused hand-edited value the session did not change stays as it was written.
+    const SpikesSettings read = ReadSpikesSettings(path).Settings;
     auto integer = [&](const char* key, std::int32_t value, std::int32_t was) {
         if (value != was)
             ini.WriteInteger(S, key, value);

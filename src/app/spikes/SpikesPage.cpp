@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -165,9 +166,7 @@ void SpikesPage::SetTabOn(bool on)
     for (QAction* a : commands_)
         a->setVisible(on);
     const int index = pages_.indexOf(page_);
-    if (on)
-        sound_->CheckDevice();
-    else
+    if (!on)
         sound_->TabChanged(false, false);
     if (on && index < 0) {
         // One more tab than the bar has room for: its arrows reach it.
@@ -187,12 +186,39 @@ void SpikesPage::SetTabOn(bool on)
     }
 }
 
-void SpikesPage::ReadSettings(const std::string& path)
+QString SpikesPage::ReadSettings(const std::string& path)
 {
-    settings_ = spikes::ReadSpikesSettings(path);
+    const spikes::SpikesSettingsRead read = spikes::ReadSpikesSettings(path);
+    settings_ = read.Settings;
     ShowSettings();
     sound_->ShowSettings();
     SetTabOn(settings_.TabOn);
+    QStringList refused;
+    for (const spikes::RefusedSetting& r : read.Refused)
+        refused << tr("The value %1=%2 in the section [Spikes] of the settings file cannot be used; %3 is used "
+                      "instead.")
+                       .arg(QString::fromStdString(r.Key), QString::fromStdString(r.Written),
+                            QString::fromStdString(r.UsedInstead));
+    return refused.join(QLatin1Char('\n'));
+}
+
+QString SpikesPage::MendBinWidth()
+{
+    const double duration = PSTHPointCount * w_.M.TimeScale;
+    // A time scale no trials can be drawn at is said when they are drawn.
+    if (!(duration > 0) || !std::isfinite(duration) || spikes::BinWidthProblem(settings_.BinWidth, duration).empty())
+        return {};
+    const double was = settings_.BinWidth;
+    settings_.BinWidth = spikes::DefaultBinWidth;
+    // The default fits every time scale the window takes; a wider one covers any other.
+    if (!spikes::BinWidthProblem(settings_.BinWidth, duration).empty())
+        settings_.BinWidth = duration;
+    binWidth_->setText(Text(settings_.BinWidth));
+    return tr("A bin width of %1 time units would give more than %2 bins at this time scale; the counted PSTH "
+              "takes bins of %3 time units instead.")
+        .arg(Text(was))
+        .arg(spikes::MaxBins)
+        .arg(Text(settings_.BinWidth));
 }
 
 void SpikesPage::WriteSettings(const std::string& path) const { spikes::WriteSpikesSettings(settings_, path); }
@@ -223,6 +249,8 @@ void SpikesPage::Shown()
 void SpikesPage::Draw()
 {
     const Model& m = w_.M;
+    if (const QString mended = MendBinWidth(); !mended.isEmpty())
+        w_.Boxes.ShowMessage(mended);
     std::string problem = spikes::RateProblem(m.PSTHOutput, m.TimeScale, settings_.Trials.Trials);
     if (problem.empty())
         problem = spikes::BinWidthProblem(settings_.BinWidth, PSTHPointCount * m.TimeScale);

@@ -60,8 +60,13 @@ public:
     bool TabOn() const { return settings_.TabOn; }
     void SetTabOn(bool on);
 
-    // The settings section, read when the window is made and written when it closes.
-    void ReadSettings(const std::string& path);
+    // The settings section, read when the window is made and written when it closes. Returns what
+    // was refused in it, in a sentence per value for the start-up message; empty when nothing was.
+    QString ReadSettings(const std::string& path);
+    // A bin width that gives too many bins at the time scale now held becomes the default, once;
+    // returns what was done for a message, or empty. The start-up step asks once the time scale
+    // is the window's, drawing asks after a change of it.
+    QString MendBinWidth();
     void WriteSettings(const std::string& path) const;
     const spikes::SpikesSettings& Settings() const { return settings_; }
     // At close: whether the tab is the one shown, kept in its own section.

@@ -92,14 +92,20 @@ void SpikesSound::CheckDevice()
     }
 }
 
-bool SpikesSound::SoundOn() const { return settings_.Sound && unavailable_.isEmpty(); }
+bool SpikesSound::SoundOn()
+{
+    // The sound system is asked only once sound is on: it makes an engine that lasts.
+    if (!settings_.Sound)
+        return false;
+    CheckDevice();
+    return unavailable_.isEmpty();
+}
 
 double SpikesSound::Amplitude() const { return 0.8 * settings_.Volume / 100.0; }
 
 void SpikesSound::SoundToggled(bool on)
 {
     settings_.Sound = on;
-    CheckDevice();
     play_->setEnabled(SoundOn());
     if (!on) {
         StopPlaying();

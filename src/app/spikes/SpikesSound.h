@@ -40,10 +40,8 @@ public:
 
     // The settings were read: the controls show them.
     void ShowSettings();
-    // Whether the toggle is on and a device plays.
-    bool SoundOn() const;
-    // Asks the sound system once whether it can play; the toggle says why not.
-    void CheckDevice();
+    // Whether the toggle is on and a device plays; asks the sound system only while it is on.
+    bool SoundOn();
 
     // The tab shown changed: on the Stimulus tab the live sound starts, elsewhere it stops; the
     // cursor is drawn only while the Spikes tab is shown.
@@ -58,6 +56,8 @@ public:
     bool PlayingTrials() const { return playing_; }
 
 private:
+    // Asks the sound system once whether it can play; the toggle says why not.
+    void CheckDevice();
     void SoundToggled(bool on);
     void VolumeChanged(int volume);
     void SpeedEdited();

@@ -9,6 +9,7 @@
 
 #include "app/spikes/SpikesPage.h"
 #include "pictures/SpikesPicture.h"
+#include "sound/SoundEngine.h"
 #include "sound/SoundOutput.h"
 
 #include <QCheckBox>
@@ -161,20 +162,67 @@ TEST_F(SpikesTab, ItsSettingsLastInTheirOwnSectionAndBringTheTabBack)
     EXPECT_EQ(Spikes().Counted()->Width, 1.5);
 }
 
-TEST_F(SpikesTab, HandEditedValuesItCannotUseReadAsDefaults)
+TEST_F(SpikesTab, HandEditedValuesItCannotUseAreSaidOnceAtStartAndReadAsDefaults)
 {
-    WriteFile(SettingsPath(), "[Spikes]\nTab=1\nTrials=100000\nSeed=-3\nRefractoryPeriod=nan\nBinWidth=0\n"
+    WriteFile(SettingsPath(), "[Spikes]\nTab=1\nTrials=100000\nSeed=-3\nRefractoryPeriod=inf\nBinWidth=0\n"
                               "Volume=1e308\nPlaySpeed=-1\n");
     Started();
     const spikes::SpikesSettings& s = Spikes().Settings();
     EXPECT_EQ(s.Trials.Trials, spikes::DefaultTrials);
     EXPECT_EQ(s.Trials.Seed, spikes::DefaultSeed);
     EXPECT_EQ(s.Trials.Refractory, 0);
-    EXPECT_EQ(s.BinWidth, spikes::SpikesSettings{}.BinWidth);
+    EXPECT_EQ(s.BinWidth, spikes::DefaultBinWidth);
     EXPECT_EQ(s.Volume, spikes::DefaultVolume);
     EXPECT_EQ(s.PlaySpeed, spikes::DefaultPlaySpeed);
+    ASSERT_EQ(dialogs.Messages.size(), 1);
+    for (const char* refused : {"Trials=100000", "Seed=-3", "RefractoryPeriod=inf", "BinWidth=0", "Volume=1e308",
+                                "PlaySpeed=-1"})
+        EXPECT_TRUE(dialogs.Messages[0].contains(QString::fromUtf8(refused))) << refused;
+    EXPECT_TRUE(dialogs.Messages[0].contains("[Spikes]"));
+    // Nothing of it is refused again when the tab is shown.
+    for (int i = 0; i < 2; ++i) {
+        ClickTab(*form, SpikesPageWidget());
+        EXPECT_TRUE(Spikes().HasTrains());
+        ClickTab(*form, Page(*form, "PSTHTabSheet"));
+    }
+    EXPECT_EQ(dialogs.Messages.size(), 1);
+    // The hand edits the session did not change stay as they were written.
+    const std::string settings = ClosedSettings();
+    EXPECT_NE(settings.find("RefractoryPeriod=inf"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("Trials=100000"), std::string::npos) << settings;
+}
+
+TEST_F(SpikesTab, ABinWidthGivingTooManyBinsIsMendedOnceAtStartAndAfterATimeScaleChange)
+{
+    // 307.2 time units in bins of 0.0001: three million bins.
+    WriteFile(SettingsPath(), "[Spikes]\nTab=1\nBinWidth=0.0001\n");
+    Started();
+    EXPECT_EQ(Spikes().Settings().BinWidth, spikes::DefaultBinWidth);
+    ASSERT_EQ(dialogs.Messages.size(), 1);
+    EXPECT_TRUE(dialogs.Messages[0].contains("0.0001")) << dialogs.Messages[0].toStdString();
+    EXPECT_EQ(Find<QLineEdit>("BinWidthEdit")->text(), "3");
+    for (int i = 0; i < 2; ++i) {
+        ClickTab(*form, SpikesPageWidget());
+        ClickTab(*form, Page(*form, "PSTHTabSheet"));
+    }
+    EXPECT_EQ(dialogs.Messages.size(), 1);
+    EXPECT_NE(ClosedSettings().find("BinWidth=3"), std::string::npos);
+
+    // A width that fits the time scale it was typed at, until the time scale grows.
+    WriteFile(SettingsPath(), "[PSTH]\nTimeScale=0.01\n[Spikes]\nTab=1\nBinWidth=0.0002\n");
+    Started();
     ClickTab(*form, SpikesPageWidget());
-    EXPECT_TRUE(Spikes().HasTrains());
+    ASSERT_EQ(Spikes().Counted()->Width, 0.0002);
+    dialogs.Messages.clear();
+    ClickTab(*form, Page(*form, "PSTHTabSheet"));
+    TypeAndCommit(Find<QLineEdit>("TimeScaleEdit"), "0.3");
+    for (int i = 0; i < 2; ++i) {
+        ClickTab(*form, SpikesPageWidget());
+        ASSERT_TRUE(Spikes().HasTrains());
+        EXPECT_EQ(Spikes().Counted()->Width, spikes::DefaultBinWidth);
+        ClickTab(*form, Page(*form, "PSTHTabSheet"));
+    }
+    EXPECT_EQ(dialogs.Messages.size(), 1);
 }
 
 TEST_F(SpikesTab, TheLabReportHasTheSpikesOnlyOnceTrialsAreDrawn)
@@ -219,22 +267,34 @@ protected:
     QCheckBox* Toggle() { return Find<QCheckBox>("SoundCheckBox"); }
 };
 
-TEST_F(SpikesSoundTab, OffByDefaultAndWithoutADeviceTheToggleSaysWhy)
+TEST_F(SpikesSoundTab, OffByDefaultTheSoundSystemIsNeverAskedAndWithoutADeviceTheToggleSaysWhy)
 {
     WriteFile(SettingsPath(), "[Spikes]\nTab=1\n");
+    const int asked = sound::EngineAsks();
     Started();
     EXPECT_FALSE(Toggle()->isChecked());
+    EXPECT_TRUE(Toggle()->isEnabled());
+    // The tab, its trials and the stimulus tab's moves without sound: no engine is made.
+    ClickTab(*form, Page(*form, "SpikesTabSheet"));
+    EXPECT_TRUE(form->Spikes().HasTrains());
+    ClickTab(*form, Page(*form, "StimulusTabSheet"));
+    Picture(*form)->setFocus();
+    QTest::keyClick(Picture(*form), Qt::Key_Right, Qt::ShiftModifier);
+    ClickTab(*form, Page(*form, "SpikesTabSheet"));
+    EXPECT_EQ(sound::EngineAsks(), asked);
+
+    QTest::mouseClick(Toggle(), Qt::LeftButton, {}, QPoint(8, Toggle()->height() / 2));
+    ASSERT_TRUE(Toggle()->isChecked());
+    EXPECT_GT(sound::EngineAsks(), asked);
     const QString unavailable = sound::SoundOutput::Unavailable();
     if (unavailable.isEmpty()) {
         EXPECT_TRUE(Toggle()->isEnabled());
+        EXPECT_TRUE(Button(*form, "PlayTrialsButton")->isEnabled());
     } else {
         EXPECT_FALSE(Toggle()->isEnabled());
         EXPECT_EQ(Find<QLabel>("SoundStatus")->text(), unavailable);
         EXPECT_FALSE(Button(*form, "PlayTrialsButton")->isEnabled());
     }
-    // The rest works all the same.
-    ClickTab(*form, Page(*form, "SpikesTabSheet"));
-    EXPECT_TRUE(form->Spikes().HasTrains());
 }
 
 TEST_F(SpikesSoundTab, LiveTheSoundFollowsTheStimulusOnItsTab)
