@@ -1028,10 +1028,6 @@
         <translation>Aufgedeckt: %1 von %2 Markierungen richtig; der Radius des ON-Zentrums beträgt %3 Pixel, Ihre ON-Markierungen legen %4 nahe.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a seed: type a whole number from 0 to 4294967295.</source>
-        <translation>„%1“ ist kein Startwert: geben Sie eine ganze Zahl von 0 bis 4294967295 ein.</translation>
-    </message>
-    <message>
         <source>Seed %1</source>
         <translation>Startwert %1</translation>
     </message>
@@ -1050,6 +1046,10 @@
     <message>
         <source>Not revealed yet: the marks are shown over the empty field.</source>
         <translation>Noch nicht aufgedeckt: die Markierungen erscheinen über dem leeren Feld.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed: type %2.</source>
+        <translation>„%1“ ist kein Startwert: geben Sie %2 ein.</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1308,14 @@
         <source>mean spike frequency (spikes per time unit)</source>
         <translation>mittlere Spikefrequenz (Spikes pro Zeiteinheit)</translation>
     </message>
+    <message>
+        <source>Marked map</source>
+        <translation>Markierte Karte</translation>
+    </message>
+    <message>
+        <source>Automatic map</source>
+        <translation>Automatische Karte</translation>
+    </message>
 </context>
 <context>
     <name>ProbeExperimentsWindow</name>
@@ -1471,6 +1479,34 @@
         <source>run %1: radius %2, step %3, %4°</source>
         <translation>Lauf %1: Radius %2, Schritt %3, %4°</translation>
     </message>
+    <message>
+        <source>Beside the marked map</source>
+        <translation>Neben der markierten Karte</translation>
+    </message>
+    <message>
+        <source>In a lesson, the automatic map beside the student&apos;s marks, at the same scale and orientation.</source>
+        <translation>In einer Lektion die automatische Karte neben den Markierungen der Studierenden, im gleichen Maßstab und in gleicher Ausrichtung.</translation>
+    </message>
+    <message>
+        <source>Save figure...</source>
+        <translation>Abbildung speichern...</translation>
+    </message>
+    <message>
+        <source>the mean over PSTH points %1 to %2</source>
+        <translation>der Mittelwert über die PSTH-Punkte %1 bis %2</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 at positions %2 to %3 in steps of %4 along the line at %5°; %6</source>
+        <translation>Eine Scheibe mit Radius %1 an den Positionen %2 bis %3 in Schritten von %4 entlang der Linie bei %5°; %6</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 on a grid of step %2 over the field&apos;s square; %3</source>
+        <translation>Eine Scheibe mit Radius %1 auf einem Raster mit Schritt %2 über dem Quadrat des Felds; %3</translation>
+    </message>
+    <message>
+        <source>A centred grating of %1 bar widths from %2 to %3 in logarithmic steps; %4</source>
+        <translation>Ein zentriertes Gitter mit %1 Balkenbreiten von %2 bis %3 in logarithmischen Schritten; %4</translation>
+    </message>
 </context>
 <context>
     <name>PsthTab</name>
@@ -1531,6 +1567,13 @@
     <message>
         <source>Receptive field</source>
         <translation>Rezeptives Feld</translation>
+    </message>
+</context>
+<context>
+    <name>Seeds</name>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation>eine ganze Zahl von 0 bis 4294967295</translation>
     </message>
 </context>
 <context>
@@ -2308,10 +2351,6 @@ Bitte einen neuen Reiz erzeugen, der das rezeptive Feld des Neurons bedeckt.</tr
         <translation>Halten Sie das Experiment an, bevor Sie eine Lektion öffnen.</translation>
     </message>
     <message>
-        <source>This lesson gives each student a neuron of their own. Type your seed (a whole number from 0 to 4294967295):</source>
-        <translation>Diese Lektion gibt allen Studierenden ein eigenes Neuron. Geben Sie Ihren Startwert ein (eine ganze Zahl von 0 bis 4294967295):</translation>
-    </message>
-    <message>
         <source>%1 - Virelon lesson</source>
         <translation>%1 - Virelon-Lektion</translation>
     </message>
@@ -2342,6 +2381,10 @@ Bitte einen neuen Reiz erzeugen, der das rezeptive Feld des Neurons bedeckt.</tr
     <message>
         <source>Profile, map and frequency...</source>
         <translation>Profil, Karte und Frequenz...</translation>
+    </message>
+    <message>
+        <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>
+        <translation>Diese Lektion gibt allen Studierenden ein eigenes Neuron. Geben Sie Ihren Startwert ein (%1):</translation>
     </message>
 </context>
 </TS>

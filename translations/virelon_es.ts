@@ -1028,10 +1028,6 @@
         <translation>Revelado: %1 de %2 marcas correctas; el radio del centro ON es de %3 píxeles, sus marcas ON sugieren %4.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a seed: type a whole number from 0 to 4294967295.</source>
-        <translation>«%1» no es una semilla: escriba un número entero de 0 a 4294967295.</translation>
-    </message>
-    <message>
         <source>Seed %1</source>
         <translation>Semilla %1</translation>
     </message>
@@ -1050,6 +1046,10 @@
     <message>
         <source>Not revealed yet: the marks are shown over the empty field.</source>
         <translation>Aún no revelado: las marcas se muestran sobre el campo vacío.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed: type %2.</source>
+        <translation>«%1» no es una semilla: escriba %2.</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1308,14 @@
         <source>mean spike frequency (spikes per time unit)</source>
         <translation>frecuencia media de disparo (potenciales de acción por unidad de tiempo)</translation>
     </message>
+    <message>
+        <source>Marked map</source>
+        <translation>Mapa marcado</translation>
+    </message>
+    <message>
+        <source>Automatic map</source>
+        <translation>Mapa automático</translation>
+    </message>
 </context>
 <context>
     <name>ProbeExperimentsWindow</name>
@@ -1471,6 +1479,34 @@
         <source>run %1: radius %2, step %3, %4°</source>
         <translation>ejecución %1: radio %2, paso %3, %4°</translation>
     </message>
+    <message>
+        <source>Beside the marked map</source>
+        <translation>Junto al mapa marcado</translation>
+    </message>
+    <message>
+        <source>In a lesson, the automatic map beside the student&apos;s marks, at the same scale and orientation.</source>
+        <translation>En una lección, el mapa automático junto a las marcas del estudiante, a la misma escala y con la misma orientación.</translation>
+    </message>
+    <message>
+        <source>Save figure...</source>
+        <translation>Guardar figura...</translation>
+    </message>
+    <message>
+        <source>the mean over PSTH points %1 to %2</source>
+        <translation>la media sobre los puntos %1 a %2 del PSTH</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 at positions %2 to %3 in steps of %4 along the line at %5°; %6</source>
+        <translation>Un disco de radio %1 en las posiciones %2 a %3 en pasos de %4 a lo largo de la línea a %5°; %6</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 on a grid of step %2 over the field&apos;s square; %3</source>
+        <translation>Un disco de radio %1 en una cuadrícula de paso %2 sobre el cuadrado del campo; %3</translation>
+    </message>
+    <message>
+        <source>A centred grating of %1 bar widths from %2 to %3 in logarithmic steps; %4</source>
+        <translation>Una rejilla centrada de %1 anchos de barra de %2 a %3 en pasos logarítmicos; %4</translation>
+    </message>
 </context>
 <context>
     <name>PsthTab</name>
@@ -1531,6 +1567,13 @@
     <message>
         <source>Receptive field</source>
         <translation>Campo receptivo</translation>
+    </message>
+</context>
+<context>
+    <name>Seeds</name>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation>un número entero de 0 a 4294967295</translation>
     </message>
 </context>
 <context>
@@ -2308,10 +2351,6 @@ Cree un nuevo estímulo que cubra el campo receptivo de la neurona.</translation
         <translation>Detenga el experimento antes de abrir una lección.</translation>
     </message>
     <message>
-        <source>This lesson gives each student a neuron of their own. Type your seed (a whole number from 0 to 4294967295):</source>
-        <translation>Esta lección da a cada estudiante su propia neurona. Escriba su semilla (un número entero de 0 a 4294967295):</translation>
-    </message>
-    <message>
         <source>%1 - Virelon lesson</source>
         <translation>%1 - lección de Virelon</translation>
     </message>
@@ -2342,6 +2381,10 @@ Cree un nuevo estímulo que cubra el campo receptivo de la neurona.</translation
     <message>
         <source>Profile, map and frequency...</source>
         <translation>Perfil, mapa y frecuencia...</translation>
+    </message>
+    <message>
+        <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>
+        <translation>Esta lección da a cada estudiante su propia neurona. Escriba su semilla (%1):</translation>
     </message>
 </context>
 </TS>

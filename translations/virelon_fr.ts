@@ -1028,10 +1028,6 @@
         <translation>Révélé : %1 marques justes sur %2 ; le rayon du centre ON est de %3 pixels, vos marques ON suggèrent %4.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a seed: type a whole number from 0 to 4294967295.</source>
-        <translation>« %1 » n&apos;est pas une graine : saisissez un nombre entier de 0 à 4294967295.</translation>
-    </message>
-    <message>
         <source>Seed %1</source>
         <translation>Graine %1</translation>
     </message>
@@ -1050,6 +1046,10 @@
     <message>
         <source>Not revealed yet: the marks are shown over the empty field.</source>
         <translation>Pas encore révélé : les marques sont montrées sur le champ vide.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed: type %2.</source>
+        <translation>« %1 » n&apos;est pas une graine : saisissez %2.</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1308,14 @@
         <source>mean spike frequency (spikes per time unit)</source>
         <translation>fréquence de décharge moyenne (potentiels d&apos;action par unité de temps)</translation>
     </message>
+    <message>
+        <source>Marked map</source>
+        <translation>Carte marquée</translation>
+    </message>
+    <message>
+        <source>Automatic map</source>
+        <translation>Carte automatique</translation>
+    </message>
 </context>
 <context>
     <name>ProbeExperimentsWindow</name>
@@ -1471,6 +1479,34 @@
         <source>run %1: radius %2, step %3, %4°</source>
         <translation>essai %1 : rayon %2, pas %3, %4°</translation>
     </message>
+    <message>
+        <source>Beside the marked map</source>
+        <translation>À côté de la carte marquée</translation>
+    </message>
+    <message>
+        <source>In a lesson, the automatic map beside the student&apos;s marks, at the same scale and orientation.</source>
+        <translation>Dans une leçon, la carte automatique à côté des marques de l&apos;étudiant, à la même échelle et dans la même orientation.</translation>
+    </message>
+    <message>
+        <source>Save figure...</source>
+        <translation>Enregistrer la figure...</translation>
+    </message>
+    <message>
+        <source>the mean over PSTH points %1 to %2</source>
+        <translation>la moyenne sur les points %1 à %2 du PSTH</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 at positions %2 to %3 in steps of %4 along the line at %5°; %6</source>
+        <translation>Un disque de rayon %1 aux positions %2 à %3 par pas de %4 le long de la ligne à %5° ; %6</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 on a grid of step %2 over the field&apos;s square; %3</source>
+        <translation>Un disque de rayon %1 sur une grille de pas %2 couvrant le carré du champ ; %3</translation>
+    </message>
+    <message>
+        <source>A centred grating of %1 bar widths from %2 to %3 in logarithmic steps; %4</source>
+        <translation>Un réseau centré de %1 largeurs de barre de %2 à %3 par pas logarithmiques ; %4</translation>
+    </message>
 </context>
 <context>
     <name>PsthTab</name>
@@ -1531,6 +1567,13 @@
     <message>
         <source>Receptive field</source>
         <translation>Champ récepteur</translation>
+    </message>
+</context>
+<context>
+    <name>Seeds</name>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation>un nombre entier de 0 à 4294967295</translation>
     </message>
 </context>
 <context>
@@ -2308,10 +2351,6 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
         <translation>Arrêtez l&apos;expérience avant d&apos;ouvrir une leçon.</translation>
     </message>
     <message>
-        <source>This lesson gives each student a neuron of their own. Type your seed (a whole number from 0 to 4294967295):</source>
-        <translation>Cette leçon donne à chaque étudiant son propre neurone. Saisissez votre graine (un nombre entier de 0 à 4294967295) :</translation>
-    </message>
-    <message>
         <source>%1 - Virelon lesson</source>
         <translation>%1 - leçon Virelon</translation>
     </message>
@@ -2342,6 +2381,10 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     <message>
         <source>Profile, map and frequency...</source>
         <translation>Profil, carte et fréquence...</translation>
+    </message>
+    <message>
+        <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>
+        <translation>Cette leçon donne à chaque étudiant son propre neurone. Saisissez votre graine (%1) :</translation>
     </message>
 </context>
 </TS>

@@ -1028,10 +1028,6 @@
         <translation>Revelado: %1 de %2 marcas corretas; o raio do centro ON é de %3 pixels, suas marcas ON sugerem %4.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a seed: type a whole number from 0 to 4294967295.</source>
-        <translation>&quot;%1&quot; não é uma semente: digite um número inteiro de 0 a 4294967295.</translation>
-    </message>
-    <message>
         <source>Seed %1</source>
         <translation>Semente %1</translation>
     </message>
@@ -1050,6 +1046,10 @@
     <message>
         <source>Not revealed yet: the marks are shown over the empty field.</source>
         <translation>Ainda não revelado: as marcas aparecem sobre o campo vazio.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed: type %2.</source>
+        <translation>&quot;%1&quot; não é uma semente: digite %2.</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1308,14 @@
         <source>mean spike frequency (spikes per time unit)</source>
         <translation>frequência média de disparo (potenciais de ação por unidade de tempo)</translation>
     </message>
+    <message>
+        <source>Marked map</source>
+        <translation>Mapa marcado</translation>
+    </message>
+    <message>
+        <source>Automatic map</source>
+        <translation>Mapa automático</translation>
+    </message>
 </context>
 <context>
     <name>ProbeExperimentsWindow</name>
@@ -1471,6 +1479,34 @@
         <source>run %1: radius %2, step %3, %4°</source>
         <translation>execução %1: raio %2, passo %3, %4°</translation>
     </message>
+    <message>
+        <source>Beside the marked map</source>
+        <translation>Ao lado do mapa marcado</translation>
+    </message>
+    <message>
+        <source>In a lesson, the automatic map beside the student&apos;s marks, at the same scale and orientation.</source>
+        <translation>Em uma lição, o mapa automático ao lado das marcas do estudante, na mesma escala e orientação.</translation>
+    </message>
+    <message>
+        <source>Save figure...</source>
+        <translation>Salvar figura...</translation>
+    </message>
+    <message>
+        <source>the mean over PSTH points %1 to %2</source>
+        <translation>a média sobre os pontos %1 a %2 do PSTH</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 at positions %2 to %3 in steps of %4 along the line at %5°; %6</source>
+        <translation>Um disco de raio %1 nas posições %2 a %3 em passos de %4 ao longo da linha a %5°; %6</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 on a grid of step %2 over the field&apos;s square; %3</source>
+        <translation>Um disco de raio %1 em uma grade de passo %2 sobre o quadrado do campo; %3</translation>
+    </message>
+    <message>
+        <source>A centred grating of %1 bar widths from %2 to %3 in logarithmic steps; %4</source>
+        <translation>Uma grade centralizada de %1 larguras de barra de %2 a %3 em passos logarítmicos; %4</translation>
+    </message>
 </context>
 <context>
     <name>PsthTab</name>
@@ -1531,6 +1567,13 @@
     <message>
         <source>Receptive field</source>
         <translation>Campo receptivo</translation>
+    </message>
+</context>
+<context>
+    <name>Seeds</name>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation>um número inteiro de 0 a 4294967295</translation>
     </message>
 </context>
 <context>
@@ -2308,10 +2351,6 @@ Crie um novo estímulo que cubra o campo receptivo do neurônio.</translation>
         <translation>Pare o experimento antes de abrir uma lição.</translation>
     </message>
     <message>
-        <source>This lesson gives each student a neuron of their own. Type your seed (a whole number from 0 to 4294967295):</source>
-        <translation>Esta lição dá a cada estudante um neurônio próprio. Digite sua semente (um número inteiro de 0 a 4294967295):</translation>
-    </message>
-    <message>
         <source>%1 - Virelon lesson</source>
         <translation>%1 - lição do Virelon</translation>
     </message>
@@ -2342,6 +2381,10 @@ Crie um novo estímulo que cubra o campo receptivo do neurônio.</translation>
     <message>
         <source>Profile, map and frequency...</source>
         <translation>Perfil, mapa e frequência...</translation>
+    </message>
+    <message>
+        <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>
+        <translation>Esta lição dá a cada estudante um neurônio próprio. Digite sua semente (%1):</translation>
     </message>
 </context>
 </TS>
