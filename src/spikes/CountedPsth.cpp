@@ -60,7 +60,7 @@ CountedPsth CountSpikes(const SpikeTrains& trains, std::span<const double> rate,
     c.Width = width;
     c.Duration = trains.Duration;
     c.Trials = trains.TrialCount();
-    const int bins = std::max(1, static_cast<int>(std::ceil(trains.Duration / width)));
+    const int bins = CountedBinCount(trains.Duration, width);
     c.Counts.assign(static_cast<std::size_t>(bins), 0);
     for (double t : trains.Times)
         ++c.Counts[static_cast<std::size_t>(BinOf(t, width, bins))];
