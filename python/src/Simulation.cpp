@@ -27,51 +27,6 @@ void CheckReadable(const std::string& path)
         throw UnableToReadFileError(path, problem);
 }
 
-// The exact number behind each text of sim::AnalysisValues.
-double ExactValue(const sim::SummationAnalysis& a, const std::string& name)
-{
-    const sim::SummationMeasures& m = a.Measures;
-    const sim::ModelFit& f = a.Fit;
-    const sim::ModelFit& q = a.Ratio;
-    const std::pair<const char*, double> exact[] = {
-        {"PreferredRadius", m.PreferredRadius.Value},
-        {"PeakResponse", m.PeakResponse.Value},
-        {"LargestRadiusResponse", m.LargestRadiusResponse.Value},
-        {"SuppressionIndex", m.SuppressionIndex.Value},
-        {"Radius95", m.Radius95.Value},
-        {"FitR0", f.Parameters.R0},
-        {"FitKc", f.Parameters.Kc},
-        {"FitWc", f.Parameters.Wc},
-        {"FitKs", f.Parameters.Ks},
-        {"FitWs", f.Parameters.Ws},
-        {"FitRSquared", f.RSquared},
-        {"FitKcStandardError", f.StandardErrors.Kc},
-        {"FitWcStandardError", f.StandardErrors.Wc},
-        {"FitKsStandardError", f.StandardErrors.Ks},
-        {"FitWsStandardError", f.StandardErrors.Ws},
-        {"SummationFieldDiameter", m.SummationFieldDiameter.Value},
-        {"SurroundSuppressionDiameter", m.SurroundSuppressionDiameter.Value},
-        {"SuppressionIndexFloored", m.SuppressionIndexFloored.Value},
-        {"PreferredBarWidth", m.PreferredBarWidth.Value},
-        {"BarWidth95", m.BarWidth95.Value},
-        {"FitCentreExtent", 2 * f.Parameters.Wc},
-        {"FitSurroundExtent", 2 * f.Parameters.Ws},
-        {"FitAIC", f.Aic},
-        {"RatioKc", q.Parameters.Kc},
-        {"RatioWc", q.Parameters.Wc},
-        {"RatioKs", q.Parameters.Ks},
-        {"RatioWs", q.Parameters.Ws},
-        {"RatioCentreExtent", 2 * q.Parameters.Wc},
-        {"RatioSurroundExtent", 2 * q.Parameters.Ws},
-        {"RatioRSquared", q.RSquared},
-        {"RatioAIC", q.Aic},
-    };
-    for (const auto& [n, v] : exact)
-        if (name == n)
-            return v;
-    return NaN;
-}
-
 // The values a window started without a settings file holds.
 ParameterSet Defaults()
 {
@@ -239,17 +194,10 @@ Analysis Simulation::Analyse(std::optional<std::int32_t> begin, std::optional<st
     Analysis a;
     a.Swept = RunSweep(begin, end);
     const sim::SummationAnalysis analysis = sim::AnalyseCurve(sim::SweptCurve(window_.model()));
-    a.Texts = sim::AnalysisValues(analysis);
-    for (const auto& [name, text] : a.Texts) {
-        double value = NaN;
-        if (!text.starts_with("undefined")) {
-            value = ExactValue(analysis, name);
-            // A measure added to the analysis after this list: its six digits are all there is; a
-            // word (an outcome, the better model) has no number.
-            if (std::isnan(value))
-                value = ReadFloat(text).value_or(NaN);
-        }
-        a.Values.emplace_back(name, value);
+    // Each text and the exact number behind it come from the analysis' one list of lines.
+    for (const sim::AnalysisLine& line : sim::AnalysisLines(analysis)) {
+        a.Texts.emplace_back(line.Name, line.Text);
+        a.Values.emplace_back(line.Name, line.Value);
     }
     a.Hint = analysis.Hint;
     return a;

@@ -123,18 +123,28 @@ std::string MeasureText(const Measure& measure)
     return measure.Defined() ? SignificantText(measure.Value, 6) : "undefined: " + measure.Undefined;
 }
 
-std::vector<std::pair<std::string, std::string>> AnalysisValues(const SummationAnalysis& a)
+namespace {
+
+AnalysisLine Line(const char* name, const Measure& measure)
+{
+    return {name, MeasureText(measure), measure.Defined() ? measure.Value : NaN};
+}
+
+// A word (an outcome, the better model) has no number behind it.
+AnalysisLine Word(const char* name, std::string word) { return {name, std::move(word), NaN}; }
+
+} // namespace
+
+std::vector<AnalysisLine> AnalysisLines(const SummationAnalysis& a)
 {
     const SummationMeasures& m = a.Measures;
     const ModelFit& f = a.Fit;
     const ModelFit& q = a.Ratio;
-    auto text = [](const Measure& v) { return MeasureText(v); };
-    auto fitted = [](const ModelFit& fit, double value) { return MeasureText(Fitted(fit, value)); };
-    auto extent = [](const ModelFit& fit, double width) { return MeasureText(Fitted(fit, 2 * width)); };
+    auto extent = [](const ModelFit& fit, double width) { return Fitted(fit, 2 * width); };
     auto aic = [](const ModelFit& fit) {
         if (fit.HasBestPoint() && !std::isfinite(fit.Aic))
-            return MeasureText(Undefined(QT_TRANSLATE_NOOP("Analysis", "the model matches the curve exactly")));
-        return MeasureText(Fitted(fit, fit.Aic));
+            return Undefined(QT_TRANSLATE_NOOP("Analysis", "the model matches the curve exactly"));
+        return Fitted(fit, fit.Aic);
     };
     // The smaller AIC names the better model: with four parameters each, the smaller residual. A
     // model whose best description is a limit competes with the residual it approaches, so a fit is
@@ -151,41 +161,49 @@ std::vector<std::pair<std::string, std::string>> AnalysisValues(const SummationA
             better += " (approached in a limit, no finite best fit)";
     }
     return {
-        {"PreferredRadius", text(m.PreferredRadius)},
-        {"PeakResponse", text(m.PeakResponse)},
-        {"LargestRadiusResponse", text(m.LargestRadiusResponse)},
-        {"SuppressionIndex", text(m.SuppressionIndex)},
-        {"Radius95", text(m.Radius95)},
-        {"FitR0", fitted(f, f.Parameters.R0)},
-        {"FitKc", fitted(f, f.Parameters.Kc)},
-        {"FitWc", fitted(f, f.Parameters.Wc)},
-        {"FitKs", fitted(f, f.Parameters.Ks)},
-        {"FitWs", fitted(f, f.Parameters.Ws)},
-        {"FitRSquared", fitted(f, f.RSquared)},
-        {"FitKcStandardError", fitted(f, f.StandardErrors.Kc)},
-        {"FitWcStandardError", fitted(f, f.StandardErrors.Wc)},
-        {"FitKsStandardError", fitted(f, f.StandardErrors.Ks)},
-        {"FitWsStandardError", fitted(f, f.StandardErrors.Ws)},
-        {"SummationFieldDiameter", text(m.SummationFieldDiameter)},
-        {"SurroundSuppressionDiameter", text(m.SurroundSuppressionDiameter)},
-        {"SuppressionIndexFloored", text(m.SuppressionIndexFloored)},
-        {"PreferredBarWidth", text(m.PreferredBarWidth)},
-        {"BarWidth95", text(m.BarWidth95)},
-        {"FitOutcome", OutcomeText(f)},
-        {"FitCentreExtent", extent(f, f.Parameters.Wc)},
-        {"FitSurroundExtent", extent(f, f.Parameters.Ws)},
-        {"FitAIC", aic(f)},
-        {"RatioOutcome", OutcomeText(q)},
-        {"RatioKc", fitted(q, q.Parameters.Kc)},
-        {"RatioWc", fitted(q, q.Parameters.Wc)},
-        {"RatioKs", fitted(q, q.Parameters.Ks)},
-        {"RatioWs", fitted(q, q.Parameters.Ws)},
-        {"RatioCentreExtent", extent(q, q.Parameters.Wc)},
-        {"RatioSurroundExtent", extent(q, q.Parameters.Ws)},
-        {"RatioRSquared", fitted(q, q.RSquared)},
-        {"RatioAIC", aic(q)},
-        {"BetterModel", better},
+        Line("PreferredRadius", m.PreferredRadius),
+        Line("PeakResponse", m.PeakResponse),
+        Line("LargestRadiusResponse", m.LargestRadiusResponse),
+        Line("SuppressionIndex", m.SuppressionIndex),
+        Line("Radius95", m.Radius95),
+        Line("FitR0", Fitted(f, f.Parameters.R0)),
+        Line("FitKc", Fitted(f, f.Parameters.Kc)),
+        Line("FitWc", Fitted(f, f.Parameters.Wc)),
+        Line("FitKs", Fitted(f, f.Parameters.Ks)),
+        Line("FitWs", Fitted(f, f.Parameters.Ws)),
+        Line("FitRSquared", Fitted(f, f.RSquared)),
+        Line("FitKcStandardError", Fitted(f, f.StandardErrors.Kc)),
+        Line("FitWcStandardError", Fitted(f, f.StandardErrors.Wc)),
+        Line("FitKsStandardError", Fitted(f, f.StandardErrors.Ks)),
+        Line("FitWsStandardError", Fitted(f, f.StandardErrors.Ws)),
+        Line("SummationFieldDiameter", m.SummationFieldDiameter),
+        Line("SurroundSuppressionDiameter", m.SurroundSuppressionDiameter),
+        Line("SuppressionIndexFloored", m.SuppressionIndexFloored),
+        Line("PreferredBarWidth", m.PreferredBarWidth),
+        Line("BarWidth95", m.BarWidth95),
+        Word("FitOutcome", OutcomeText(f)),
+        Line("FitCentreExtent", extent(f, f.Parameters.Wc)),
+        Line("FitSurroundExtent", extent(f, f.Parameters.Ws)),
+        Line("FitAIC", aic(f)),
+        Word("RatioOutcome", OutcomeText(q)),
+        Line("RatioKc", Fitted(q, q.Parameters.Kc)),
+        Line("RatioWc", Fitted(q, q.Parameters.Wc)),
+        Line("RatioKs", Fitted(q, q.Parameters.Ks)),
+        Line("RatioWs", Fitted(q, q.Parameters.Ws)),
+        Line("RatioCentreExtent", extent(q, q.Parameters.Wc)),
+        Line("RatioSurroundExtent", extent(q, q.Parameters.Ws)),
+        Line("RatioRSquared", Fitted(q, q.RSquared)),
+        Line("RatioAIC", aic(q)),
+        Word("BetterModel", better),
     };
+}
+
+std::vector<std::pair<std::string, std::string>> AnalysisValues(const SummationAnalysis& a)
+{
+    std::vector<std::pair<std::string, std::string>> values;
+    for (AnalysisLine& line : AnalysisLines(a))
+        values.emplace_back(std::move(line.Name), std::move(line.Text));
+    return values;
 }
 
 } // namespace virelon::sim

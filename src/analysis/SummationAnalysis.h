@@ -28,8 +28,19 @@ struct SummationAnalysis {
 
 SummationAnalysis AnalyseCurve(const SummationCurve& curve);
 
-// The numbers as name=value pairs in a fixed order, the value a number text to six significant
-// digits (more than the curve carries), a word, or "undefined: <reason>".
+// One line of the analysis: its name, its text (a number text to six significant digits, more than
+// the curve carries, a word, or "undefined: <reason>") and the exact number behind the text (NaN
+// for a word or an undefined measure).
+struct AnalysisLine {
+    std::string Name;
+    std::string Text;
+    double Value;
+};
+
+// The analysis' lines in a fixed order: the one list every door of the analysis shows.
+std::vector<AnalysisLine> AnalysisLines(const SummationAnalysis& analysis);
+
+// The lines as name=value pairs of their texts.
 std::vector<std::pair<std::string, std::string>> AnalysisValues(const SummationAnalysis& analysis);
 
 // A measure's text as AnalysisValues gives it.

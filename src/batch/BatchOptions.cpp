@@ -217,6 +217,13 @@ const std::vector<OptionRow> OptionTable = {
      "files as one table, one column per file in the order given\n"
      "(experiment.csv in a folder); analyse: one row per file with\n"
      "every measure (analyse.csv in a folder)"},
+    {{"--decimal-comma"}, nullptr,
+     {Command::Psth, Command::Experiment, Command::Analyse, Command::Spikes, Command::Neurons, Command::Maps},
+     [](Options& o, const std::string&, const std::string&) { o.csv = o.decimalComma = true; },
+     "the CSV (--csv, implied; spikes, neurons and maps too) in\n"
+     "the form spreadsheets of decimal-comma locales expect: \";\"\n"
+     "between the cells and \",\" in the numbers, as the window's\n"
+     "\"CSV with header, decimal comma\" saves it"},
     {{"--seeds"}, "S", {Command::Neurons},
      [](Options& o, const std::string& name, const std::string& v) { o.seeds = SeedsValue(name, v); },
      "the answer key's seeds: A-B (both included) or a list\n"

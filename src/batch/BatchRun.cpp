@@ -184,11 +184,14 @@ std::string SpikesText(const Options& o, const Model& m)
     settings.Refractory = o.refractory.value_or(spikes::DefaultRefractory);
     const spikes::SpikeTrains trains = spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, settings);
     if (!o.bin)
-        return spikes::SpikeTimesCsvText(m, trains, ProgramName);
-    return spikes::CountedPsthCsvText(m, trains, spikes::CountSpikes(trains, m.PSTHOutput, *o.bin), ProgramName);
+        return spikes::SpikeTimesCsvText(m, trains, ProgramName, DialectOf(o));
+    return spikes::CountedPsthCsvText(m, trains, spikes::CountSpikes(trains, m.PSTHOutput, *o.bin), ProgramName,
+                                      DialectOf(o));
 }
 
 } // namespace
+
+CsvDialect DialectOf(const Options& o) { return o.decimalComma ? CsvDialect::DecimalComma : CsvDialect::Comma; }
 
 FileResult RunCommand(const Options& o, const std::string& file)
 {
@@ -248,7 +251,7 @@ FileResult RunCommand(const Options& o, const std::string& file, WindowStandIn& 
                 AddAnalysis(m, result);
             else if (o.csv) {
                 auto analysis = sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(m)));
-                result.text = ExperimentCsvText(m, ProgramName, analysis);
+                result.text = ExperimentCsvText(m, ProgramName, analysis, DialectOf(o));
                 result.curve = ExperimentCurveOf(m, file, ParameterSetOf(m), std::move(analysis));
             } else {
                 result.text = ExperimentDataFileText(m);
@@ -258,7 +261,7 @@ FileResult RunCommand(const Options& o, const std::string& file, WindowStandIn& 
                 result.warnings.push_back("the stimulus does not cover the receptive field; the PSTH is the "
                                           "spontaneous activity alone");
             if (o.command == Command::Psth)
-                result.text = o.csv ? PsthCsvText(m, ProgramName) : PsthDataFileText(m);
+                result.text = o.csv ? PsthCsvText(m, ProgramName, DialectOf(o)) : PsthDataFileText(m);
             else if (o.command == Command::Spikes)
                 result.text = SpikesText(o, m);
             else
@@ -318,7 +321,7 @@ int RunComparison(const Options& o, StandardOutput& out, std::ostream& err)
     }
     if (curves.empty())
         return 1;
-    const std::string text = ExperimentComparisonCsvText(ProgramName, curves);
+    const std::string text = ExperimentComparisonCsvText(ProgramName, curves, DialectOf(o));
     if (!targets.paths[0])
         return out.Write(text) ? status : 1;
     try {
@@ -394,7 +397,7 @@ int RunTable(const Options& o, StandardOutput& out, std::ostream& err)
         return 1;
     if (o.command == Command::Neurons)
         AddSharingCounts(results);
-    const std::string text = TableText(results);
+    const std::string text = TableText(results, DialectOf(o));
     if (!target)
         return out.Write(text) ? status : 1;
     try {

@@ -19,12 +19,22 @@ class WindowStandIn;
 
 namespace virelon::batch {
 
+// A cell of a table's row: its column's name and its value. A text (a file's or a student's name)
+// is written as it is, also where it reads as a number.
+struct TableCell {
+    std::string column, value;
+    bool text = false;
+};
+
 struct FileResult {
     std::string text;
     std::vector<std::string> warnings;
     std::optional<CsvCurve> curve; // the experiment's curve, when the CSV is asked for
-    std::vector<std::pair<std::string, std::string>> row; // a table's row: each column's name and value
+    std::vector<TableCell> row;    // a table's row
 };
+
+// The CSV form the options ask for.
+CsvDialect DialectOf(const Options& options);
 
 // Whether the results of all files go into one table: the experiment's CSV of several files.
 bool ComparesFiles(const Options& options);

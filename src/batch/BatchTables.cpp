@@ -16,8 +16,6 @@ namespace virelon::batch {
 
 namespace {
 
-constexpr std::string_view LineEnd = "\r\n";
-
 std::string Number(double v) { return ExactNumberText(v); }
 
 // How the map's own score lines compare with the score computed anew: "none" before a reveal,
@@ -58,9 +56,9 @@ std::string ScoreLinesComparison(const LessonMap& map, const std::vector<MapMark
 void AddAnalysisRow(const Model& m, const std::string& file, FileResult& result)
 {
     const sim::SummationAnalysis analysis = sim::AnalyseCurve(sim::SweptCurve(m));
-    result.row.emplace_back("File", file);
-    for (auto& cell : sim::AnalysisValues(analysis))
-        result.row.push_back(std::move(cell));
+    result.row.push_back({"File", file, true});
+    for (auto& [name, value] : sim::AnalysisValues(analysis))
+        result.row.push_back({std::move(name), std::move(value)});
     if (!analysis.Hint.empty())
         result.warnings.push_back(analysis.Hint);
 }
@@ -75,11 +73,11 @@ FileResult NeuronRow(const Options& o, const std::string& seedText, WindowStandI
     LoadLessonNeuron(window, o.lesson, lesson, seed);
     const Model& m = window.model();
     FileResult result;
-    result.row.emplace_back("Seed", IntToText(seed));
+    result.row.push_back({"Seed", IntToText(seed)});
     for (const LessonRange& r : lesson.RandomRanges)
-        result.row.emplace_back(RangeOf(r.Id).Name, Number(m.*RangeOf(r.Id).Value));
-    result.row.emplace_back("RadiusOfReceptiveField", Number(m.RadiusOfReceptiveField));
-    result.row.emplace_back("TrueCentreRadius", Number(lesson::TrueCentreRadius(m)));
+        result.row.push_back({RangeOf(r.Id).Name, Number(m.*RangeOf(r.Id).Value)});
+    result.row.push_back({"RadiusOfReceptiveField", Number(m.RadiusOfReceptiveField)});
+    result.row.push_back({"TrueCentreRadius", Number(lesson::TrueCentreRadius(m))});
     return result;
 }
 
@@ -89,14 +87,14 @@ void AddSharingCounts(std::vector<FileResult>& rows)
     auto neuron = [](const FileResult& r) {
         std::string key;
         for (std::size_t i = 1; i < r.row.size(); ++i)
-            key += r.row[i].second + ",";
+            key += r.row[i].value + ",";
         return key;
     };
     std::map<std::string, int> seedsOf;
     for (const FileResult& r : rows)
         ++seedsOf[neuron(r)];
     for (FileResult& r : rows)
-        r.row.emplace_back("SeedsWithThisNeuron", IntToText(seedsOf[neuron(r)]));
+        r.row.push_back({"SeedsWithThisNeuron", IntToText(seedsOf[neuron(r)])});
 }
 
 FileResult MapRow(const Options& o, const std::string& file, WindowStandIn& window)
@@ -115,31 +113,33 @@ FileResult MapRow(const Options& o, const std::string& file, WindowStandIn& wind
     std::vector<MapMark> scored = map.Marks;
     const MapScore score = lesson::ScoreMarks(window.model(), scored);
     FileResult result;
-    result.row = {{"File", file},
-                  {"Name", map.Name},
+    result.row = {{"File", file, true},
+                  {"Name", map.Name, true},
                   {"Seed", map.Seed ? IntToText(*map.Seed) : std::string()},
                   {"Made", IntToText(score.Made)},
                   {"Right", IntToText(score.Right)},
                   {"TrueCentreRadius", Number(score.TrueCentreRadius)},
                   {"MarkedCentreRadius", Number(score.MarkedCentreRadius)},
                   {"Revealed", map.Score ? "1" : "0"},
-                  {"OwnScoreLines", ScoreLinesComparison(map, scored, score)}};
+                  {"OwnScoreLines", ScoreLinesComparison(map, scored, score), true}};
     return result;
 }
 
-std::string TableText(const std::vector<FileResult>& rows)
+std::string TableText(const std::vector<FileResult>& rows, CsvDialect dialect)
 {
     std::string text;
-    auto line = [&](const FileResult& r, bool names) {
-        for (std::size_t i = 0; i < r.row.size(); ++i)
-            text.append(i == 0 ? "" : ",").append(CsvField(names ? r.row[i].first : r.row[i].second));
-        text += LineEnd;
-    };
     if (rows.empty())
         return text;
-    line(rows.front(), true);
-    for (const FileResult& r : rows)
-        line(r, false);
+    std::vector<CsvCell> cells;
+    for (const TableCell& c : rows.front().row)
+        cells.push_back({c.column, true});
+    text += CsvRow(cells, dialect);
+    for (const FileResult& r : rows) {
+        cells.clear();
+        for (const TableCell& c : r.row)
+            cells.push_back({c.value, c.text});
+        text += CsvRow(cells, dialect);
+    }
     return text;
 }
 

@@ -33,7 +33,7 @@ FileResult MapRow(const Options& o, const std::string& file, WindowStandIn& wind
 // After the answer key's rows are in: how many seeds of the list draw each row's neuron.
 void AddSharingCounts(std::vector<FileResult>& rows);
 
-// The rows as CSV: a header of the first row's names, then each row's values.
-std::string TableText(const std::vector<FileResult>& rows);
+// The rows as CSV in `dialect`: a header of the first row's names, then each row's values.
+std::string TableText(const std::vector<FileResult>& rows, CsvDialect dialect);
 
 } // namespace virelon::batch

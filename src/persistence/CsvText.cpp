@@ -56,16 +56,6 @@ std::string ParameterBlock(const Model& m, std::string_view data, std::string_vi
 
 } // namespace
 
-std::string CsvField(std::string_view text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string field = "\"";
-    for (char c : text)
-        field.append(c == '"' ? "\"\"" : std::string(1, c));
-    return field + "\"";
-}
-
 namespace {
 
 // The cells of a row as CsvField wrote them, unquoted.
@@ -93,6 +83,8 @@ std::vector<std::string> Cells(std::string_view row)
     return cells;
 }
 
+char Separator(CsvDialect dialect) { return dialect == CsvDialect::Comma ? ',' : ';'; }
+
 std::string Quoted(std::string_view cell, char separator)
 {
     if (cell.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos)
@@ -113,25 +105,34 @@ std::string InDialect(std::string cell, CsvDialect dialect)
 
 } // namespace
 
+std::string CsvField(std::string_view text) { return Quoted(text, ','); }
+
+std::string CsvRow(const std::vector<CsvCell>& cells, CsvDialect dialect)
+{
+    std::string row;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            row += Separator(dialect);
+        row.append(Quoted(cells[i].Verbatim ? cells[i].Text : InDialect(cells[i].Text, dialect), Separator(dialect)));
+    }
+    return row.append(LineEnd);
+}
+
 std::string SpreadsheetLayout(std::string_view text, CsvDialect dialect)
 {
-    const char separator = dialect == CsvDialect::Comma ? ',' : ';';
     std::string table, block;
     while (!text.empty()) {
         const std::size_t end = text.find(LineEnd);
         const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + LineEnd.size());
         if (line.starts_with("# ")) {
-            block.append(Quoted(line, separator)).append(LineEnd);
+            block.append(CsvRow({{std::string(line), true}}, dialect));
             continue;
         }
-        const std::vector<std::string> cells = Cells(line);
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0)
-                table += separator;
-            table.append(Quoted(InDialect(cells[i], dialect), separator));
-        }
-        table.append(LineEnd);
+        std::vector<CsvCell> cells;
+        for (std::string& cell : Cells(line))
+            cells.push_back({std::move(cell)});
+        table.append(CsvRow(cells, dialect));
     }
     return block.empty() ? table : table + std::string(LineEnd) + block;
 }

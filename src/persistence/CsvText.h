@@ -27,6 +27,18 @@ enum class CsvDialect {
     DecimalComma, // ";" between cells, "," decimals: what spreadsheets in such locales expect
 };
 
+// A cell of a row. A cell that reads as a number takes the dialect's decimal sign, unless it is
+// `Verbatim`: a text such as a file's name ("1.5") stays as it is.
+struct CsvCell {
+    std::string Text;
+    bool Verbatim = false;
+};
+
+// One row in `dialect`: the cells between its separators, each quoted where it holds the
+// separator, a quote or a line end, the row ended by CR LF. Every CSV line of the program is
+// written by this rule.
+std::string CsvRow(const std::vector<CsvCell>& cells, CsvDialect dialect);
+
 // A text built as "# name = value" block lines, a header row and comma-separated rows (fields
 // quoted by CsvField), laid out as above: header and rows first, the block after an empty line,
 // each block line one cell, all in `dialect`. Every producer of such a text gives it this layout.

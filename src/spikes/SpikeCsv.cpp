@@ -22,7 +22,8 @@ std::string Block(const Model& m, const SpikeTrains& trains, std::string_view da
 
 } // namespace
 
-std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::string_view program)
+std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::string_view program,
+                              CsvDialect dialect)
 {
     std::string text = Block(m, trains, "spike trains: inhomogeneous Poisson trials drawn from the PSTH", program);
     text.append("trial,time [time units]").append(LineEnd);
@@ -32,11 +33,11 @@ std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::st
         for (double t : trains.Trial(i))
             text.append(trial).append(ExactNumberText(t)).append(LineEnd);
     }
-    return SpreadsheetLayout(text, CsvDialect::Comma);
+    return SpreadsheetLayout(text, dialect);
 }
 
 std::string CountedPsthCsvText(const Model& m, const SpikeTrains& trains, const CountedPsth& counted,
-                               std::string_view program)
+                               std::string_view program, CsvDialect dialect)
 {
     std::string text = Block(m, trains, "counted PSTH: spikes of all trials per bin, per trial and time unit", program);
     AppendCsvBlockLine(text, "Bin width [time units]", ExactNumberText(counted.Width));
@@ -49,7 +50,7 @@ std::string CountedPsthCsvText(const Model& m, const SpikeTrains& trains, const 
         text.append(",").append(IntToText(counted.Counts[at])).append(",").append(ExactNumberText(counted.Frequency[at]));
         text.append(",").append(ExactNumberText(counted.Rate[at])).append(LineEnd);
     }
-    return SpreadsheetLayout(text, CsvDialect::Comma);
+    return SpreadsheetLayout(text, dialect);
 }
 
 } // namespace virelon::spikes

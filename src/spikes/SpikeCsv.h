@@ -1,10 +1,11 @@
 #pragma once
-// The spike trains and their counted PSTH as CSV that explains itself, in the form of the
-// program's other CSV texts: the parameter block with the trials' own settings, a header row
-// naming columns and units, then the rows. The window's exports and `virelon-batch spikes` write
-// these texts.
+// The spike trains and their counted PSTH as CSV that explains itself, in the layout of the
+// program's other CSV texts (persistence/CsvText.h): a header row naming columns and units, the
+// rows, then the notes with the parameters and the trials' own settings, in either dialect. The
+// window's exports and `virelon-batch spikes` write these texts.
 
 #include "model/Model.h"
+#include "persistence/CsvText.h" // CsvDialect
 #include "spikes/CountedPsth.h"
 #include "spikes/SpikeTrains.h"
 
@@ -16,11 +17,12 @@ namespace virelon::spikes {
 
 // One row per spike: the trial, numbered from 1, and the time in time units, trial after trial.
 // What a lesson hides of the model is written as hidden.
-std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::string_view program);
+std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::string_view program,
+                              CsvDialect dialect = CsvDialect::Comma);
 
 // One row per bin: its start and end, the spikes counted in it over all trials, the counted
 // frequency and the floored rate's mean over the bin.
 std::string CountedPsthCsvText(const Model& m, const SpikeTrains& trains, const CountedPsth& counted,
-                               std::string_view program);
+                               std::string_view program, CsvDialect dialect = CsvDialect::Comma);
 
 } // namespace virelon::spikes

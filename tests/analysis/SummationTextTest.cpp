@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -65,6 +66,39 @@ TEST(SummationAnalysisText, NamesInOrderAndPlainValues)
     EXPECT_EQ(MeasureText({0.123456789, {}}), "0.123457");
     EXPECT_EQ(MeasureText({-1234567.8, {}}), "-1234570");
     EXPECT_EQ(MeasureText({2.5e-7, {}}), "2.5E-7");
+}
+
+// Behind each text is its exact number (what the Python module hands out): the 2w extents are twice
+// the fitted widths to the bit, and a word or an undefined measure has none.
+TEST(SummationAnalysisText, EachLineCarriesTheExactNumberBehindItsText)
+{
+    std::vector<double> y;
+    for (int r = 0; r <= 80; ++r)
+        y.push_back(DogResponse({Spontaneous, 300, 12.3456789, 0, 50}, r));
+    const SummationAnalysis analysis = AnalyseCurve(Curve(y));
+    const std::vector<AnalysisLine> lines = AnalysisLines(analysis);
+    const auto texts = AnalysisValues(analysis);
+    ASSERT_EQ(lines.size(), texts.size());
+    auto value = [&](const std::string& name) {
+        for (const AnalysisLine& l : lines)
+            if (l.Name == name)
+                return l.Value;
+        ADD_FAILURE() << "no " << name;
+        return 0.0;
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].Name);
+        EXPECT_EQ(std::make_pair(lines[i].Name, lines[i].Text), texts[i]);
+        if (lines[i].Text.starts_with("undefined") || lines[i].Name.ends_with("Outcome") || lines[i].Name == "BetterModel") {
+            EXPECT_TRUE(std::isnan(lines[i].Value));
+        } else {
+            EXPECT_EQ(MeasureText({lines[i].Value, {}}), lines[i].Text);
+        }
+    }
+    EXPECT_EQ(value("FitCentreExtent"), 2 * analysis.Fit.Parameters.Wc);
+    EXPECT_EQ(value("RatioCentreExtent"), 2 * analysis.Ratio.Parameters.Wc);
+    EXPECT_EQ(value("FitWc"), analysis.Fit.Parameters.Wc);
+    EXPECT_TRUE(std::isnan(value("FitSurroundExtent"))); // no surround: the bound leaves it undetermined
 }
 
 // A fit on a bound gives the values it determines and names the bound for the others.

@@ -205,7 +205,7 @@ TEST_F(BatchOptions, HelpAndManualNameEveryCommandOptionAndRule)
     ASSERT_FALSE(manual.empty());
     for (const char* text : {"psth", "experiment", "derived", "analyse", "--output", "-o", "--begin", "--end", "--help", "-h",
                              "--version", "-j", "--jobs", "neurons", "maps", "--seed", "--seeds", "lesson", "holds no averaging range", "0 to 30", "clamped", "exchanged", "warning",
-                             "refused", "exit status", "spikes", "--trials", "--seed", "--refractory", "--bin"}) {
+                             "refused", "exit status", "spikes", "--trials", "--seed", "--refractory", "--bin", "--decimal-comma"}) {
         EXPECT_NE(help.find(text), std::string::npos) << "--help: " << text;
         EXPECT_NE(manual.find(text), std::string::npos) << "manual: " << text;
     }

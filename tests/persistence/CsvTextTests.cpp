@@ -166,6 +166,10 @@ TEST(CsvText, TheDecimalCommaFormChangesSeparatorsAndNumbersOnly)
     };
     for (const Case& c : cases)
         EXPECT_EQ(SpreadsheetLayout(c.text, c.dialect), c.laidOut) << c.what;
+    // A table's row: a text that reads as a number (a file named "1.5") stays as it is.
+    const std::vector<CsvCell> row{{"1.5", true}, {"2.5"}, {"a;b", true}, {"x, y"}};
+    EXPECT_EQ(CsvRow(row, CsvDialect::DecimalComma), "1.5;2,5;\"a;b\";x, y\r\n");
+    EXPECT_EQ(CsvRow(row, CsvDialect::Comma), "1.5,2.5,a;b,\"x, y\"\r\n");
 
     const Model m;
     const std::vector<std::string> lines = Lines(PsthCsvText(m, "Virelon 2.6", CsvDialect::DecimalComma));

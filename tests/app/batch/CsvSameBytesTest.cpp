@@ -1,5 +1,6 @@
 // The companion's --csv gives, byte for byte, the window's "CSV with header" for the same
-// parameter file, for the PSTH and for the experiment.
+// parameter file, for the PSTH and for the experiment, and with --decimal-comma the window's
+// "CSV with header, decimal comma".
 
 #include "support/AppFixture.h"
 #include "support/BatchProcess.h"
@@ -21,31 +22,42 @@ TEST_F(CsvSameBytes, PsthAndExperimentEqualTheWindows)
         {"SpontaneousActivity", "30.43"}};
     WriteFile(folder.File("params.txt"), ParameterFileText(values));
     Started();
-    dialogs.OpenAnswers.push_back(QString::fromStdString(folder.File("params.txt")));
-    Action(*form, "menuLoadNeuronParameters")->trigger();
-    ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join("\n").toStdString();
 
-    dialogs.NextSaveFilterIndex = 2; // "CSV with header"
-    dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("window-psth")));
-    Action(*form, "MenuSavePSTHdata")->trigger();
-    Button(*form, "CircularStimulusOfVariableRadiusExperimentButton")->click();
-    dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("window-sweep")));
-    Action(*form, "MenuSaveExperimentData")->trigger(); // the entry stays on the CSV for the data saves
-    ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join("\n").toStdString();
+    // "CSV with header" and "CSV with header, decimal comma", and the companion's options for them.
+    const std::pair<int, std::vector<std::string>> forms[] = {{2, {"--csv"}}, {3, {"--csv", "--decimal-comma"}}};
+    for (const auto& [filter, options] : forms) {
+        SCOPED_TRACE(options.back());
+        // Loaded anew: the sweep leaves its last stimulus in the window.
+        dialogs.OpenAnswers.push_back(QString::fromStdString(folder.File("params.txt")));
+        Action(*form, "menuLoadNeuronParameters")->trigger();
+        ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join("\n").toStdString();
+        const std::string suffix = std::to_string(filter);
+        dialogs.NextSaveFilterIndex = filter;
+        dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("window-psth" + suffix)));
+        Action(*form, "MenuSavePSTHdata")->trigger();
+        Button(*form, "CircularStimulusOfVariableRadiusExperimentButton")->click();
+        dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("window-sweep" + suffix)));
+        Action(*form, "MenuSaveExperimentData")->trigger(); // the entry stays on the CSV for the data saves
+        ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join("\n").toStdString();
 
-    const std::pair<const char*, const char*> runs[] = {{"psth", "window-psth.csv"}, {"experiment", "window-sweep.csv"}};
-    for (auto [command, windowFile] : runs) {
-        SCOPED_TRACE(command);
-        const std::string window = ReadFile(folder.File(windowFile));
-        ASSERT_NE(window.find("\r\n# Parameter #1 (Speed) [pixels per time unit] = 2\r\n"), std::string::npos);
-        const BatchRun run = RunBatch({command, "--csv", "params.txt"}, folder.Path());
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_TRUE(run.out == window) << "the CSV texts differ";
+        const std::pair<const char*, std::string> runs[] = {{"psth", "window-psth" + suffix + ".csv"},
+                                                            {"experiment", "window-sweep" + suffix + ".csv"}};
+        for (const auto& [command, windowFile] : runs) {
+            SCOPED_TRACE(command);
+            const std::string window = ReadFile(folder.File(windowFile));
+            ASSERT_NE(window.find("\r\n# Parameter #1 (Speed) [pixels per time unit] = 2\r\n"), std::string::npos);
+            std::vector<std::string> arguments{command};
+            arguments.insert(arguments.end(), options.begin(), options.end());
+            arguments.push_back("params.txt");
+            const BatchRun run = RunBatch(arguments, folder.Path());
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_TRUE(run.out == window) << "the CSV texts differ";
+        }
     }
     // In a folder of results the files are named for what they hold.
     const BatchRun toFolder = RunBatch({"psth", "--csv", "-o", "out/", "params.txt"}, folder.Path());
     EXPECT_EQ(toFolder.status, 0) << toFolder.err;
-    EXPECT_EQ(ReadFile(folder.File("out/params-psth.csv")), ReadFile(folder.File("window-psth.csv")));
+    EXPECT_EQ(ReadFile(folder.File("out/params-psth.csv")), ReadFile(folder.File("window-psth2.csv")));
     const BatchRun derived = RunBatch({"derived", "--csv", "params.txt"}, folder.Path());
     EXPECT_EQ(derived.status, 2);
 }
