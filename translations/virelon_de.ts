@@ -189,6 +189,42 @@
         <source>ratio of Gaussians</source>
         <translation>Quotient von Gauß-Funktionen</translation>
     </message>
+    <message>
+        <source>fewer than %1 radii computed</source>
+        <translation>weniger als %1 Radien berechnet</translation>
+    </message>
+    <message>
+        <source>fewer than %1 radii to fit</source>
+        <translation>weniger als %1 Radien für die Anpassung</translation>
+    </message>
+    <message>
+        <source>the range ends at time %1, before the last arrival at %2: the curve shows only the rising response</source>
+        <translation>der Bereich endet zur Zeit %1, vor der letzten Ankunft bei %2: die Kurve zeigt nur die ansteigende Antwort</translation>
+    </message>
+    <message>
+        <source>%1 (approached in a limit, no finite best fit)</source>
+        <translation>%1 (in einem Grenzwert angenähert, keine endliche beste Anpassung)</translation>
+    </message>
+    <message>
+        <source>within the constraints the best description is no response at all (Kc = 0)</source>
+        <translation>innerhalb der Grenzen ist die beste Beschreibung gar keine Antwort (Kc = 0)</translation>
+    </message>
+    <message>
+        <source>no surround in this curve (Ks = 0)</source>
+        <translation>kein Umfeld in dieser Kurve (Ks = 0)</translation>
+    </message>
+    <message>
+        <source>no centre in this curve (Kc = 0)</source>
+        <translation>kein Zentrum in dieser Kurve (Kc = 0)</translation>
+    </message>
+    <message>
+        <source>the surround is no wider than the centre (ws = wc)</source>
+        <translation>das Umfeld ist nicht breiter als das Zentrum (ws = wc)</translation>
+    </message>
+    <message>
+        <source>no finite best fit: the divisive surround&apos;s gain grows without bound</source>
+        <translation>keine endliche beste Anpassung: die Verstärkung des dividierenden Umfelds wächst unbegrenzt</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisPanel</name>
@@ -548,6 +584,45 @@
     <message>
         <source>current run</source>
         <translation>aktueller Lauf</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRuns</name>
+    <message>
+        <source>inverted grating, %1°</source>
+        <translation>invertiertes Gitter, %1°</translation>
+    </message>
+    <message>
+        <source>grating, %1°</source>
+        <translation>Gitter, %1°</translation>
+    </message>
+    <message>
+        <source>inverted disc</source>
+        <translation>invertierte Scheibe</translation>
+    </message>
+    <message>
+        <source>disc</source>
+        <translation>Scheibe</translation>
+    </message>
+    <message>
+        <source>range %1–%2</source>
+        <translation>Bereich %1–%2</translation>
+    </message>
+    <message>
+        <source>Kept %1</source>
+        <translation>Gemerkt %1</translation>
+    </message>
+    <message>
+        <source>%1 (kept %2)</source>
+        <translation>%1 (gemerkt %2)</translation>
+    </message>
+    <message>
+        <source>%1, r %2 at (%3, %4)</source>
+        <translation>%1, r %2 bei (%3, %4)</translation>
+    </message>
+    <message>
+        <source>%1 r %2 at (%3, %4)</source>
+        <translation>%1 r %2 bei (%3, %4)</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,42 @@
         <source>ratio of Gaussians</source>
         <translation>cociente de gaussianas</translation>
     </message>
+    <message>
+        <source>fewer than %1 radii computed</source>
+        <translation>menos de %1 radios calculados</translation>
+    </message>
+    <message>
+        <source>fewer than %1 radii to fit</source>
+        <translation>menos de %1 radios para ajustar</translation>
+    </message>
+    <message>
+        <source>the range ends at time %1, before the last arrival at %2: the curve shows only the rising response</source>
+        <translation>el rango termina en el tiempo %1, antes de la última llegada en %2: la curva muestra solo la respuesta creciente</translation>
+    </message>
+    <message>
+        <source>%1 (approached in a limit, no finite best fit)</source>
+        <translation>%1 (alcanzado en un límite, no hay un mejor ajuste finito)</translation>
+    </message>
+    <message>
+        <source>within the constraints the best description is no response at all (Kc = 0)</source>
+        <translation>dentro de las restricciones, la mejor descripción es ninguna respuesta (Kc = 0)</translation>
+    </message>
+    <message>
+        <source>no surround in this curve (Ks = 0)</source>
+        <translation>no hay periferia en esta curva (Ks = 0)</translation>
+    </message>
+    <message>
+        <source>no centre in this curve (Kc = 0)</source>
+        <translation>no hay centro en esta curva (Kc = 0)</translation>
+    </message>
+    <message>
+        <source>the surround is no wider than the centre (ws = wc)</source>
+        <translation>la periferia no es más ancha que el centro (ws = wc)</translation>
+    </message>
+    <message>
+        <source>no finite best fit: the divisive surround&apos;s gain grows without bound</source>
+        <translation>no hay un mejor ajuste finito: la ganancia de la periferia divisiva crece sin límite</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisPanel</name>
@@ -548,6 +584,45 @@
     <message>
         <source>current run</source>
         <translation>ejecución actual</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRuns</name>
+    <message>
+        <source>inverted grating, %1°</source>
+        <translation>rejilla invertida, %1°</translation>
+    </message>
+    <message>
+        <source>grating, %1°</source>
+        <translation>rejilla, %1°</translation>
+    </message>
+    <message>
+        <source>inverted disc</source>
+        <translation>disco invertido</translation>
+    </message>
+    <message>
+        <source>disc</source>
+        <translation>disco</translation>
+    </message>
+    <message>
+        <source>range %1–%2</source>
+        <translation>rango %1–%2</translation>
+    </message>
+    <message>
+        <source>Kept %1</source>
+        <translation>Guardado %1</translation>
+    </message>
+    <message>
+        <source>%1 (kept %2)</source>
+        <translation>%1 (guardado %2)</translation>
+    </message>
+    <message>
+        <source>%1, r %2 at (%3, %4)</source>
+        <translation>%1, r %2 en (%3, %4)</translation>
+    </message>
+    <message>
+        <source>%1 r %2 at (%3, %4)</source>
+        <translation>%1 r %2 en (%3, %4)</translation>
     </message>
 </context>
 <context>

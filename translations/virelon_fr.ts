@@ -189,6 +189,42 @@
         <source>ratio of Gaussians</source>
         <translation>rapport de gaussiennes</translation>
     </message>
+    <message>
+        <source>fewer than %1 radii computed</source>
+        <translation>moins de %1 rayons calculés</translation>
+    </message>
+    <message>
+        <source>fewer than %1 radii to fit</source>
+        <translation>moins de %1 rayons pour l&apos;ajustement</translation>
+    </message>
+    <message>
+        <source>the range ends at time %1, before the last arrival at %2: the curve shows only the rising response</source>
+        <translation>la plage se termine au temps %1, avant la dernière arrivée à %2 : la courbe ne montre que la réponse montante</translation>
+    </message>
+    <message>
+        <source>%1 (approached in a limit, no finite best fit)</source>
+        <translation>%1 (approché à la limite, pas de meilleur ajustement fini)</translation>
+    </message>
+    <message>
+        <source>within the constraints the best description is no response at all (Kc = 0)</source>
+        <translation>dans les contraintes, la meilleure description est l&apos;absence de toute réponse (Kc = 0)</translation>
+    </message>
+    <message>
+        <source>no surround in this curve (Ks = 0)</source>
+        <translation>pas de pourtour dans cette courbe (Ks = 0)</translation>
+    </message>
+    <message>
+        <source>no centre in this curve (Kc = 0)</source>
+        <translation>pas de centre dans cette courbe (Kc = 0)</translation>
+    </message>
+    <message>
+        <source>the surround is no wider than the centre (ws = wc)</source>
+        <translation>le pourtour n&apos;est pas plus large que le centre (ws = wc)</translation>
+    </message>
+    <message>
+        <source>no finite best fit: the divisive surround&apos;s gain grows without bound</source>
+        <translation>pas de meilleur ajustement fini : le gain du pourtour divisif croît sans limite</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisPanel</name>
@@ -548,6 +584,45 @@
     <message>
         <source>current run</source>
         <translation>essai actuel</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRuns</name>
+    <message>
+        <source>inverted grating, %1°</source>
+        <translation>réseau inversé, %1°</translation>
+    </message>
+    <message>
+        <source>grating, %1°</source>
+        <translation>réseau, %1°</translation>
+    </message>
+    <message>
+        <source>inverted disc</source>
+        <translation>disque inversé</translation>
+    </message>
+    <message>
+        <source>disc</source>
+        <translation>disque</translation>
+    </message>
+    <message>
+        <source>range %1–%2</source>
+        <translation>plage %1–%2</translation>
+    </message>
+    <message>
+        <source>Kept %1</source>
+        <translation>Conservé %1</translation>
+    </message>
+    <message>
+        <source>%1 (kept %2)</source>
+        <translation>%1 (conservé %2)</translation>
+    </message>
+    <message>
+        <source>%1, r %2 at (%3, %4)</source>
+        <translation>%1, r %2 en (%3, %4)</translation>
+    </message>
+    <message>
+        <source>%1 r %2 at (%3, %4)</source>
+        <translation>%1 r %2 en (%3, %4)</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,42 @@
         <source>ratio of Gaussians</source>
         <translation>razão de gaussianas</translation>
     </message>
+    <message>
+        <source>fewer than %1 radii computed</source>
+        <translation>menos de %1 raios calculados</translation>
+    </message>
+    <message>
+        <source>fewer than %1 radii to fit</source>
+        <translation>menos de %1 raios para ajustar</translation>
+    </message>
+    <message>
+        <source>the range ends at time %1, before the last arrival at %2: the curve shows only the rising response</source>
+        <translation>o intervalo termina no tempo %1, antes da última chegada em %2: a curva mostra só a resposta crescente</translation>
+    </message>
+    <message>
+        <source>%1 (approached in a limit, no finite best fit)</source>
+        <translation>%1 (aproximado num limite, não há melhor ajuste finito)</translation>
+    </message>
+    <message>
+        <source>within the constraints the best description is no response at all (Kc = 0)</source>
+        <translation>dentro das restrições, a melhor descrição é nenhuma resposta (Kc = 0)</translation>
+    </message>
+    <message>
+        <source>no surround in this curve (Ks = 0)</source>
+        <translation>não há periferia nesta curva (Ks = 0)</translation>
+    </message>
+    <message>
+        <source>no centre in this curve (Kc = 0)</source>
+        <translation>não há centro nesta curva (Kc = 0)</translation>
+    </message>
+    <message>
+        <source>the surround is no wider than the centre (ws = wc)</source>
+        <translation>a periferia não é mais larga que o centro (ws = wc)</translation>
+    </message>
+    <message>
+        <source>no finite best fit: the divisive surround&apos;s gain grows without bound</source>
+        <translation>não há melhor ajuste finito: o ganho da periferia divisiva cresce sem limite</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisPanel</name>
@@ -548,6 +584,45 @@
     <message>
         <source>current run</source>
         <translation>execução atual</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRuns</name>
+    <message>
+        <source>inverted grating, %1°</source>
+        <translation>grade invertida, %1°</translation>
+    </message>
+    <message>
+        <source>grating, %1°</source>
+        <translation>grade, %1°</translation>
+    </message>
+    <message>
+        <source>inverted disc</source>
+        <translation>disco invertido</translation>
+    </message>
+    <message>
+        <source>disc</source>
+        <translation>disco</translation>
+    </message>
+    <message>
+        <source>range %1–%2</source>
+        <translation>intervalo %1–%2</translation>
+    </message>
+    <message>
+        <source>Kept %1</source>
+        <translation>Guardado %1</translation>
+    </message>
+    <message>
+        <source>%1 (kept %2)</source>
+        <translation>%1 (guardado %2)</translation>
+    </message>
+    <message>
+        <source>%1, r %2 at (%3, %4)</source>
+        <translation>%1, r %2 em (%3, %4)</translation>
+    </message>
+    <message>
+        <source>%1 r %2 at (%3, %4)</source>
+        <translation>%1 r %2 em (%3, %4)</translation>
     </message>
 </context>
 <context>

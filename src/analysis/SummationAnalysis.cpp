@@ -1,5 +1,6 @@
 #include "analysis/SummationAnalysis.h"
 
+#include "analysis/AnalysisTexts.h"
 #include "model/Translatable.h"
 
 #include "model/NumberText.h"
@@ -98,8 +99,7 @@ std::string RangeHint(const SummationCurve& curve, bool times)
     int decimals = 1;
     while (decimals < 6 && FixedText(end, decimals) == FixedText(last, decimals))
         ++decimals;
-    return "the range ends at time " + FixedText(end, decimals) + ", before the last arrival at "
-           + FixedText(last, decimals) + ": the curve shows only the rising response";
+    return Filled(RangeEndsBeforeTheLastArrival, {FixedText(end, decimals), FixedText(last, decimals)});
 }
 
 SummationAnalysis AnalyseCurve(const SummationCurve& curve)
@@ -158,7 +158,7 @@ std::vector<AnalysisLine> AnalysisLines(const SummationAnalysis& a)
         const ModelFit& winner = f.Residual <= q.Residual ? f : q;
         better = std::string(ModelName(winner.Model));
         if (winner.Outcome == FitOutcome::NoFiniteBest)
-            better += " (approached in a limit, no finite best fit)";
+            better = Filled(ApproachedInALimit, {better});
     }
     return {
         Line("PreferredRadius", m.PreferredRadius),

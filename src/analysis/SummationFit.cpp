@@ -1,5 +1,7 @@
 #include "analysis/SummationFit.h"
 
+#include "analysis/AnalysisTexts.h"
+#include "model/NumberText.h"
 #include "model/Translatable.h"
 
 #include "analysis/LeastSquares.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 using Point = std::array<double, 4>; // (Kc, wc, Ks, ws)
+
+constexpr const char* NoResponseAtAll =
+    QT_TRANSLATE_NOOP("Analysis", "within the constraints the best description is no response at all (Kc = 0)");
 
 // The searched widths: from a tenth of the radius step (narrower is a step at the first radius)
 // to far beyond the largest radius (wider is a parabola over the swept radii), in steps of 2^(1/3).
@@ -267,7 +272,7 @@ std::vector<Found> DogRegions(const Data& d, const Widths& widths)
         found.push_back(*f);
     FreeParameters centre{{true, true, false, false}, false};
     if (auto f = PolishBest(Dog, d, CentreAloneGrid(d, widths, g, zg, gg), centre, false,
-                            "no surround in this curve (Ks = 0)"))
+                            QT_TRANSLATE_NOOP("Analysis", "no surround in this curve (Ks = 0)")))
         found.push_back(*f);
     std::vector<Candidate> surround;
     for (std::size_t k = 0; k < m; ++k) {
@@ -276,7 +281,7 @@ std::vector<Found> DogRegions(const Data& d, const Widths& widths)
             surround.push_back({d.riseSquares - ks * -zg[k], {0, widths.w[k], ks, widths.w[k]}, static_cast<int>(k)});
     }
     FreeParameters surroundAlone{{false, false, true, true}, false};
-    if (auto f = PolishBest(Dog, d, Best(surround, 2, 2), surroundAlone, false, "no centre in this curve (Kc = 0)"))
+    if (auto f = PolishBest(Dog, d, Best(surround, 2, 2), surroundAlone, false, QT_TRANSLATE_NOOP("Analysis", "no centre in this curve (Kc = 0)")))
         found.push_back(*f);
     return found;
 }
@@ -317,11 +322,11 @@ std::vector<Found> RogRegions(const Data& d, const Widths& widths)
         found.push_back(*f);
     FreeParameters equal{{true, true, true, false}, true};
     if (auto f = PolishBest(Rog, d, Best(tied, 2, q + 1), equal, false,
-                            "the surround is no wider than the centre (ws = wc)"))
+                            QT_TRANSLATE_NOOP("Analysis", "the surround is no wider than the centre (ws = wc)")))
         found.push_back(*f);
     FreeParameters centre{{true, true, false, false}, false};
     if (auto f = PolishBest(Rog, d, CentreAloneGrid(d, widths, g, zg, gg), centre, false,
-                            "no surround in this curve (Ks = 0)"))
+                            QT_TRANSLATE_NOOP("Analysis", "no surround in this curve (Ks = 0)")))
         found.push_back(*f);
     return found;
 }
@@ -345,7 +350,7 @@ ModelFit FitModel(SummationModel model, const std::vector<double>& radius, const
     fit.RSquared = fit.Residual = fit.Aic = NaN;
     const std::size_t n = radius.size();
     if (n != response.size() || n < static_cast<std::size_t>(FewestRadiiToFit)) {
-        fit.Reason = "fewer than " + std::to_string(FewestRadiiToFit) + " radii to fit";
+        fit.Reason = Filled(FewerRadiiToFit, {IntToText(FewestRadiiToFit)});
         return fit;
     }
     auto finite = [](const std::vector<double>& v) {
@@ -377,7 +382,7 @@ ModelFit FitModel(SummationModel model, const std::vector<double>& radius, const
         if (!best || f.p.Residual < best->p.Residual)
             best = &f;
     if (!best) {
-        fit.Reason = "within the constraints the best description is no response at all (Kc = 0)";
+        fit.Reason = NoResponseAtAll;
         return fit;
     }
     // A point on a bound that the inside cannot beat is the answer, even where the minimiser
@@ -411,7 +416,7 @@ ModelFit FitModel(SummationModel model, const std::vector<double>& radius, const
     }
     if (model == SummationModel::RatioOfGaussians && p[2] > LargestDivisiveGain) {
         fit.Outcome = FitOutcome::NoFiniteBest;
-        fit.Reason = "no finite best fit: the divisive surround's gain grows without bound";
+        fit.Reason = QT_TRANSLATE_NOOP("Analysis", "no finite best fit: the divisive surround's gain grows without bound");
         return fit;
     }
 
@@ -425,7 +430,7 @@ ModelFit FitModel(SummationModel model, const std::vector<double>& radius, const
     // A centre gain the search inside drove to nothing: the best description is no response.
     if (!(p[0] > 1e-12 * d.largestRise)) {
         fit.Outcome = FitOutcome::Boundary;
-        fit.Reason = "within the constraints the best description is no response at all (Kc = 0)";
+        fit.Reason = NoResponseAtAll;
         fit.Parameters = {r0, 0, NaN, NaN, NaN};
         fit.StandardErrors = {0, NaN, NaN, NaN, NaN};
         return fit;

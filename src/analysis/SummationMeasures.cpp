@@ -1,5 +1,7 @@
 #include "analysis/SummationMeasures.h"
 
+#include "analysis/AnalysisTexts.h"
+#include "model/NumberText.h"
 #include "model/Translatable.h"
 
 #include <algorithm>
@@ -26,7 +28,7 @@ SummationMeasures MeasureCurve(const SummationCurve& curve)
     };
     const std::vector<double>& y = curve.Response;
     if (y.size() < static_cast<std::size_t>(FewestRadii) || curve.Radius.size() != y.size())
-        return all("fewer than " + std::to_string(FewestRadii) + " radii computed");
+        return all(Filled(FewerRadiiComputed, {IntToText(FewestRadii)}));
     if (!std::all_of(y.begin(), y.end(), [](double v) { return std::isfinite(v); })
         || !std::isfinite(curve.SpontaneousActivity))
         return all(QT_TRANSLATE_NOOP("Analysis", "a response is not a finite number"));

@@ -97,7 +97,7 @@ QString TVirelonMainForm::DescribeShownPicture() const
 {
     // The kept runs drawn under the current one, by their legend's labels.
     auto withKept = [this](QString text, RunKind kind) {
-        const std::vector<std::string> labels = shown_->KeptLabels(kind);
+        const std::vector<std::string> labels = shown_->KeptLabels(kind, InWindowLanguage);
         for (std::size_t i = 0; i < labels.size(); ++i)
             text += (i == 0 ? QCoreApplication::translate("Accessibility", "; kept for comparison: ") : QStringLiteral(", "))
                     + QString::fromStdString(labels[i]);

@@ -7,6 +7,7 @@
 
 #include "model/ExperimentRadii.h"
 #include "model/ParameterLabels.h"
+#include "pictures/Translated.h"
 
 #include <QCoreApplication>
 
@@ -59,7 +60,7 @@ std::vector<sim::AnalysisColumn> TVirelonMainForm::AnalysisColumns() const
     std::vector<sim::AnalysisColumn> columns{
         {QCoreApplication::translate("ExperimentTab", "Current run").toStdString(), analyses_.Of(swept->Curve)}};
     // The kept curves under the labels the picture and the grid give them (numbers only in a lesson).
-    const std::vector<std::string> labels = shown_->KeptLabels(RunKind::Experiment);
+    const std::vector<std::string> labels = shown_->KeptLabels(RunKind::Experiment, InWindowLanguage);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const KeptRun& run = kept_.Experiment.Runs()[i];
         columns.push_back({labels[i], analyses_.Of(sim::KeptCurve(run.Parameters, run.FirstPoint, run.Values))});

@@ -15,6 +15,7 @@
 #include "model/NumberText.h"
 #include "persistence/KeptCurvesFile.h"
 #include "pictures/Pictures.h"
+#include "pictures/Translated.h"
 #include "analysis/SummationAnalysis.h"
 
 #include <QCoreApplication>
@@ -96,9 +97,9 @@ void TVirelonMainForm::DrawPsthPicture()
 void TVirelonMainForm::FillKeptColumns(RunKind kind, bool labelsOnly)
 {
     if (kind == RunKind::Psth)
-        psthTab_->ShowKeptColumns(kept_.Psth, shown_->KeptLabels(kind), labelsOnly);
+        psthTab_->ShowKeptColumns(kept_.Psth, shown_->KeptLabels(kind, InWindowLanguage), labelsOnly);
     else
-        experimentTab_->ShowKeptColumns(kept_.Experiment, shown_->KeptLabels(kind), labelsOnly);
+        experimentTab_->ShowKeptColumns(kept_.Experiment, shown_->KeptLabels(kind, InWindowLanguage), labelsOnly);
 }
 
 // The grid and the picture after the kept runs of `kind` changed.
@@ -214,7 +215,7 @@ std::vector<CsvCurve> TVirelonMainForm::ComparedCurves() const
     std::vector<CsvCurve> curves{ExperimentCurveOf(m, "current run", swept ? swept->Parameters : ParameterSetOf(m),
                                                    sim::AnalysisValues(analyses_.Of(swept ? swept->Curve
                                                                                           : sim::SweptCurve(m))))};
-    const std::vector<std::string> labels = shown_->KeptLabels(RunKind::Experiment);
+    const std::vector<std::string> labels = shown_->KeptLabels(RunKind::Experiment, InEnglish);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const KeptRun& run = kept_.Experiment.Runs()[i];
         curves.push_back({labels[i], run.Parameters, run.FirstPoint, run.Values,
@@ -234,7 +235,7 @@ QMenu* TVirelonMainForm::KeptRunsMenu(QWidget* parent)
         return nullptr;
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("KeptRunsMenu"));
-    const std::vector<std::string> labels = shown_->KeptLabels(kind);
+    const std::vector<std::string> labels = shown_->KeptLabels(kind, InWindowLanguage);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         QAction* load = menu->addAction(tr("Load neuron parameters of \u201c%1\u201d").arg(Q(labels[i])));
         load->setObjectName(QStringLiteral("LoadKeptParameters%1").arg(i + 1));

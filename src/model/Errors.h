@@ -14,22 +14,6 @@
 
 namespace virelon {
 
-// `pattern` with "%1", "%2", ... replaced by the values in order.
-inline std::string Filled(std::string_view pattern, const std::vector<std::string>& values)
-{
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const std::size_t n = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : values.size();
-        if (pattern[i] == '%' && n < values.size() && n < 9) {
-            text += values[n];
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
 class VirelonError : public std::runtime_error {
 public:
     // A text shown as it is.

@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 #include "model/SpikeLimits.h"
+#include "model/Translatable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +94,9 @@ std::string UnkeepableReason(const ParameterSet& parameters, const std::vector<d
 
 namespace {
 
+// The context of the labels' words in the catalogues.
+constexpr const char* Words = "KeptRuns";
+
 bool Differs(double a, double b) { return !(a == b); }
 
 bool LeftOut(RunKind kind, Param p)
@@ -111,12 +115,27 @@ bool LeftOut(RunKind kind, Param p)
 }
 
 // "disc", "inverted disc", "grating, 30°".
-std::string StimulusWords(const ParameterSet& s)
+std::string StimulusWords(const ParameterSet& s, TextIn in)
 {
-    std::string words = s.InvertedStimulus != 0 ? "inverted " : "";
+    const bool inverted = s.InvertedStimulus != 0;
     if (s.StimulusType == 2)
-        return words + "grating, " + FloatToText(s[Param::RotationOfStimulus]) + "\u00b0";
-    return words + "disc";
+        return Filled(in(Words, inverted ? QT_TRANSLATE_NOOP("KeptRuns", "inverted grating, %1\u00b0")
+                                         : QT_TRANSLATE_NOOP("KeptRuns", "grating, %1\u00b0")),
+                      {FloatToText(s[Param::RotationOfStimulus])});
+    return in(Words, inverted ? QT_TRANSLATE_NOOP("KeptRuns", "inverted disc") : QT_TRANSLATE_NOOP("KeptRuns", "disc"));
+}
+
+// "range 100–195".
+std::string RangeWords(const ParameterSet& s, TextIn in)
+{
+    return Filled(in(Words, QT_TRANSLATE_NOOP("KeptRuns", "range %1\u2013%2")),
+                  {FloatToText(s[Param::PSTHbegin]), FloatToText(s[Param::PSTHend])});
+}
+
+// "Distance to soma 30".
+std::string ValueWords(const ParameterSet& s, Param p, TextIn in)
+{
+    return in("ParameterRanges", RangeOf(p).Caption) + " " + FloatToText(s[p]);
 }
 
 bool StimulusDiffers(const ParameterSet& a, const ParameterSet& b)
@@ -127,23 +146,22 @@ bool StimulusDiffers(const ParameterSet& a, const ParameterSet& b)
 
 } // namespace
 
-std::string DifferenceLabel(RunKind kind, const ParameterSet& kept, const ParameterSet& current)
+std::string DifferenceLabel(RunKind kind, const ParameterSet& kept, const ParameterSet& current, TextIn in)
 {
     std::vector<std::string> parts;
     for (const ParameterRange& r : ParameterRanges) {
         if (r.Id == Param::RadiusOfStimulus && StimulusDiffers(kept, current))
-            parts.push_back(StimulusWords(kept)); // the stimulus first, then its size and place
+            parts.push_back(StimulusWords(kept, in)); // the stimulus first, then its size and place
         if (LeftOut(kind, r.Id) || r.Id == Param::PSTHend)
             continue;
         if (r.Id == Param::PSTHbegin) {
             if (Differs(kept[Param::PSTHbegin], current[Param::PSTHbegin])
                 || Differs(kept[Param::PSTHend], current[Param::PSTHend]))
-                parts.push_back("range " + FloatToText(kept[Param::PSTHbegin]) + "\u2013"
-                                + FloatToText(kept[Param::PSTHend]));
+                parts.push_back(RangeWords(kept, in));
             continue;
         }
         if (Differs(kept[r.Id], current[r.Id]))
-            parts.push_back(std::string(r.Caption) + " " + FloatToText(kept[r.Id]));
+            parts.push_back(ValueWords(kept, r.Id, in));
     }
     std::string label;
     for (const std::string& part : parts)
@@ -153,7 +171,7 @@ std::string DifferenceLabel(RunKind kind, const ParameterSet& kept, const Parame
 
 namespace {
 // No two labels alike: an empty one becomes "Kept N", a shared one gets " (kept N)".
-std::vector<std::string> Distinct(std::vector<std::string> labels, const KeptRuns& runs)
+std::vector<std::string> Distinct(std::vector<std::string> labels, const KeptRuns& runs, TextIn in)
 {
     std::map<std::string, int> uses;
     for (const std::string& label : labels)
@@ -161,44 +179,45 @@ std::vector<std::string> Distinct(std::vector<std::string> labels, const KeptRun
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const std::string number = IntToText(runs.Runs()[i].Number);
         if (labels[i].empty())
-            labels[i] = "Kept " + number;
+            labels[i] = Filled(in(Words, QT_TRANSLATE_NOOP("KeptRuns", "Kept %1")), {number});
         else if (uses[labels[i]] > 1)
-            labels[i] += " (kept " + number + ")";
+            labels[i] = Filled(in(Words, QT_TRANSLATE_NOOP("KeptRuns", "%1 (kept %2)")), {labels[i], number});
     }
     return labels;
 }
 } // namespace
 
 std::vector<std::string> KeptRunLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current,
-                                       bool differences)
+                                       bool differences, TextIn in)
 {
     std::vector<std::string> labels;
     for (const KeptRun& run : runs.Runs())
-        labels.push_back(differences ? DifferenceLabel(kind, run.Parameters, current) : std::string());
-    return Distinct(std::move(labels), runs);
+        labels.push_back(differences ? DifferenceLabel(kind, run.Parameters, current, in) : std::string());
+    return Distinct(std::move(labels), runs, in);
 }
 
-std::string ProbeLabel(RunKind kind, const ParameterSet& kept, const ParameterSet& current)
+std::string ProbeLabel(RunKind kind, const ParameterSet& kept, const ParameterSet& current, TextIn in)
 {
-    std::string label = StimulusWords(kept);
+    std::string label = StimulusWords(kept, in);
     if (kind == RunKind::Psth)
-        label += std::string(kept.StimulusType == 2 ? ", r " : " r ") + FloatToText(kept[Param::RadiusOfStimulus])
-                 + " at (" + FloatToText(kept[Param::StimulusXOffset]) + ", "
-                 + FloatToText(kept[Param::StimulusYOffset]) + ")";
+        label = Filled(in(Words, kept.StimulusType == 2 ? QT_TRANSLATE_NOOP("KeptRuns", "%1, r %2 at (%3, %4)")
+                                                        : QT_TRANSLATE_NOOP("KeptRuns", "%1 r %2 at (%3, %4)")),
+                       {label, FloatToText(kept[Param::RadiusOfStimulus]), FloatToText(kept[Param::StimulusXOffset]),
+                        FloatToText(kept[Param::StimulusYOffset])});
     else
-        label += "; range " + FloatToText(kept[Param::PSTHbegin]) + "\u2013" + FloatToText(kept[Param::PSTHend]);
+        label += "; " + RangeWords(kept, in);
     for (Param p : {Param::SpontaneousActivity, Param::TimeScale})
         if (Differs(kept[p], current[p]))
-            label += "; " + std::string(RangeOf(p).Caption) + " " + FloatToText(kept[p]);
+            label += "; " + ValueWords(kept, p, in);
     return label;
 }
 
-std::vector<std::string> ProbeLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current)
+std::vector<std::string> ProbeLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current, TextIn in)
 {
     std::vector<std::string> labels;
     for (const KeptRun& run : runs.Runs())
-        labels.push_back(ProbeLabel(kind, run.Parameters, current));
-    return Distinct(std::move(labels), runs);
+        labels.push_back(ProbeLabel(kind, run.Parameters, current, in));
+    return Distinct(std::move(labels), runs, in);
 }
 
 } // namespace virelon

@@ -5,6 +5,7 @@
 
 #include "model/Model.h"
 #include "model/ParameterSet.h"
+#include "model/Translatable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -92,25 +93,29 @@ struct KeptCurves {
     const KeptRuns& Of(RunKind kind) const { return kind == RunKind::Experiment ? Experiment : Psth; }
 };
 
+// The labels below are made in one language: `in` gives their words and the window's captions in
+// it. The window passes its own; the files (the experiment CSV) keep the English.
+
 // What distinguishes `kept` from `current` for a run of `kind`, in the window's captions and with
 // the kept run's values: "Distance to soma 30", "grating, 30°", "range 100–195", several joined by
 // "; ". Values that cannot change such a run are left out: the field radius (a result), for an
 // experiment the stimulus size and offsets (swept), for a PSTH the averaging range. Empty when
 // nothing differs.
-std::string DifferenceLabel(RunKind kind, const ParameterSet& kept, const ParameterSet& current);
+std::string DifferenceLabel(RunKind kind, const ParameterSet& kept, const ParameterSet& current, TextIn in = InEnglish);
 
 // The labels of all kept runs against `current`: the difference, or "Kept N" when there is none;
 // a difference two runs share gets its run's number, so that no two labels are equal. Without
 // `differences` every label is "Kept N".
 std::vector<std::string> KeptRunLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current,
-                                       bool differences = true);
+                                       bool differences = true, TextIn in = InEnglish);
 
 // A run kept in a lesson, by what the student controls and never by the neuron's values: the
 // stimulus, for a PSTH with its size and place ("disc r 5 at (40, 0)"), for an experiment with its
 // averaging range ("disc; range 0–30"), then the PSTH settings that differ from `current`.
-std::string ProbeLabel(RunKind kind, const ParameterSet& kept, const ParameterSet& current);
+std::string ProbeLabel(RunKind kind, const ParameterSet& kept, const ParameterSet& current, TextIn in = InEnglish);
 // The labels of all kept runs as ProbeLabel gives them; a label two runs share gets its run's
 // number.
-std::vector<std::string> ProbeLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current);
+std::vector<std::string> ProbeLabels(RunKind kind, const KeptRuns& runs, const ParameterSet& current,
+                                     TextIn in = InEnglish);
 
 } // namespace virelon

@@ -11,6 +11,9 @@ namespace virelon {
 
 namespace {
 
+// The context of the table's texts in the catalogues.
+constexpr const char* Table = "ParameterRanges";
+
 // Copies the text with each placeholder replaced by its value; any other braces stay as written.
 template <std::size_t N>
 std::string FillIn(std::string_view text, const std::pair<std::string_view, std::string> (&fields)[N])
@@ -37,13 +40,13 @@ std::string RangeText(const ParameterRange& p, TextIn in)
     const std::string bottom = FloatToText(ValueAtPosition(p.Min, p.Scale));
     switch (p.Top) {
     case RangeTop::BarMax:
-        return FillIn(in(QT_TRANSLATE_NOOP("ParameterRanges", "{from} to {to}")),
+        return FillIn(in(Table, QT_TRANSLATE_NOOP("ParameterRanges", "{from} to {to}")),
                       {{"{from}", bottom}, {"{to}", FloatToText(ValueAtPosition(p.Max, p.Scale))}});
     case RangeTop::LargestFieldRadius:
-        return FillIn(in(QT_TRANSLATE_NOOP("ParameterRanges", "{from} to {to}")),
+        return FillIn(in(Table, QT_TRANSLATE_NOOP("ParameterRanges", "{from} to {to}")),
                       {{"{from}", bottom}, {"{to}", IntToText(LargestFieldRadius)}});
     case RangeTop::SwitchOffPoint:
-        return FillIn(in(QT_TRANSLATE_NOOP("ParameterRanges", "{from} up to the point where the stimulus is switched off")),
+        return FillIn(in(Table, QT_TRANSLATE_NOOP("ParameterRanges", "{from} up to the point where the stimulus is switched off")),
                       {{"{from}", bottom}});
     }
     return bottom;
@@ -52,11 +55,11 @@ std::string RangeText(const ParameterRange& p, TextIn in)
 std::string Description(const ParameterRange& p, TextIn in)
 {
     const std::pair<std::string_view, std::string> fields[] = {
-        {"{caption}", in(p.Caption)}, {"{unit}", in(p.Unit)}, {"{range}", RangeText(p, in)}};
-    std::string text = FillIn(in(p.Meaning), fields);
+        {"{caption}", in(Table, p.Caption)}, {"{unit}", in(Table, p.Unit)}, {"{range}", RangeText(p, in)}};
+    std::string text = FillIn(in(Table, p.Meaning), fields);
     if (p.Remark) {
         text += ' ';
-        text += FillIn(in(p.Remark), fields);
+        text += FillIn(in(Table, p.Remark), fields);
     }
     return text;
 }

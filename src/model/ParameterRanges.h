@@ -193,11 +193,6 @@ inline constexpr std::array<Param, 7> BarsSettledAfterTheStimulusType{
     Param::RadiusOfStimulus,   Param::StimulusXOffset, Param::StimulusYOffset,    Param::RotationOfStimulus,
     Param::ExponentialDecay,   Param::TimeScale,       Param::SpontaneousActivity};
 
-// A text of the table in the language the reader reads: the window passes its translation, the
-// companion and the documentation keep the English (the text itself).
-using TextIn = std::string (*)(const char* english);
-inline std::string InEnglish(const char* english) { return english; }
-
 // The values a parameter can take, as its tooltip and the documentation state them: "0 to 1",
 // "-250 to 250", "0 up to the point where the stimulus is switched off".
 std::string RangeText(const ParameterRange& p, TextIn in = InEnglish);

@@ -9,16 +9,18 @@
 
 namespace virelon {
 
-// A text of the parameter table, as the model's TextIn: Description(row, InWindowLanguage).
-inline std::string InWindowLanguage(const char* english)
+// A marked text of the Qt-free layers in the window's language, as their TextIn:
+// Description(row, InWindowLanguage), KeptRunLabels(..., InWindowLanguage).
+inline std::string InWindowLanguage(const char* context, const char* english)
 {
-    return QCoreApplication::translate("ParameterRanges", english).toStdString();
+    return QCoreApplication::translate(context, english).toStdString();
 }
 inline QString ParameterText(const char* english) { return QCoreApplication::translate("ParameterRanges", english); }
 
-// A text of the analysis (a value such as "converged" or a reason why one is undefined) in the
-// window's language; a number stays as it is.
-inline QString AnalysisText(const std::string& text) { return QCoreApplication::translate("Analysis", text.c_str()); }
+// A text of the analysis (a value such as "converged", a reason why one is undefined, a hint) in
+// the window's language; a number stays as it is. A text the analysis filled in from one of its
+// patterns is shown as that pattern's translation with the same values.
+QString AnalysisText(const std::string& text);
 
 // The word shown in place of a value a lesson hides.
 inline QString HiddenWord() { return QCoreApplication::translate("HiddenValues", "hidden"); }

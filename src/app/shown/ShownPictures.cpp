@@ -5,6 +5,7 @@
 #include "pictures/PictureCopy.h"
 #include "pictures/Pictures.h"
 #include "pictures/SummationOverlay.h"
+#include "pictures/Translated.h"
 
 #include <QPainter>
 
@@ -223,20 +224,20 @@ void ShownPictures::ShowAnalysis(const sim::SummationAnalysis* analysis)
 
 // --- Kept runs ---
 
-std::vector<std::string> ShownPictures::KeptLabels(RunKind kind) const
+std::vector<std::string> ShownPictures::KeptLabels(RunKind kind, TextIn in) const
 {
     const ParameterSet current = kind == RunKind::Experiment ? (swept_ ? swept_->Parameters : ParameterSetOf(m_))
                                                              : PsthDrawnWith();
     // What differs from a lesson's neuron would tell what the lesson hides: a lesson's runs are
     // named by the student's probes.
     if (lesson_)
-        return ProbeLabels(kind, kept_.Of(kind), current);
-    return KeptRunLabels(kind, kept_.Of(kind), current);
+        return ProbeLabels(kind, kept_.Of(kind), current, in);
+    return KeptRunLabels(kind, kept_.Of(kind), current, true, in);
 }
 
 pictures::Comparison ShownPictures::KeptOverlay(RunKind kind) const
 {
-    return pictures::ComparisonOf(kept_.Of(kind), KeptLabels(kind));
+    return pictures::ComparisonOf(kept_.Of(kind), KeptLabels(kind, InWindowLanguage));
 }
 
 // --- The palette ---

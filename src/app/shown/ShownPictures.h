@@ -120,9 +120,10 @@ public:
     // The PSTH with the range markers over it, on the shown copy, until another picture is shown.
     void ShowRangeMarkers();
     bool RangeMarkersShown() const { return rangeMarkersShown_; }
-    // The kept runs of `kind` with their labels against the run now shown, as the charts, legends,
-    // grids, descriptions and the CSV name them.
-    std::vector<std::string> KeptLabels(RunKind kind) const;
+    // The labels of the kept runs of `kind` against the run now shown, as the charts, legends,
+    // grids, descriptions and the CSV name them, in the language `in` gives: the window's own
+    // (InWindowLanguage) on screen and in the pictures, English (InEnglish) in the CSV.
+    std::vector<std::string> KeptLabels(RunKind kind, TextIn in) const;
     pictures::Comparison KeptOverlay(RunKind kind) const;
     // The figure of the picture tab `kind` and the lab report, as "Save figure..." and "Save lab
     // report..." write them; `program`: the program's name and version.

@@ -137,8 +137,8 @@ QString AnalysisPanelHtml(const std::vector<sim::AnalysisColumn>& columns)
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (!columns[c].Analysis.Hint.empty())
             html += QCoreApplication::translate("AnalysisPanel", "<div>Note: %1.</div>")
-                        .arg(several ? QStringLiteral("%1: %2").arg(Html(columns[c].Label), Html(columns[c].Analysis.Hint))
-                                     : Html(columns[c].Analysis.Hint));
+                        .arg(several ? QStringLiteral("%1: %2").arg(Html(columns[c].Label), Shown(columns[c].Analysis.Hint))
+                                     : Shown(columns[c].Analysis.Hint));
     return html;
 }
 

@@ -2,59 +2,20 @@
 // the mnemonic and the markup of its source: lupdate, run over the sources into copies of the
 // catalogues as the build's update_translations runs it, must find nothing new and nothing gone.
 
+#include "CatalogueFile.h"
 #include "support/FileTestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 
 namespace virelon::test {
 namespace {
-
-struct Message {
-    QString translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty
-};
-// By context and source text.
-using Catalogue = std::map<std::pair<QString, QString>, Message>;
-
-Catalogue Read(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QXmlStreamReader xml(&file);
-    Catalogue catalogue;
-    QString context, source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"name")
-            context = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        else if (xml.name() == u"source")
-            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        else if (xml.name() == u"translation") {
-            Message m;
-            m.type = xml.attributes().value(QStringLiteral("type")).toString();
-            m.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            catalogue[{context, source}] = m;
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
-    return catalogue;
-}
-
-QStringList Languages() { return QString::fromUtf8(VIRELON_LANGUAGES).split(',', Qt::SkipEmptyParts); }
-QString CataloguePath(const QString& language)
-{
-    return QStringLiteral(VIRELON_SOURCE_DIR "/translations/virelon_%1.ts").arg(language);
-}
 
 // What must stay the same in a translation: "%1", "{unit}", the markup, a file filter's patterns
 // ("*.png") and whether a mnemonic ("&Save") is there.
@@ -75,7 +36,7 @@ TEST(Catalogues, HoldEveryTextOfTheSourcesAndNoOther)
 {
     TempFolder folder;
     QStringList copies;
-    for (const QString& language : Languages()) {
+    for (const QString& language : CatalogueLanguages()) {
         const QString copy = QString::fromStdString(folder.File("virelon_" + language.toStdString() + ".ts"));
         ASSERT_TRUE(QFile::copy(CataloguePath(language), copy));
         copies << copy;
@@ -88,8 +49,8 @@ TEST(Catalogues, HoldEveryTextOfTheSourcesAndNoOther)
     ASSERT_TRUE(lupdate.waitForFinished(120000)) << "lupdate did not finish";
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     for (int i = 0; i < copies.size(); ++i) {
-        const Catalogue committed = Read(CataloguePath(Languages()[i]));
-        const Catalogue updated = Read(copies[i]);
+        const Catalogue committed = ReadCatalogue(CataloguePath(CatalogueLanguages()[i]));
+        const Catalogue updated = ReadCatalogue(copies[i]);
         QStringList news, gone;
         for (const auto& [key, m] : updated)
             if (!committed.contains(key))
@@ -98,7 +59,7 @@ TEST(Catalogues, HoldEveryTextOfTheSourcesAndNoOther)
             if (!updated.contains(key))
                 gone << key.first + ": " + key.second;
         EXPECT_TRUE(news.isEmpty() && gone.isEmpty())
-            << Languages()[i].toStdString() << ": run `ninja update_translations` and translate\nnew:\n"
+            << CatalogueLanguages()[i].toStdString() << ": run `ninja update_translations` and translate\nnew:\n"
             << news.join('\n').toStdString() << "\ngone:\n"
             << gone.join('\n').toStdString();
     }
@@ -106,9 +67,9 @@ TEST(Catalogues, HoldEveryTextOfTheSourcesAndNoOther)
 
 TEST(Catalogues, AreFinishedAndKeepEachSourcesPlaceholdersAndMnemonic)
 {
-    for (const QString& language : Languages()) {
+    for (const QString& language : CatalogueLanguages()) {
         SCOPED_TRACE(language.toStdString());
-        const Catalogue catalogue = Read(CataloguePath(language));
+        const Catalogue catalogue = ReadCatalogue(CataloguePath(language));
         EXPECT_GT(catalogue.size(), 300u);
         for (const auto& [key, m] : catalogue) {
             const std::string where = key.first.toStdString() + ": " + key.second.toStdString();

@@ -3,6 +3,7 @@
 // widget, menu, tooltip and accessible text, the tabs as they fill, the analysis, the lesson dialog,
 // the messages, every figure and every page of the lab report.
 
+#include "CatalogueFile.h"
 #include "support/AppFixture.h"
 #include "support/WindowSteps.h"
 
@@ -12,6 +13,7 @@
 #include "model/ParameterRanges.h"
 #include "pictures/Figure.h"
 #include "pictures/LabReport.h"
+#include "model/KeptRuns.h"
 #include "analysis/SummationAnalysis.h"
 
 #include <QAbstractButton>
@@ -27,10 +29,12 @@
 #include <QPaintEngine>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextItem>
+#include <QTimer>
 #include <QTranslator>
 
 #include <set>
@@ -41,16 +45,33 @@ namespace {
 constexpr char16_t Open = u'\u27e6';
 constexpr char16_t Close = u'\u27e7';
 
-// Returns every text marked: "⟦Save PSTH data⟧".
+// Returns every text of the catalogues marked: "⟦Save PSTH data⟧". A text asked for in one of the
+// program's own contexts that no catalogue holds (one put together as the program runs, which
+// would stay English in every language) is left as it is, so the walk finds it; Qt's own texts
+// are all marked.
 class MarkingTranslator : public QTranslator {
 public:
-    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
+    MarkingTranslator()
+    {
+        for (const auto& [key, message] : ReadCatalogue(CataloguePath(QStringLiteral("de")))) {
+            known.insert(key);
+            contexts.insert(key.first);
+        }
+    }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
     {
         if (source == nullptr || *source == '\0')
             return {};
-        return QChar(Open) + QString::fromUtf8(source) + QChar(Close);
+        const QString c = QString::fromUtf8(context), s = QString::fromUtf8(source);
+        if (contexts.contains(c) && !known.contains({c, s}))
+            return {};
+        return QChar(Open) + s + QChar(Close);
     }
     bool isEmpty() const override { return false; }
+
+private:
+    std::set<std::pair<QString, QString>> known;
+    std::set<QString> contexts;
 };
 
 // Collects the text a painter draws.
@@ -95,7 +116,7 @@ protected:
 // languages' own names (View > "Language", the lesson dialog's tabs).
 std::set<QString> NamesKept()
 {
-    std::set<QString> names{"Virelon", "R0", "Kc", "wc", "Ks", "ws", "R\u00b2", "StimulusType", "InvertedStimulus",
+    std::set<QString> names{"Virelon", "R0", "Kc", "wc", "Ks", "ws", "R\u00b2", "AIC", "StimulusType", "InvertedStimulus",
                             "MaxPathLength", "MaxArrivalDelay", "EarliestArrival", "SignalOnDuration", "PSTHDuration",
                             "TurnOffSignalPSTHResponse", "PSTHEndPoint"};
     for (const ParameterRange& p : ParameterRanges)
@@ -137,9 +158,14 @@ protected:
         outside.replace(markup, QStringLiteral(" ")).replace(path, QStringLiteral(" "));
         QStringList left;
         for (auto it = word.globalMatch(outside); it.hasNext();) {
-            const QString w = it.next().captured();
+            const QRegularExpressionMatch match = it.next();
+            const QString w = match.captured();
+            // A name cut short to fit its column ("RadiusOfReceptiveFi…") is still that name.
+            const bool elided = outside.mid(match.capturedEnd(), 1) == QStringLiteral("…")
+                                && std::any_of(kept.begin(), kept.end(), [&](const QString& k) { return k.startsWith(w); });
             // A lone letter is a key of a shortcut ("Ctrl+K"), not a word.
-            if (!number.match(w).hasMatch() && !kept.contains(w) && w.size() > 1 && w.contains(QRegularExpression("\\p{L}")))
+            if (!number.match(w).hasMatch() && !kept.contains(w) && !elided && w.size() > 1
+                && w.contains(QRegularExpression("\\p{L}")))
                 left << w;
         }
         return left.join(' ');
@@ -201,6 +227,9 @@ protected:
             check("title", m->title());
         if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
             const QAbstractItemModel& model = *v->model();
+            for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
+                for (int i = 0; i < (o == Qt::Horizontal ? model.columnCount() : model.rowCount()); ++i)
+                    check("header", model.headerData(i, o, Qt::DisplayRole).toString());
             for (int r = 0; r < model.rowCount(); ++r)
                 for (int c = 0; c < model.columnCount(); ++c)
                     for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::AccessibleTextRole)})
@@ -230,6 +259,21 @@ protected:
         EXPECT_TRUE(device.engine.Texts.join(' ').contains(QChar(Open))) << where.toStdString() << " drew no marked text";
         // Wrapped lines split a text: the page is read as one.
         Check(where, device.engine.Texts.join(' '));
+    }
+
+    // The four figures and every page of the lab report as the window would save them now.
+    void CheckFiguresAndReport()
+    {
+        for (const pictures::FigureKind kind : {pictures::FigureKind::ReceptiveField, pictures::FigureKind::Stimulus,
+                                                pictures::FigureKind::Psth, pictures::FigureKind::Experiment}) {
+            const pictures::Figure figure = form->Shown().FigureOf(kind, ProgramName());
+            CheckPainted(QStringLiteral("figure %1").arg(static_cast<int>(kind)), [&](QPainter& p) { figure.Paint(p); });
+        }
+        const pictures::LabReport report =
+            form->Shown().Report(ProgramName(), QStringLiteral("2027-01-05 03:00"), QPageSize(QPageSize::A4));
+        ASSERT_GT(report.PageCount(), 1);
+        for (int i = 0; i < report.PageCount(); ++i)
+            CheckPainted(QStringLiteral("report page %1").arg(i + 1), [&](QPainter& p) { report.PaintPage(p, i); });
     }
 
     void ExpectNoneFound()
@@ -324,20 +368,80 @@ TEST_F(PseudoTranslation, FiguresAndTheLabReportAreTranslated)
     ASSERT_TRUE(WaitUntil([&] { return !form->ExperimentRunning(); }));
     for (const auto& [name, value] : sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(form->model()))))
         kept.insert(QString::fromStdString(name));
-    const auto& shown = form->Pictures();
-    for (const pictures::FigureKind kind : {pictures::FigureKind::ReceptiveField, pictures::FigureKind::Stimulus,
-                                            pictures::FigureKind::Psth, pictures::FigureKind::Experiment}) {
-        const pictures::Figure figure(form->model(), kind,
-                                      kind == pictures::FigureKind::Stimulus ? shown.Stimulus : shown.ReceptiveField,
-                                      ProgramName());
-        CheckPainted(QStringLiteral("figure %1").arg(static_cast<int>(kind)),
-                     [&](QPainter& p) { figure.Paint(p); });
+    CheckFiguresAndReport();
+    ExpectNoneFound();
+}
+
+// Kept runs named by what differs ("Distance to soma 18", "grating, 30°", "range 0–40", "Kept
+// 4", "... (kept 3)") beside a current run too short to fit and ending before the last arrival,
+// so that the analysis's reasons and hint carry numbers: the grids, the legends, the analysis
+// panel, the picture's description, the kept runs' menu, the figures and the report.
+TEST_F(PseudoTranslation, KeptRunsAndTheirAnalysisAreTranslated)
+{
+    Started();
+    Find<QCheckBox>("ShowAnalysisCheckBox")->click();
+    const auto sweep = [&] {
+        ClickTab(*form, Page(*form, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
+        Button(*form, "CircularStimulusOfVariableRadiusExperimentButton")->click();
+        ASSERT_TRUE(WaitUntil([&] { return !form->ExperimentRunning(); }));
+    };
+    const auto keep = [&](const char* button) {
+        ClickTab(*form, Page(*form, std::string(button) == "KeepPSTHButton"
+                                        ? "PSTHTabSheet"
+                                        : "CircularStimulusOfVariableRadiusExperimentTabSheet"));
+        Button(*form, button)->click();
+    };
+    keep("KeepPSTHButton");
+    sweep();
+    keep("KeepCurveButton");
+    SetTextAndCommit(*form, Param::DistanceToSoma, QStringLiteral("30"));
+    keep("KeepPSTHButton");
+    keep("KeepPSTHButton"); // the same label twice
+    ClickTab(*form, Page(*form, "StimulusTabSheet"));
+    ClickRadio(Find<QRadioButton>("GratingStimulusRadioButton"));
+    SetTextAndCommit(*form, Param::RotationOfStimulus, QStringLiteral("30"));
+    sweep();
+    keep("KeepCurveButton");
+    ClickTab(*form, Page(*form, "StimulusTabSheet"));
+    ClickRadio(Find<QRadioButton>("CircularStimulusRadioButton"));
+    SetTextAndCommit(*form, Param::PSTHend, QStringLiteral("40"));
+    sweep();
+    keep("KeepCurveButton");
+    SetTextAndCommit(*form, Param::PSTHend, QStringLiteral("20"));
+    keep("KeepPSTHButton"); // the PSTH shown now: nothing differs
+    // The current run averaged up to a time before the last arrival, and stopped as soon as it
+    // runs: too few radii for any measure.
+    QTimer::singleShot(0, [&] { Button(*form, "StopCircularStimulusOfVariableRadiusExperimentButton")->click(); });
+    sweep();
+    ASSERT_EQ(form->Kept().Psth.Size(), 4u);
+    ASSERT_EQ(form->Kept().Experiment.Size(), 3u);
+    // The texts this walk is about are there, in English for the files.
+    const QString english = QString::fromStdString([&] {
+        std::string all;
+        for (RunKind kind : {RunKind::Psth, RunKind::Experiment})
+            for (const std::string& label : form->Shown().KeptLabels(kind, InEnglish))
+                all += label + '\n';
+        return all;
+    }());
+    for (const char* text : {"Kept 4", "(kept 3)", "Distance to soma ", "grating, 30°", "range 0–40"})
+        EXPECT_TRUE(english.contains(QString::fromUtf8(text))) << text << " not among\n" << english.toStdString();
+    // The analysis shows its patterns translated, their numbers filled in.
+    const QString panel = Find<QLabel>("AnalysisPanel")->text();
+    for (const char* text : {"⟦fewer than 4 radii computed⟧", "⟦the range ends at time 5.7, before the last arrival at 9.8"})
+        EXPECT_TRUE(panel.contains(QString::fromUtf8(text))) << text << " not in\n" << panel.toStdString();
+
+    for (const char* page : {"PSTHTabSheet", "CircularStimulusOfVariableRadiusExperimentTabSheet"}) {
+        ClickTab(*form, Page(*form, page));
+        QEvent tip(QEvent::ToolTip);
+        QCoreApplication::sendEvent(Picture(*form), &tip);
+        CheckTree(form.get());
+        std::unique_ptr<QMenu> menu(form->KeptRunsMenu(form.get()));
+        ASSERT_NE(menu, nullptr) << page;
+        CheckTree(menu.get());
     }
-    const pictures::LabReport report(form->model(), {shown.ReceptiveField, shown.Stimulus, shown.Psth, shown.Experiment},
-                                     ProgramName(), QStringLiteral("2027-01-05 03:00"), QPageSize(QPageSize::A4));
-    ASSERT_GT(report.PageCount(), 1);
-    for (int i = 0; i < report.PageCount(); ++i)
-        CheckPainted(QStringLiteral("report page %1").arg(i + 1), [&](QPainter& p) { report.PaintPage(p, i); });
+    for (const auto& [name, value] : sim::AnalysisValues(sim::AnalyseCurve(sim::SweptCurve(form->model()))))
+        kept.insert(QString::fromStdString(name));
+    CheckFiguresAndReport();
     ExpectNoneFound();
 }
 

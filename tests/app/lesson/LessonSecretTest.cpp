@@ -12,6 +12,7 @@
 #include "persistence/KeptCurvesFile.h"
 #include "persistence/Lesson.h"
 #include "pictures/Palette.h"
+#include "pictures/Translated.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -128,7 +129,7 @@ protected:
         doors["experiment CSV"] = CsvBlock(ReadFile(Path("experiment.csv")));
         QString kept;
         for (RunKind kind : {RunKind::Psth, RunKind::Experiment})
-            for (const std::string& label : f.Shown().KeptLabels(kind))
+            for (const std::string& label : f.Shown().KeptLabels(kind, InWindowLanguage))
                 kept += Q(label) + '\n';
         doors["kept labels"] = kept;
         Action(f, "MenuCopyPSTHData")->trigger();
@@ -229,7 +230,7 @@ TEST_F(LessonSecret, NoDoorShowsAHiddenValueBeforeTheRevealAndEachShowsThemAfter
         EXPECT_FALSE(before.at("descriptions and figures").contains(QStringLiteral("centre to radius")));
         EXPECT_TRUE(before.at("descriptions and figures").contains(QStringLiteral("Receptive field: hidden")));
         // Kept runs are named by the probes.
-        EXPECT_EQ(f.Shown().KeptLabels(RunKind::Psth),
+        EXPECT_EQ(f.Shown().KeptLabels(RunKind::Psth, InWindowLanguage),
                   (std::vector<std::string>{"disc r 5 at (0, 30)", "disc r 5 at (40, 30)"}));
 
         // Neither file command that would write the neuron is offered.
@@ -313,7 +314,7 @@ TEST_F(LessonSecret, ALessonsKeptRunsLastWhileItIsOpen)
     SetTextAndCommit(f, Param::StimulusXOffset, "-20");
     ClickTab(f, Page(f, "PSTHTabSheet"));
     QTest::mouseClick(Button(f, "KeepPSTHButton"), Qt::LeftButton);
-    EXPECT_EQ(f.Shown().KeptLabels(RunKind::Psth),
+    EXPECT_EQ(f.Shown().KeptLabels(RunKind::Psth, InWindowLanguage),
               (std::vector<std::string>{"disc r 36 at (0, 30)", "disc r 36 at (-20, 30)"}));
     EXPECT_EQ(ReadFile(keptFile), keptBefore) << "the lesson's runs are not written";
 
