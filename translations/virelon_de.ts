@@ -1028,10 +1028,6 @@
         <translation>Aufgedeckt: %1 von %2 Markierungen richtig; der Radius des ON-Zentrums beträgt %3 Pixel, Ihre ON-Markierungen legen %4 nahe.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a seed: type a whole number from 0 to 4294967295.</source>
-        <translation>„%1“ ist kein Startwert: geben Sie eine ganze Zahl von 0 bis 4294967295 ein.</translation>
-    </message>
-    <message>
         <source>Seed %1</source>
         <translation>Startwert %1</translation>
     </message>
@@ -1050,6 +1046,10 @@
     <message>
         <source>Not revealed yet: the marks are shown over the empty field.</source>
         <translation>Noch nicht aufgedeckt: die Markierungen erscheinen über dem leeren Feld.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed: type %2.</source>
+        <translation>„%1“ ist kein Startwert: geben Sie %2 ein.</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1531,13 @@
     <message>
         <source>Receptive field</source>
         <translation>Rezeptives Feld</translation>
+    </message>
+</context>
+<context>
+    <name>Seeds</name>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation>eine ganze Zahl von 0 bis 4294967295</translation>
     </message>
 </context>
 <context>
@@ -2308,10 +2315,6 @@ Bitte einen neuen Reiz erzeugen, der das rezeptive Feld des Neurons bedeckt.</tr
         <translation>Halten Sie das Experiment an, bevor Sie eine Lektion öffnen.</translation>
     </message>
     <message>
-        <source>This lesson gives each student a neuron of their own. Type your seed (a whole number from 0 to 4294967295):</source>
-        <translation>Diese Lektion gibt allen Studierenden ein eigenes Neuron. Geben Sie Ihren Startwert ein (eine ganze Zahl von 0 bis 4294967295):</translation>
-    </message>
-    <message>
         <source>%1 - Virelon lesson</source>
         <translation>%1 - Virelon-Lektion</translation>
     </message>
@@ -2342,6 +2345,10 @@ Bitte einen neuen Reiz erzeugen, der das rezeptive Feld des Neurons bedeckt.</tr
     <message>
         <source>Profile, map and frequency...</source>
         <translation>Profil, Karte und Frequenz...</translation>
+    </message>
+    <message>
+        <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>
+        <translation>Diese Lektion gibt allen Studierenden ein eigenes Neuron. Geben Sie Ihren Startwert ein (%1):</translation>
     </message>
 </context>
 </TS>

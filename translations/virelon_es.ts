@@ -1028,10 +1028,6 @@
         <translation>Revelado: %1 de %2 marcas correctas; el radio del centro ON es de %3 píxeles, sus marcas ON sugieren %4.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a seed: type a whole number from 0 to 4294967295.</source>
-        <translation>«%1» no es una semilla: escriba un número entero de 0 a 4294967295.</translation>
-    </message>
-    <message>
         <source>Seed %1</source>
         <translation>Semilla %1</translation>
     </message>
@@ -1050,6 +1046,10 @@
     <message>
         <source>Not revealed yet: the marks are shown over the empty field.</source>
         <translation>Aún no revelado: las marcas se muestran sobre el campo vacío.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed: type %2.</source>
+        <translation>«%1» no es una semilla: escriba %2.</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1531,13 @@
     <message>
         <source>Receptive field</source>
         <translation>Campo receptivo</translation>
+    </message>
+</context>
+<context>
+    <name>Seeds</name>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation>un número entero de 0 a 4294967295</translation>
     </message>
 </context>
 <context>
@@ -2308,10 +2315,6 @@ Cree un nuevo estímulo que cubra el campo receptivo de la neurona.</translation
         <translation>Detenga el experimento antes de abrir una lección.</translation>
     </message>
     <message>
-        <source>This lesson gives each student a neuron of their own. Type your seed (a whole number from 0 to 4294967295):</source>
-        <translation>Esta lección da a cada estudiante su propia neurona. Escriba su semilla (un número entero de 0 a 4294967295):</translation>
-    </message>
-    <message>
         <source>%1 - Virelon lesson</source>
         <translation>%1 - lección de Virelon</translation>
     </message>
@@ -2342,6 +2345,10 @@ Cree un nuevo estímulo que cubra el campo receptivo de la neurona.</translation
     <message>
         <source>Profile, map and frequency...</source>
         <translation>Perfil, mapa y frecuencia...</translation>
+    </message>
+    <message>
+        <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>
+        <translation>Esta lección da a cada estudiante su propia neurona. Escriba su semilla (%1):</translation>
     </message>
 </context>
 </TS>

@@ -1028,10 +1028,6 @@
         <translation>Révélé : %1 marques justes sur %2 ; le rayon du centre ON est de %3 pixels, vos marques ON suggèrent %4.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a seed: type a whole number from 0 to 4294967295.</source>
-        <translation>« %1 » n&apos;est pas une graine : saisissez un nombre entier de 0 à 4294967295.</translation>
-    </message>
-    <message>
         <source>Seed %1</source>
         <translation>Graine %1</translation>
     </message>
@@ -1050,6 +1046,10 @@
     <message>
         <source>Not revealed yet: the marks are shown over the empty field.</source>
         <translation>Pas encore révélé : les marques sont montrées sur le champ vide.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed: type %2.</source>
+        <translation>« %1 » n&apos;est pas une graine : saisissez %2.</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1531,13 @@
     <message>
         <source>Receptive field</source>
         <translation>Champ récepteur</translation>
+    </message>
+</context>
+<context>
+    <name>Seeds</name>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation>un nombre entier de 0 à 4294967295</translation>
     </message>
 </context>
 <context>
@@ -2308,10 +2315,6 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
         <translation>Arrêtez l&apos;expérience avant d&apos;ouvrir une leçon.</translation>
     </message>
     <message>
-        <source>This lesson gives each student a neuron of their own. Type your seed (a whole number from 0 to 4294967295):</source>
-        <translation>Cette leçon donne à chaque étudiant son propre neurone. Saisissez votre graine (un nombre entier de 0 à 4294967295) :</translation>
-    </message>
-    <message>
         <source>%1 - Virelon lesson</source>
         <translation>%1 - leçon Virelon</translation>
     </message>
@@ -2342,6 +2345,10 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     <message>
         <source>Profile, map and frequency...</source>
         <translation>Profil, carte et fréquence...</translation>
+    </message>
+    <message>
+        <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>
+        <translation>Cette leçon donne à chaque étudiant son propre neurone. Saisissez votre graine (%1) :</translation>
     </message>
 </context>
 </TS>

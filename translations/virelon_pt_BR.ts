@@ -1028,10 +1028,6 @@
         <translation>Revelado: %1 de %2 marcas corretas; o raio do centro ON é de %3 pixels, suas marcas ON sugerem %4.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a seed: type a whole number from 0 to 4294967295.</source>
-        <translation>&quot;%1&quot; não é uma semente: digite um número inteiro de 0 a 4294967295.</translation>
-    </message>
-    <message>
         <source>Seed %1</source>
         <translation>Semente %1</translation>
     </message>
@@ -1050,6 +1046,10 @@
     <message>
         <source>Not revealed yet: the marks are shown over the empty field.</source>
         <translation>Ainda não revelado: as marcas aparecem sobre o campo vazio.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed: type %2.</source>
+        <translation>&quot;%1&quot; não é uma semente: digite %2.</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1531,13 @@
     <message>
         <source>Receptive field</source>
         <translation>Campo receptivo</translation>
+    </message>
+</context>
+<context>
+    <name>Seeds</name>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation>um número inteiro de 0 a 4294967295</translation>
     </message>
 </context>
 <context>
@@ -2308,10 +2315,6 @@ Crie um novo estímulo que cubra o campo receptivo do neurônio.</translation>
         <translation>Pare o experimento antes de abrir uma lição.</translation>
     </message>
     <message>
-        <source>This lesson gives each student a neuron of their own. Type your seed (a whole number from 0 to 4294967295):</source>
-        <translation>Esta lição dá a cada estudante um neurônio próprio. Digite sua semente (um número inteiro de 0 a 4294967295):</translation>
-    </message>
-    <message>
         <source>%1 - Virelon lesson</source>
         <translation>%1 - lição do Virelon</translation>
     </message>
@@ -2342,6 +2345,10 @@ Crie um novo estímulo que cubra o campo receptivo do neurônio.</translation>
     <message>
         <source>Profile, map and frequency...</source>
         <translation>Perfil, mapa e frequência...</translation>
+    </message>
+    <message>
+        <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>
+        <translation>Esta lição dá a cada estudante um neurônio próprio. Digite sua semente (%1):</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 
 #include "model/Model.h"
 #include "model/ParameterRanges.h"
+#include "model/Translatable.h"
 #include "persistence/Settings.h"
 
 #include <cstdint>
@@ -99,6 +100,8 @@ void DrawRandomNeuron(Model& m, const Lesson& lesson, std::uint32_t seed);
 
 // The seed a student typed: a whole number from 0 to 4294967295; anything else throws.
 std::uint32_t SeedFromText(std::string_view text);
+// What SeedFromText takes, as the seed prompt and its message say it (the window in its language).
+inline constexpr const char* SeedRangeText = QT_TRANSLATE_NOOP("Seeds", "a whole number from 0 to 4294967295");
 
 // Instructions as one line of the file and back: "\n" for a line break, "\\" for a backslash.
 std::string EscapeLines(std::string_view text);

@@ -3,6 +3,7 @@
 // there, and quotes where a cell holds a ";".
 
 #include "support/BatchProcess.h"
+#include "support/CsvCells.h"
 #include "support/FileTestSupport.h"
 #include "support/ParameterFiles.h"
 
@@ -33,24 +34,6 @@ protected:
     BatchRun Run(const std::vector<std::string>& arguments) const { return RunBatch(arguments, folder.Path()); }
 };
 
-// The cells of a comma-separated line, unquoted.
-std::vector<std::string> CommaCells(const std::string& line)
-{
-    std::vector<std::string> cells(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (quoted && line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"')
-            cells.back() += line[++i];
-        else if (line[i] == '"')
-            quoted = !quoted;
-        else if (line[i] == ',' && !quoted)
-            cells.emplace_back();
-        else
-            cells.back() += line[i];
-    }
-    return cells;
-}
-
 bool IsNumber(const std::string& cell)
 {
     double v = 0;
@@ -73,7 +56,7 @@ std::string InDecimalComma(const std::string& text)
             continue;
         }
         std::string row;
-        const std::vector<std::string> cells = CommaCells(line);
+        const std::vector<std::string> cells = CsvCells(line, ',');
         for (std::size_t i = 0; i < cells.size(); ++i) {
             std::string cell = cells[i];
             if (IsNumber(cell))

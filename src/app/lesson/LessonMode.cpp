@@ -51,6 +51,8 @@ bool AnyLocked(const LessonSession& s, std::initializer_list<Param> group)
 {
     return std::any_of(group.begin(), group.end(), [&](Param p) { return s.LocksParameter(p); });
 }
+QString SeedRange() { return QCoreApplication::translate("Seeds", SeedRangeText); }
+
 // What the seed prompt says of a text that is no seed; empty for a seed.
 QString SeedProblem(const QString& seed)
 {
@@ -58,8 +60,8 @@ QString SeedProblem(const QString& seed)
         SeedFromText(seed.toStdString());
         return {};
     } catch (const std::exception&) {
-        return QCoreApplication::translate("LessonMode", "\"%1\" is not a seed: type a whole number from 0 to 4294967295.")
-            .arg(seed.trimmed());
+        return QCoreApplication::translate("LessonMode", "\"%1\" is not a seed: type %2.")
+            .arg(seed.trimmed(), SeedRange());
     }
 }
 
@@ -123,8 +125,7 @@ void TVirelonMainForm::OpenLesson(const QString& fileName)
     try {
         if (DrawsNeuron(session->Rules)) {
             const std::optional<Dialogs::StudentAnswer> answer = dialogs_->AskSeedAndName(
-                tr("This lesson gives each student a neuron of their own. Type your seed "
-                               "(a whole number from 0 to 4294967295):"),
+                tr("This lesson gives each student a neuron of their own. Type your seed (%1):").arg(SeedRange()),
                 [](const QString& seed) { return SeedProblem(seed); });
             if (!answer) {
                 current.RestoreInto(m);

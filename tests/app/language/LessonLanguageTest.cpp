@@ -115,6 +115,50 @@ TEST_F(LessonInTheLanguage, TheCaptionAndTheLessonLineFollowTheWindowsLanguage)
     }
 }
 
+// The seed prompt and what it says of a text that is no seed name the seed's range in the
+// window's language, the range itself being one text of the lesson layer.
+TEST_F(LessonInTheLanguage, TheSeedPromptSaysWhatASeedIsInTheWindowsLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* prompt;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"en", "This lesson gives each student a neuron of their own. Type your seed (a whole number from 0 to 4294967295):",
+         "\"-1\" is not a seed: type a whole number from 0 to 4294967295."},
+        {"de", "Diese Lektion gibt allen Studierenden ein eigenes Neuron. Geben Sie Ihren Startwert ein (eine ganze Zahl "
+               "von 0 bis 4294967295):",
+         "„-1“ ist kein Startwert: geben Sie eine ganze Zahl von 0 bis 4294967295 ein."},
+        {"fr", "Cette leçon donne à chaque étudiant son propre neurone. Saisissez votre graine (un nombre "
+               "entier de 0 à 4294967295) :",
+         "« -1 » n'est pas une graine : saisissez un nombre entier de 0 à 4294967295."},
+        {"es", "Esta lección da a cada estudiante su propia neurona. Escriba su semilla (un número entero de 0 a "
+               "4294967295):",
+         "«-1» no es una semilla: escriba un número entero de 0 a 4294967295."},
+        {"pt_BR", "Esta lição dá a cada estudante um neurônio próprio. Digite sua semente (um "
+                  "número inteiro de 0 a 4294967295):",
+         "\"-1\" não é uma semente: digite um número inteiro de 0 a 4294967295."},
+    };
+    const std::string path = folder.File("seeded.vlesson");
+    WriteFile(path, "[Lesson]\nRandomSeedAsked=1\nRandomDistanceToSoma=5,30\n[ReceptiveField]\nParameter1=11\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(InstallTranslators(c.language));
+        dialogs.TextPrompts.clear();
+        dialogs.SeedProblems.clear();
+        dialogs.TextAnswers = {QStringLiteral("-1"), QStringLiteral("42")};
+        Create();
+        form->OpenLessonAtStart(QString::fromStdString(path));
+        form->show();
+        ASSERT_TRUE(WaitForStartupStep(*form));
+        ASSERT_NE(form->OpenLessonSession(), nullptr) << dialogs.Errors.join('\n').toStdString();
+        EXPECT_EQ(dialogs.TextPrompts.join('|').toStdString(), c.prompt);
+        EXPECT_EQ(dialogs.SeedProblems.join('|').toStdString(), c.problem);
+        form.reset();
+    }
+}
+
 TEST_F(LessonInTheLanguage, TheSaveAsLessonDialogEntersATitleAndInstructionsPerLanguage)
 {
     Lesson proposed;

@@ -2,17 +2,13 @@
 // to the last bit, while the plain text stays what the data commands always wrote.
 
 #include "ResultsSupport.h"
+#include "SpreadsheetImport.h"
 
 #include "persistence/DataText.h"
 
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
-#include <locale.h>
 #include <map>
 #include <sstream>
 
@@ -124,42 +120,10 @@ TEST_F(CsvSave, TheDecimalCommaFormHoldsTheSameNumbersWithCommasBetweenSemicolon
     EXPECT_EQ(dialogs.SaveFilterIndexes.last(), 3);
 }
 
-// The cells Gnumeric's importer makes of a CSV file in a locale: (row, column) -> (value type, text).
-std::map<std::pair<int, int>, std::pair<int, std::string>> SpreadsheetCells(const std::string& csv,
-                                                                           const char* locale, std::string& problem)
-{
-    const std::string xml = csv + "." + locale + ".xml";
-    QProcess ssconvert;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QString::fromUtf8(locale));
-    env.insert(QStringLiteral("LANG"), QString::fromUtf8(locale));
-    ssconvert.setProcessEnvironment(env);
-    ssconvert.start(QStringLiteral("ssconvert"),
-                    {QStringLiteral("-T"), QStringLiteral("Gnumeric_XmlIO:sax"), Q(csv), Q(xml)});
-    if (!ssconvert.waitForFinished(120000) || ssconvert.exitCode() != 0) {
-        problem = "ssconvert failed: " + ssconvert.readAllStandardError().toStdString();
-        return {};
-    }
-    std::map<std::pair<int, int>, std::pair<int, std::string>> cells;
-    static const QRegularExpression cell(
-        QStringLiteral("<gnm:Cell Row=\"(\\d+)\" Col=\"(\\d+)\" ValueType=\"(\\d+)\">([^<]*)</gnm:Cell>"));
-    const QString text = QString::fromStdString(ReadFile(xml));
-    for (auto it = cell.globalMatch(text); it.hasNext();) {
-        const auto match = it.next();
-        cells[{match.captured(1).toInt(), match.captured(2).toInt()}] = {match.captured(3).toInt(),
-                                                                          match.captured(4).toStdString()};
-    }
-    return cells;
-}
-
 TEST_F(CsvSave, ASpreadsheetImporterReadsTheTableAsNumbersInAnEnglishAndAGermanLocale)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("ssconvert")).isEmpty())
-        GTEST_SKIP() << "Gnumeric's ssconvert is not installed (scripts/install-packages.sh installs it)";
-    if (locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr))
-        freelocale(german);
-    else
-        GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this machine";
+    if (const std::string missing = ImporterMissing("ssconvert", "de_DE.UTF-8"); !missing.empty())
+        GTEST_SKIP() << missing;
     TVirelonMainForm& f = Started();
     dialogs.NextSaveFilterIndex = 2;
     dialogs.SaveAnswers.push_back(Q(Path("psth")));
@@ -168,27 +132,26 @@ TEST_F(CsvSave, ASpreadsheetImporterReadsTheTableAsNumbersInAnEnglishAndAGermanL
     for (const char* locale : {"C.UTF-8", "de_DE.UTF-8"}) {
         SCOPED_TRACE(locale);
         std::string problem;
-        const auto cells = SpreadsheetCells(Path("psth.csv"), locale, problem);
+        const SheetCells cells = GnumericCells(Path("psth.csv"), locale, problem);
         ASSERT_TRUE(problem.empty()) << problem;
-        constexpr int Text = 60, Number = 40;
         // The header is the first row, one column name a cell.
-        EXPECT_EQ(cells.at({0, 0}), std::make_pair(Text, std::string("point")));
-        EXPECT_EQ(cells.at({0, 1}), std::make_pair(Text, std::string("time [time units]")));
-        EXPECT_EQ(cells.at({0, 2}), std::make_pair(Text, std::string("spike frequency [spikes per time unit]")));
+        EXPECT_EQ(cells.at({0, 0}), (SheetCell{false, "point"}));
+        EXPECT_EQ(cells.at({0, 1}), (SheetCell{false, "time [time units]"}));
+        EXPECT_EQ(cells.at({0, 2}), (SheetCell{false, "spike frequency [spikes per time unit]"}));
         for (int i = 0; i < PSTHPointCount; ++i) {
             for (int c = 0; c < 3; ++c)
-                ASSERT_EQ(cells.at({1 + i, c}).first, Number) << "row " << 1 + i << ", column " << c;
-            EXPECT_EQ(Parse(cells.at({1 + i, 0}).second), i);
-            EXPECT_EQ(Parse(cells.at({1 + i, 1}).second), TextToFloat(FloatToText(i * m.TimeScale))) << i;
-            EXPECT_EQ(Parse(cells.at({1 + i, 2}).second), m.PSTHOutput[static_cast<std::size_t>(i)]) << i;
+                ASSERT_TRUE(cells.at({1 + i, c}).number) << "row " << 1 + i << ", column " << c;
+            EXPECT_EQ(Parse(cells.at({1 + i, 0}).text), i);
+            EXPECT_EQ(Parse(cells.at({1 + i, 1}).text), TextToFloat(FloatToText(i * m.TimeScale))) << i;
+            EXPECT_EQ(Parse(cells.at({1 + i, 2}).text), m.PSTHOutput[static_cast<std::size_t>(i)]) << i;
         }
         // After the table every note is one text cell of the first column.
         int notes = 0;
         for (const auto& [at, value] : cells)
             if (at.first > PSTHPointCount) {
-                EXPECT_EQ(at.second, 0) << value.second;
-                EXPECT_EQ(value.first, Text);
-                EXPECT_TRUE(value.second.starts_with("# ")) << value.second;
+                EXPECT_EQ(at.second, 0) << value.text;
+                EXPECT_FALSE(value.number);
+                EXPECT_TRUE(value.text.starts_with("# ")) << value.text;
                 ++notes;
             }
         EXPECT_EQ(notes, 2 + ParamCount + 2);
