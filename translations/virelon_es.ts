@@ -1308,6 +1308,14 @@
         <source>mean spike frequency (spikes per time unit)</source>
         <translation>frecuencia media de disparo (potenciales de acción por unidad de tiempo)</translation>
     </message>
+    <message>
+        <source>Marked map</source>
+        <translation>Mapa marcado</translation>
+    </message>
+    <message>
+        <source>Automatic map</source>
+        <translation>Mapa automático</translation>
+    </message>
 </context>
 <context>
     <name>ProbeExperimentsWindow</name>
@@ -1470,6 +1478,34 @@
     <message>
         <source>run %1: radius %2, step %3, %4°</source>
         <translation>ejecución %1: radio %2, paso %3, %4°</translation>
+    </message>
+    <message>
+        <source>Beside the marked map</source>
+        <translation>Junto al mapa marcado</translation>
+    </message>
+    <message>
+        <source>In a lesson, the automatic map beside the student&apos;s marks, at the same scale and orientation.</source>
+        <translation>En una lección, el mapa automático junto a las marcas del estudiante, a la misma escala y con la misma orientación.</translation>
+    </message>
+    <message>
+        <source>Save figure...</source>
+        <translation>Guardar figura...</translation>
+    </message>
+    <message>
+        <source>the mean over PSTH points %1 to %2</source>
+        <translation>la media sobre los puntos %1 a %2 del PSTH</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 at positions %2 to %3 in steps of %4 along the line at %5°; %6</source>
+        <translation>Un disco de radio %1 en las posiciones %2 a %3 en pasos de %4 a lo largo de la línea a %5°; %6</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 on a grid of step %2 over the field&apos;s square; %3</source>
+        <translation>Un disco de radio %1 en una cuadrícula de paso %2 sobre el cuadrado del campo; %3</translation>
+    </message>
+    <message>
+        <source>A centred grating of %1 bar widths from %2 to %3 in logarithmic steps; %4</source>
+        <translation>Una rejilla centrada de %1 anchos de barra de %2 a %3 en pasos logarítmicos; %4</translation>
     </message>
 </context>
 <context>

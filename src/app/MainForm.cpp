@@ -125,6 +125,10 @@ void TVirelonMainForm::FormCreate()
                              CalculatePeriStimulusTimeHistogramButtonClick();
                      }});
     probeWindow_ = std::make_unique<ProbeExperimentsWindow>(*this, *this);
+    shown_->WhenLessonFieldDrawn([this] {
+        if (probeWindow_)
+            probeWindow_->MarkedMapChanged();
+    });
     BuildKeptControls();
     NeuronPageControl->setCurrentWidget(psthTab_->Page()); // the page active when the window is made
     BuildLegend(client);

@@ -97,6 +97,10 @@ public:
     void ProbeShown(const QImage& picture, const QStringList& lines) override { shown_->ProbeDrawn(picture, lines); }
     Dialogs& ProbeDialogs() override { return *dialogs_; }
     const LessonSession* ProbeLesson() const override { return lesson_.get(); }
+    QImage ProbeMarkedMap() const override
+    {
+        return lesson_ && !shown_->TrueField().isNull() ? shown_->Pictures().ReceptiveField : QImage();
+    }
     ProbeExperimentsWindow& ProbeWindow() { return *probeWindow_; }
     // The picture's context menu while the shown tab has kept runs: one "Load neuron parameters"
     // item per kept run; null otherwise.
