@@ -2383,6 +2383,14 @@ Bitte einen neuen Reiz erzeugen, der das rezeptive Feld des Neurons bedeckt.</tr
         <translation>Profil, Karte und Frequenz...</translation>
     </message>
     <message>
+        <source>&quot;Fit to screen&quot; shows the window at %1 % on this screen when Virelon is started again.</source>
+        <translation>„An Bildschirm anpassen“ zeigt das Fenster auf diesem Bildschirm beim nächsten Start von Virelon mit %1 %.</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>An Bildschirm anpassen</translation>
+    </message>
+    <message>
         <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>
         <translation>Diese Lektion gibt allen Studierenden ein eigenes Neuron. Geben Sie Ihren Startwert ein (%1):</translation>
     </message>

@@ -2383,6 +2383,14 @@ Cree un nuevo estímulo que cubra el campo receptivo de la neurona.</translation
         <translation>Perfil, mapa y frecuencia...</translation>
     </message>
     <message>
+        <source>&quot;Fit to screen&quot; shows the window at %1 % on this screen when Virelon is started again.</source>
+        <translation>«Ajustar a la pantalla» muestra la ventana al %1 % en esta pantalla cuando Virelon se vuelve a iniciar.</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Ajustar a la pantalla</translation>
+    </message>
+    <message>
         <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>
         <translation>Esta lección da a cada estudiante su propia neurona. Escriba su semilla (%1):</translation>
     </message>

@@ -2383,6 +2383,14 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
         <translation>Profil, carte et fréquence...</translation>
     </message>
     <message>
+        <source>&quot;Fit to screen&quot; shows the window at %1 % on this screen when Virelon is started again.</source>
+        <translation>« Ajuster à l&apos;écran » affiche la fenêtre à %1 % sur cet écran au prochain démarrage de Virelon.</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Ajuster à l&apos;écran</translation>
+    </message>
+    <message>
         <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>
         <translation>Cette leçon donne à chaque étudiant son propre neurone. Saisissez votre graine (%1) :</translation>
     </message>

@@ -2383,6 +2383,14 @@ Crie um novo estímulo que cubra o campo receptivo do neurônio.</translation>
         <translation>Perfil, mapa e frequência...</translation>
     </message>
     <message>
+        <source>&quot;Fit to screen&quot; shows the window at %1 % on this screen when Virelon is started again.</source>
+        <translation>&quot;Ajustar à tela&quot; mostra a janela a %1 % nesta tela quando o Virelon for iniciado novamente.</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Ajustar à tela</translation>
+    </message>
+    <message>
         <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>
         <translation>Esta lição dá a cada estudante um neurônio próprio. Digite sua semente (%1):</translation>
     </message>

@@ -83,6 +83,8 @@ constexpr Setting ColourBlindSafeSetting = Integer("View", "ColourBlindSafe", &M
 // The window's presentation size, in the same section; a size not offered reads as the designed one.
 constexpr Setting PresentationSizeSetting =
     Integer("View", "PresentationSize", &Model::PresentationSize, DefaultPresentationSize);
+// "Fit to screen" in the same menu, a key of its own after it, so that the sizes' key is as it was.
+constexpr Setting FitToScreenSetting = Integer("View", "FitToScreen", &Model::FitToScreen, 0);
 // The profile, map and frequency window's controls, in a section of their own after everything
 // else, written only once they differ from their defaults.
 constexpr std::array<Setting, 7> ProbeSettings{{
@@ -148,6 +150,7 @@ SettingsRead ReadSettings(Model& m, const std::string& path)
     // As the user wrote it, so that a plain start and close leave it; the window takes the offered
     // size it stands for.
     Read(m, ini, PresentationSizeSetting);
+    Read(m, ini, FitToScreenSetting);
     m.Language = ini.ReadString(LanguageSection, LanguageKey, "");
     for (const Setting& s : ProbeSettings)
         Read(m, ini, s);
@@ -158,6 +161,11 @@ std::int32_t ReadPresentationSize(const std::string& path)
 {
     return OfferedPresentationSize(IniFile(path).ReadInteger(PresentationSizeSetting.section, PresentationSizeSetting.key,
                                                              DefaultPresentationSize));
+}
+
+bool ReadFitToScreen(const std::string& path)
+{
+    return IniFile(path).ReadInteger(FitToScreenSetting.section, FitToScreenSetting.key, 0) == FitToScreenChosen;
 }
 
 std::string ReadLanguage(const std::string& path)
@@ -175,6 +183,7 @@ void WriteSettings(const Model& m, const std::string& path)
     WriteIfChanged(m, ini, ShowAnalysisSetting);
     WriteIfChanged(m, ini, ColourBlindSafeSetting);
     WriteIfChanged(m, ini, PresentationSizeSetting);
+    WriteIfChanged(m, ini, FitToScreenSetting);
     if (m.Language != ini.ReadString(LanguageSection, LanguageKey, ""))
         ini.WriteString(LanguageSection, LanguageKey, m.Language);
     for (const Setting& s : ProbeSettings)

@@ -28,6 +28,10 @@ SettingsRead ReadSettings(Model& m, const std::string& path);
 // size applies to the whole program from its start.
 std::int32_t ReadPresentationSize(const std::string& path);
 
+// Whether the settings file at `path` chooses "Fit to screen" (FitToScreen=1); read before the
+// window exists, as ReadPresentationSize is.
+bool ReadFitToScreen(const std::string& path);
+
 // The language chosen in View > "Language" that the settings file at `path` holds, as written
 // there (the window checks it against the languages it offers); empty when none was chosen. Read
 // before the window exists, as every text is translated when it is made.
