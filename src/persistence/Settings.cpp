@@ -99,6 +99,23 @@ constexpr std::array<Setting, 7> ProbeSettings{{
 // View > "Language", a text in the same section: absent until a language is chosen there.
 constexpr const char* LanguageSection = "View";
 constexpr const char* LanguageKey = "Language";
+// How the pictures are drawn: read only, a key added by hand.
+constexpr const char* GraphicsEngineSection = "LinuxGraphicsEngine";
+constexpr const char* GraphicsEngineKey = "linux_graphics_engine";
+
+// Every model value of the tables above, in the order of reading.
+template <typename Visit>
+void EachSetting(Visit visit)
+{
+    for (const Setting& s : Settings)
+        visit(s);
+    visit(ShowAnalysisSetting);
+    visit(ColourBlindSafeSetting);
+    visit(PresentationSizeSetting);
+    visit(FitToScreenSetting);
+    for (const Setting& s : ProbeSettings)
+        visit(s);
+}
 // Keys a saved parameter file holds beyond those of the settings file, all in Stimulus.
 constexpr std::array<const char*, 3> SavedOnlyKeys{RangeOf(Param::RotationOfStimulus).ParameterFileKey,
                                                    "CircularStimulus", "GratingStimulus"};
@@ -142,19 +159,20 @@ SettingsRead ReadSettings(Model& m, const std::string& path)
         result.Readable = false;
         result.Reason = std::strerror(ini.ReadErrno());
     }
-    m.GraphicsEngine = ini.ReadInteger("LinuxGraphicsEngine", "linux_graphics_engine", DefaultGraphicsEngine);
-    for (const Setting& s : Settings)
-        Read(m, ini, s);
-    Read(m, ini, ShowAnalysisSetting);
-    Read(m, ini, ColourBlindSafeSetting);
-    // As the user wrote it, so that a plain start and close leave it; the window takes the offered
-    // size it stands for.
-    Read(m, ini, PresentationSizeSetting);
-    Read(m, ini, FitToScreenSetting);
+    m.GraphicsEngine = ini.ReadInteger(GraphicsEngineSection, GraphicsEngineKey, DefaultGraphicsEngine);
+    // The presentation size as the user wrote it, so that a plain start and close leave it; the
+    // window takes the offered size it stands for.
+    EachSetting([&](const Setting& s) { Read(m, ini, s); });
     m.Language = ini.ReadString(LanguageSection, LanguageKey, "");
-    for (const Setting& s : ProbeSettings)
-        Read(m, ini, s);
     return result;
+}
+
+std::vector<std::pair<std::string, std::string>> SettingsFileKeys()
+{
+    std::vector<std::pair<std::string, std::string>> keys{{GraphicsEngineSection, GraphicsEngineKey}};
+    EachSetting([&](const Setting& s) { keys.emplace_back(s.section, s.key); });
+    keys.emplace_back(LanguageSection, LanguageKey);
+    return keys;
 }
 
 std::int32_t ReadPresentationSize(const std::string& path)

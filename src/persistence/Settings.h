@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace virelon {
 
@@ -22,6 +24,11 @@ struct SettingsRead {
 // standing in for an absent or unreadable value (all of them when the file cannot be read).
 // Nothing is validated here; the presentation size is kept as written (see ReadPresentationSize).
 SettingsRead ReadSettings(Model& m, const std::string& path);
+
+// Every key ReadSettings reads, as (section, key) in the order of reading; WriteSettings writes
+// them all but linux_graphics_engine. The spike trains keep theirs in a section of their own
+// (spikes/SpikesSettings.h).
+std::vector<std::pair<std::string, std::string>> SettingsFileKeys();
 
 // The presentation size the settings file at `path` holds: one of PresentationSizes, the designed
 // size for an absent, unreadable or not offered value. Read before the window exists, as the

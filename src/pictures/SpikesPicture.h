@@ -28,12 +28,18 @@ struct SpikesPictureInput {
 
 // Where the raster's trials and times fall in pixels of an area: trial i's row spans
 // [RowTop(i), RowBottom(i)) (rows share pixels when there are more trials than pixel rows, and
-// every row is at least one pixel), time t is drawn in column X(t).
+// every row is at least one pixel), time t is drawn in column X(t): t x (width / Duration) cut
+// to a whole column (a product rather than a quotient: it is worked out for every spike).
 struct RasterGeometry {
     QRect Area;
     int Trials = 1;
     double Duration = 1;
-    int X(double t) const;
+    int X(double t) const
+    {
+        const double column = t * (Area.width() / Duration);
+        const int last = Area.width() - 1;
+        return Area.left() + (column > 0 ? (column < last ? static_cast<int>(column) : last) : 0);
+    }
     int RowTop(int i) const;
     int RowBottom(int i) const;
 };

@@ -48,7 +48,8 @@ private:
     std::vector<double> start_; // at the start of each point, and at the end
 };
 
-// Throws VirelonError with BinWidthProblem's text.
-CountedPsth CountSpikes(const SpikeTrains& trains, std::span<const double> rate, double width);
+// Throws VirelonError with BinWidthProblem's text. `threads` count side by side (0: the machine's
+// cores), with the same counts for any number.
+CountedPsth CountSpikes(const SpikeTrains& trains, std::span<const double> rate, double width, int threads = 1);
 
 } // namespace virelon::spikes

@@ -259,8 +259,12 @@ void SpikesPage::Draw()
         w_.Boxes.ShowMessage(QString::fromStdString(problem));
         return;
     }
-    trains_ = spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, settings_.Trials, 0);
-    counted_ = spikes::CountSpikes(*trains_, m.PSTHOutput, settings_.BinWidth);
+    // The trains drawn before lend their memory to the new ones.
+    spikes::SpikeTrains old = trains_ ? std::move(*trains_) : spikes::SpikeTrains{};
+    trains_.reset();
+    counted_.reset();
+    trains_ = spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, settings_.Trials, 0, std::move(old));
+    counted_ = spikes::CountSpikes(*trains_, m.PSTHOutput, settings_.BinWidth, 0);
     drawnFrom_ = m.PSTHOutput;
     drawnSignalOn_ = m.SignalOnDuration;
     drawnDuration_ = m.PSTHDuration;

@@ -118,11 +118,11 @@ TEST_F(SpikesTab, TheSeedIsShownChangeableAndNewTrialsDrawsTheNext)
     ClickTab(*form, SpikesPageWidget());
     auto* seed = Find<QLineEdit>("SpikeSeedEdit");
     EXPECT_EQ(seed->text(), "1");
-    const std::vector<double> first = Spikes().Trains()->Times;
+    const spikes::SpikeTimes first = Spikes().Trains()->Times;
 
     TypeAndCommit(seed, "77");
     EXPECT_EQ(Spikes().Trains()->Settings.Seed, 77u);
-    const std::vector<double> seventySeven = Spikes().Trains()->Times;
+    const spikes::SpikeTimes seventySeven = Spikes().Trains()->Times;
     EXPECT_NE(seventySeven, first);
 
     QTest::mouseClick(Button(*form, "NewTrialsButton"), Qt::LeftButton);
