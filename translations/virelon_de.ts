@@ -545,10 +545,6 @@
         <translation>JPG-Bild (*.jpg)|*.jpg|BMP-Bild (*.bmp)|*.bmp|</translation>
     </message>
     <message>
-        <source>CSV file (*.csv)|*.csv|</source>
-        <translation>CSV-Datei (*.csv)|*.csv|</translation>
-    </message>
-    <message>
         <source>SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure, 300 dpi (*.png)|*.png|PNG figure, 150 dpi (*.png)|*.png|PNG figure, 600 dpi (*.png)|*.png|</source>
         <translation>SVG-Abbildung (*.svg)|*.svg|PDF-Abbildung (*.pdf)|*.pdf|PNG-Abbildung, 300 dpi (*.png)|*.png|PNG-Abbildung, 150 dpi (*.png)|*.png|PNG-Abbildung, 600 dpi (*.png)|*.png|</translation>
     </message>
@@ -563,6 +559,10 @@
     <message>
         <source>TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
         <translation>TXT-Datei (*.txt)|*.txt|CSV mit Kopfzeile (*.csv)|*.csv|CSV mit Kopfzeile, Dezimalkomma (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|</source>
+        <translation>CSV-Datei (*.csv)|*.csv|CSV-Datei, Dezimalkomma (*.csv)|*.csv|</translation>
     </message>
 </context>
 <context>

@@ -545,10 +545,6 @@
         <translation>Imagen JPG (*.jpg)|*.jpg|Imagen BMP (*.bmp)|*.bmp|</translation>
     </message>
     <message>
-        <source>CSV file (*.csv)|*.csv|</source>
-        <translation>Archivo CSV (*.csv)|*.csv|</translation>
-    </message>
-    <message>
         <source>SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure, 300 dpi (*.png)|*.png|PNG figure, 150 dpi (*.png)|*.png|PNG figure, 600 dpi (*.png)|*.png|</source>
         <translation>Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG, 300 ppp (*.png)|*.png|Figura PNG, 150 ppp (*.png)|*.png|Figura PNG, 600 ppp (*.png)|*.png|</translation>
     </message>
@@ -563,6 +559,10 @@
     <message>
         <source>TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
         <translation>Archivo TXT (*.txt)|*.txt|CSV con encabezado (*.csv)|*.csv|CSV con encabezado, coma decimal (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|</source>
+        <translation>Archivo CSV (*.csv)|*.csv|Archivo CSV, coma decimal (*.csv)|*.csv|</translation>
     </message>
 </context>
 <context>

@@ -545,10 +545,6 @@
         <translation>Image JPG (*.jpg)|*.jpg|Image BMP (*.bmp)|*.bmp|</translation>
     </message>
     <message>
-        <source>CSV file (*.csv)|*.csv|</source>
-        <translation>Fichier CSV (*.csv)|*.csv|</translation>
-    </message>
-    <message>
         <source>SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure, 300 dpi (*.png)|*.png|PNG figure, 150 dpi (*.png)|*.png|PNG figure, 600 dpi (*.png)|*.png|</source>
         <translation>Figure SVG (*.svg)|*.svg|Figure PDF (*.pdf)|*.pdf|Figure PNG, 300 dpi (*.png)|*.png|Figure PNG, 150 dpi (*.png)|*.png|Figure PNG, 600 dpi (*.png)|*.png|</translation>
     </message>
@@ -563,6 +559,10 @@
     <message>
         <source>TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
         <translation>Fichier TXT (*.txt)|*.txt|CSV avec en-tête (*.csv)|*.csv|CSV avec en-tête, virgule décimale (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|</source>
+        <translation>Fichier CSV (*.csv)|*.csv|Fichier CSV, virgule décimale (*.csv)|*.csv|</translation>
     </message>
 </context>
 <context>

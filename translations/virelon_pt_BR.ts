@@ -545,10 +545,6 @@
         <translation>Imagem JPG (*.jpg)|*.jpg|Imagem BMP (*.bmp)|*.bmp|</translation>
     </message>
     <message>
-        <source>CSV file (*.csv)|*.csv|</source>
-        <translation>Arquivo CSV (*.csv)|*.csv|</translation>
-    </message>
-    <message>
         <source>SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure, 300 dpi (*.png)|*.png|PNG figure, 150 dpi (*.png)|*.png|PNG figure, 600 dpi (*.png)|*.png|</source>
         <translation>Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG, 300 dpi (*.png)|*.png|Figura PNG, 150 dpi (*.png)|*.png|Figura PNG, 600 dpi (*.png)|*.png|</translation>
     </message>
@@ -563,6 +559,10 @@
     <message>
         <source>TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
         <translation>Arquivo TXT (*.txt)|*.txt|CSV com cabeçalho (*.csv)|*.csv|CSV com cabeçalho, vírgula decimal (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|</source>
+        <translation>Arquivo CSV (*.csv)|*.csv|Arquivo CSV, vírgula decimal (*.csv)|*.csv|</translation>
     </message>
 </context>
 <context>

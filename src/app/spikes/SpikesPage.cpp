@@ -33,7 +33,11 @@ namespace virelon {
 
 namespace {
 
-constexpr const char* CsvFilter = QT_TRANSLATE_NOOP("FileFilters", "CSV file (*.csv)|*.csv|");
+// The CSV as the program's other CSV saves offer it: with "." decimals, and in the form
+// decimal-comma locales' spreadsheets expect.
+constexpr const char* CsvFilter =
+    QT_TRANSLATE_NOOP("FileFilters", "CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|");
+constexpr int CsvFilterDecimalComma = 2;
 
 std::string CsvFileName(const std::string& dialogName, int) { return ChangeFileExt(dialogName, ".csv"); }
 
@@ -407,21 +411,21 @@ bool SpikesPage::HaveTrainsOrSay()
     return false;
 }
 
-std::string SpikesPage::SpikeTimesText() const
+std::string SpikesPage::SpikeTimesText(CsvDialect dialect) const
 {
-    return spikes::SpikeTimesCsvText(w_.M, *trains_, ProgramName().toStdString());
+    return spikes::SpikeTimesCsvText(w_.M, *trains_, ProgramName().toStdString(), dialect);
 }
 
-std::string SpikesPage::CountedPsthText() const
+std::string SpikesPage::CountedPsthText(CsvDialect dialect) const
 {
-    return spikes::CountedPsthCsvText(w_.M, *trains_, *counted_, ProgramName().toStdString());
+    return spikes::CountedPsthCsvText(w_.M, *trains_, *counted_, ProgramName().toStdString(), dialect);
 }
 
 void SpikesPage::SaveSpikeTimesClick() { SaveCsv(&SpikesPage::SpikeTimesText); }
 
 void SpikesPage::SaveCountedPsthClick() { SaveCsv(&SpikesPage::CountedPsthText); }
 
-void SpikesPage::SaveCsv(std::string (SpikesPage::*text)() const)
+void SpikesPage::SaveCsv(std::string (SpikesPage::*text)(CsvDialect) const)
 {
     if (!HaveTrainsOrSay())
         return;
@@ -430,7 +434,9 @@ void SpikesPage::SaveCsv(std::string (SpikesPage::*text)() const)
     if (!w_.Boxes.ExecuteSaveAsking(w_.SaveDialog, name))
         return;
     ApplicationBusyCursor busy;
-    WriteDataFile(CsvFileName(w_.SaveDialog.FileName.toStdString(), 1), (this->*text)());
+    const CsvDialect dialect =
+        w_.SaveDialog.FilterIndex == CsvFilterDecimalComma ? CsvDialect::DecimalComma : CsvDialect::Comma;
+    WriteDataFile(CsvFileName(w_.SaveDialog.FileName.toStdString(), 1), (this->*text)(dialect));
 }
 
 void SpikesPage::SaveSpikesImageClick()

@@ -253,7 +253,13 @@ TEST_F(SpikesTab, SavesWriteTheTextsAndPictureOfTheTrialsShown)
     EXPECT_EQ(QImage(QString::fromStdString(folder.File("raster.png"))).convertToFormat(QImage::Format_RGB32),
               form->Pictures().Spikes);
     EXPECT_NE(ReadFile(folder.File("figure.svg")).find("<svg"), std::string::npos);
-    EXPECT_EQ(dialogs.SaveFilters[0], "CSV file (*.csv)|*.csv|");
+    EXPECT_EQ(dialogs.SaveFilters[0], "CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|");
+    // The filter's second entry: the same text in the decimal-comma form.
+    dialogs.NextSaveFilterIndex = 2;
+    dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("comma")));
+    Action(*form, "MenuSaveCountedPSTH")->trigger();
+    EXPECT_EQ(ReadFile(folder.File("comma.csv")), Spikes().CountedPsthText(CsvDialect::DecimalComma));
+    EXPECT_TRUE(ReadFile(folder.File("comma.csv")).starts_with("bin start [time units];bin end [time units];"));
 }
 
 } // namespace
