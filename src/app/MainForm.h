@@ -355,7 +355,8 @@ private:
     void FillKeptColumns(RunKind kind, bool labelsOnly = false);
     void SetKeepButtonsEnabled();
     void ShowKeptNote(RunKind kind, const QString& note);
-    void KeepRun(RunKind kind, const ParameterSet& parameters, int firstPoint, std::vector<double> values);
+    void KeepRun(RunKind kind, const ParameterSet& parameters, int firstPoint, std::vector<double> values,
+                 std::optional<KeptCounted> counted = std::nullopt);
     // The PSTH picture of the PSTH held now, and the kept columns' labels that follow it.
     void DrawPsthPicture();
     void ApplyLoadedParameters();

@@ -62,6 +62,51 @@ QRect Inside(const QRectF& frame)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The kept runs that have a counted PSTH.
+std::vector<const KeptCurveView*> WithCounted(const SpikesPictureInput& in)
+{
+    std::vector<const KeptCurveView*> kept;
+    for (const KeptCurveView& v : in.Kept.Curves)
+        if (v.Run && v.Run->Counted)
+            kept.push_back(&v);
+    return kept;
+}
+
+// Each kept counted PSTH as steps over its bins (those that begin within the time axis), with a
+// legend in the counted plot's top right corner.
+void PaintKeptCounted(QPainter& p, const std::vector<const KeptCurveView*>& kept, const QRectF& counted,
+                      double duration, const std::function<double(double)>& x, const std::function<double(double)>& y,
+                      double u)
+{
+    p.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const KeptCounted& c = *kept[i]->Run->Counted;
+        const double keptDuration = kept[i]->Run->PsthDuration();
+        QPainterPath steps;
+        for (int j = 0; j < c.BinCount() && c.BinStart(j) < duration; ++j) {
+            const double v = y(c.Frequency(j, keptDuration));
+            const QPointF from(x(c.BinStart(j)), v), to(x(c.BinEnd(j, keptDuration)), v);
+            if (j == 0)
+                steps.moveTo(from);
+            else
+                steps.lineTo(from);
+            steps.lineTo(to);
+        }
+        const KeptStyle style = KeptCurveStyle(kept[i]->Slot);
+        const QPen pen(style.Colour, std::max(1.0, 0.12 * u), style.Line);
+        p.setPen(pen);
+        p.drawPath(steps);
+        const double row = counted.top() + 0.2 * u + static_cast<double>(i) * 1.1 * u;
+        const double sample = counted.right() - 13 * u;
+        p.drawLine(QPointF(sample, row + 0.55 * u), QPointF(sample + 1.4 * u, row + 0.55 * u));
+        p.setPen(QColor(Black));
+        const QRectF text(sample + 1.7 * u, row, counted.right() - sample - 1.9 * u, 1.1 * u);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(QString::fromStdString(kept[i]->Label), Qt::ElideRight,
+                                              static_cast<int>(text.width())));
+    }
+}
+
 // Lays out both plots in `area` and draws them; `raster` draws the ticks into their rectangle.
 void Paint(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const Palette& palette, double fontSize,
            const QFont& font, const std::function<void(const QRectF&)>& raster)
@@ -107,7 +152,12 @@ void Paint(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const 
         top = std::max(top, f);
     for (double r : in.Rate)
         top = std::max(top, spikes::FlooredRate(r));
-    if (!(top > 0))
+    const std::vector<const KeptCurveView*> kept = WithCounted(in);
+    for (const KeptCurveView* v : kept)
+        for (int j = 0; j < v->Run->Counted->BinCount(); ++j)
+            if (v->Run->Counted->BinStart(j) < duration)
+                top = std::max(top, v->Run->Counted->Frequency(j, v->Run->PsthDuration()));
+    if (!(top > 0) || !std::isfinite(top))
         top = 1;
     auto y = [&](double v) { return counted.bottom() - counted.height() * std::clamp(v / top, 0.0, 1.0); };
     for (int j = 0; j < c.BinCount(); ++j) {
@@ -130,6 +180,8 @@ void Paint(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const 
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(Black), std::max(1.0, 0.1 * u)));
     p.drawPath(rate);
+    if (!kept.empty())
+        PaintKeptCounted(p, kept, counted, duration, x, y, u);
 
     // The phase lines from the strip through the counted PSTH, labelled with their times as on the
     // PSTH; the raster keeps only its ticks.

@@ -79,7 +79,7 @@ CountedPsth CountSpikes(const SpikeTrains& trains, std::span<const double> rate,
     c.Width = width;
     c.Duration = trains.Duration;
     c.Trials = trains.TrialCount();
-    const int bins = std::max(1, static_cast<int>(std::ceil(trains.Duration / width)));
+    const int bins = CountedBinCount(trains.Duration, width);
     c.Counts.assign(static_cast<std::size_t>(bins), 0);
     // Each worker counts the trials it takes into counts of its own; the sums do not depend on
     // which worker counted what.

@@ -13,7 +13,7 @@
 namespace virelon::spikes {
 
 inline constexpr double DefaultBinWidth = 3; // time units: 10 points at the default time scale
-inline constexpr int MaxBins = 100000;
+inline constexpr int MaxBins = MaxCountedBins;
 
 // Bin j covers [j x Width, (j + 1) x Width), the last one cut at the trains' duration.
 struct CountedPsth {

@@ -6,6 +6,8 @@
 // on the OFF field pushes it below the spontaneous activity); a negative rate is floored at zero:
 // no spikes there.
 
+#include "model/SpikeLimits.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -18,7 +20,7 @@
 namespace virelon::spikes {
 
 inline constexpr int DefaultTrials = 20;
-inline constexpr int MaxTrials = 500;
+inline constexpr int MaxTrials = MaxSpikeTrials;
 inline constexpr std::uint32_t DefaultSeed = 1;
 inline constexpr double DefaultRefractory = 0;
 // Beyond this many expected spikes (over all trials) drawing is refused rather than filling memory.

@@ -85,6 +85,13 @@ public:
     // The picture in words, for a screen reader.
     QString Describe() const;
 
+    // The counted PSTH a PSTH kept now carries while the tab is there: of the trials held when
+    // they were drawn from `rate` with these settings, otherwise of trials drawn for it now (as
+    // the tab would draw them); none when the tab is away or no trials can be drawn.
+    std::optional<KeptCounted> CountedFor(const std::vector<double>& rate, double timeScale) const;
+    // The kept PSTHs changed: the picture draws their counted PSTHs.
+    void KeptChanged();
+
     // The commands.
     void NewTrialsClick();
     void SaveSpikeTimesClick();
