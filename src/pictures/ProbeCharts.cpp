@@ -236,7 +236,7 @@ void PaintProbeMap(QPainter& p, const QSizeF& size, const ProbeMap& m)
     constexpr double Left = 40, Gap = 14, Right = 104;
     const double top = beside ? 44 : 28;
     const double side = beside ? std::min((width - Left - Gap - Right) / 2, height - top - 34)
-                               : std::min(width - 120, height - 60);
+                               : std::min(width - 120, height - 64);
     const QRectF area(beside ? Left + side + Gap : Left, top, side, side);
     double spread = 0;
     for (const double v : m.Means)
