@@ -566,6 +566,17 @@
     </message>
 </context>
 <context>
+    <name>FitStyle</name>
+    <message>
+        <source>difference-of-Gaussians fit</source>
+        <translation>ajustement : différence de gaussiennes</translation>
+    </message>
+    <message>
+        <source>ratio-of-Gaussians fit</source>
+        <translation>ajustement : rapport de gaussiennes</translation>
+    </message>
+</context>
+<context>
     <name>HiddenValues</name>
     <message>
         <source>hidden</source>
@@ -1345,7 +1356,7 @@
     </message>
     <message>
         <source>Disc radius</source>
-        <translation>Rayon du disque</translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>Step</source>
@@ -1381,15 +1392,15 @@
     </message>
     <message>
         <source>Save CSV...</source>
-        <translation>Enregistrer en CSV...</translation>
+        <translation>Exporter CSV...</translation>
     </message>
     <message>
         <source>Save matrix CSV...</source>
-        <translation>Enregistrer la matrice en CSV...</translation>
+        <translation>Exporter matrice...</translation>
     </message>
     <message>
         <source>Copy data</source>
-        <translation>Copier les données</translation>
+        <translation>Copier données</translation>
     </message>
     <message>
         <source>This lesson does not offer the automatic map before its field is revealed.</source>
@@ -1449,7 +1460,7 @@
     </message>
     <message>
         <source>Save picture...</source>
-        <translation>Enregistrer l&apos;image...</translation>
+        <translation>Exporter image...</translation>
     </message>
     <message>
         <source>Keep curve</source>
@@ -1936,7 +1947,7 @@
     </message>
     <message>
         <source>Refractory period [time units]</source>
-        <translation>Période réfractaire [unités de temps]</translation>
+        <translation>Période réfractaire [u. de temps]</translation>
     </message>
     <message>
         <source>After a spike the neuron cannot fire for this long (0: a Poisson process).</source>
@@ -1944,7 +1955,7 @@
     </message>
     <message>
         <source>Bin width [time units]</source>
-        <translation>Largeur des classes [unités de temps]</translation>
+        <translation>Largeur de classe [u. de temps]</translation>
     </message>
     <message>
         <source>The width of the counted PSTH&apos;s bins.</source>
@@ -2075,7 +2086,7 @@
     </message>
     <message>
         <source>Speed [time units per second]</source>
-        <translation>Vitesse [unités de temps par seconde]</translation>
+        <translation>Vitesse [u. de temps/s]</translation>
     </message>
     <message>
         <source>How many time units of the trials sound in one second, for &quot;Play trials&quot; and the live sound alike.</source>

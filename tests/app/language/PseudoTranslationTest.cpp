@@ -363,6 +363,7 @@ TEST_F(PseudoTranslation, TheLessonDialogIsTranslated)
 TEST_F(PseudoTranslation, FiguresAndTheLabReportAreTranslated)
 {
     Started();
+    Find<QCheckBox>("ShowAnalysisCheckBox")->click(); // the experiment figure with its fits
     ClickTab(*form, Page(*form, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     Button(*form, "CircularStimulusOfVariableRadiusExperimentButton")->click();
     ASSERT_TRUE(WaitUntil([&] { return !form->ExperimentRunning(); }));
