@@ -1,5 +1,5 @@
-// The kept-curves file and the lesson section: any text is taken whole or refused whole. What is
-// taken writes back to a text that reads as the same again, every kept value applies to a model
+// The kept-curves file (with the counted PSTHs of kept PSTHs) and the lesson section: any text is
+// taken whole or refused whole. What is taken writes back to a text that reads as the same again, every kept value applies to a model
 // without an error, and a lesson's draw stays inside its ranges for any seed.
 
 #include "model/Errors.h"
@@ -41,9 +41,11 @@ void KeptCurvesText(std::string_view text)
     for (RunKind kind : {RunKind::Experiment, RunKind::Psth})
         for (const KeptRun& run : curves->Of(kind).Runs()) {
             Check(UnkeepableReason(run.Parameters, run.Values).empty(), "a taken run could not have been kept");
+            Check(!run.Counted || (kind == RunKind::Psth && KeptCountedProblem(*run.Counted, run.PsthDuration()).empty()),
+                  "a taken counted PSTH does not fit its run");
             ApplyParameterSet(*model, run.Parameters);
             ClampValuesReadFromFile(*model);
-            more.Of(kind).Keep(run.Parameters, run.FirstPoint, run.Values);
+            more.Of(kind).Keep(run.Parameters, run.FirstPoint, run.Values, run.Counted);
         }
     Check(ParseKeptCurves(virelon::KeptCurvesText(more), again).has_value(), "a file after more keeps is refused");
 }

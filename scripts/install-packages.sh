@@ -21,6 +21,7 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n  # lupdate/lrelease for the catalogues, Qt's own dialogs translated
   gnumeric                # ssconvert: a real spreadsheet importer reads the CSV in the tests
   libreoffice-calc-nogui  # a second one, told the separator: reads the decimal-comma CSV under a German locale (~80 MB)
+  python3-xlib            # bench/window: XTest clicks and screen reads of the real window under Xvfb
 )
 # Building and checking the Debian package (scripts/build-package.sh, CI) needs Debian's tools.
 if [ "${1:-}" = "--packaging" ]; then

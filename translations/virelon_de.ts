@@ -545,10 +545,6 @@
         <translation>JPG-Bild (*.jpg)|*.jpg|BMP-Bild (*.bmp)|*.bmp|</translation>
     </message>
     <message>
-        <source>CSV file (*.csv)|*.csv|</source>
-        <translation>CSV-Datei (*.csv)|*.csv|</translation>
-    </message>
-    <message>
         <source>SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure, 300 dpi (*.png)|*.png|PNG figure, 150 dpi (*.png)|*.png|PNG figure, 600 dpi (*.png)|*.png|</source>
         <translation>SVG-Abbildung (*.svg)|*.svg|PDF-Abbildung (*.pdf)|*.pdf|PNG-Abbildung, 300 dpi (*.png)|*.png|PNG-Abbildung, 150 dpi (*.png)|*.png|PNG-Abbildung, 600 dpi (*.png)|*.png|</translation>
     </message>
@@ -563,6 +559,10 @@
     <message>
         <source>TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
         <translation>TXT-Datei (*.txt)|*.txt|CSV mit Kopfzeile (*.csv)|*.csv|CSV mit Kopfzeile, Dezimalkomma (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|</source>
+        <translation>CSV-Datei (*.csv)|*.csv|CSV-Datei, Dezimalkomma (*.csv)|*.csv|</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1319,14 @@
         <source>mean spike frequency (spikes per time unit)</source>
         <translation>mittlere Spikefrequenz (Spikes pro Zeiteinheit)</translation>
     </message>
+    <message>
+        <source>Marked map</source>
+        <translation>Markierte Karte</translation>
+    </message>
+    <message>
+        <source>Automatic map</source>
+        <translation>Automatische Karte</translation>
+    </message>
 </context>
 <context>
     <name>ProbeExperimentsWindow</name>
@@ -1481,6 +1489,34 @@
     <message>
         <source>run %1: radius %2, step %3, %4°</source>
         <translation>Lauf %1: Radius %2, Schritt %3, %4°</translation>
+    </message>
+    <message>
+        <source>Beside the marked map</source>
+        <translation>Neben der markierten Karte</translation>
+    </message>
+    <message>
+        <source>In a lesson, the automatic map beside the student&apos;s marks, at the same scale and orientation.</source>
+        <translation>In einer Lektion die automatische Karte neben den Markierungen der Studierenden, im gleichen Maßstab und in gleicher Ausrichtung.</translation>
+    </message>
+    <message>
+        <source>Save figure...</source>
+        <translation>Abbildung speichern...</translation>
+    </message>
+    <message>
+        <source>the mean over PSTH points %1 to %2</source>
+        <translation>der Mittelwert über die PSTH-Punkte %1 bis %2</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 at positions %2 to %3 in steps of %4 along the line at %5°; %6</source>
+        <translation>Eine Scheibe mit Radius %1 an den Positionen %2 bis %3 in Schritten von %4 entlang der Linie bei %5°; %6</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 on a grid of step %2 over the field&apos;s square; %3</source>
+        <translation>Eine Scheibe mit Radius %1 auf einem Raster mit Schritt %2 über dem Quadrat des Felds; %3</translation>
+    </message>
+    <message>
+        <source>A centred grating of %1 bar widths from %2 to %3 in logarithmic steps; %4</source>
+        <translation>Ein zentriertes Gitter mit %1 Balkenbreiten von %2 bis %3 in logarithmischen Schritten; %4</translation>
     </message>
 </context>
 <context>
@@ -2356,6 +2392,14 @@ Bitte einen neuen Reiz erzeugen, der das rezeptive Feld des Neurons bedeckt.</tr
     <message>
         <source>Profile, map and frequency...</source>
         <translation>Profil, Karte und Frequenz...</translation>
+    </message>
+    <message>
+        <source>&quot;Fit to screen&quot; shows the window at %1 % on this screen when Virelon is started again.</source>
+        <translation>„An Bildschirm anpassen“ zeigt das Fenster auf diesem Bildschirm beim nächsten Start von Virelon mit %1 %.</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>An Bildschirm anpassen</translation>
     </message>
     <message>
         <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>

@@ -545,10 +545,6 @@
         <translation>Imagen JPG (*.jpg)|*.jpg|Imagen BMP (*.bmp)|*.bmp|</translation>
     </message>
     <message>
-        <source>CSV file (*.csv)|*.csv|</source>
-        <translation>Archivo CSV (*.csv)|*.csv|</translation>
-    </message>
-    <message>
         <source>SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure, 300 dpi (*.png)|*.png|PNG figure, 150 dpi (*.png)|*.png|PNG figure, 600 dpi (*.png)|*.png|</source>
         <translation>Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG, 300 ppp (*.png)|*.png|Figura PNG, 150 ppp (*.png)|*.png|Figura PNG, 600 ppp (*.png)|*.png|</translation>
     </message>
@@ -563,6 +559,10 @@
     <message>
         <source>TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
         <translation>Archivo TXT (*.txt)|*.txt|CSV con encabezado (*.csv)|*.csv|CSV con encabezado, coma decimal (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|</source>
+        <translation>Archivo CSV (*.csv)|*.csv|Archivo CSV, coma decimal (*.csv)|*.csv|</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1319,14 @@
         <source>mean spike frequency (spikes per time unit)</source>
         <translation>frecuencia media de disparo (potenciales de acción por unidad de tiempo)</translation>
     </message>
+    <message>
+        <source>Marked map</source>
+        <translation>Mapa marcado</translation>
+    </message>
+    <message>
+        <source>Automatic map</source>
+        <translation>Mapa automático</translation>
+    </message>
 </context>
 <context>
     <name>ProbeExperimentsWindow</name>
@@ -1481,6 +1489,34 @@
     <message>
         <source>run %1: radius %2, step %3, %4°</source>
         <translation>ejecución %1: radio %2, paso %3, %4°</translation>
+    </message>
+    <message>
+        <source>Beside the marked map</source>
+        <translation>Junto al mapa marcado</translation>
+    </message>
+    <message>
+        <source>In a lesson, the automatic map beside the student&apos;s marks, at the same scale and orientation.</source>
+        <translation>En una lección, el mapa automático junto a las marcas del estudiante, a la misma escala y con la misma orientación.</translation>
+    </message>
+    <message>
+        <source>Save figure...</source>
+        <translation>Guardar figura...</translation>
+    </message>
+    <message>
+        <source>the mean over PSTH points %1 to %2</source>
+        <translation>la media sobre los puntos %1 a %2 del PSTH</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 at positions %2 to %3 in steps of %4 along the line at %5°; %6</source>
+        <translation>Un disco de radio %1 en las posiciones %2 a %3 en pasos de %4 a lo largo de la línea a %5°; %6</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 on a grid of step %2 over the field&apos;s square; %3</source>
+        <translation>Un disco de radio %1 en una cuadrícula de paso %2 sobre el cuadrado del campo; %3</translation>
+    </message>
+    <message>
+        <source>A centred grating of %1 bar widths from %2 to %3 in logarithmic steps; %4</source>
+        <translation>Una rejilla centrada de %1 anchos de barra de %2 a %3 en pasos logarítmicos; %4</translation>
     </message>
 </context>
 <context>
@@ -2356,6 +2392,14 @@ Cree un nuevo estímulo que cubra el campo receptivo de la neurona.</translation
     <message>
         <source>Profile, map and frequency...</source>
         <translation>Perfil, mapa y frecuencia...</translation>
+    </message>
+    <message>
+        <source>&quot;Fit to screen&quot; shows the window at %1 % on this screen when Virelon is started again.</source>
+        <translation>«Ajustar a la pantalla» muestra la ventana al %1 % en esta pantalla cuando Virelon se vuelve a iniciar.</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Ajustar a la pantalla</translation>
     </message>
     <message>
         <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>

@@ -545,10 +545,6 @@
         <translation>Image JPG (*.jpg)|*.jpg|Image BMP (*.bmp)|*.bmp|</translation>
     </message>
     <message>
-        <source>CSV file (*.csv)|*.csv|</source>
-        <translation>Fichier CSV (*.csv)|*.csv|</translation>
-    </message>
-    <message>
         <source>SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure, 300 dpi (*.png)|*.png|PNG figure, 150 dpi (*.png)|*.png|PNG figure, 600 dpi (*.png)|*.png|</source>
         <translation>Figure SVG (*.svg)|*.svg|Figure PDF (*.pdf)|*.pdf|Figure PNG, 300 dpi (*.png)|*.png|Figure PNG, 150 dpi (*.png)|*.png|Figure PNG, 600 dpi (*.png)|*.png|</translation>
     </message>
@@ -563,6 +559,10 @@
     <message>
         <source>TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
         <translation>Fichier TXT (*.txt)|*.txt|CSV avec en-tête (*.csv)|*.csv|CSV avec en-tête, virgule décimale (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|</source>
+        <translation>Fichier CSV (*.csv)|*.csv|Fichier CSV, virgule décimale (*.csv)|*.csv|</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1319,14 @@
         <source>mean spike frequency (spikes per time unit)</source>
         <translation>fréquence de décharge moyenne (potentiels d&apos;action par unité de temps)</translation>
     </message>
+    <message>
+        <source>Marked map</source>
+        <translation>Carte marquée</translation>
+    </message>
+    <message>
+        <source>Automatic map</source>
+        <translation>Carte automatique</translation>
+    </message>
 </context>
 <context>
     <name>ProbeExperimentsWindow</name>
@@ -1481,6 +1489,34 @@
     <message>
         <source>run %1: radius %2, step %3, %4°</source>
         <translation>essai %1 : rayon %2, pas %3, %4°</translation>
+    </message>
+    <message>
+        <source>Beside the marked map</source>
+        <translation>À côté de la carte marquée</translation>
+    </message>
+    <message>
+        <source>In a lesson, the automatic map beside the student&apos;s marks, at the same scale and orientation.</source>
+        <translation>Dans une leçon, la carte automatique à côté des marques de l&apos;étudiant, à la même échelle et dans la même orientation.</translation>
+    </message>
+    <message>
+        <source>Save figure...</source>
+        <translation>Enregistrer la figure...</translation>
+    </message>
+    <message>
+        <source>the mean over PSTH points %1 to %2</source>
+        <translation>la moyenne sur les points %1 à %2 du PSTH</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 at positions %2 to %3 in steps of %4 along the line at %5°; %6</source>
+        <translation>Un disque de rayon %1 aux positions %2 à %3 par pas de %4 le long de la ligne à %5° ; %6</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 on a grid of step %2 over the field&apos;s square; %3</source>
+        <translation>Un disque de rayon %1 sur une grille de pas %2 couvrant le carré du champ ; %3</translation>
+    </message>
+    <message>
+        <source>A centred grating of %1 bar widths from %2 to %3 in logarithmic steps; %4</source>
+        <translation>Un réseau centré de %1 largeurs de barre de %2 à %3 par pas logarithmiques ; %4</translation>
     </message>
 </context>
 <context>
@@ -2356,6 +2392,14 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     <message>
         <source>Profile, map and frequency...</source>
         <translation>Profil, carte et fréquence...</translation>
+    </message>
+    <message>
+        <source>&quot;Fit to screen&quot; shows the window at %1 % on this screen when Virelon is started again.</source>
+        <translation>« Ajuster à l&apos;écran » affiche la fenêtre à %1 % sur cet écran au prochain démarrage de Virelon.</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Ajuster à l&apos;écran</translation>
     </message>
     <message>
         <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>

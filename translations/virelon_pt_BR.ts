@@ -545,10 +545,6 @@
         <translation>Imagem JPG (*.jpg)|*.jpg|Imagem BMP (*.bmp)|*.bmp|</translation>
     </message>
     <message>
-        <source>CSV file (*.csv)|*.csv|</source>
-        <translation>Arquivo CSV (*.csv)|*.csv|</translation>
-    </message>
-    <message>
         <source>SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure, 300 dpi (*.png)|*.png|PNG figure, 150 dpi (*.png)|*.png|PNG figure, 600 dpi (*.png)|*.png|</source>
         <translation>Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG, 300 dpi (*.png)|*.png|Figura PNG, 150 dpi (*.png)|*.png|Figura PNG, 600 dpi (*.png)|*.png|</translation>
     </message>
@@ -563,6 +559,10 @@
     <message>
         <source>TXT file (*.txt)|*.txt|CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
         <translation>Arquivo TXT (*.txt)|*.txt|CSV com cabeçalho (*.csv)|*.csv|CSV com cabeçalho, vírgula decimal (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|</source>
+        <translation>Arquivo CSV (*.csv)|*.csv|Arquivo CSV, vírgula decimal (*.csv)|*.csv|</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1319,14 @@
         <source>mean spike frequency (spikes per time unit)</source>
         <translation>frequência média de disparo (potenciais de ação por unidade de tempo)</translation>
     </message>
+    <message>
+        <source>Marked map</source>
+        <translation>Mapa marcado</translation>
+    </message>
+    <message>
+        <source>Automatic map</source>
+        <translation>Mapa automático</translation>
+    </message>
 </context>
 <context>
     <name>ProbeExperimentsWindow</name>
@@ -1481,6 +1489,34 @@
     <message>
         <source>run %1: radius %2, step %3, %4°</source>
         <translation>execução %1: raio %2, passo %3, %4°</translation>
+    </message>
+    <message>
+        <source>Beside the marked map</source>
+        <translation>Ao lado do mapa marcado</translation>
+    </message>
+    <message>
+        <source>In a lesson, the automatic map beside the student&apos;s marks, at the same scale and orientation.</source>
+        <translation>Em uma lição, o mapa automático ao lado das marcas do estudante, na mesma escala e orientação.</translation>
+    </message>
+    <message>
+        <source>Save figure...</source>
+        <translation>Salvar figura...</translation>
+    </message>
+    <message>
+        <source>the mean over PSTH points %1 to %2</source>
+        <translation>a média sobre os pontos %1 a %2 do PSTH</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 at positions %2 to %3 in steps of %4 along the line at %5°; %6</source>
+        <translation>Um disco de raio %1 nas posições %2 a %3 em passos de %4 ao longo da linha a %5°; %6</translation>
+    </message>
+    <message>
+        <source>A disc of radius %1 on a grid of step %2 over the field&apos;s square; %3</source>
+        <translation>Um disco de raio %1 em uma grade de passo %2 sobre o quadrado do campo; %3</translation>
+    </message>
+    <message>
+        <source>A centred grating of %1 bar widths from %2 to %3 in logarithmic steps; %4</source>
+        <translation>Uma grade centralizada de %1 larguras de barra de %2 a %3 em passos logarítmicos; %4</translation>
     </message>
 </context>
 <context>
@@ -2356,6 +2392,14 @@ Crie um novo estímulo que cubra o campo receptivo do neurônio.</translation>
     <message>
         <source>Profile, map and frequency...</source>
         <translation>Perfil, mapa e frequência...</translation>
+    </message>
+    <message>
+        <source>&quot;Fit to screen&quot; shows the window at %1 % on this screen when Virelon is started again.</source>
+        <translation>&quot;Ajustar à tela&quot; mostra a janela a %1 % nesta tela quando o Virelon for iniciado novamente.</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Ajustar à tela</translation>
     </message>
     <message>
         <source>This lesson gives each student a neuron of their own. Type your seed (%1):</source>

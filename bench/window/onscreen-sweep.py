@@ -7,13 +7,12 @@ from an XTest click on "Run experiment" to the progress bar's last pixel showing
 Each stimulus (disc, inverted disc, grating, inverted grating) gets fresh starts of a copy of the
 program in a folder of its own, whose settings file opens the experiment tab; each start is
 timed for its first sweep and the runs after it. The window is centred on a 1280 x 1024 screen,
-which puts the button and the bar's end where the coordinates below say. The bar is read every
-0.5 ms with a sleep between, so the poll leaves the second core to the program.
+which puts the button and the bar's end where the coordinates below say. The display, the input
+and the poll are onscreen.py's.
 Needs: xvfb python3-xlib. Note the load (uptime) beside the figures.
 """
 import argparse, os, shutil, signal, subprocess, sys, tempfile, time
-from Xlib import X, display
-from Xlib.ext import xtest
+from onscreen import Screen, wait
 
 RUN_BUTTON = (772, 687)
 BAR_END = (1140, 745)
@@ -35,27 +34,12 @@ args.add_argument("--starts", type=int, default=3)
 args.add_argument("--runs", type=int, default=3)
 a = args.parse_args()
 
-n = 200 + os.getpid() % 500
-while os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
-    n += 1  # never share a display
-xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+screen = Screen()
 folder = tempfile.mkdtemp(prefix="virelon-onscreen-")
 try:
-    time.sleep(0.8)
-    screen = display.Display(f":{n}")
-    root = screen.screen().root
-
     def filled():
-        b, g, r = root.get_image(BAR_END[0], BAR_END[1], 1, 1, X.ZPixmap, 0xFFFFFFFF).data[:3]
+        r, g, b = screen.pixel(*BAR_END)
         return r < 100 and b > 180  # the bar's blue fill; white or grey until 100 %
-
-    def wait(condition, start, limit):
-        while not condition():
-            if time.perf_counter() - start > limit:
-                return False
-            time.sleep(0.0005)
-        return True
 
     program = os.path.join(folder, "virelon")
     shutil.copy(a.program, program)
@@ -66,17 +50,13 @@ try:
         for _ in range(a.starts):
             with open(os.path.join(folder, "virelon.ini"), "w") as f:
                 f.write(SETTINGS.format(type=kind, inverted=inverted))
-            p = subprocess.Popen([program], env=dict(os.environ, DISPLAY=f":{n}"),
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            p = screen.start(program)
             time.sleep(1.5)
             row = []
             for r in range(a.runs):
-                xtest.fake_input(screen, X.MotionNotify, x=RUN_BUTTON[0], y=RUN_BUTTON[1])
-                screen.sync()
+                screen.move(*RUN_BUTTON)
                 start = time.perf_counter()
-                xtest.fake_input(screen, X.ButtonPress, 1)
-                xtest.fake_input(screen, X.ButtonRelease, 1)
-                screen.sync()
+                screen.click()
                 # A new sweep starts the bar at 0 %: from the second run on, the old fill goes first.
                 ok = (r == 0 or wait(lambda: not filled(), start, 2)) and wait(filled, start, 10)
                 row.append(f"{(time.perf_counter() - start) * 1000:.0f}" if ok else "timeout")
@@ -89,5 +69,5 @@ try:
     if timeouts:
         sys.exit(f"{timeouts} sweeps did not fill the bar: is the window where the coordinates say?")
 finally:
-    xvfb.terminate()
+    screen.close()
     shutil.rmtree(folder, ignore_errors=True)

@@ -7,6 +7,7 @@
 #include "app/MainForm.h"
 #include "app/tabs/ExperimentTab.h"
 #include "app/tabs/PsthTab.h"
+#include "app/spikes/SpikesPage.h"
 
 #include "app/ProgramName.h"
 #include "controls/ErrorReport.h"
@@ -110,11 +111,14 @@ void TVirelonMainForm::ShowKeptRuns(RunKind kind)
         ShowExperimentAnalysis();
         if (shown_->Experiment() && m.ShownImage == 4 && !sweepRunning_)
             shown_->Show(4);
-    } else if (shown_->PsthShowsCurrent() && !sweepRunning_) {
-        // Only a PSTH picture that still shows the PSTH held now is drawn again.
-        DrawPsthPicture();
-        if (m.ShownImage == 3)
-            shown_->Show(3);
+    } else {
+        if (shown_->PsthShowsCurrent() && !sweepRunning_) {
+            // Only a PSTH picture that still shows the PSTH held now is drawn again.
+            DrawPsthPicture();
+            if (m.ShownImage == 3)
+                shown_->Show(3);
+        }
+        spikesTab_->KeptChanged();
     }
     SetKeepButtonsEnabled();
 }
@@ -163,14 +167,14 @@ QString ReplacedNote(const KeptRuns& runs, int replaced)
 } // namespace
 
 void TVirelonMainForm::KeepRun(RunKind kind, const ParameterSet& parameters, int firstPoint,
-                               std::vector<double> values)
+                               std::vector<double> values, std::optional<KeptCounted> counted)
 {
     if (const std::string reason = UnkeepableReason(parameters, values); !reason.empty()) {
         ShowKeptNote(kind, tr("This run is not kept: %1.").arg(Q(reason)));
         return;
     }
     KeptRuns& runs = kept_.Of(kind);
-    const int replaced = runs.Keep(parameters, firstPoint, std::move(values));
+    const int replaced = runs.Keep(parameters, firstPoint, std::move(values), std::move(counted));
     ShowKeptNote(kind, ReplacedNote(runs, replaced));
     ShowKeptRuns(kind);
     WriteKeptCurves(); // a failure is reported; the runs stay kept for the session
@@ -196,7 +200,10 @@ void TVirelonMainForm::KeepShownRun(RunKind kind)
         KeepRun(RunKind::Experiment, s.Parameters, s.FirstRadius,
                 std::vector<double>(s.Results.begin() + s.FirstRadius, s.Results.begin() + s.EndRadius));
     } else if (shown_->PsthDrawn()) {
-        KeepRun(RunKind::Psth, shown_->PsthDrawnWith(), 0, *shown_->PsthDrawnFrom());
+        // With the Spikes tab there, the PSTH counted from its trials is kept with it.
+        const ParameterSet with = shown_->PsthDrawnWith();
+        KeepRun(RunKind::Psth, with, 0, *shown_->PsthDrawnFrom(),
+                spikesTab_->CountedFor(*shown_->PsthDrawnFrom(), with[Param::TimeScale]));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/tabs/StimulusTab.h"
 
 #include "app/BusyCursor.h"
+#include "app/PresentationSize.h"
 #include "app/lesson/LessonMapping.h"
 #include "app/lesson/LessonSession.h"
 #include "app/Tooltips.h"
@@ -129,6 +130,10 @@ void TVirelonMainForm::FormCreate()
                              CalculatePeriStimulusTimeHistogramButtonClick();
                      }});
     probeWindow_ = std::make_unique<ProbeExperimentsWindow>(*this, *this);
+    shown_->WhenLessonFieldDrawn([this] {
+        if (probeWindow_)
+            probeWindow_->MarkedMapChanged();
+    });
     BuildKeptControls();
     NeuronPageControl->setCurrentWidget(psthTab_->Page()); // the page active when the window is made
     BuildLegend(client);
@@ -191,9 +196,11 @@ void TVirelonMainForm::FormCreate()
         startupMessage_ = startupMessage_.isEmpty() ? refused : startupMessage_ + QStringLiteral("\n\n") + refused;
     experimentTab_->SetShowAnalysisChecked(m.ShowAnalysis != 0);
     ColourBlindSafeAction->setChecked(m.ColourBlindSafe != 0);
-    presentationSizeAtStart_ = OfferedPresentationSize(m.PresentationSize);
+    const bool fit = m.FitToScreen == FitToScreenChosen;
+    presentationSizeAtStart_ = StartedPresentationSize().value_or(fit ? DefaultPresentationSize
+                                                                      : OfferedPresentationSize(m.PresentationSize));
     for (QAction* size : PresentationSizeMenu->actions())
-        size->setChecked(size->data().toInt() == presentationSizeAtStart_);
+        size->setChecked(fit ? size == FitToScreenAction : size->data().toInt() == OfferedPresentationSize(m.PresentationSize));
     ApplyLegendPalette();
 
     // 16.
@@ -332,6 +339,8 @@ void TVirelonMainForm::FormCloseReporting()
     try {
         FormClose();
     } catch (const std::exception& e) {
+        // Started afresh, the program would not show what was not saved.
+        restartRequested_ = false;
         // The window closes all the same, so the report does not offer to go on working.
         if (endingOnSignal_)
             std::fprintf(stderr, "virelon: the settings were not saved: %s\n", e.what());

@@ -88,6 +88,8 @@ public:
     // Fits the window to a screen with `available` room: the designed fixed size where it fits,
     // else a window of at most that size whose content scrolls. Done when the window is shown.
     void FitToScreen(QSize available);
+    // The window closed to start the program afresh at the presentation size chosen.
+    bool RestartRequested() const { return restartRequested_ && !endingOnSignal_; }
     // The lesson to open once the start-up step has run (the program's argument).
     void OpenLessonAtStart(const QString& fileName) { lessonAtStart_ = fileName; }
     const LessonSession* OpenLessonSession() const { return lesson_.get(); }
@@ -97,6 +99,10 @@ public:
     void ProbeShown(const QImage& picture, const QStringList& lines) override { shown_->ProbeDrawn(picture, lines); }
     Dialogs& ProbeDialogs() override { return *dialogs_; }
     const LessonSession* ProbeLesson() const override { return lesson_.get(); }
+    QImage ProbeMarkedMap() const override
+    {
+        return lesson_ && !shown_->TrueField().isNull() ? shown_->Pictures().ReceptiveField : QImage();
+    }
     ProbeExperimentsWindow& ProbeWindow() { return *probeWindow_; }
     // The picture's context menu while the shown tab has kept runs: one "Load neuron parameters"
     // item per kept run; null otherwise.
@@ -141,8 +147,18 @@ private:
     void CalculatePeriStimulusTimeHistogramButtonClick();
 
     void ColourBlindSafeClick();
-    // View > "Presentation size" (PresentationSize.cpp): stored at once, shown from the next start.
+    // View > "Presentation size" (PresentationSize.cpp): stored at once, and shown at once by
+    // starting the program afresh where that loses nothing, else from the next start.
     void PresentationSizeClick(std::int32_t percent);
+    void FitToScreenClick();
+    // Shows the window at `percent` now if it runs at another size and a fresh start would lose
+    // nothing; else, if it runs at another size, tells `later`.
+    void ShowAtPresentationSize(std::int32_t percent, const QString& later);
+    // Whether the program may end and start afresh: the settings can be saved and nothing else
+    // would be lost (a running or computed experiment, a lesson, a typed value, the clipboard).
+    bool FreshStartLosesNothing() const;
+    // The size "Fit to screen" gives on the screen the window is on.
+    std::int32_t FitPercentHere() const;
 
     // Loads the parameter set the kept run `index` of `kind` came from, as "Load neuron
     // parameters" loads a file.
@@ -213,6 +229,7 @@ private:
     QTimer* Timer1 = nullptr;
     QAction* ColourBlindSafeAction = nullptr;
     QMenu* PresentationSizeMenu = nullptr;
+    QAction* FitToScreenAction = nullptr;
 
     // The page control's user changes reach NeuronPageControlChange only from the first
     // ApplyStateToControls on (the stimulus type buttons likewise, in their tab).
@@ -302,6 +319,7 @@ private:
     QSize designedClient_;
     std::vector<std::pair<QWidget*, QPoint>> designedPlaces_;
     std::int32_t presentationSizeAtStart_ = 100; // the size the program was started with
+    bool restartRequested_ = false;
     Dialogs* dialogs_ = nullptr;
     std::array<ParameterControl*, ParamCount> params_{};
     ControlBars bars_{params_}; // the same controls, as the Qt-free steps see them
@@ -337,7 +355,8 @@ private:
     void FillKeptColumns(RunKind kind, bool labelsOnly = false);
     void SetKeepButtonsEnabled();
     void ShowKeptNote(RunKind kind, const QString& note);
-    void KeepRun(RunKind kind, const ParameterSet& parameters, int firstPoint, std::vector<double> values);
+    void KeepRun(RunKind kind, const ParameterSet& parameters, int firstPoint, std::vector<double> values,
+                 std::optional<KeptCounted> counted = std::nullopt);
     // The PSTH picture of the PSTH held now, and the kept columns' labels that follow it.
     void DrawPsthPicture();
     void ApplyLoadedParameters();

@@ -5,10 +5,15 @@
 
 #include "app/MainForm.h"
 #include "model/PresentationSize.h"
+#include "persistence/DataText.h"
 #include "persistence/Settings.h"
+#include "app/lesson/LessonSession.h"
 
+#include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMoveEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -17,18 +22,23 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace virelon {
 
 QByteArray ScaleFactorText(std::int32_t percent, const QByteArray& present)
 {
-    if (OfferedPresentationSize(percent) == DefaultPresentationSize)
+    // An offered size, or one that fits a screen.
+    if (percent <= DefaultPresentationSize || percent > LargestFitPercent)
         return {};
     bool ok = false;
     const double user = present.toDouble(&ok);
     const double base = ok && std::isfinite(user) && user > 0 ? user : 1.0;
-    return QByteArray::number(base * OfferedPresentationSize(percent) / 100.0);
+    return QByteArray::number(base * percent / 100.0);
 }
 
 LayoutSpaces Squeezed(LayoutSpaces s, int shortBy)
@@ -47,21 +57,123 @@ LayoutSpaces Squeezed(LayoutSpaces s, int shortBy)
     return s;
 }
 
-void ScaleForPresentation(const std::string& settingsFileName)
+namespace {
+std::optional<std::int32_t> startedAt;
+// QT_SCALE_FACTOR as the user gave it, before ScaleForPresentation set its own.
+std::optional<QByteArray> usersFactor;
+bool factorRemembered = false;
+
+// The size that fits the main screen: an application object made only to ask for it, with the
+// user's factor, as the program's own will have it on top of the size.
+std::int32_t FitPercentOfMainScreen(char* program)
 {
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    const QGuiApplication probe(argc, argv);
+    const QScreen* screen = ScreenToFit();
+    if (screen == nullptr)
+        return DefaultPresentationSize;
+    const QSize room = screen->availableGeometry().size();
+    const QSize window = DesignedWindow + AssumedFrame;
+    return FitPercent(room.width(), room.height(), window.width(), window.height());
+}
+} // namespace
+
+QScreen* ScreenToFit()
+{
+    QScreen* pointed = QGuiApplication::screenAt(QCursor::pos());
+    return pointed != nullptr ? pointed : QGuiApplication::primaryScreen();
+}
+
+void ScaleForPresentation(const std::string& settingsFileName, char* program)
+{
+    if (!factorRemembered) {
+        factorRemembered = true;
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            usersFactor = qgetenv("QT_SCALE_FACTOR");
+    }
     if (settingsFileName.empty())
         return;
-    const QByteArray factor = ScaleFactorText(ReadPresentationSize(settingsFileName), qgetenv("QT_SCALE_FACTOR"));
+    const std::int32_t percent = ReadFitToScreen(settingsFileName) ? FitPercentOfMainScreen(program)
+                                                                   : ReadPresentationSize(settingsFileName);
+    startedAt = percent;
+    const QByteArray factor = ScaleFactorText(percent, usersFactor.value_or(QByteArray()));
     if (!factor.isEmpty())
         qputenv("QT_SCALE_FACTOR", factor);
+}
+
+std::optional<std::int32_t> StartedPresentationSize() { return startedAt; }
+void SetStartedPresentationSize(std::optional<std::int32_t> percent) { startedAt = percent; }
+
+std::string RestartProgram(char** arguments)
+{
+    if (factorRemembered) {
+        if (usersFactor)
+            qputenv("QT_SCALE_FACTOR", *usersFactor);
+        else
+            qunsetenv("QT_SCALE_FACTOR");
+    }
+    ::execv("/proc/self/exe", arguments);
+    return std::strerror(errno);
 }
 
 void TVirelonMainForm::PresentationSizeClick(std::int32_t percent)
 {
     m.PresentationSize = OfferedPresentationSize(percent);
-    if (m.PresentationSize != presentationSizeAtStart_)
-        ShowMessage(tr("The presentation size of %1 % takes effect when Virelon is started again.")
-                        .arg(m.PresentationSize));
+    // A hand-edited value that never chose the fit stays as written.
+    if (m.FitToScreen == FitToScreenChosen)
+        m.FitToScreen = 0;
+    ShowAtPresentationSize(m.PresentationSize,
+                           tr("The presentation size of %1 % takes effect when Virelon is started again.")
+                               .arg(m.PresentationSize));
+}
+
+void TVirelonMainForm::FitToScreenClick()
+{
+    m.FitToScreen = FitToScreenChosen;
+    const std::int32_t percent = FitPercentHere();
+    ShowAtPresentationSize(percent, tr("\"Fit to screen\" shows the window at %1 % on this screen when Virelon "
+                                       "is started again.")
+                                        .arg(percent));
+}
+
+std::int32_t TVirelonMainForm::FitPercentHere() const
+{
+    const QScreen* on = screen();
+    if (on == nullptr)
+        return DefaultPresentationSize;
+    // The room in the pixels of the designed size, as a fresh start asks the screen for it.
+    const QSize room = on->availableGeometry().size() * presentationSizeAtStart_ / DefaultPresentationSize;
+    const QSize window = DesignedWindow + AssumedFrame;
+    return FitPercent(room.width(), room.height(), window.width(), window.height());
+}
+
+void TVirelonMainForm::ShowAtPresentationSize(std::int32_t percent, const QString& later)
+{
+    if (percent == presentationSizeAtStart_)
+        return;
+    if (!FreshStartLosesNothing()) {
+        ShowMessage(later);
+        return;
+    }
+    // The close saves the settings with the new size; main then starts the program afresh.
+    restartRequested_ = true;
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool TVirelonMainForm::FreshStartLosesNothing() const
+{
+    const bool typed = std::any_of(params_.begin(), params_.end(),
+                                   [](const ParameterControl* c) { return c != nullptr && c->Uncommitted(); });
+    // A copy this program made is gone with it. The offscreen platform keeps every copy in the
+    // process without saying it owns it.
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool copied = clipboard != nullptr
+                        && (clipboard->ownsClipboard()
+                            || (QGuiApplication::platformName() == QLatin1String("offscreen") && clipboard->mimeData() != nullptr
+                                && !clipboard->mimeData()->formats().isEmpty()));
+    return settingsWritable_ && !m.SettingsFileName.empty() && !sweepRunning_ && lesson_ == nullptr
+           && !HasExperimentData(m) && !probeWindow_->Running() && probeWindow_->Steps().empty() && !typed && !copied;
 }
 
 QSize TVirelonMainForm::FullWindowSize() const
@@ -83,7 +195,8 @@ void TVirelonMainForm::FitToScreen(QSize available)
 
 void TVirelonMainForm::FitToItsScreen(bool centre)
 {
-    QScreen* on = centre ? QGuiApplication::primaryScreen() : screen();
+    // Fitted to a screen, the window opens on the one it was fitted to.
+    QScreen* on = !centre ? screen() : m.FitToScreen == FitToScreenChosen ? ScreenToFit() : QGuiApplication::primaryScreen();
     if (on == nullptr)
         return;
     const QRect available = on->availableGeometry();

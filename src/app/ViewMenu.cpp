@@ -41,6 +41,11 @@ void TVirelonMainForm::BuildPresentationSizeMenu(QMenu* view)
         size->setActionGroup(group);
         connect(size, &QAction::triggered, this, [this, percent] { Guarded([&] { PresentationSizeClick(percent); }); });
     }
+    FitToScreenAction = PresentationSizeMenu->addAction(tr("Fit to screen"));
+    FitToScreenAction->setObjectName(QStringLiteral("MenuPresentationSizeFit"));
+    FitToScreenAction->setCheckable(true);
+    FitToScreenAction->setActionGroup(group);
+    connect(FitToScreenAction, &QAction::triggered, this, [this] { Guarded([this] { FitToScreenClick(); }); });
 }
 
 void TVirelonMainForm::ColourBlindSafeClick()

@@ -83,6 +83,8 @@ void ParameterControl::UpdateRadians()
     m.RotationOfStimulusRadians = RadiansOf(m.RotationOfStimulus);
 }
 
+bool ParameterControl::Uncommitted() const { return edit_->text() != committedText_ && edit_->text() != ValueText(); }
+
 void ParameterControl::EditEnter()
 {
     committedText_ = edit_->text();

@@ -48,6 +48,9 @@ public:
     // Moves the bar; with `keepValue` its change handler leaves the value as it is.
     void SetPosition(int position, bool keepValue);
 
+    // The edit holds a text the user typed and has not entered or left yet.
+    bool Uncommitted() const;
+
     void EditEnter();
     bool EditExit();
     void EditKeyDown(int& key, const QString& typed);

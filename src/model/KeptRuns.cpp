@@ -1,14 +1,49 @@
 #include "model/KeptRuns.h"
 
 #include "model/NumberText.h"
+#include "model/SpikeLimits.h"
 #include "model/Translatable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace virelon {
 
-int KeptRuns::Keep(const ParameterSet& parameters, int firstPoint, std::vector<double> values)
+double KeptCounted::BinEnd(int j, double duration) const
+{
+    return std::min(static_cast<double>(j + 1) * BinWidth, duration);
+}
+
+double KeptCounted::Frequency(int j, double duration) const
+{
+    const double span = BinEnd(j, duration) - BinStart(j);
+    return span > 0 && Trials > 0 ? static_cast<double>(Counts[static_cast<std::size_t>(j)]) / (Trials * span) : 0.0;
+}
+
+std::string KeptCountedProblem(const KeptCounted& c, double duration)
+{
+    if (c.Trials < 1 || c.Trials > MaxSpikeTrials)
+        return "the counted PSTH's trials are not from 1 to " + IntToText(MaxSpikeTrials);
+    if (!(c.Refractory >= 0) || !std::isfinite(c.Refractory))
+        return "the counted PSTH's refractory period is not a number of 0 or more";
+    if (!(duration > 0) || !std::isfinite(duration) || !(c.BinWidth > 0) || !std::isfinite(c.BinWidth)
+        || duration / c.BinWidth > MaxCountedBins)
+        return "the counted PSTH's bin width does not give 1 to " + IntToText(MaxCountedBins) + " bins";
+    if (c.BinCount() != CountedBinCount(duration, c.BinWidth))
+        return "the counted PSTH does not have one count per bin";
+    // Beyond this no trials are drawn; the sum then stays far from overflowing.
+    constexpr std::int64_t most = 100000000;
+    std::int64_t total = 0;
+    for (std::int64_t n : c.Counts) {
+        if (n < 0 || n > most || (total += n) > most)
+            return "the counted PSTH's counts are not from 0 to " + IntToText(most) + " spikes";
+    }
+    return {};
+}
+
+int KeptRuns::Keep(const ParameterSet& parameters, int firstPoint, std::vector<double> values,
+                   std::optional<KeptCounted> counted)
 {
     if (nextNumber_ >= KeptRunNumberLimit) {
         // Oldest first, so the order of the runs (and which one a full store replaces) stays.
@@ -20,7 +55,7 @@ int KeptRuns::Keep(const ParameterSet& parameters, int firstPoint, std::vector<d
         for (KeptRun* r : byAge)
             r->Number = nextNumber_++;
     }
-    KeptRun run{nextNumber_++, parameters, firstPoint, std::move(values)};
+    KeptRun run{nextNumber_++, parameters, firstPoint, std::move(values), std::move(counted)};
     if (runs_.size() < KeptRunCapacity) {
         runs_.push_back(std::move(run));
         return 0;

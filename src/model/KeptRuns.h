@@ -8,6 +8,8 @@
 #include "model/Translatable.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,36 @@ namespace virelon {
 
 enum class RunKind { Experiment, Psth };
 
+// The PSTH counted from trials drawn from a kept PSTH (with the Spikes view on): the trials'
+// settings, the bin width and the spikes of all trials per bin. The bins cover the kept PSTH's
+// points, PSTHPointCount x TimeScale time units from the onset, the last one cut there.
+struct KeptCounted {
+    int Trials = 0;
+    std::uint32_t Seed = 0;
+    double Refractory = 0;
+    double BinWidth = 0;
+    std::vector<std::int64_t> Counts;
+
+    bool operator==(const KeptCounted&) const = default;
+    int BinCount() const { return static_cast<int>(Counts.size()); }
+    double BinStart(int j) const { return static_cast<double>(j) * BinWidth; }
+    double BinEnd(int j, double duration) const;
+    // Spikes per time unit per trial in bin j.
+    double Frequency(int j, double duration) const;
+};
+
+// What keeps a counted PSTH from belonging to a PSTH of `duration` time units, or empty.
+std::string KeptCountedProblem(const KeptCounted& counted, double duration);
+
 struct KeptRun {
     int Number = 0; // counts the keeps since the last clear: the oldest has the smallest
     ParameterSet Parameters;
     int FirstPoint = 0;         // the radius (or PSTH point) of Values[0]
     std::vector<double> Values; // consecutive radii or points from FirstPoint on
+    std::optional<KeptCounted> Counted; // a kept PSTH's, when trials were drawn for it
+
+    // The time a kept PSTH's points span.
+    double PsthDuration() const { return PSTHPointCount * Parameters[Param::TimeScale]; }
 
     bool Has(int point) const
     {
@@ -38,7 +65,8 @@ inline constexpr int KeptRunNumberLimit = 1000000;
 class KeptRuns {
 public:
     // Returns the number of the run it replaced, or 0.
-    int Keep(const ParameterSet& parameters, int firstPoint, std::vector<double> values);
+    int Keep(const ParameterSet& parameters, int firstPoint, std::vector<double> values,
+             std::optional<KeptCounted> counted = std::nullopt);
     void Clear();
     // A run read back from a file, in its place; false when the store is full or the number is
     // already kept or not from 1 to KeptRunNumberLimit - 1.

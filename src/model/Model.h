@@ -122,6 +122,9 @@ struct Model {
     // View > "Presentation size", in percent, as the settings file holds it: the window shows
     // OfferedPresentationSize of it. Kept in the same section.
     std::int32_t PresentationSize = 100;
+    // View > "Presentation size" > "Fit to screen": 1 while chosen, the largest size the screen
+    // holds then standing in for PresentationSize; any other value, as written, means not chosen.
+    std::int32_t FitToScreen = 0;
     // View > "Language": the code of the language chosen there ("de"), empty to follow the
     // desktop's. Kept in the same section once chosen; the window takes it at its next start.
     std::string Language;

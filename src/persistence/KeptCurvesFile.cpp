@@ -6,6 +6,7 @@
 #include "persistence/CsvText.h"
 #include "persistence/FileNames.h"
 #include "persistence/IniFile.h"
+#include "model/SpikeLimits.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,6 +31,18 @@ std::vector<std::string> BlockKeys()
     for (const char* key : {"StimulusType", "InvertedStimulus", "FirstPoint", "Values"})
         keys.emplace_back(key);
     return keys;
+}
+
+// The counted PSTH of a kept PSTH, in its block after the values when it has one: all of these
+// keys or none.
+constexpr const char* CountedKeys[] = {"CountedTrials", "CountedSeed", "CountedRefractoryPeriod", "CountedBinWidth",
+                                       "CountedSpikes"};
+
+bool Known(RunKind kind, std::string_view key)
+{
+    const auto keys = BlockKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end()
+           || (kind == RunKind::Psth && std::find(std::begin(CountedKeys), std::end(CountedKeys), key) != std::end(CountedKeys));
 }
 
 // The whole text as one number of type T, or nothing.
@@ -58,6 +71,67 @@ struct Block {
     int Line;
     std::map<std::string, std::string_view, std::less<>> Keys;
 };
+
+// Calls `take` with each item of a space-separated list until it returns false; false then.
+template <typename Take>
+bool EachItem(std::string_view list, Take take)
+{
+    while (!list.empty()) {
+        const std::size_t space = list.find(' ');
+        const std::string_view item = list.substr(0, space);
+        list = space == std::string_view::npos ? std::string_view() : list.substr(space + 1);
+        if (!item.empty() && !take(item))
+            return false;
+    }
+    return true;
+}
+
+// The counted PSTH a block gives its run, if any; false with `problem` set when it is incomplete or
+// does not fit the run.
+bool CountedOf(const Block& b, KeptRun& run, std::string& problem)
+{
+    const std::string at = " in the block of line " + IntToText(b.Line);
+    int given = 0;
+    for (const char* key : CountedKeys)
+        given += b.Keys.contains(key) ? 1 : 0;
+    if (given == 0)
+        return true;
+    if (given != static_cast<int>(std::size(CountedKeys))) {
+        problem = "the counted PSTH needs all of CountedTrials, CountedSeed, CountedRefractoryPeriod, "
+                  "CountedBinWidth and CountedSpikes" + at;
+        return false;
+    }
+    KeptCounted c;
+    const auto trials = Whole<int>(b.Keys.find("CountedTrials")->second);
+    const auto seed = Whole<std::uint32_t>(b.Keys.find("CountedSeed")->second);
+    const auto refractory = Whole<double>(b.Keys.find("CountedRefractoryPeriod")->second);
+    const auto width = Whole<double>(b.Keys.find("CountedBinWidth")->second);
+    if (!trials || !seed || !refractory || !width) {
+        problem = "a setting of the counted PSTH is not a number" + at;
+        return false;
+    }
+    c.Trials = *trials;
+    c.Seed = *seed;
+    c.Refractory = *refractory;
+    c.BinWidth = *width;
+    const bool counted = EachItem(b.Keys.find("CountedSpikes")->second, [&](std::string_view item) {
+        const auto n = Whole<std::int64_t>(item);
+        if (!n || c.Counts.size() > static_cast<std::size_t>(MaxCountedBins)) {
+            problem = (n ? std::string("too many counts") : "\"" + std::string(item) + "\" is not a count") + at;
+            return false;
+        }
+        c.Counts.push_back(*n);
+        return true;
+    });
+    if (!counted)
+        return false;
+    if (const std::string wrong = KeptCountedProblem(c, run.PsthDuration()); !wrong.empty()) {
+        problem = wrong + at;
+        return false;
+    }
+    run.Counted = std::move(c);
+    return true;
+}
 
 // The run a complete block describes, or the problem with it.
 std::optional<KeptRun> RunOf(const Block& b, std::string& problem)
@@ -94,29 +168,28 @@ std::optional<KeptRun> RunOf(const Block& b, std::string& problem)
         problem = wrong + at;
         return std::nullopt;
     }
-    std::string_view values = b.Keys.find("Values")->second;
-    while (!values.empty()) {
-        const std::size_t space = values.find(' ');
-        const std::string_view item = values.substr(0, space);
-        values = space == std::string_view::npos ? std::string_view() : values.substr(space + 1);
-        if (item.empty())
-            continue;
+    const bool read = EachItem(b.Keys.find("Values")->second, [&](std::string_view item) {
         const auto v = Whole<double>(item);
         if (!v || run.Values.size() >= static_cast<std::size_t>(ExperimentPointCount)) {
             problem = (v ? "too many values" : "\"" + std::string(item) + "\" is not a number") + at;
-            return std::nullopt;
+            return false;
         }
         if (!SessionValue(*v)) {
             problem = "the value \"" + std::string(item) + "\" is out of range" + at;
-            return std::nullopt;
+            return false;
         }
         run.Values.push_back(*v);
-    }
+        return true;
+    });
+    if (!read)
+        return std::nullopt;
     const int points = b.Kind == RunKind::Experiment ? ExperimentPointCount : PSTHPointCount;
     if (run.Values.empty() || run.FirstPoint < 0 || run.FirstPoint > points - static_cast<int>(run.Values.size())) {
         problem = "the values do not fit points 0 to " + IntToText(points - 1) + at;
         return std::nullopt;
     }
+    if (!CountedOf(b, run, problem))
+        return std::nullopt;
     return run;
 }
 
@@ -142,6 +215,16 @@ std::string KeptCurvesText(const KeptCurves& curves)
             for (std::size_t i = 0; i < run.Values.size(); ++i)
                 text.append(i == 0 ? "" : " ").append(ExactNumberText(run.Values[i]));
             text.append("\n");
+            if (const std::optional<KeptCounted>& c = run.Counted) {
+                text.append("CountedTrials=").append(IntToText(c->Trials)).append("\n");
+                text.append("CountedSeed=").append(IntToText(c->Seed)).append("\n");
+                text.append("CountedRefractoryPeriod=").append(ExactNumberText(c->Refractory)).append("\n");
+                text.append("CountedBinWidth=").append(ExactNumberText(c->BinWidth)).append("\n");
+                text.append("CountedSpikes=");
+                for (std::size_t j = 0; j < c->Counts.size(); ++j)
+                    text.append(j == 0 ? "" : " ").append(IntToText(c->Counts[j]));
+                text.append("\n");
+            }
         }
     return text;
 }
@@ -184,8 +267,7 @@ std::optional<KeptCurves> ParseKeptCurves(std::string_view text, std::string& pr
             return std::nullopt;
         }
         const std::string key(Trimmed(line.substr(0, equals)));
-        const auto keys = BlockKeys();
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+        if (!Known(blocks.back().Kind, key)) {
             problem = "\"" + key + "\" is not known" + at;
             return std::nullopt;
         }

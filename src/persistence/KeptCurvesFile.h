@@ -11,6 +11,10 @@
 //   FirstPoint=1
 //   Values=30.5 31.25 ...
 //
+// A kept PSTH whose trials were drawn (the Spikes view) adds its counted PSTH after its values:
+// CountedTrials, CountedSeed, CountedRefractoryPeriod, CountedBinWidth and CountedSpikes (the
+// spikes per bin), all five or none; a file without them reads as it always did.
+//
 // A file that cannot be read whole or does not keep to this form is damaged: it is reported and
 // left as it is, and nothing of it is taken.
 

@@ -16,13 +16,8 @@ namespace virelon {
 
 namespace {
 
-constexpr std::array<const char*, 7> LessonKeys{"Title",       "Instructions",    "HideReceptiveField",
-                                                "Locked",      "AllowReveal",     "RandomSeedAsked",
-                                                "AllowAutomaticMapping"};
 // Switches that are not rows of the parameter table but can be locked all the same.
 constexpr std::array<const char*, 2> LockableSwitches{"InvertedStimulus", "StimulusType"};
-
-std::string RangeKey(const ParameterRange& p) { return std::string("Random") + p.Name; }
 
 bool KnownName(std::string_view name)
 {
@@ -128,6 +123,8 @@ void WriteLessonSection(IniFile& ini, const Lesson& lesson)
             ini.WriteString(LessonSection, RangeKey(p), ExactNumberText(r->Low) + "," + ExactNumberText(r->High));
     }
 }
+
+std::string RangeKey(const ParameterRange& p) { return std::string("Random") + p.Name; }
 
 std::vector<std::string> LockableNames()
 {

@@ -11,6 +11,7 @@
 #include "model/Translatable.h"
 #include "persistence/Settings.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,13 @@
 namespace virelon {
 
 inline constexpr const char* LessonSection = "Lesson";
+// Its keys beside the ranges (RangeKey) and the translated titles and instructions; a file with
+// none of them holds no lesson.
+inline constexpr std::array<const char*, 7> LessonKeys{"Title",       "Instructions",    "HideReceptiveField",
+                                                       "Locked",      "AllowReveal",     "RandomSeedAsked",
+                                                       "AllowAutomaticMapping"};
+// The key of a parameter's range: "Random" and the model's name of the parameter.
+std::string RangeKey(const ParameterRange& p);
 
 // The range the teacher allows for one parameter of a seeded neuron.
 struct LessonRange {

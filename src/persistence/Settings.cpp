@@ -83,6 +83,8 @@ constexpr Setting ColourBlindSafeSetting = Integer("View", "ColourBlindSafe", &M
 // The window's presentation size, in the same section; a size not offered reads as the designed one.
 constexpr Setting PresentationSizeSetting =
     Integer("View", "PresentationSize", &Model::PresentationSize, DefaultPresentationSize);
+// "Fit to screen" in the same menu, a key of its own after it, so that the sizes' key is as it was.
+constexpr Setting FitToScreenSetting = Integer("View", "FitToScreen", &Model::FitToScreen, 0);
 // The profile, map and frequency window's controls, in a section of their own after everything
 // else, written only once they differ from their defaults.
 constexpr std::array<Setting, 7> ProbeSettings{{
@@ -97,6 +99,23 @@ constexpr std::array<Setting, 7> ProbeSettings{{
 // View > "Language", a text in the same section: absent until a language is chosen there.
 constexpr const char* LanguageSection = "View";
 constexpr const char* LanguageKey = "Language";
+// How the pictures are drawn: read only, a key added by hand.
+constexpr const char* GraphicsEngineSection = "LinuxGraphicsEngine";
+constexpr const char* GraphicsEngineKey = "linux_graphics_engine";
+
+// Every model value of the tables above, in the order of reading.
+template <typename Visit>
+void EachSetting(Visit visit)
+{
+    for (const Setting& s : Settings)
+        visit(s);
+    visit(ShowAnalysisSetting);
+    visit(ColourBlindSafeSetting);
+    visit(PresentationSizeSetting);
+    visit(FitToScreenSetting);
+    for (const Setting& s : ProbeSettings)
+        visit(s);
+}
 // Keys a saved parameter file holds beyond those of the settings file, all in Stimulus.
 constexpr std::array<const char*, 3> SavedOnlyKeys{RangeOf(Param::RotationOfStimulus).ParameterFileKey,
                                                    "CircularStimulus", "GratingStimulus"};
@@ -140,24 +159,31 @@ SettingsRead ReadSettings(Model& m, const std::string& path)
         result.Readable = false;
         result.Reason = std::strerror(ini.ReadErrno());
     }
-    m.GraphicsEngine = ini.ReadInteger("LinuxGraphicsEngine", "linux_graphics_engine", DefaultGraphicsEngine);
-    for (const Setting& s : Settings)
-        Read(m, ini, s);
-    Read(m, ini, ShowAnalysisSetting);
-    Read(m, ini, ColourBlindSafeSetting);
-    // As the user wrote it, so that a plain start and close leave it; the window takes the offered
-    // size it stands for.
-    Read(m, ini, PresentationSizeSetting);
+    m.GraphicsEngine = ini.ReadInteger(GraphicsEngineSection, GraphicsEngineKey, DefaultGraphicsEngine);
+    // The presentation size as the user wrote it, so that a plain start and close leave it; the
+    // window takes the offered size it stands for.
+    EachSetting([&](const Setting& s) { Read(m, ini, s); });
     m.Language = ini.ReadString(LanguageSection, LanguageKey, "");
-    for (const Setting& s : ProbeSettings)
-        Read(m, ini, s);
     return result;
+}
+
+std::vector<std::pair<std::string, std::string>> SettingsFileKeys()
+{
+    std::vector<std::pair<std::string, std::string>> keys{{GraphicsEngineSection, GraphicsEngineKey}};
+    EachSetting([&](const Setting& s) { keys.emplace_back(s.section, s.key); });
+    keys.emplace_back(LanguageSection, LanguageKey);
+    return keys;
 }
 
 std::int32_t ReadPresentationSize(const std::string& path)
 {
     return OfferedPresentationSize(IniFile(path).ReadInteger(PresentationSizeSetting.section, PresentationSizeSetting.key,
                                                              DefaultPresentationSize));
+}
+
+bool ReadFitToScreen(const std::string& path)
+{
+    return IniFile(path).ReadInteger(FitToScreenSetting.section, FitToScreenSetting.key, 0) == FitToScreenChosen;
 }
 
 std::string ReadLanguage(const std::string& path)
@@ -175,6 +201,7 @@ void WriteSettings(const Model& m, const std::string& path)
     WriteIfChanged(m, ini, ShowAnalysisSetting);
     WriteIfChanged(m, ini, ColourBlindSafeSetting);
     WriteIfChanged(m, ini, PresentationSizeSetting);
+    WriteIfChanged(m, ini, FitToScreenSetting);
     if (m.Language != ini.ReadString(LanguageSection, LanguageKey, ""))
         ini.WriteString(LanguageSection, LanguageKey, m.Language);
     for (const Setting& s : ProbeSettings)

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace virelon {
 
@@ -23,10 +25,19 @@ struct SettingsRead {
 // Nothing is validated here; the presentation size is kept as written (see ReadPresentationSize).
 SettingsRead ReadSettings(Model& m, const std::string& path);
 
+// Every key ReadSettings reads, as (section, key) in the order of reading; WriteSettings writes
+// them all but linux_graphics_engine. The spike trains keep theirs in a section of their own
+// (spikes/SpikesSettings.h).
+std::vector<std::pair<std::string, std::string>> SettingsFileKeys();
+
 // The presentation size the settings file at `path` holds: one of PresentationSizes, the designed
 // size for an absent, unreadable or not offered value. Read before the window exists, as the
 // size applies to the whole program from its start.
 std::int32_t ReadPresentationSize(const std::string& path);
+
+// Whether the settings file at `path` chooses "Fit to screen" (FitToScreen=1); read before the
+// window exists, as ReadPresentationSize is.
+bool ReadFitToScreen(const std::string& path);
 
 // The language chosen in View > "Language" that the settings file at `path` holds, as written
 // there (the window checks it against the languages it offers); empty when none was chosen. Read

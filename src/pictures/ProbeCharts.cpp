@@ -55,11 +55,10 @@ QRgb DivergingColour(double t)
     return qRgb(mix(qRed(end)), mix(qGreen(end)), mix(qBlue(end)));
 }
 
-QImage DrawProbeCurve(const ProbeCurve& c, int width, int height)
+void PaintProbeCurve(QPainter& p, const QSizeF& size, const ProbeCurve& c)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
+    const double width = size.width(), height = size.height();
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const double top = c.LogX ? 60 : 30;
     const QRectF plot(62, top, width - 62 - 16, height - top - 92);
@@ -99,7 +98,7 @@ QImage DrawProbeCurve(const ProbeCurve& c, int width, int height)
 
     // Axes, ticks and their values.
     p.drawRect(plot);
-    QFontMetrics fm(p.font());
+    const QFontMetricsF fm(p.font(), p.device());
     for (const double t : Ticks(y0, y1)) {
         p.drawLine(QPointF(plot.left() - 4, py(t)), QPointF(plot.left(), py(t)));
         p.drawText(QRectF(0, py(t) - 8, plot.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter, Number(t));
@@ -174,68 +173,151 @@ QImage DrawProbeCurve(const ProbeCurve& c, int width, int height)
         entry(QPen(QColor(Excited), 2), QCoreApplication::translate("ProbeCharts", "crossings"), true);
     for (std::size_t k = 0; k < c.Kept.size(); ++k)
         entry(KeptPen(k), c.Kept[k].Label, false);
-    return image;
+    p.restore();
 }
 
-QImage DrawProbeMap(const ProbeMap& m, int width, int height)
+QImage DrawProbeCurve(const ProbeCurve& curve, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    PaintProbeCurve(p, QSizeF(width, height), curve);
+    return image;
+}
+
+namespace {
+
+// One pixel a cell, enlarged to whole pixels of at least 512 so that a figure's viewer, which
+// smooths a scaled image, keeps the cells' edges sharp.
+QImage CellsImage(const ProbeMap& m, double spread)
+{
+    QImage cells(m.Side, m.Side, QImage::Format_RGB32);
+    for (int j = 0; j < m.Side; ++j) {
+        auto* line = reinterpret_cast<QRgb*>(cells.scanLine(j));
+        for (int i = 0; i < m.Side; ++i) {
+            const double v = m.Means[static_cast<std::size_t>(j) * m.Side + i];
+            line[i] = DivergingColour(spread > 0 ? (v - m.Spontaneous) / spread : 0);
+        }
+    }
+    const int k = (512 + m.Side - 1) / m.Side;
+    return k > 1 ? cells.scaled(m.Side * k, m.Side * k, Qt::IgnoreAspectRatio, Qt::FastTransformation) : cells;
+}
+
+// The part of `marked` that covers `pixels` square pixels around its middle, drawn into `area`;
+// black where the crop reaches beyond the picture, as the field picture is black outside the field.
+void PaintMarked(QPainter& p, const QRectF& area, const QImage& marked, double pixels)
+{
+    p.fillRect(area, Qt::black);
+    // The field centre is the middle pixel's centre.
+    const QPointF centre(marked.width() / 2 + 0.5, marked.height() / 2 + 0.5);
+    const QRectF crop(centre.x() - pixels / 2, centre.y() - pixels / 2, pixels, pixels);
+    const QRectF inside = crop.intersected(QRectF(marked.rect()));
+    if (inside.isEmpty())
+        return;
+    const double scale = area.width() / pixels;
+    const QRectF target(area.left() + (inside.left() - crop.left()) * scale,
+                        area.top() + (inside.top() - crop.top()) * scale, inside.width() * scale,
+                        inside.height() * scale);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform); // the marks' thin arms stay visible
+    p.drawImage(target, marked, inside);
+    p.restore();
+}
+
+} // namespace
+
+void PaintProbeMap(QPainter& p, const QSizeF& size, const ProbeMap& m)
+{
+    const double width = size.width(), height = size.height();
+    p.save();
     p.setPen(Qt::black);
-    p.drawText(QRectF(0, 4, width, 18), Qt::AlignHCenter, m.Title);
-    const double side = std::min(width - 120, height - 60);
-    const QRectF area(40, 28, side, side);
+    const bool beside = !m.Marked.isNull();
+    // Room on the right for the colour bar, its values and its units.
+    constexpr double Left = 40, Gap = 14, Right = 104;
+    const double top = beside ? 44 : 28;
+    const double side = beside ? std::min((width - Left - Gap - Right) / 2, height - top - 34)
+                               : std::min(width - 120, height - 64);
+    const QRectF area(beside ? Left + side + Gap : Left, top, side, side);
     double spread = 0;
     for (const double v : m.Means)
         if (std::isfinite(v))
             spread = std::max(spread, std::abs(v - m.Spontaneous));
     if (m.Side > 0 && m.Means.size() >= static_cast<std::size_t>(m.Side) * m.Side) {
-        const double cell = side / m.Side;
-        for (int j = 0; j < m.Side; ++j)
-            for (int i = 0; i < m.Side; ++i) {
-                const double v = m.Means[static_cast<std::size_t>(j) * m.Side + i];
-                const double t = spread > 0 ? (v - m.Spontaneous) / spread : 0;
-                p.fillRect(QRectF(area.left() + i * cell, area.top() + j * cell, cell + 0.5, cell + 0.5),
-                           QColor(DivergingColour(t)));
-            }
-        // Pixels: the grid spans Side steps, centred.
+        p.drawImage(area, CellsImage(m, spread));
+        // The grid spans Side steps, centred; the axes in pixels right and up from the centre.
         const double pixels = m.Side * m.Step;
         const double scale = side / pixels;
+        std::vector<QRectF> panels{area};
+        if (beside) {
+            const QRectF marked(Left, top, side, side);
+            PaintMarked(p, marked, m.Marked, pixels);
+            panels.insert(panels.begin(), marked);
+            p.drawText(QRectF(marked.left(), 24, side, 16), Qt::AlignHCenter,
+                       QCoreApplication::translate("ProbeCharts", "Marked map"));
+            p.drawText(QRectF(area.left(), 24, side, 16), Qt::AlignHCenter,
+                       QCoreApplication::translate("ProbeCharts", "Automatic map"));
+        }
         if (m.FieldRadius && *m.FieldRadius > 0) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(Qt::black, 1, Qt::DashLine));
             const double r = *m.FieldRadius * scale;
             p.drawEllipse(area.center(), r, r);
+            p.setRenderHint(QPainter::Antialiasing, false);
         }
         p.setPen(Qt::black);
-        const double half = (m.Side - 1) / 2.0 * m.Step;
-        p.drawText(QRectF(area.left() - 40, area.bottom() + 2, 80, 16), Qt::AlignHCenter, Number(-half));
-        p.drawText(QRectF(area.right() - 40, area.bottom() + 2, 80, 16), Qt::AlignHCenter, Number(half));
-        p.drawText(QRectF(area.left(), area.bottom() + 16, side, 16), Qt::AlignHCenter,
-                   QCoreApplication::translate("ProbeCharts", "x, y: pixels right and up from the centre"));
+        const std::vector<double> ticks = Ticks(-pixels / 2, pixels / 2);
+        for (const QRectF& panel : panels)
+            for (const double t : ticks) {
+                const double x = panel.center().x() + t * scale;
+                p.drawLine(QPointF(x, panel.bottom()), QPointF(x, panel.bottom() + 4));
+                p.drawText(QRectF(x - 30, panel.bottom() + 4, 60, 14), Qt::AlignHCenter, Number(t));
+            }
+        for (const double t : ticks) {
+            const double y = area.center().y() - t * scale;
+            p.drawLine(QPointF(panels.front().left() - 4, y), QPointF(panels.front().left(), y));
+            p.drawText(QRectF(0, y - 7, panels.front().left() - 6, 14), Qt::AlignRight | Qt::AlignVCenter, Number(t));
+        }
+        p.drawText(QRectF(panels.front().left(), area.bottom() + 18, panels.back().right() - panels.front().left(), 16),
+                   Qt::AlignHCenter, QCoreApplication::translate("ProbeCharts", "x, y: pixels right and up from the centre"));
+        for (const QRectF& panel : panels)
+            p.drawRect(panel);
+    } else {
+        p.drawRect(area);
     }
-    p.setPen(Qt::black);
-    p.drawRect(area);
     // The colour bar with its units.
     const QRectF bar(area.right() + 16, area.top(), 16, side);
-    for (int k = 0; k < static_cast<int>(side); ++k) {
-        const double t = 1 - 2.0 * k / side;
-        p.fillRect(QRectF(bar.left(), bar.top() + k, bar.width(), 1.5), QColor(DivergingColour(t)));
-    }
+    QImage scaleImage(1, 256, QImage::Format_RGB32);
+    for (int k = 0; k < 256; ++k)
+        scaleImage.setPixel(0, k, DivergingColour(1 - 2.0 * (k + 0.5) / 256));
+    p.drawImage(bar, scaleImage);
     p.drawRect(bar);
-    const auto label = [&](double y, double value) {
+    const QFontMetricsF fm(p.font(), p.device());
+    double labelWidth = 0;
+    for (const double value : {m.Spontaneous + spread, m.Spontaneous, m.Spontaneous - spread}) {
+        labelWidth = std::max(labelWidth, fm.horizontalAdvance(Number(value)));
+        const double y = value == m.Spontaneous ? bar.center().y() : value > m.Spontaneous ? bar.top() : bar.bottom();
         p.drawText(QRectF(bar.right() + 4, y - 8, width - bar.right() - 4, 16), Qt::AlignLeft | Qt::AlignVCenter,
                    Number(value));
-    };
-    label(bar.top(), m.Spontaneous + spread);
-    label(bar.center().y(), m.Spontaneous);
-    label(bar.bottom(), m.Spontaneous - spread);
-    p.save();
-    p.translate(width - 8, bar.center().y());
+    }
+    // The units along the bar, on a second line where the bar is too short for one.
+    const QString units = QCoreApplication::translate("ProbeCharts", "mean spike frequency (spikes per time unit)");
+    const double lines = fm.horizontalAdvance(units) > side + 40 ? 2 : 1;
+    const double unitsAt = bar.right() + 8 + labelWidth + 4;
+    // The title over the drawing, which need not fill the width.
+    p.drawText(QRectF(0, 4, std::min(width, unitsAt + fm.height() * lines), 18), Qt::AlignHCenter, m.Title);
+    p.translate(unitsAt, bar.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-side / 2, -10, side, 14), Qt::AlignHCenter, QCoreApplication::translate("ProbeCharts", "mean spike frequency (spikes per time unit)"));
+    p.drawText(QRectF(-side / 2 - 20, 0, side + 40, fm.height() * lines + 2), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+               units);
     p.restore();
+}
+
+QImage DrawProbeMap(const ProbeMap& map, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    PaintProbeMap(p, QSizeF(width, height), map);
     return image;
 }
 

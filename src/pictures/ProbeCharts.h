@@ -1,10 +1,14 @@
 #pragma once
 // The pictures of the profile, the 2-D map and the spatial-frequency tuning: a curve with its
 // axes, units and legend, and a heat map with a diverging colour scale centred on the spontaneous
-// activity and a colour bar. Both scales stay apart under every common colour-vision deficiency
-// and in grey print (blue against orange, dark against light), whatever the palette.
+// activity and a colour bar, beside the student's marked map when asked. Both scales stay apart
+// under every common colour-vision deficiency and in grey print (blue against orange, dark against
+// light), whatever the palette. Each is laid out in a size of any unit with the painter's font, so
+// the same drawing makes the window's picture (pixels) and a figure (points).
 
 #include <QImage>
+#include <QPainter>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
@@ -27,6 +31,7 @@ struct ProbeCurve {
     QString XTitle, YTitle, Title;
 };
 
+void PaintProbeCurve(QPainter& p, const QSizeF& size, const ProbeCurve& curve);
 QImage DrawProbeCurve(const ProbeCurve& curve, int width, int height);
 
 struct ProbeMap {
@@ -36,8 +41,13 @@ struct ProbeMap {
     double Spontaneous = 0;
     std::optional<double> FieldRadius; // the outline drawn over the map, when shown
     QString Title;
+    // The student's map drawn beside: the lesson's field picture with the marks, its field centre
+    // at its middle pixel and one pixel a pixel, cropped to the map's square and drawn at the
+    // map's scale and orientation. Null: the map alone.
+    QImage Marked;
 };
 
+void PaintProbeMap(QPainter& p, const QSizeF& size, const ProbeMap& map);
 QImage DrawProbeMap(const ProbeMap& map, int width, int height);
 
 // The diverging scale: -1 (most suppressive) dark blue, 0 white, 1 (most excitatory) dark orange.

@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 #include "pictures/Figure.h"
+#include "spikes/WorkerPool.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace virelon::pictures {
@@ -60,6 +62,51 @@ QRect Inside(const QRectF& frame)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The kept runs that have a counted PSTH.
+std::vector<const KeptCurveView*> WithCounted(const SpikesPictureInput& in)
+{
+    std::vector<const KeptCurveView*> kept;
+    for (const KeptCurveView& v : in.Kept.Curves)
+        if (v.Run && v.Run->Counted)
+            kept.push_back(&v);
+    return kept;
+}
+
+// Each kept counted PSTH as steps over its bins (those that begin within the time axis), with a
+// legend in the counted plot's top right corner.
+void PaintKeptCounted(QPainter& p, const std::vector<const KeptCurveView*>& kept, const QRectF& counted,
+                      double duration, const std::function<double(double)>& x, const std::function<double(double)>& y,
+                      double u)
+{
+    p.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const KeptCounted& c = *kept[i]->Run->Counted;
+        const double keptDuration = kept[i]->Run->PsthDuration();
+        QPainterPath steps;
+        for (int j = 0; j < c.BinCount() && c.BinStart(j) < duration; ++j) {
+            const double v = y(c.Frequency(j, keptDuration));
+            const QPointF from(x(c.BinStart(j)), v), to(x(c.BinEnd(j, keptDuration)), v);
+            if (j == 0)
+                steps.moveTo(from);
+            else
+                steps.lineTo(from);
+            steps.lineTo(to);
+        }
+        const KeptStyle style = KeptCurveStyle(kept[i]->Slot);
+        const QPen pen(style.Colour, std::max(1.0, 0.12 * u), style.Line);
+        p.setPen(pen);
+        p.drawPath(steps);
+        const double row = counted.top() + 0.2 * u + static_cast<double>(i) * 1.1 * u;
+        const double sample = counted.right() - 13 * u;
+        p.drawLine(QPointF(sample, row + 0.55 * u), QPointF(sample + 1.4 * u, row + 0.55 * u));
+        p.setPen(QColor(Black));
+        const QRectF text(sample + 1.7 * u, row, counted.right() - sample - 1.9 * u, 1.1 * u);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(QString::fromStdString(kept[i]->Label), Qt::ElideRight,
+                                              static_cast<int>(text.width())));
+    }
+}
+
 // Lays out both plots in `area` and draws them; `raster` draws the ticks into their rectangle.
 void Paint(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const Palette& palette, double fontSize,
            const QFont& font, const std::function<void(const QRectF&)>& raster)
@@ -105,7 +152,12 @@ void Paint(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const 
         top = std::max(top, f);
     for (double r : in.Rate)
         top = std::max(top, spikes::FlooredRate(r));
-    if (!(top > 0))
+    const std::vector<const KeptCurveView*> kept = WithCounted(in);
+    for (const KeptCurveView* v : kept)
+        for (int j = 0; j < v->Run->Counted->BinCount(); ++j)
+            if (v->Run->Counted->BinStart(j) < duration)
+                top = std::max(top, v->Run->Counted->Frequency(j, v->Run->PsthDuration()));
+    if (!(top > 0) || !std::isfinite(top))
         top = 1;
     auto y = [&](double v) { return counted.bottom() - counted.height() * std::clamp(v / top, 0.0, 1.0); };
     for (int j = 0; j < c.BinCount(); ++j) {
@@ -128,6 +180,8 @@ void Paint(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const 
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(Black), std::max(1.0, 0.1 * u)));
     p.drawPath(rate);
+    if (!kept.empty())
+        PaintKeptCounted(p, kept, counted, duration, x, y, u);
 
     // The phase lines from the strip through the counted PSTH, labelled with their times as on the
     // PSTH; the raster keeps only its ticks.
@@ -176,12 +230,6 @@ void Paint(QPainter& p, const QRectF& area, const SpikesPictureInput& in, const 
 
 } // namespace
 
-int RasterGeometry::X(double t) const
-{
-    const double share = std::clamp(t / Duration, 0.0, 1.0);
-    return Area.left() + std::min(Area.width() - 1, static_cast<int>(share * Area.width()));
-}
-
 int RasterGeometry::RowTop(int i) const
 {
     return Area.top() + static_cast<int>(static_cast<long long>(i) * Area.height() / Trials);
@@ -205,23 +253,38 @@ QRect StoredCountedArea() { return Inside(LayoutOf(StoredArea, StoredText).Count
 
 void DrawRasterTicks(QImage& image, const RasterGeometry& g, const spikes::SpikeTrains& trains)
 {
-    const int width = g.Area.width();
-    if (width <= 0 || trains.TrialCount() == 0)
+    const int width = g.Area.width(), trials = trains.TrialCount();
+    if (width <= 0 || trials == 0)
         return;
-    std::vector<std::uint32_t> counts(static_cast<std::size_t>(trains.TrialCount()) * static_cast<std::size_t>(width), 0);
-    std::uint32_t most = 0;
-    for (int i = 0; i < trains.TrialCount(); ++i)
-        for (double t : trains.Trial(i)) {
-            std::uint32_t& n = counts[static_cast<std::size_t>(i) * width + (g.X(t) - g.Area.left())];
-            most = std::max(most, ++n);
+    // The spikes per pixel column of each trial, the trials counted side by side.
+    std::vector<std::uint32_t> counts(static_cast<std::size_t>(trials) * static_cast<std::size_t>(width), 0);
+    const int workers = std::min(spikes::WorkersFor(0, static_cast<double>(trains.Times.size()), 100000), trials);
+    std::vector<std::uint32_t> most(static_cast<std::size_t>(workers), 0);
+    std::atomic<int> next{0};
+    spikes::WorkerPool::Shared().Run(workers, [&](int w) {
+        const RasterGeometry at{QRect(0, g.Area.top(), width, g.Area.height()), g.Trials, g.Duration}; // a copy the counts cannot alias
+        std::uint32_t mine = 0;
+        for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < trials;) {
+            std::uint32_t* row = &counts[static_cast<std::size_t>(i) * static_cast<std::size_t>(width)];
+            for (double t : trains.Trial(i))
+                mine = std::max(mine, ++row[at.X(t)]);
         }
-    for (int i = 0; i < trains.TrialCount(); ++i) {
-        const std::uint32_t* row = &counts[static_cast<std::size_t>(i) * width];
+        most[static_cast<std::size_t>(w)] = mine;
+    });
+    const std::uint32_t highest = *std::max_element(most.begin(), most.end());
+    if (highest == 0)
+        return;
+    // The grey of each count: the square root spreads the few spikes of a low rate over the greys.
+    std::vector<std::uint8_t> grey(static_cast<std::size_t>(highest) + 1, 255);
+    for (std::uint32_t n = 1; n <= highest; ++n)
+        grey[n] = static_cast<std::uint8_t>(std::min(254L, std::lround(255 * (1 - std::sqrt(double(n) / highest)))));
+    for (int i = 0; i < trials; ++i) {
+        const std::uint32_t* row = &counts[static_cast<std::size_t>(i) * static_cast<std::size_t>(width)];
         for (int y = g.RowTop(i); y < g.RowBottom(i); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y)) + g.Area.left();
             for (int x = 0; x < width; ++x)
                 if (row[x] > 0) {
-                    const int level = std::min(254, static_cast<int>(std::lround(255 * (1 - std::sqrt(double(row[x]) / most)))));
+                    const int level = grey[row[x]];
                     // Where trials share a pixel row the darker one stays.
                     if (qRed(line[x]) > level)
                         line[x] = qRgb(level, level, level);

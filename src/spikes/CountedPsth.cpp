@@ -2,8 +2,10 @@
 
 #include "model/Errors.h"
 #include "model/NumberText.h"
+#include "spikes/WorkerPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace virelon::spikes {
@@ -30,6 +32,23 @@ int BinOf(double t, double width, int bins)
     return std::clamp(j, 0, bins - 1);
 }
 
+namespace {
+
+// BinOf(t, width, bins) from t x perWidth (perWidth = 1 / width) rather than a division: the
+// estimate is moved to the bin whose edges, as BinOf compares them, hold t.
+int BinNear(double t, double width, double perWidth, int bins)
+{
+    const double estimate = t * perWidth;
+    int j = estimate > 0 ? (estimate < bins ? static_cast<int>(estimate) : bins - 1) : 0;
+    while (j > 0 && static_cast<double>(j) * width > t)
+        --j;
+    while (j + 1 < bins && static_cast<double>(j + 1) * width <= t)
+        ++j;
+    return j;
+}
+
+} // namespace
+
 RateIntegral::RateIntegral(std::span<const double> rate, double timeScale)
     : rate_(rate), timeScale_(timeScale), start_(rate.size() + 1, 0.0)
 {
@@ -52,7 +71,7 @@ double RateIntegral::At(double t) const
     return start_[k] + FlooredRate(rate_[k]) * (t - static_cast<double>(k) * timeScale_);
 }
 
-CountedPsth CountSpikes(const SpikeTrains& trains, std::span<const double> rate, double width)
+CountedPsth CountSpikes(const SpikeTrains& trains, std::span<const double> rate, double width, int threads)
 {
     if (std::string p = BinWidthProblem(width, trains.Duration); !p.empty())
         throw VirelonError(p);
@@ -60,10 +79,25 @@ CountedPsth CountSpikes(const SpikeTrains& trains, std::span<const double> rate,
     c.Width = width;
     c.Duration = trains.Duration;
     c.Trials = trains.TrialCount();
-    const int bins = std::max(1, static_cast<int>(std::ceil(trains.Duration / width)));
+    const int bins = CountedBinCount(trains.Duration, width);
     c.Counts.assign(static_cast<std::size_t>(bins), 0);
-    for (double t : trains.Times)
-        ++c.Counts[static_cast<std::size_t>(BinOf(t, width, bins))];
+    // Each worker counts the trials it takes into counts of its own; the sums do not depend on
+    // which worker counted what.
+    const int trials = trains.TrialCount();
+    const int workers = std::min(WorkersFor(threads, static_cast<double>(trains.Times.size()), 100000), std::max(1, trials));
+    std::vector<std::vector<std::int64_t>> counts(static_cast<std::size_t>(workers));
+    std::atomic<int> next{0};
+    const double perWidth = 1 / width;
+    WorkerPool::Shared().Run(workers, [&](int w) {
+        std::vector<std::int64_t>& mine = counts[static_cast<std::size_t>(w)];
+        mine.assign(static_cast<std::size_t>(bins), 0);
+        for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < trials;)
+            for (double t : trains.Trial(i))
+                ++mine[static_cast<std::size_t>(BinNear(t, width, perWidth, bins))];
+    });
+    for (const std::vector<std::int64_t>& mine : counts)
+        for (std::size_t j = 0; j < mine.size(); ++j)
+            c.Counts[j] += mine[j];
     c.Frequency.resize(c.Counts.size());
     c.Rate.resize(c.Counts.size());
     const RateIntegral integral(rate, trains.TimeScale);

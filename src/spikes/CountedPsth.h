@@ -13,7 +13,7 @@
 namespace virelon::spikes {
 
 inline constexpr double DefaultBinWidth = 3; // time units: 10 points at the default time scale
-inline constexpr int MaxBins = 100000;
+inline constexpr int MaxBins = MaxCountedBins;
 
 // Bin j covers [j x Width, (j + 1) x Width), the last one cut at the trains' duration.
 struct CountedPsth {
@@ -48,7 +48,8 @@ private:
     std::vector<double> start_; // at the start of each point, and at the end
 };
 
-// Throws VirelonError with BinWidthProblem's text.
-CountedPsth CountSpikes(const SpikeTrains& trains, std::span<const double> rate, double width);
+// Throws VirelonError with BinWidthProblem's text. `threads` count side by side (0: the machine's
+// cores), with the same counts for any number.
+CountedPsth CountSpikes(const SpikeTrains& trains, std::span<const double> rate, double width, int threads = 1);
 
 } // namespace virelon::spikes

@@ -1,32 +1,112 @@
 #pragma once
-// The random numbers behind the spike trains, made from the raw 32-bit outputs of std::mt19937
-// with transforms of our own: the standard library's distributions differ from one library to
-// the next, and a file, a seed and settings must give the same spikes on every machine.
+// The random numbers behind the spike trains: xoshiro256++ (Blackman and Vigna), seeded by
+// splitmix64, with transforms of our own. The standard library's distributions differ from one
+// library to the next, and a file, a seed and settings must give the same spikes on every machine;
+// integer steps and IEEE-754 arithmetic give the same bits everywhere.
 
+#include <array>
+#include <bit>
 #include <cstdint>
-#include <random>
 
 namespace virelon::spikes {
 
-// The natural logarithm of x > 0 (finite, normal) from IEEE-754 arithmetic alone, so that it
-// gives the same bits wherever it runs (libm's log may not). Relative error below 1e-15.
-double NaturalLog(double x);
+namespace detail {
 
-// The generator of one trial: its seed is mixed from the run's seed and the trial's number, so
-// trials are independent streams and trial k is the same whether 2 or 500 trials are drawn.
-std::uint32_t TrialSeed(std::uint32_t seed, std::uint32_t trial);
+constexpr double Ln2 = 0.6931471805599453094;
+
+// log(m) for m in [1, 2) by the series of atanh: 2 (s + s^3/3 + s^5/5 + ...), s = (m - 1)/(m + 1).
+// Only used to fill the table below, where speed does not matter.
+constexpr double SeriesLog(double m)
+{
+    const double s = (m - 1) / (m + 1), s2 = s * s;
+    double sum = 0, power = s;
+    for (int k = 1; k < 80; k += 2) {
+        sum += power / k;
+        power *= s2;
+    }
+    return 2 * sum;
+}
+
+// The mantissa's top 7 bits pick a centre c; log(m) = log(c) + log(1 + (m / c - 1)), the second
+// term from five terms of its series with |m / c - 1| < 1/256.
+constexpr int TableBits = 7;
+struct LogEntry {
+    double InverseCentre, LogCentre;
+};
+constexpr std::array<LogEntry, 1 << TableBits> MakeTable()
+{
+    std::array<LogEntry, 1 << TableBits> table{};
+    for (int i = 0; i < (1 << TableBits); ++i) {
+        const double centre = 1.0 + (i + 0.5) / (1 << TableBits);
+        const double inverse = 1.0 / centre;
+        // log of the rounded inverse's reciprocal, so the lookup's rounding does not matter.
+        table[static_cast<std::size_t>(i)] = {inverse, -SeriesLog(2.0 * inverse) + Ln2};
+    }
+    return table;
+}
+constexpr auto Table = MakeTable();
+
+} // namespace detail
+
+// The natural logarithm of x > 0 (finite, normal) from IEEE-754 arithmetic alone, so that it
+// gives the same bits wherever it runs (libm's log may not). Error below 1e-15 x max(1, |log x|).
+inline double NaturalLog(double x)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    const double m = std::bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL); // [1, 2)
+    const detail::LogEntry& e = detail::Table[static_cast<std::size_t>((bits >> (52 - detail::TableBits)) & ((1 << detail::TableBits) - 1))];
+    const double r = m * e.InverseCentre - 1.0;
+    const double series = r * (1.0 + r * (-0.5 + r * (1.0 / 3 + r * (-0.25 + r * 0.2))));
+    return exponent * detail::Ln2 + e.LogCentre + series;
+}
+
+// The generator's seed for one trial, from the run's seed and the trial's number: trials are
+// independent streams, and trial k is the same whether 2 or 500 trials are drawn.
+inline std::uint64_t TrialSeed(std::uint32_t seed, std::uint32_t trial)
+{
+    return (static_cast<std::uint64_t>(seed) << 32) | trial;
+}
 
 class SpikeRandom {
 public:
-    explicit SpikeRandom(std::uint32_t seed) : engine_(seed) {}
+    explicit SpikeRandom(std::uint64_t seed)
+    {
+        for (std::uint64_t& word : state_) {
+            // splitmix64: distinct seeds give unrelated states, never the all-zero one.
+            std::uint64_t z = (seed += 0x9E3779B97F4A7C15ULL);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+            word = z ^ (z >> 31);
+        }
+    }
 
-    // Uniform in (0, 1): (a + 0.5) / 2^32 for one raw output a.
-    double Uniform() { return (static_cast<double>(engine_()) + 0.5) * 0x1p-32; }
-    // Exponential with mean 1, by inversion of Uniform(): at most about 22.9.
-    double Exponential() { return -NaturalLog(Uniform()); }
+    std::uint64_t Next()
+    {
+        const std::uint64_t result = Rotate(state_[0] + state_[3], 23) + state_[0];
+        const std::uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = Rotate(state_[3], 45);
+        return result;
+    }
+
+    // Uniform in (0, 1): (a + 0.5) / 2^52 for the top 52 bits a of one output, so neither 0 nor 1.
+    double Uniform() { return (static_cast<double>(Next() >> 12) + 0.5) * 0x1p-52; }
+    // Exponential with mean 1, by inversion of Uniform(): at most about 36.7. Just below 1 the
+    // logarithm's rounding could give a tiny positive value; the interval is then 0.
+    double Exponential()
+    {
+        const double e = -NaturalLog(Uniform());
+        return e > 0 ? e : 0.0;
+    }
 
 private:
-    std::mt19937 engine_;
+    static std::uint64_t Rotate(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    std::uint64_t state_[4];
 };
 
 } // namespace virelon::spikes

@@ -3,10 +3,16 @@
 #include "model/Errors.h"
 #include "model/NumberText.h"
 #include "spikes/SpikeRandom.h"
+#include "spikes/WorkerPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <thread>
+#include <cstdlib>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace virelon::spikes {
 
@@ -39,8 +45,11 @@ std::size_t PointAt(double t, double timeScale, std::size_t from, std::size_t po
     return k;
 }
 
+// One trial's spikes, handed to emit(t) in order. Counting a trial and storing it run the same
+// steps on the same generator, so both see the same spikes.
+template <class Emit>
 void DrawTrial(const Integrated& in, double timeScale, double refractory, double duration, SpikeRandom& random,
-               std::vector<double>& times)
+               Emit&& emit)
 {
     const std::size_t points = in.Inverse.size();
     const double total = in.Start[points];
@@ -52,11 +61,11 @@ void DrawTrial(const Integrated& in, double timeScale, double refractory, double
             return;
         while (!(s < in.Start[k + 1]))
             ++k;
-        const double begin = static_cast<double>(k) * timeScale, end = static_cast<double>(k + 1) * timeScale; (void)end;
+        const double begin = static_cast<double>(k) * timeScale, end = static_cast<double>(k + 1) * timeScale;
         double t = begin + (s - in.Start[k]) * in.Inverse[k];
         if (t >= end)
             t = std::nextafter(end, begin);
-        times.push_back(t);
+        emit(t);
         if (refractory > 0) {
             // Dead until t + refractory; the process goes on from the rate integrated up to then.
             const double alive = t + refractory;
@@ -72,6 +81,28 @@ void DrawTrial(const Integrated& in, double timeScale, double refractory, double
 }
 
 } // namespace
+
+double* AllocateSpikeTimes(std::size_t n)
+{
+    if (n > SIZE_MAX / sizeof(double))
+        throw std::bad_array_new_length();
+    constexpr std::size_t Huge = std::size_t{2} << 20;
+    const std::size_t bytes = n * sizeof(double);
+    if (bytes < 2 * Huge) {
+        if (void* p = std::malloc(bytes ? bytes : 1))
+            return static_cast<double*>(p);
+        throw std::bad_alloc();
+    }
+    void* p = std::aligned_alloc(Huge, (bytes + Huge - 1) / Huge * Huge);
+    if (!p)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    ::madvise(p, (bytes + Huge - 1) / Huge * Huge, MADV_HUGEPAGE); // advice only: it may be declined
+#endif
+    return static_cast<double*>(p);
+}
+
+void FreeSpikeTimes(double* p, std::size_t) noexcept { std::free(p); }
 
 double FlooredRate(double value) { return value > 0 ? value : 0.0; }
 
@@ -100,60 +131,56 @@ std::string RateProblem(std::span<const double> rate, double timeScale, int tria
     return {};
 }
 
-SpikeTrains DrawSpikeTrains(std::span<const double> rate, double timeScale, const TrialSettings& settings, int threads)
+SpikeTrains DrawSpikeTrains(std::span<const double> rate, double timeScale, const TrialSettings& settings, int threads,
+                            SpikeTrains recycled)
 {
     if (std::string p = TrialSettingsProblem(settings); !p.empty())
         throw VirelonError(p);
     if (std::string p = RateProblem(rate, timeScale, settings.Trials); !p.empty())
         throw VirelonError(p);
-    SpikeTrains trains;
+    SpikeTrains trains = std::move(recycled);
     trains.Settings = settings;
     trains.TimeScale = timeScale;
     trains.Duration = static_cast<double>(rate.size()) * timeScale;
     const Integrated in = Integrate(rate, timeScale);
     const double expected = in.Start.back() * settings.Trials;
-    if (threads <= 0)
-        threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    // A thread is worth its start only for some thousands of spikes.
-    threads = std::clamp(std::min(threads, static_cast<int>(expected / 20000) + 1), 1, std::min(settings.Trials, 16));
-    // Thread j draws the trials j, j + threads, ...; the trains are then laid out in trial order.
-    std::vector<std::vector<double>> times(static_cast<std::size_t>(threads));
-    std::vector<std::vector<std::size_t>> ends(static_cast<std::size_t>(threads));
-    auto work = [&](int j) {
-        std::vector<double>& out = times[static_cast<std::size_t>(j)];
-        out.reserve(static_cast<std::size_t>((expected + 6 * std::sqrt(expected)) / threads + 16));
-        for (int i = j; i < settings.Trials; i += threads) {
-            SpikeRandom random(TrialSeed(settings.Seed, static_cast<std::uint32_t>(i)));
-            DrawTrial(in, timeScale, settings.Refractory, trains.Duration, random, out);
-            ends[static_cast<std::size_t>(j)].push_back(out.size());
-        }
+    auto draw = [&](int i, auto&& emit) {
+        SpikeRandom random(TrialSeed(settings.Seed, static_cast<std::uint32_t>(i)));
+        DrawTrial(in, timeScale, settings.Refractory, trains.Duration, random, emit);
     };
-    if (threads == 1) {
-        work(0);
-        trains.Times = std::move(times[0]);
-        trains.First.reserve(static_cast<std::size_t>(settings.Trials) + 1);
-        trains.First.push_back(0);
-        trains.First.insert(trains.First.end(), ends[0].begin(), ends[0].end());
+    trains.Times.clear();
+    trains.First.assign(static_cast<std::size_t>(settings.Trials) + 1, 0);
+    // A worker is worth waking only for some thousands of spikes.
+    const int workers = std::min(WorkersFor(threads, expected, 20000), settings.Trials);
+    if (workers == 1) {
+        trains.Times.reserve(static_cast<std::size_t>(expected + 6 * std::sqrt(expected) + 16));
+        for (int i = 0; i < settings.Trials; ++i) {
+            draw(i, [&](double t) { trains.Times.push_back(t); });
+            trains.First[static_cast<std::size_t>(i) + 1] = trains.Times.size();
+        }
         return trains;
     }
-    {
-        std::vector<std::jthread> workers;
-        for (int j = 0; j < threads; ++j)
-            workers.emplace_back(work, j);
-    }
-    std::size_t total = 0;
-    for (const auto& t : times)
-        total += t.size();
-    trains.Times.reserve(total);
-    trains.First.reserve(static_cast<std::size_t>(settings.Trials) + 1);
-    trains.First.push_back(0);
-    for (int i = 0; i < settings.Trials; ++i) {
-        const auto j = static_cast<std::size_t>(i % threads), k = static_cast<std::size_t>(i / threads);
-        const std::size_t from = k == 0 ? 0 : ends[j][k - 1], to = ends[j][k];
-        trains.Times.insert(trains.Times.end(), times[j].begin() + static_cast<std::ptrdiff_t>(from),
-                            times[j].begin() + static_cast<std::ptrdiff_t>(to));
-        trains.First.push_back(trains.Times.size());
-    }
+    // Side by side in two rounds, each worker taking the next trial not yet taken: count every
+    // trial's spikes, then draw each again straight into its place in trial order.
+    WorkerPool& pool = WorkerPool::Shared();
+    std::atomic<int> next{0};
+    pool.Run(workers, [&](int) {
+        for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < settings.Trials;) {
+            std::size_t n = 0;
+            draw(i, [&n](double) { ++n; });
+            trains.First[static_cast<std::size_t>(i) + 1] = n;
+        }
+    });
+    for (std::size_t i = 1; i < trains.First.size(); ++i)
+        trains.First[i] += trains.First[i - 1];
+    trains.Times.resize(trains.First.back()); // not filled: the second round writes every time
+    next = 0;
+    pool.Run(workers, [&](int) {
+        for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < settings.Trials;) {
+            double* out = trains.Times.data() + trains.First[static_cast<std::size_t>(i)];
+            draw(i, [&out](double t) { *out++ = t; });
+        }
+    });
     return trains;
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -131,6 +132,83 @@ TEST(KeptCurvesFile, ADamagedFileIsRefusedWholeWithItsProblem)
         crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
     std::string problem;
     EXPECT_TRUE(ParseKeptCurves(crlf, problem).has_value()) << problem;
+}
+
+// A kept PSTH with the PSTH counted from its trials: 307.2 time units in bins of 3, the last one
+// cut at 307.2.
+KeptCurves WithCounted()
+{
+    KeptCurves curves = Sample();
+    KeptCounted counted{20, 4000000000u, 0.1 + 0.2, 3, std::vector<std::int64_t>(103, 0)};
+    for (std::size_t j = 0; j < counted.Counts.size(); ++j)
+        counted.Counts[j] = static_cast<std::int64_t>(j * 7 % 50);
+    curves.Psth.Keep(ParameterSetOf(Model{}), 0, std::vector<double>(PSTHPointCount, 30.0), counted);
+    return curves;
+}
+
+TEST(KeptCurvesFile, AKeptPsthsCountedPsthComesBackAndFilesWithoutOneReadAsBefore)
+{
+    const std::string plain = KeptCurvesText(Sample());
+    EXPECT_EQ(plain.find("Counted"), std::string::npos);
+    std::string problem;
+    const auto older = ParseKeptCurves(plain, problem);
+    ASSERT_TRUE(older.has_value()) << problem;
+    EXPECT_EQ(KeptCurvesText(*older), plain);
+    EXPECT_FALSE(older->Psth.Runs()[0].Counted.has_value());
+
+    const KeptCurves curves = WithCounted();
+    const std::string text = KeptCurvesText(curves);
+    EXPECT_NE(text.find("CountedSeed=4000000000\nCountedRefractoryPeriod=0.30000000000000004\nCountedBinWidth=3\n"
+                        "CountedSpikes=0 7 14 "),
+              std::string::npos);
+    const auto read = ParseKeptCurves(text, problem);
+    ASSERT_TRUE(read.has_value()) << problem;
+    ExpectSame(read->Psth, curves.Psth);
+    ASSERT_TRUE(read->Psth.Runs()[1].Counted.has_value());
+    EXPECT_EQ(*read->Psth.Runs()[1].Counted, *curves.Psth.Runs()[1].Counted);
+    EXPECT_EQ(KeptCurvesText(*read), text);
+    // Its last bin spans 307.2 - 306 time units.
+    EXPECT_DOUBLE_EQ(read->Psth.Runs()[1].Counted->Frequency(102, read->Psth.Runs()[1].PsthDuration()),
+                     (102 * 7 % 50) / (20 * (PSTHPointCount * 0.3 - 306)));
+}
+
+TEST(KeptCurvesFile, ADamagedCountedPsthRefusesTheWholeFile)
+{
+    const std::string good = KeptCurvesText(WithCounted());
+    const std::size_t block = good.find("[psth 2]");
+    const std::string line = " in the block of line " + std::to_string(std::count(good.begin(), good.begin() + block, '\n') + 1);
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from, block), from.size(), to);
+        return text;
+    };
+    const std::string counts = good.substr(good.find("CountedSpikes=", block));
+    struct Case {
+        std::string text, problem;
+    };
+    const Case cases[] = {
+        {replaced("CountedSeed=4000000000\n", ""),
+         "the counted PSTH needs all of CountedTrials, CountedSeed, CountedRefractoryPeriod, CountedBinWidth and "
+         "CountedSpikes" + line},
+        {replaced("CountedTrials=20", "CountedTrials=501"), "the counted PSTH's trials are not from 1 to 500" + line},
+        {replaced("CountedTrials=20", "CountedTrials=2x"), "a setting of the counted PSTH is not a number" + line},
+        {replaced("CountedRefractoryPeriod=0.30000000000000004", "CountedRefractoryPeriod=inf"),
+         "the counted PSTH's refractory period is not a number of 0 or more" + line},
+        {replaced("CountedBinWidth=3", "CountedBinWidth=0.0001"),
+         "the counted PSTH's bin width does not give 1 to 100000 bins" + line},
+        {replaced("CountedBinWidth=3", "CountedBinWidth=2"), "the counted PSTH does not have one count per bin" + line},
+        {replaced("CountedSpikes=0 ", "CountedSpikes="), "the counted PSTH does not have one count per bin" + line},
+        {replaced("CountedSpikes=0 ", "CountedSpikes=-1 "),
+         "the counted PSTH's counts are not from 0 to 100000000 spikes" + line},
+        {replaced("CountedSpikes=0 ", "CountedSpikes=0.5 "), "\"0.5\" is not a count" + line},
+        {good.substr(0, good.find("[experiment 2]")) + counts + good.substr(good.find("[experiment 2]")),
+         "\"CountedSpikes\" is not known in line 22"},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        EXPECT_FALSE(ParseKeptCurves(c.text, problem).has_value()) << c.problem;
+        EXPECT_EQ(problem, c.problem);
+    }
 }
 
 TEST(KeptCurvesFile, AnUnreadableFileIsReportedAndAFailedWriteLosesNothing)

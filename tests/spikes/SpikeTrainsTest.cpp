@@ -179,8 +179,10 @@ TEST(SpikeTrains, TheSameSeedGivesTheseSpikesOnEveryMachine)
     const std::vector<double> rate(Points, 10.0);
     const SpikeTrains trains = DrawSpikeTrains(rate, TimeScale, {.Trials = 2, .Seed = 1});
     ASSERT_GE(trains.Trial(1).size(), 3u);
-    const double expected[][3] = {{0x1.b9e940e86bdddp-5, 0x1.1ce62014a060dp-4, 0x1.31582e437437dp-2},
-                                  {0x1.c50219e1f972ap-5, 0x1.c12a16890c16p-3, 0x1.4ae5d9a412185p-2}};
+    // Checked against a separate computation of the same generator and transform (with the
+    // system's logarithm), which agrees to the last bits.
+    const double expected[][3] = {{0x1.778965dd99586p-4, 0x1.b4caf703c52dcp-3, 0x1.305b1f1c9d22bp-2},
+                                  {0x1.549a29f9462acp-5, 0x1.6876cbd0314b7p-4, 0x1.4708739798f35p-3}};
     for (int i = 0; i < 2; ++i)
         for (int s = 0; s < 3; ++s)
             EXPECT_EQ(trains.Trial(i)[static_cast<std::size_t>(s)], expected[i][s]) << i << " " << s;

@@ -1,6 +1,7 @@
 #include "app/experiments/ProbeExperimentsWindow.h"
 
 #include "app/Dialogs.h"
+#include "app/ProgramName.h"
 #include "app/lesson/LessonSession.h"
 #include "controls/ImageView.h"
 #include "export/PictureExport.h"
@@ -13,6 +14,7 @@
 #include "pictures/ProbeCharts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -107,7 +109,7 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
     page_ = new QWidget(&owner, Qt::Window);
     page_->setObjectName(QStringLiteral("ProbeExperimentsWindow"));
     page_->setWindowTitle(QCoreApplication::translate("ProbeExperimentsWindow", "Profile, map and frequency"));
-    page_->setFixedSize(506, 584);
+    page_->setFixedSize(506, 616);
 
     kind_ = new QComboBox(page_);
     kind_->setObjectName(QStringLiteral("ProbeKindCombo"));
@@ -206,11 +208,24 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
             DrawResult();
         FollowLesson();
     });
-    connect(savePicture_, &QPushButton::clicked, this, [this] { SavePictureClick(); });
+    connect(savePicture_, &QPushButton::clicked, this, [this] { SaveDrawingClick(false); });
     connect(copyPicture_, &QPushButton::clicked, this, [this] { CopyPictureToClipboard(picture_->Picture()); });
     connect(saveCsv_, &QPushButton::clicked, this, [this] { SaveCsvClick(false); });
     connect(saveMatrix_, &QPushButton::clicked, this, [this] { SaveCsvClick(true); });
     connect(copy_, &QPushButton::clicked, this, [this] { CopyClick(); });
+
+    // The figure and the lesson's view, in a row of their own.
+    beside_ = new QCheckBox(QCoreApplication::translate("ProbeExperimentsWindow", "Beside the marked map"), page_);
+    beside_->setObjectName(QStringLiteral("ProbeBesideMarksCheckBox"));
+    beside_->setGeometry(8, 580, 320, 26);
+    beside_->setToolTip(QCoreApplication::translate("ProbeExperimentsWindow", "In a lesson, the automatic map beside the student's marks, at the same scale and orientation."));
+    connect(beside_, &QCheckBox::toggled, this, [this] {
+        if (map_)
+            ShowDrawn();
+    });
+    saveFigure_ = button("SaveProbeFigureButton", QCoreApplication::translate("ProbeExperimentsWindow", "Save figure..."), 336, 162);
+    saveFigure_->move(saveFigure_->x(), 580);
+    connect(saveFigure_, &QPushButton::clicked, this, [this] { SaveDrawingClick(true); });
 }
 
 exp::Kind ProbeExperimentsWindow::SelectedKind() const
@@ -246,13 +261,19 @@ void ProbeExperimentsWindow::FollowLesson()
         // A map drawn before a lesson opened is not shown under it.
         steps_.clear();
         means_.clear();
+        map_.reset();
+        measureLines_.clear();
         QImage blank(PictureWidth, PictureHeight, QImage::Format_RGB32);
         blank.fill(Qt::white);
         picture_->Assign(blank);
         measures_->clear();
         host_.ProbeShown(QImage(), {});
+    } else if (map_ && beside_->isChecked()) {
+        ShowDrawn(); // the marked map came, went or was revealed
     }
     if (!Running()) {
+        saveFigure_->setEnabled(!means_.empty());
+        beside_->setEnabled(BesideOffered());
         saveCsv_->setEnabled(!means_.empty());
         copy_->setEnabled(!means_.empty());
         saveMatrix_->setEnabled(!means_.empty() && lastKind_ == exp::Kind::Map);
@@ -297,7 +318,8 @@ void ProbeExperimentsWindow::SetRunning(bool running)
                            static_cast<QWidget*>(steps_box_), static_cast<QWidget*>(saveCsv_),
                            static_cast<QWidget*>(saveMatrix_), static_cast<QWidget*>(copy_),
                            static_cast<QWidget*>(keep_), static_cast<QWidget*>(clearKept_),
-                           static_cast<QWidget*>(savePicture_), static_cast<QWidget*>(copyPicture_)})
+                           static_cast<QWidget*>(savePicture_), static_cast<QWidget*>(copyPicture_),
+                           static_cast<QWidget*>(saveFigure_), static_cast<QWidget*>(beside_)})
             w->setEnabled(false);
     } else {
         KindChanged();
@@ -331,6 +353,18 @@ void ProbeExperimentsWindow::RunClick()
     runLabel_ = kind == exp::Kind::Frequency
                     ? QCoreApplication::translate("ProbeExperimentsWindow", "run %1: widths %2 to %3").arg(runs_).arg(Num(steps_.front().X), Num(steps_.back().X))
                     : QCoreApplication::translate("ProbeExperimentsWindow", "run %1: radius %2, step %3, %4°").arg(runs_).arg(Num(set.Size), Num(set.Step), Num(set.Angle));
+    const QString points = QCoreApplication::translate("ProbeExperimentsWindow", "the mean over PSTH points %1 to %2")
+                               .arg(model_->PSTHbegin)
+                               .arg(static_cast<std::int64_t>(model_->PSTHend) - 1);
+    runSettings_ = kind == exp::Kind::Profile
+                       ? QCoreApplication::translate("ProbeExperimentsWindow", "A disc of radius %1 at positions %2 to %3 in steps of %4 along the line at %5°; %6")
+                             .arg(Num(set.Size), Num(steps_.front().X), Num(steps_.back().X), Num(set.Step), Num(set.Angle), points)
+                   : kind == exp::Kind::Map
+                       ? QCoreApplication::translate("ProbeExperimentsWindow", "A disc of radius %1 on a grid of step %2 over the field's square; %3")
+                             .arg(Num(set.Size), Num(set.Step), points)
+                       : QCoreApplication::translate("ProbeExperimentsWindow", "A centred grating of %1 bar widths from %2 to %3 in logarithmic steps; %4")
+                             .arg(steps_.size())
+                             .arg(Num(steps_.front().X), Num(steps_.back().X), points);
     means_.clear();
     means_.reserve(steps_.size());
     spontaneous_ = model_->SpontaneousActivity;
@@ -383,6 +417,8 @@ void ProbeExperimentsWindow::DrawResult()
     const QString units = QCoreApplication::translate("ProbeExperimentsWindow", "spikes per time unit");
     const QString none = QCoreApplication::translate("ProbeExperimentsWindow", "undefined");
     const auto opt = [&](const std::optional<double>& v) { return v ? Num(*v) : none; };
+    curve_.reset();
+    map_.reset();
     if (lastKind_ == exp::Kind::Map) {
         std::size_t side = 0;
         while (side < steps_.size() && steps_[side].Y == steps_[0].Y)
@@ -396,7 +432,7 @@ void ProbeExperimentsWindow::DrawResult()
         if (fieldShown_)
             map.FieldRadius = fieldRadius_;
         map.Title = QCoreApplication::translate("ProbeExperimentsWindow", "2-D response map");
-        picture_->Assign(pictures::DrawProbeMap(map, PictureWidth, PictureHeight));
+        map_ = map;
         const exp::MapMeasures m = exp::MeasureMap(means_, map.Step, spontaneous_);
         lines << QCoreApplication::translate("ProbeExperimentsWindow", "Excitatory area: %1 square pixels; suppressive area: %2 square pixels")
                      .arg(Num(m.ExcitatoryArea), Num(m.SuppressiveArea));
@@ -430,14 +466,80 @@ void ProbeExperimentsWindow::DrawResult()
                   << QCoreApplication::translate("ProbeExperimentsWindow", "Bandwidth at half height: %1 octaves; low-frequency attenuation: %2")
                          .arg(opt(m.BandwidthOctaves), opt(m.LowFrequencyAttenuation));
         }
-        picture_->Assign(pictures::DrawProbeCurve(curve, PictureWidth, PictureHeight));
+        curve_ = curve;
     }
     lines << QCoreApplication::translate("ProbeExperimentsWindow", "Spontaneous activity: %1 %2; %3 of %4 steps computed")
                  .arg(Num(spontaneous_), units)
                  .arg(means_.size())
                  .arg(steps_.size());
     measures_->setText(lines.join(QLatin1Char('\n')));
-    host_.ProbeShown(picture_->Picture(), lines);
+    measureLines_ = lines;
+    ShowDrawn();
+}
+
+bool ProbeExperimentsWindow::BesideOffered() const
+{
+    const LessonSession* lesson = host_.ProbeLesson();
+    return lesson && map_ && MapOffered(lesson);
+}
+
+pictures::ProbeMap ProbeExperimentsWindow::ShownMap() const
+{
+    pictures::ProbeMap map = *map_;
+    if (beside_->isChecked() && BesideOffered())
+        map.Marked = host_.ProbeMarkedMap();
+    return map;
+}
+
+void ProbeExperimentsWindow::ShowDrawn()
+{
+    if (map_)
+        picture_->Assign(pictures::DrawProbeMap(ShownMap(), PictureWidth, PictureHeight));
+    else if (curve_)
+        picture_->Assign(pictures::DrawProbeCurve(*curve_, PictureWidth, PictureHeight));
+    else
+        return;
+    host_.ProbeShown(picture_->Picture(), measureLines_);
+}
+
+void ProbeExperimentsWindow::MarkedMapChanged()
+{
+    if (map_ && beside_->isChecked() && BesideOffered())
+        ShowDrawn();
+}
+
+PaintedFigure ProbeExperimentsWindow::Figure() const
+{
+    const double width = pictures::FigureWidthMm * pictures::PointsPerMm;
+    const double chartHeight = std::round(width * PictureHeight / PictureWidth);
+    const QString title = map_ ? map_->Title : curve_ ? curve_->Title : QString();
+    const QString caption = title + QStringLiteral(". ") + ProgramName() + QStringLiteral(". ") + runSettings_
+                            + QStringLiteral(". ") + measureLines_.join(QStringLiteral("; ")) + QLatin1Char('.');
+    const QFont captionFont = pictures::FigureFont(8);
+    const double captionHeight = QFontMetricsF(captionFont)
+                                     .boundingRect(QRectF(0, 0, width, 1E6), Qt::TextWordWrap | Qt::AlignLeft, caption)
+                                     .height();
+    const double height = std::ceil(chartHeight + 6 + captionHeight + 4);
+    std::optional<pictures::ProbeMap> map;
+    if (map_)
+        map = ShownMap();
+    std::optional<pictures::ProbeCurve> curve = curve_;
+    return {QSizeF(width, height), title, caption,
+            [width, height, chartHeight, caption, captionFont, map, curve](QPainter& p) {
+                p.save();
+                p.fillRect(QRectF(0, 0, width, height), Qt::white);
+                p.setRenderHint(QPainter::TextAntialiasing);
+                p.setFont(pictures::FigureFont(9));
+                if (map)
+                    pictures::PaintProbeMap(p, QSizeF(width, chartHeight), *map);
+                else if (curve)
+                    pictures::PaintProbeCurve(p, QSizeF(width, chartHeight), *curve);
+                p.setPen(Qt::black);
+                p.setFont(captionFont);
+                p.drawText(QRectF(0, chartHeight + 6, width, height - chartHeight - 6), Qt::TextWordWrap | Qt::AlignLeft,
+                           caption);
+                p.restore();
+            }};
 }
 
 void ProbeExperimentsWindow::SaveCsvClick(bool matrix)
@@ -472,23 +574,30 @@ void ProbeExperimentsWindow::KeepClick()
     FollowLesson();
 }
 
-void ProbeExperimentsWindow::SavePictureClick()
+void ProbeExperimentsWindow::SaveDrawingClick(bool figure)
 {
     if (means_.empty())
         return;
+    // The picture and the figure each keep their own name and filter entry.
+    QString& name = figure ? figureName_ : pictureName_;
+    int& filter = figure ? figureFilter_ : pictureFilter_;
+    std::string (*const fileName)(const std::string&, int) = figure ? &FigureFileName : &PictureFileName;
     FileDialogState state;
-    state.Filter = QString::fromUtf8(PictureSaveFilter);
-    state.FileName = pictureName_;
-    state.FilterIndex = pictureFilter_;
-    const auto finalName = [](const FileDialogState& s) {
-        return QString::fromStdString(PictureFileName(s.FileName.toStdString(), s.FilterIndex));
+    state.Filter = QString::fromUtf8(figure ? FigureSaveFilter : PictureSaveFilter);
+    state.FileName = name;
+    state.FilterIndex = filter;
+    const auto finalName = [fileName](const FileDialogState& s) {
+        return QString::fromStdString(fileName(s.FileName.toStdString(), s.FilterIndex));
     };
     if (!host_.ProbeDialogs().ExecuteSaveAsking(state, finalName))
         return;
-    pictureName_ = state.FileName;
-    pictureFilter_ = state.FilterIndex;
+    name = state.FileName;
+    filter = state.FilterIndex;
     try {
-        SavePicture(picture_->Picture(), state.FileName.toStdString(), state.FilterIndex);
+        if (figure)
+            SaveFigure(Figure(), state.FileName.toStdString(), state.FilterIndex);
+        else
+            SavePicture(picture_->Picture(), state.FileName.toStdString(), state.FilterIndex);
     } catch (const VirelonError& e) {
         host_.ProbeDialogs().ShowMessage(QString::fromStdString(e.what()));
     }

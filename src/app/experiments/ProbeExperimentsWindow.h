@@ -7,7 +7,9 @@
 // between slices, and Stop or closing the window ends a run after the slice at hand.
 
 #include "experiments/Plans.h"
+#include "export/FigureExport.h"
 #include "model/Model.h"
+#include "pictures/ProbeCharts.h"
 
 #include <QImage>
 #include <QObject>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -45,6 +48,9 @@ public:
     virtual const LessonSession* ProbeLesson() const = 0;
     // The run's picture and measures for the lab report; an empty picture withdraws them.
     virtual void ProbeShown(const QImage& picture, const QStringList& lines) = 0;
+    // The student's map as the lesson shows it now (its field picture with the marks); null
+    // without a lesson.
+    virtual QImage ProbeMarkedMap() const = 0;
 };
 
 // Whether the 2-D map may be offered: always without a lesson; in a lesson only when it allows
@@ -61,6 +67,9 @@ public:
     void ShowWindow();
     // The lesson opened, closed or revealed its field: the map is offered or withdrawn.
     void FollowLesson();
+    // The lesson's field picture was drawn again (marks, palette): a map shown beside the marked
+    // map is drawn again with it.
+    void MarkedMapChanged();
     bool Running() const { return responses_ != nullptr; }
     // Ends a run after the slice at hand (the window closes).
     void Stop();
@@ -70,6 +79,9 @@ public:
     const std::vector<exp::Step>& Steps() const { return steps_; }
     const std::vector<double>& Means() const { return means_; }
     std::size_t KeptCount() const { return kept_.size(); }
+    // The last run as "Save figure..." writes it: the picture's drawing in points, with a caption
+    // naming the run's settings and measures.
+    PaintedFigure Figure() const;
     static constexpr std::size_t MaxKept = 8;
 
 private:
@@ -81,7 +93,10 @@ private:
     void SaveCsvClick(bool matrix);
     void CopyClick();
     void KeepClick();
-    void SavePictureClick();
+    // "Save picture..." (the picture as shown) or "Save figure...".
+    void SaveDrawingClick(bool figure);
+    // Whether the map may be shown beside the marked map: in a lesson, with a map drawn.
+    bool BesideOffered() const;
     exp::Kind SelectedKind() const;
     exp::Settings SelectedSettings() const;
     void SetRunning(bool running);
@@ -90,6 +105,9 @@ private:
     void LoadControls();
     void StoreControls();
     void DrawResult();
+    // The picture from what it was drawn from, in the lesson's way, and the report told.
+    void ShowDrawn();
+    pictures::ProbeMap ShownMap() const;
 
     ProbeHost& host_;
     QWidget* page_ = nullptr;
@@ -112,6 +130,8 @@ private:
     QPushButton* clearKept_ = nullptr;
     QPushButton* savePicture_ = nullptr;
     QPushButton* copyPicture_ = nullptr;
+    QPushButton* saveFigure_ = nullptr;
+    QCheckBox* beside_ = nullptr;
     QTimer* timer_ = nullptr;
 
     std::unique_ptr<Model> model_; // the copy a run works on
@@ -126,6 +146,14 @@ private:
     QString fileName_;
     QString pictureName_;
     int pictureFilter_ = 1;
+    QString figureName_;
+    int figureFilter_ = 1;
+    // What the picture was drawn from: a curve or a map, and the run's settings and measures for
+    // the figure's caption.
+    std::optional<pictures::ProbeCurve> curve_;
+    std::optional<pictures::ProbeMap> map_;
+    QStringList measureLines_;
+    QString runSettings_;
     // Kept curves of the profile and the tuning, drawn under a run of their kind with their labels.
     struct Kept {
         exp::Kind Kind;

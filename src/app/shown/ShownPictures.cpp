@@ -86,6 +86,8 @@ void ShownPictures::ComposeLessonField()
                                                                : trueField_.copy();
     DrawMarks(picture, s.Map, s.Revealed);
     stored_.ReceptiveField = picture;
+    if (lessonFieldDrawn_)
+        lessonFieldDrawn_();
 }
 
 void ShownPictures::LessonChanged(const LessonSession* lesson)

@@ -113,6 +113,8 @@ public:
     void LessonChanged(const LessonSession* lesson);
     void MarksChanged();
     const QImage& TrueField() const { return trueField_; }
+    // Called whenever the lesson's field picture (empty or true, with the marks) is drawn anew.
+    void WhenLessonFieldDrawn(std::function<void()> drawn) { lessonFieldDrawn_ = std::move(drawn); }
 
     // --- Asked ---
     // Shows the stored picture `shownImage` in the picture area.
@@ -145,6 +147,7 @@ private:
     bool released_ = false;
     pictures::FieldPictureMemo fieldMemo_;
     QImage trueField_; // the lesson's field as the model draws it
+    std::function<void()> lessonFieldDrawn_;
     bool stimulusPending_ = false;
     // The PSTH the PSTH picture was last drawn from, and with which parameters; empty once the
     // picture is blanked.

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +34,11 @@ namespace virelon {
 
 namespace {
 
-constexpr const char* CsvFilter = QT_TRANSLATE_NOOP("FileFilters", "CSV file (*.csv)|*.csv|");
+// The CSV as the program's other CSV saves offer it: with "." decimals, and in the form
+// decimal-comma locales' spreadsheets expect.
+constexpr const char* CsvFilter =
+    QT_TRANSLATE_NOOP("FileFilters", "CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|");
+constexpr int CsvFilterDecimalComma = 2;
 
 std::string CsvFileName(const std::string& dialogName, int) { return ChangeFileExt(dialogName, ".csv"); }
 
@@ -259,8 +264,12 @@ void SpikesPage::Draw()
         w_.Boxes.ShowMessage(QString::fromStdString(problem));
         return;
     }
-    trains_ = spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, settings_.Trials, 0);
-    counted_ = spikes::CountSpikes(*trains_, m.PSTHOutput, settings_.BinWidth);
+    // The trains drawn before lend their memory to the new ones.
+    spikes::SpikeTrains old = trains_ ? std::move(*trains_) : spikes::SpikeTrains{};
+    trains_.reset();
+    counted_.reset();
+    trains_ = spikes::DrawSpikeTrains(m.PSTHOutput, m.TimeScale, settings_.Trials, 0, std::move(old));
+    counted_ = spikes::CountSpikes(*trains_, m.PSTHOutput, settings_.BinWidth, 0);
     drawnFrom_ = m.PSTHOutput;
     drawnSignalOn_ = m.SignalOnDuration;
     drawnDuration_ = m.PSTHDuration;
@@ -284,9 +293,36 @@ void SpikesPage::Draw()
 void SpikesPage::DrawPicture()
 {
     w_.Shown.SpikesDrawn([this](const pictures::Palette& palette, QImage& picture) {
-        const pictures::SpikesPictureInput in{*trains_, *counted_, drawnFrom_, drawnSignalOn_, drawnDuration_};
+        const pictures::SpikesPictureInput in{*trains_, *counted_, drawnFrom_, drawnSignalOn_, drawnDuration_,
+                                              w_.Shown.KeptOverlay(RunKind::Psth)};
         pictures::DrawSpikesPicture(in, palette, picture);
     });
+}
+
+std::optional<KeptCounted> SpikesPage::CountedFor(const std::vector<double>& rate, double timeScale) const
+{
+    if (!settings_.TabOn)
+        return std::nullopt;
+    auto kept = [](const spikes::SpikeTrains& t, const spikes::CountedPsth& c) {
+        return KeptCounted{t.Settings.Trials, t.Settings.Seed, t.Settings.Refractory, c.Width, c.Counts};
+    };
+    const spikes::TrialSettings& s = settings_.Trials;
+    if (trains_ && counted_ && drawnFrom_ == rate && trains_->TimeScale == timeScale && trains_->Settings.Trials == s.Trials
+        && trains_->Settings.Seed == s.Seed && trains_->Settings.Refractory == s.Refractory
+        && counted_->Width == settings_.BinWidth)
+        return kept(*trains_, *counted_);
+    const double duration = static_cast<double>(rate.size()) * timeScale;
+    if (!spikes::RateProblem(rate, timeScale, s.Trials).empty()
+        || !spikes::BinWidthProblem(settings_.BinWidth, duration).empty())
+        return std::nullopt;
+    const spikes::SpikeTrains trains = spikes::DrawSpikeTrains(rate, timeScale, s, 0);
+    return kept(trains, spikes::CountSpikes(trains, rate, settings_.BinWidth));
+}
+
+void SpikesPage::KeptChanged()
+{
+    if (trains_ && counted_)
+        DrawPicture();
 }
 
 QString SpikesPage::Describe() const
@@ -300,15 +336,23 @@ QString SpikesPage::Describe() const
             most = counted_->Frequency[static_cast<std::size_t>(j)];
             at = j;
         }
-    return tr("Spikes: raster of %1 trials, seed %2, %3 spikes; counted PSTH in bins of %4 time units, highest %5 "
-              "spikes per time unit from %6 to %7")
-        .arg(trains_->TrialCount())
-        .arg(trains_->Settings.Seed)
-        .arg(trains_->Times.size())
-        .arg(Text(counted_->Width))
-        .arg(Text(LabelRound(most, 2)))
-        .arg(Text(LabelRound(counted_->BinStart(at), 2)))
-        .arg(Text(LabelRound(counted_->BinEnd(at), 2)));
+    QString text = tr("Spikes: raster of %1 trials, seed %2, %3 spikes; counted PSTH in bins of %4 time units, "
+                      "highest %5 spikes per time unit from %6 to %7")
+                       .arg(trains_->TrialCount())
+                       .arg(trains_->Settings.Seed)
+                       .arg(trains_->Times.size())
+                       .arg(Text(counted_->Width))
+                       .arg(Text(LabelRound(most, 2)))
+                       .arg(Text(LabelRound(counted_->BinStart(at), 2)))
+                       .arg(Text(LabelRound(counted_->BinEnd(at), 2)));
+    // The kept PSTHs whose counted PSTHs are drawn over it, by their legend's labels.
+    int named = 0;
+    for (const pictures::KeptCurveView& v : w_.Shown.KeptOverlay(RunKind::Psth).Curves)
+        if (v.Run->Counted)
+            text += (named++ == 0 ? QCoreApplication::translate("Accessibility", "; kept for comparison: ")
+                                  : QStringLiteral(", "))
+                    + QString::fromStdString(v.Label);
+    return text;
 }
 
 void SpikesPage::NewTrialsClick()
@@ -403,21 +447,21 @@ bool SpikesPage::HaveTrainsOrSay()
     return false;
 }
 
-std::string SpikesPage::SpikeTimesText() const
+std::string SpikesPage::SpikeTimesText(CsvDialect dialect) const
 {
-    return spikes::SpikeTimesCsvText(w_.M, *trains_, ProgramName().toStdString());
+    return spikes::SpikeTimesCsvText(w_.M, *trains_, ProgramName().toStdString(), dialect);
 }
 
-std::string SpikesPage::CountedPsthText() const
+std::string SpikesPage::CountedPsthText(CsvDialect dialect) const
 {
-    return spikes::CountedPsthCsvText(w_.M, *trains_, *counted_, ProgramName().toStdString());
+    return spikes::CountedPsthCsvText(w_.M, *trains_, *counted_, ProgramName().toStdString(), dialect);
 }
 
 void SpikesPage::SaveSpikeTimesClick() { SaveCsv(&SpikesPage::SpikeTimesText); }
 
 void SpikesPage::SaveCountedPsthClick() { SaveCsv(&SpikesPage::CountedPsthText); }
 
-void SpikesPage::SaveCsv(std::string (SpikesPage::*text)() const)
+void SpikesPage::SaveCsv(std::string (SpikesPage::*text)(CsvDialect) const)
 {
     if (!HaveTrainsOrSay())
         return;
@@ -426,7 +470,9 @@ void SpikesPage::SaveCsv(std::string (SpikesPage::*text)() const)
     if (!w_.Boxes.ExecuteSaveAsking(w_.SaveDialog, name))
         return;
     ApplicationBusyCursor busy;
-    WriteDataFile(CsvFileName(w_.SaveDialog.FileName.toStdString(), 1), (this->*text)());
+    const CsvDialect dialect =
+        w_.SaveDialog.FilterIndex == CsvFilterDecimalComma ? CsvDialect::DecimalComma : CsvDialect::Comma;
+    WriteDataFile(CsvFileName(w_.SaveDialog.FileName.toStdString(), 1), (this->*text)(dialect));
 }
 
 void SpikesPage::SaveSpikesImageClick()
@@ -475,7 +521,7 @@ void SpikesPage::SaveSpikesFigureClick()
                              .arg(ProgramName()),
                          [this, width, &palette](QPainter& p) {
                              const pictures::SpikesPictureInput in{*trains_, *counted_, drawnFrom_, drawnSignalOn_,
-                                                                   drawnDuration_};
+                                                                   drawnDuration_, w_.Shown.KeptOverlay(RunKind::Psth)};
                              pictures::PaintSpikes(p, QRectF(0, 0, width, width * 0.8), in, palette, 9, 1600);
                          }};
     SaveFigure(figure, w_.SaveDialog.FileName.toStdString(), w_.SaveDialog.FilterIndex);

@@ -9,6 +9,7 @@
 #include "app/Dialogs.h"
 #include "app/shown/ShownPictures.h"
 #include "app/spikes/SpikesSound.h"
+#include "persistence/CsvText.h" // CsvDialect
 #include "spikes/CountedPsth.h"
 #include "spikes/SpikesSettings.h"
 #include "spikes/SpikeTrains.h"
@@ -84,6 +85,13 @@ public:
     // The picture in words, for a screen reader.
     QString Describe() const;
 
+    // The counted PSTH a PSTH kept now carries while the tab is there: of the trials held when
+    // they were drawn from `rate` with these settings, otherwise of trials drawn for it now (as
+    // the tab would draw them); none when the tab is away or no trials can be drawn.
+    std::optional<KeptCounted> CountedFor(const std::vector<double>& rate, double timeScale) const;
+    // The kept PSTHs changed: the picture draws their counted PSTHs.
+    void KeptChanged();
+
     // The commands.
     void NewTrialsClick();
     void SaveSpikeTimesClick();
@@ -101,12 +109,13 @@ public:
     SpikesSound& Sound() { return *sound_; }
 
     // The texts the commands write, as the companion writes them.
-    std::string SpikeTimesText() const;
-    std::string CountedPsthText() const;
+    std::string SpikeTimesText(CsvDialect dialect = CsvDialect::Comma) const;
+    std::string CountedPsthText(CsvDialect dialect = CsvDialect::Comma) const;
 
 private:
-    // Asks for a CSV file name and writes the text `text` makes of the trials shown.
-    void SaveCsv(std::string (SpikesPage::*text)() const);
+    // Asks for a CSV file name and writes the text `text` makes of the trials shown, in the form
+    // the filter chosen names.
+    void SaveCsv(std::string (SpikesPage::*text)(CsvDialect) const);
     void Draw();
     void DrawPicture();
     void ShowSettings();

@@ -1,5 +1,5 @@
 // `virelon-batch spikes` writes, byte for byte, what the Spikes tab saves for the same parameter
-// file, seed and settings: the spike times and the counted PSTH.
+// file, seed and settings: the spike times and the counted PSTH, in either CSV form.
 
 #include "support/AppFixture.h"
 #include "support/BatchProcess.h"
@@ -42,6 +42,16 @@ TEST_F(SpikesSameBytes, SpikeTimesAndCountedPsthEqualTheWindows)
     ASSERT_NE(window.find("\r\n# Seed = 123456\r\n"), std::string::npos);
     EXPECT_TRUE(timesRun.out == window) << "the spike times differ";
     EXPECT_TRUE(countedRun.out == ReadFile(folder.File("window-counted.csv"))) << "the counted PSTHs differ";
+
+    // The filter's decimal-comma entry and --decimal-comma.
+    dialogs.NextSaveFilterIndex = 2;
+    dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("window-times-comma.csv")));
+    Action(*form, "MenuSaveSpikeTimes")->trigger();
+    times.push_back("--decimal-comma");
+    const BatchRun commaRun = RunBatch(times, folder.Path());
+    ASSERT_EQ(commaRun.status, 0) << commaRun.err;
+    EXPECT_NE(commaRun.out, timesRun.out);
+    EXPECT_TRUE(commaRun.out == ReadFile(folder.File("window-times-comma.csv"))) << "the decimal-comma times differ";
 }
 
 } // namespace

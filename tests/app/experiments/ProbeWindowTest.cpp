@@ -12,6 +12,11 @@
 #include "persistence/Lesson.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QImageReader>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <QPageSize>
 #include <QPainter>
 #include <QComboBox>
@@ -56,12 +61,34 @@ public:
         exp::ProbeResponses r(*m);
         return exp::RunSteps(r, exp::PlanOf(kind, s, m->RadiusOfReceptiveField));
     }
+    // A lesson that hides its field and may reveal it, allowing the automatic map or not.
+    void WriteMysteryLesson(const std::string& path, bool allowMap) const
+    {
+        Lesson l;
+        l.Title = "Mystery";
+        l.HideReceptiveField = true;
+        l.AllowReveal = true;
+        l.AllowAutomaticMapping = allowMap;
+        WriteFile(path, ParameterFileText());
+        WriteLesson(path, l);
+    }
     bool MapEntryEnabled() const
     {
         auto* items = qobject_cast<QStandardItemModel*>(Part<QComboBox>("ProbeKindCombo")->model());
         return items && items->item(1)->isEnabled();
     }
 };
+
+// Every text an SVG file draws, in the file's order; empty for a file that is not well-formed XML.
+QStringList SvgTexts(const std::string& bytes)
+{
+    QStringList texts;
+    QXmlStreamReader xml(QByteArray::fromStdString(bytes));
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+    return xml.hasError() ? QStringList() : texts;
+}
 
 bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
 {
@@ -172,13 +199,7 @@ TEST_F(ProbeWindow, ALessonOffersTheMapOnlyWhenItAllowsOrAfterTheReveal)
     const std::string path = folder.File("lab.vlesson");
     for (const bool allowed : {false, true}) {
         SCOPED_TRACE(allowed);
-        Lesson l;
-        l.Title = "Mystery";
-        l.HideReceptiveField = true;
-        l.AllowReveal = true;
-        l.AllowAutomaticMapping = allowed;
-        WriteFile(path, ParameterFileText());
-        WriteLesson(path, l);
+        WriteMysteryLesson(path, allowed);
         EXPECT_EQ(ReadLesson(path).AllowAutomaticMapping, allowed);
         form.reset();
         TVirelonMainForm& f = Started();
@@ -281,6 +302,134 @@ TEST_F(ProbeWindow, TheControlsLastInASectionOfTheirOwnWrittenOnlyOnceChanged)
     EXPECT_EQ(Part<QComboBox>("ProbeKindCombo")->currentIndex(), 2);
     EXPECT_EQ(Part<QSpinBox>("ProbeStepsEdit")->value(), 9);
     EXPECT_EQ(Part<QDoubleSpinBox>("ProbeAngleEdit")->value(), 360);
+}
+
+// "Save figure..." writes the shown run as a figure with its axes, units and legend, in the format
+// of the filter entry, the typed extension replaced as the main window's figures do.
+TEST_F(ProbeWindow, TheFigureHasTheRunsAxesUnitsAndLegendInEachFormat)
+{
+    Started();
+    Open();
+    struct Row {
+        int kind;
+        int filter;
+        const char* typed;
+        const char* written;
+        QStringList texts; // in the SVG
+    };
+    const QStringList curve{"mean response", "spontaneous activity", "spikes per time unit"};
+    const Row rows[] = {
+        {0, 1, "profile", "profile.svg", curve + QStringList{"Profile", "position along the line (pixels)", "crossings", "0"}},
+        {2, 1, "tuning.png", "tuning.svg",
+         curve + QStringList{"Spatial-frequency tuning", "bar width (pixels)", "spatial frequency (cycles per 100 pixels)"}},
+        {1, 1, "map", "map.svg",
+         {"2-D response map", "x, y: pixels right and up from the centre", "mean spike frequency (spikes per time unit)", "30"}},
+        {1, 2, "map.svg", "map.svg", {"2-D response map"}},
+        {0, 2, "profile", "profile.pdf", {}},
+        {2, 3, "tuning", "tuning.png", {}},
+        {1, 5, "map.PNG", "map.png", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.written);
+        Part<QComboBox>("ProbeKindCombo")->setCurrentIndex(row.kind);
+        Part<QDoubleSpinBox>("ProbeStepEdit")->setValue(row.kind == 1 ? 20 : 4);
+        RunAndWait();
+        dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File(row.typed)));
+        dialogs.NextSaveFilterIndex = row.filter;
+        Part<QPushButton>("SaveProbeFigureButton")->click();
+        ASSERT_TRUE(dialogs.Errors.isEmpty()) << dialogs.Errors.join('\n').toStdString();
+        const std::string bytes = ReadFile(folder.File(row.written));
+        if (qEnvironmentVariableIsSet("VIRELON_PROBE_PICTURES"))
+            WriteFile(std::string("/tmp/probe-figure-") + row.written, bytes);
+        const double width = 160 / 25.4 * 72;
+        const std::string_view written(row.written);
+        if (written.ends_with(".svg")) {
+            EXPECT_TRUE(QSvgRenderer(QByteArray::fromStdString(bytes)).isValid());
+            const QStringList texts = SvgTexts(bytes);
+            for (const QString& t : row.texts)
+                EXPECT_TRUE(texts.contains(t)) << t.toStdString() << " not in " << texts.join(" | ").toStdString();
+            // The caption names the run and its measures, and nothing of the neuron's parameters.
+            EXPECT_TRUE(bytes.find("Spontaneous activity: 30 spikes per time unit") != std::string::npos);
+            EXPECT_TRUE(bytes.find("the mean over PSTH points") != std::string::npos);
+        } else if (written.ends_with(".pdf")) {
+            EXPECT_TRUE(bytes.starts_with("%PDF-"));
+            EXPECT_TRUE(std::string_view(bytes).substr(bytes.size() - 7).find("%%EOF") != std::string_view::npos);
+        } else {
+            QByteArray data = QByteArray::fromStdString(bytes);
+            QBuffer buffer(&data);
+            QImageReader reader(&buffer, "png");
+            const int dpi = row.filter == 5 ? 600 : 300;
+            EXPECT_EQ(reader.read().width(), static_cast<int>(std::ceil(width * dpi / 72)));
+        }
+    }
+}
+
+// In a lesson the automatic map can be shown beside the student's marked map, drawn from the
+// lesson's field picture as the window shows it: only once the map is offered (the lesson allows
+// it, or after the reveal), the empty field before the reveal, the true one after it, in the
+// palette of the moment.
+TEST_F(ProbeWindow, TheMapBesideTheMarkedMapShowsWhatTheLessonShows)
+{
+    const std::string path = folder.File("lab.vlesson");
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        WriteMysteryLesson(path, allowed);
+        form.reset();
+        TVirelonMainForm& f = Started();
+        Open();
+        auto* beside = Part<QCheckBox>("ProbeBesideMarksCheckBox");
+        Part<QComboBox>("ProbeKindCombo")->setCurrentIndex(1);
+        Part<QDoubleSpinBox>("ProbeStepEdit")->setValue(20);
+        RunAndWait();
+        EXPECT_FALSE(beside->isEnabled()); // no lesson, no marked map
+        beside->setChecked(true);
+        const QImage alone = Part<ImageView>("ProbePicture")->Picture();
+        dialogs.OpenAnswers.push_back(QString::fromStdString(path));
+        f.findChild<QAction*>(QStringLiteral("menuOpenLesson"))->trigger();
+        ASSERT_NE(f.OpenLessonSession(), nullptr);
+        // The marked panel's middle: the field centre as the lesson shows it.
+        const auto markedCentre = [&] { return Part<ImageView>("ProbePicture")->Picture().pixel(123, 127); };
+        const auto shownCentre = [&] { return f.Pictures().ReceptiveField.pixel(ImageWidth / 2 + 3, ImageHeight / 2 + 3); };
+        EXPECT_EQ(beside->isEnabled(), allowed);
+        if (allowed) {
+            RunAndWait();
+            EXPECT_TRUE(beside->isEnabled());
+            EXPECT_NE(Part<ImageView>("ProbePicture")->Picture(), alone);
+            EXPECT_EQ(markedCentre(), pictures::HiddenFieldColour);
+            // The figure holds both, named.
+            dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("beside.svg")));
+            Part<QPushButton>("SaveProbeFigureButton")->click();
+            const QStringList texts = SvgTexts(ReadFile(folder.File("beside.svg")));
+            if (qEnvironmentVariableIsSet("VIRELON_PROBE_PICTURES")) {
+                Part<ImageView>("ProbePicture")->Picture().save(QStringLiteral("/tmp/probe-beside.png"));
+                WriteFile("/tmp/probe-beside.svg", ReadFile(folder.File("beside.svg")));
+            }
+            EXPECT_TRUE(texts.contains("Marked map") && texts.contains("Automatic map")) << texts.join(" | ").toStdString();
+        } else {
+            // The map drawn before is withdrawn, and with it its picture and figure.
+            EXPECT_TRUE(f.ProbeWindow().Means().empty());
+            EXPECT_FALSE(Part<QPushButton>("SaveProbeFigureButton")->isEnabled());
+            EXPECT_EQ(markedCentre(), qRgb(255, 255, 255));
+        }
+        f.findChild<QAction*>(QStringLiteral("menuRevealField"))->trigger();
+        ASSERT_TRUE(f.OpenLessonSession()->Revealed);
+        if (!allowed) {
+            Part<QComboBox>("ProbeKindCombo")->setCurrentIndex(1);
+            RunAndWait();
+        }
+        ASSERT_TRUE(beside->isEnabled());
+        EXPECT_NE(shownCentre(), pictures::HiddenFieldColour);
+        EXPECT_EQ(markedCentre(), shownCentre());
+        // The palette switched: the marked panel follows the field picture.
+        const QRgb before = shownCentre();
+        f.findChild<QAction*>(QStringLiteral("MenuColourBlindSafe"))->trigger();
+        ASSERT_NE(shownCentre(), before);
+        EXPECT_EQ(markedCentre(), shownCentre());
+        // Unchecked, the map alone again.
+        beside->setChecked(false);
+        EXPECT_NE(markedCentre(), shownCentre());
+        f.findChild<QAction*>(QStringLiteral("MenuColourBlindSafe"))->trigger();
+    }
 }
 
 } // namespace

@@ -21,8 +21,10 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -320,7 +322,10 @@ TEST_F(PseudoTranslation, MessagesAndErrorReportsAreTranslated)
     EditOf(*form, Param::Speed)->setFocus();
     ASSERT_TRUE(WaitUntil([&] { return !dialogs.Messages.isEmpty(); }));
     Action(*form, "MenuSaveExperimentData")->trigger();
+    // A copy the program holds keeps the new size for the next start, which a message says.
+    Action(*form, "MenuCopyPSTHData")->trigger();
     Action(*form, "MenuPresentationSize200")->trigger();
+    QGuiApplication::clipboard()->clear();
     ASSERT_EQ(dialogs.Messages.size(), 3) << dialogs.Messages.join('\n').toStdString();
     SetTextAndCommit(*form, Param::Speed, QStringLiteral("0"));
     ASSERT_FALSE(dialogs.Errors.isEmpty());

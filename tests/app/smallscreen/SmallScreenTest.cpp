@@ -6,6 +6,10 @@
 #include "support/AppFixture.h"
 #include "support/WindowSteps.h"
 
+#include "app/PresentationSize.h"
+#include "persistence/Settings.h"
+
+#include <QAction>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -46,6 +50,25 @@ TEST_F(SmallScreen, TheFramedWindowAt100PercentLiesWholeOnTheScreenWithNothingCu
     EXPECT_EQ(Picture(*form)->size(), QSize(500, 500));
     EXPECT_EQ(form->size(), client->size() + QSize(0, form->menuBar()->height()));
     EXPECT_LE(form->width(), 1024 - (form->frameGeometry().width() - form->width()));
+}
+
+// On this screen the designed size is the largest that fits: "Fit to screen" is stored and
+// changes nothing now.
+TEST_F(SmallScreen, FitToScreenKeepsTheDesignedSizeHere)
+{
+    SetStartedPresentationSize(100);
+    Started();
+    const QSize before = form->size();
+    Find<QAction>("MenuPresentationSizeFit")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->RestartRequested());
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
+    EXPECT_EQ(form->size(), before);
+    form->close();
+    form.reset();
+    SetStartedPresentationSize(std::nullopt);
+    EXPECT_TRUE(ReadFitToScreen(SettingsPath()));
 }
 
 } // namespace

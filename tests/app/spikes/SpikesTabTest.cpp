@@ -8,6 +8,7 @@
 #include "support/WindowSteps.h"
 
 #include "app/spikes/SpikesPage.h"
+#include "persistence/KeptCurvesFile.h"
 #include "pictures/SpikesPicture.h"
 #include "sound/SoundEngine.h"
 #include "sound/SoundOutput.h"
@@ -118,11 +119,11 @@ TEST_F(SpikesTab, TheSeedIsShownChangeableAndNewTrialsDrawsTheNext)
     ClickTab(*form, SpikesPageWidget());
     auto* seed = Find<QLineEdit>("SpikeSeedEdit");
     EXPECT_EQ(seed->text(), "1");
-    const std::vector<double> first = Spikes().Trains()->Times;
+    const spikes::SpikeTimes first = Spikes().Trains()->Times;
 
     TypeAndCommit(seed, "77");
     EXPECT_EQ(Spikes().Trains()->Settings.Seed, 77u);
-    const std::vector<double> seventySeven = Spikes().Trains()->Times;
+    const spikes::SpikeTimes seventySeven = Spikes().Trains()->Times;
     EXPECT_NE(seventySeven, first);
 
     QTest::mouseClick(Button(*form, "NewTrialsButton"), Qt::LeftButton);
@@ -253,7 +254,61 @@ TEST_F(SpikesTab, SavesWriteTheTextsAndPictureOfTheTrialsShown)
     EXPECT_EQ(QImage(QString::fromStdString(folder.File("raster.png"))).convertToFormat(QImage::Format_RGB32),
               form->Pictures().Spikes);
     EXPECT_NE(ReadFile(folder.File("figure.svg")).find("<svg"), std::string::npos);
-    EXPECT_EQ(dialogs.SaveFilters[0], "CSV file (*.csv)|*.csv|");
+    EXPECT_EQ(dialogs.SaveFilters[0], "CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|");
+    // The filter's second entry: the same text in the decimal-comma form.
+    dialogs.NextSaveFilterIndex = 2;
+    dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("comma")));
+    Action(*form, "MenuSaveCountedPSTH")->trigger();
+    EXPECT_EQ(ReadFile(folder.File("comma.csv")), Spikes().CountedPsthText(CsvDialect::DecimalComma));
+    EXPECT_TRUE(ReadFile(folder.File("comma.csv")).starts_with("bin start [time units];bin end [time units];"));
+}
+
+TEST_F(SpikesTab, AKeptPsthCarriesItsCountedPsthIntoThePictureAndTheKeptCurvesFile)
+{
+    // The view away: a kept PSTH is the rate alone, and its file as always.
+    Started();
+    ClickTab(*form, Page(*form, "PSTHTabSheet"));
+    QTest::mouseClick(Button(*form, "KeepPSTHButton"), Qt::LeftButton);
+    ASSERT_EQ(form->Kept().Psth.Size(), 1u);
+    EXPECT_FALSE(form->Kept().Psth.Runs()[0].Counted.has_value());
+    const std::string keptFile = KeptCurvesFileName(SettingsPath());
+    EXPECT_EQ(ReadFile(keptFile).find("Counted"), std::string::npos);
+
+    // The view on: the Spikes picture with that kept PSTH is the picture without it.
+    TurnOn();
+    ClickTab(*form, SpikesPageWidget());
+    const QImage alone = form->Pictures().Spikes;
+    QTest::mouseClick(Button(*form, "ClearKeptPSTHButton"), Qt::LeftButton);
+    ClickTab(*form, SpikesPageWidget());
+    EXPECT_EQ(form->Pictures().Spikes, alone);
+
+    // Kept with the view on, at another seed: the counted PSTH of the trials the tab showed.
+    ClickTab(*form, Page(*form, "PSTHTabSheet"));
+    QTest::mouseClick(Button(*form, "KeepPSTHButton"), Qt::LeftButton);
+    ASSERT_EQ(form->Kept().Psth.Size(), 1u);
+    ASSERT_TRUE(form->Kept().Psth.Runs()[0].Counted.has_value());
+    const KeptCounted counted = *form->Kept().Psth.Runs()[0].Counted;
+    EXPECT_EQ(counted.Counts, Spikes().Counted()->Counts);
+    EXPECT_EQ(counted.Seed, 1u);
+    EXPECT_EQ(counted.BinWidth, spikes::DefaultBinWidth);
+    ClickTab(*form, SpikesPageWidget());
+    TypeAndCommit(Find<QLineEdit>("SpikeSeedEdit"), "2");
+    const QImage withKept = form->Pictures().Spikes;
+    EXPECT_NE(withKept, alone);
+    EXPECT_TRUE(Picture(*form)->accessibleDescription().contains("; kept for comparison: "))
+        << Picture(*form)->accessibleDescription().toStdString();
+    const std::string written = ReadFile(keptFile);
+    EXPECT_NE(written.find("CountedTrials=20\nCountedSeed=1\n"), std::string::npos) << written;
+
+    // It lasts to the next session, drawn over the trials shown then.
+    form->close();
+    form.reset();
+    Started();
+    ASSERT_EQ(form->Kept().Psth.Size(), 1u);
+    ASSERT_TRUE(form->Kept().Psth.Runs()[0].Counted.has_value());
+    EXPECT_EQ(*form->Kept().Psth.Runs()[0].Counted, counted);
+    ClickTab(*form, SpikesPageWidget());
+    EXPECT_EQ(form->Pictures().Spikes, withKept);
 }
 
 } // namespace

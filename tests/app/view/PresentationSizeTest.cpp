@@ -10,6 +10,8 @@
 #include "persistence/Settings.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +20,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -55,16 +58,16 @@ TEST_F(PresentationSize, TheSizesFollowTheColourChoiceAsOneExclusiveChoice)
         ASSERT_NE(a->actionGroup(), nullptr);
         EXPECT_TRUE(a->actionGroup()->isExclusive());
     }
-    EXPECT_EQ(texts, (QStringList{"100 %", "125 %", "150 %", "200 %"}));
+    EXPECT_EQ(texts, (QStringList{"100 %", "125 %", "150 %", "200 %", "Fit to screen"}));
     EXPECT_EQ(Checked(), 100);
     Size(200)->trigger();
     EXPECT_EQ(Checked(), 200);
     EXPECT_EQ(form->model().PresentationSize, 200);
 }
 
-// The size is stored at once and taken at the next start, which a message says; choosing the size
-// the program runs at says nothing.
-TEST_F(PresentationSize, TheChoiceIsStoredInTheViewSectionAndSaysWhenItTakesEffect)
+// The size is stored at once. Where nothing would be lost, the window closes, saving it, for
+// the program to start afresh at that size; choosing the size the program runs at does nothing.
+TEST_F(PresentationSize, TheChoiceIsStoredInTheViewSectionAndShownAtOnceByAFreshStart)
 {
     TempFolder own;
     Started(dialogs, own.File("virelon.ini"));
@@ -77,32 +80,92 @@ TEST_F(PresentationSize, TheChoiceIsStoredInTheViewSectionAndSaysWhenItTakesEffe
     Started();
     ClickTab(*form, Page(*form, "StimulusTabSheet"));
     Size(150)->trigger();
-    EXPECT_EQ(dialogs.Messages,
-              QStringList{"The presentation size of 150 % takes effect when Virelon is started again."});
-    form->close();
+    ASSERT_TRUE(WaitUntil([&] { return !form->isVisible(); })) << "the window did not close";
+    EXPECT_TRUE(form->RestartRequested());
+    EXPECT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();
     form.reset();
     EXPECT_EQ(ReadFile(SettingsPath()), without + "\n[View]\nPresentationSize=150\n");
     EXPECT_EQ(ReadPresentationSize(SettingsPath()), 150);
 
-    dialogs.Messages.clear();
     Started();
     EXPECT_EQ(Checked(), 150);
     Size(150)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->RestartRequested());
     EXPECT_TRUE(dialogs.Messages.isEmpty());
     // With the colours chosen too, both keys share the section, the colours first.
     Find<QAction>("MenuColourBlindSafe")->trigger();
     Size(200)->trigger();
-    EXPECT_EQ(dialogs.Messages.size(), 1);
-    form->close();
+    ASSERT_TRUE(WaitUntil([&] { return !form->isVisible(); }));
     form.reset();
     EXPECT_EQ(ReadFile(SettingsPath()), without + "\n[View]\nPresentationSize=200\nColourBlindSafe=1\n");
 
     // Back to the designed size: the specified keys are still as they were.
     Started();
     Size(100)->trigger();
-    form->close();
+    ASSERT_TRUE(WaitUntil([&] { return !form->isVisible(); }));
     form.reset();
     EXPECT_EQ(ReadFile(SettingsPath()), without + "\n[View]\nPresentationSize=100\nColourBlindSafe=1\n");
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
+}
+
+// What a fresh start would lose keeps the program running: the size then waits for the next start,
+// which a message says.
+TEST_F(PresentationSize, WhereAFreshStartWouldLoseSomethingTheSizeWaitsForTheNextStart)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TVirelonMainForm&)> make;
+    };
+    const Case cases[] = {
+        {"a typed value not entered yet",
+         [](TVirelonMainForm& f) {
+             ClickTab(f, Page(f, "ReceptiveFieldTabSheet"));
+             EditOf(f, Param::DistanceToSoma)->setFocus();
+             QTest::keyClick(EditOf(f, Param::DistanceToSoma), Qt::Key_2);
+         }},
+        {"the experiment's results",
+         [](TVirelonMainForm& f) {
+             ClickTab(f, Page(f, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
+             Button(f, "CircularStimulusOfVariableRadiusExperimentButton")->click();
+             ASSERT_TRUE(WaitUntil([&] { return !f.ExperimentRunning(); }));
+         }},
+        {"a copy on the clipboard", [](TVirelonMainForm& f) { Action(f, "MenuCopyPSTHData")->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QGuiApplication::clipboard()->clear();
+        TempFolder own;
+        dialogs.Messages.clear();
+        Started(dialogs, own.File("virelon.ini"));
+        c.make(*form);
+        Size(125)->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_FALSE(form->RestartRequested());
+        EXPECT_EQ(dialogs.Messages,
+                  QStringList{"The presentation size of 125 % takes effect when Virelon is started again."});
+        form->close();
+        EXPECT_FALSE(form->RestartRequested());
+        form.reset();
+        EXPECT_EQ(ReadPresentationSize(own.File("virelon.ini")), 125);
+    }
+    QGuiApplication::clipboard()->clear();
+
+    // An open lesson, and its neuron, would be gone.
+    const std::string lesson = folder.File("lab.vlesson");
+    WriteFile(lesson, "[Lesson]\nHideReceptiveField=1\n[ReceptiveField]\nParameter1=11\n");
+    dialogs.Messages.clear();
+    Create();
+    form->OpenLessonAtStart(QString::fromStdString(lesson));
+    form->show();
+    ASSERT_TRUE(WaitUntil([&] { return form->OpenLessonSession() != nullptr; }));
+    Size(150)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->RestartRequested());
+    EXPECT_EQ(dialogs.Messages.size(), 1);
 }
 
 TEST_F(PresentationSize, AHandEditedSizeThatIsNotOfferedMeansTheDesignedSizeAndStaysAsWritten)
@@ -141,6 +204,7 @@ TEST_F(PresentationSize, TheProgramStartsWithTheFactorOfTheStoredSize)
         {100, "", ""},      {125, "", "1.25"},   {150, "", "1.5"},   {200, "", "2"},
         {37, "", ""},       {150, "2", "3"},     {200, "0.5", "1"},  {200, "nan", "2"},
         {200, "-1", "2"},   {200, "inf", "2"},   {200, "x", "2"},    {100, "2", ""},
+        {152, "", "1.52"},  {169, "2", "3.38"},  {1000, "", "10"},   {1001, "", ""},  // fitted sizes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.percent << " on " << c.present);
@@ -156,12 +220,15 @@ TEST_F(PresentationSize, TheProgramStartsWithTheFactorOfTheStoredSize)
         SCOPED_TRACE(stored);
         WriteFile(SettingsPath(), std::string("[View]\nPresentationSize=") + stored + "\n");
         qunsetenv("QT_SCALE_FACTOR");
-        ScaleForPresentation(SettingsPath());
+        char program[] = "virelon";
+        ScaleForPresentation(SettingsPath(), program);
+        EXPECT_EQ(StartedPresentationSize(), std::optional(ReadPresentationSize(SettingsPath())));
         EXPECT_EQ(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), factor != nullptr);
         if (factor != nullptr) {
             EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray(factor));
         }
     }
+    SetStartedPresentationSize(std::nullopt);
     if (before)
         qputenv("QT_SCALE_FACTOR", *before);
     else
@@ -211,12 +278,115 @@ TEST_F(PresentationSize, AtEachSizeTheWindowFitsTheScreenOrItsContentScrolls)
             EXPECT_EQ(area->verticalScrollBar()->maximum(), std::max(0, content.height() - view.height()));
             EXPECT_EQ(area->horizontalScrollBar()->isVisible(), view.width() < content.width());
             EXPECT_EQ(area->verticalScrollBar()->isVisible(), view.height() < content.height());
+            // Run experiment, the last tab and the end of the widest caption come into view.
+            ClickTab(*form, Page(*form, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
+            for (QWidget* w : {static_cast<QWidget*>(Button(*form, "CircularStimulusOfVariableRadiusExperimentButton")),
+                               static_cast<QWidget*>(Button(*form, "ResetCircularExperimentButton")),
+                               static_cast<QWidget*>(Pages(*form)->tabBar())}) {
+                SCOPED_TRACE(w->objectName().toStdString());
+                area->ensureWidgetVisible(w, 0, 0);
+                const QRect at(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+                EXPECT_TRUE(area->viewport()->rect().contains(at.intersected(QRect(at.topLeft(), view))))
+                    << at.x() << "," << at.y();
+                EXPECT_TRUE(area->viewport()->rect().contains(at.topLeft()));
+            }
             // The controls still work from inside the scroll area.
             Size(200)->trigger();
             EXPECT_EQ(form->model().PresentationSize, 200);
             form->close();
             form.reset();
         }
+}
+
+// "Fit to screen": the largest whole percentage at which the designed window with room for a
+// frame lies on the screen, never below the designed size.
+TEST_F(PresentationSize, FitToScreenTakesTheLargestSizeTheScreenHolds)
+{
+    struct Case {
+        int width, height, percent;
+    };
+    const Case cases[] = {
+        {1024, 768, 100},  {800, 600, 100},   {1280, 1024, 122}, {1366, 768, 108},  {1920, 1080, 152},
+        {1920, 1200, 169}, {2560, 1440, 203}, {3840, 2160, 304}, {1045, 709, 100},  {2090, 1418, 200},
+        {2089, 1418, 199}, {0, 0, 100},       {-5, 900, 100},    {2000000000, 2000000000, 1000},
+    };
+    const QSize window = DesignedWindow + AssumedFrame;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        const int percent = FitPercent(c.width, c.height, window.width(), window.height());
+        EXPECT_EQ(percent, c.percent);
+        if (percent > 100 && percent < LargestFitPercent) {
+            // It fits, and one percent more would not.
+            EXPECT_LE(static_cast<long long>(window.width()) * percent, 100LL * c.width);
+            EXPECT_LE(static_cast<long long>(window.height()) * percent, 100LL * c.height);
+            EXPECT_TRUE(static_cast<long long>(window.width()) * (percent + 1) > 100LL * c.width
+                        || static_cast<long long>(window.height()) * (percent + 1) > 100LL * c.height);
+        }
+    }
+    EXPECT_EQ(FitPercent(1920, 1080, 0, 669), 100);
+}
+
+TEST_F(PresentationSize, FitToScreenIsAKeyOfItsOwnThatAHandEditedValueKeepsAsWritten)
+{
+    TempFolder own;
+    Started(dialogs, own.File("virelon.ini"));
+    form->close();
+    form.reset();
+    const std::string without = ReadFile(own.File("virelon.ini"));
+
+    // Started at the designed size, the window on the tests' 1920 x 1200 screen fits at 169 %.
+    SetStartedPresentationSize(100);
+    Started(dialogs, own.File("virelon.ini"));
+    QAction* fit = Find<QAction>("MenuPresentationSizeFit");
+    QMenu* sizes = Find<QMenu>("MenuPresentationSize");
+    ASSERT_FALSE(sizes->actions().isEmpty());
+    EXPECT_EQ(sizes->actions().back(), fit);
+    EXPECT_EQ(fit->text(), "Fit to screen");
+    EXPECT_EQ(fit->actionGroup(), Size(100)->actionGroup());
+    EXPECT_FALSE(fit->isChecked());
+    Action(*form, "MenuCopyPSTHData")->trigger(); // a fresh start would lose the copy
+    fit->trigger();
+    EXPECT_EQ(dialogs.Messages, QStringList{"\"Fit to screen\" shows the window at 169 % on this screen when "
+                                            "Virelon is started again."});
+    form->close();
+    form.reset();
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(ReadFile(own.File("virelon.ini")), without + "\n[View]\nFitToScreen=1\n");
+    EXPECT_TRUE(ReadFitToScreen(own.File("virelon.ini")));
+
+    // A size chosen replaces the fit.
+    dialogs.Messages.clear();
+    Started(dialogs, own.File("virelon.ini"));
+    EXPECT_TRUE(Find<QAction>("MenuPresentationSizeFit")->isChecked());
+    EXPECT_EQ(Checked(), 0);
+    Size(125)->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return !form->isVisible(); }));
+    EXPECT_TRUE(form->RestartRequested());
+    form.reset();
+    EXPECT_EQ(ReadFile(own.File("virelon.ini")), without + "\n[View]\nFitToScreen=0\nPresentationSize=125\n");
+    EXPECT_FALSE(ReadFitToScreen(own.File("virelon.ini")));
+    // Chosen again where nothing is lost, the fit is shown at once.
+    Started(dialogs, own.File("virelon.ini"));
+    Find<QAction>("MenuPresentationSizeFit")->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return !form->isVisible(); }));
+    EXPECT_TRUE(form->RestartRequested());
+    form.reset();
+    EXPECT_EQ(ReadFile(own.File("virelon.ini")), without + "\n[View]\nFitToScreen=1\nPresentationSize=125\n");
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
+    SetStartedPresentationSize(std::nullopt);
+
+    // Any other value means no fit, and a plain start and close leave it as the user wrote it.
+    for (const char* text : {"0", "2", "-1", "nan", "1e308", "yes", "", "1.0", "01"}) {
+        SCOPED_TRACE(text);
+        const std::string written = std::string("[View]\nFitToScreen=") + text + "\nPresentationSize=150\n";
+        WriteFile(SettingsPath(), written);
+        EXPECT_EQ(ReadFitToScreen(SettingsPath()), std::string(text) == "01");
+        Create();
+        EXPECT_EQ(Find<QAction>("MenuPresentationSizeFit")->isChecked(), std::string(text) == "01");
+        form->close();
+        form.reset();
+        EXPECT_EQ(ReadFile(SettingsPath()), written);
+    }
 }
 
 TEST_F(PresentationSize, ASlightlyTooSmallScreenTakesTheGapFirstThenTheMarginsNeverBelowTheirLeast)
