@@ -241,6 +241,7 @@ void TVirelonMainForm::Timer1Timer()
     if (m.StartupDone != 0)
         return;
     Timer1->stop();
+    FitToFrame();
     if (!startupMessage_.isEmpty())
         ShowMessage(std::exchange(startupMessage_, QString()));
     ApplyStateToControls();

@@ -127,6 +127,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -261,6 +262,10 @@ private:
     // Fits the window to the room of its screen less its frame, as far as the platform tells, and
     // keeps the frame on that screen; `centre`: on the desktop's main screen, in its centre.
     void FitToItsScreen(bool centre);
+    // A window manager frames the window after it is shown, and Qt learns of the frame a little
+    // later: fitted without it, the window is fitted again with it (when moved or activated, at
+    // the start-up step, and a quarter and a whole second after it was shown).
+    void FitToFrame();
     // Names for a screen reader, and the shown picture in words (Accessibility.cpp).
     void ApplyAccessibleNames();
     QString DescribeShownPicture() const;

@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -204,22 +205,38 @@ void TVirelonMainForm::FitToItsScreen(bool centre)
     frameUsed_ = frameGeometry().size() - size();
     FitToScreen(available.size() - frameUsed_);
     // Centred, as designed, and where the frame would stick out, moved in.
-    QPoint at = centre ? available.center() - rect().center() : pos();
+    const QPoint was = frameGeometry().topLeft();
+    QPoint at = centre ? available.center() - rect().center() : was;
     const QSize framed = size() + frameUsed_;
     if (framed.width() <= available.width())
         at.setX(std::clamp(at.x(), available.left(), available.right() + 1 - framed.width()));
     if (framed.height() <= available.height())
         at.setY(std::clamp(at.y(), available.top(), available.bottom() + 1 - framed.height()));
-    move(at);
+    if (centre || at != was)
+        move(at);
+    // No event need tell of the frame, which Qt learns some time after the window is shown.
+    if (centre)
+        for (const int ms : {250, 1000})
+            QTimer::singleShot(ms, this, [this] { FitToFrame(); });
+}
+
+void TVirelonMainForm::FitToFrame()
+{
+    if (isVisible() && screenRoom_.isValid() && frameGeometry().size() - size() != frameUsed_)
+        FitToItsScreen(false);
 }
 
 void TVirelonMainForm::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    // A window manager frames the window after it is shown: fitted without the frame, the window
-    // is fitted again with it.
-    if (isVisible() && screenRoom_.isValid() && frameGeometry().size() - size() != frameUsed_)
-        FitToItsScreen(false);
+    FitToFrame();
+}
+
+void TVirelonMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        FitToFrame();
 }
 
 void TVirelonMainForm::FitClient(QSize room)
