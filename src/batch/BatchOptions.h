@@ -23,8 +23,8 @@ struct Options {
     std::optional<std::string> output; // -o: a file, or a folder for several results
     std::optional<std::int32_t> begin, end; // at least 0 when given
     bool csv = false;                       // --csv: the window's "CSV with header"
-    // --decimal-comma (with --csv): every CSV in the form decimal-comma locales expect, as the
-    // window's "CSV with header, decimal comma"
+    // --decimal-comma (it sets csv too): every CSV in the form decimal-comma locales expect, as
+    // the window's "CSV with header, decimal comma"
     bool decimalComma = false;
     std::optional<int> jobs;                // -j: how many files are computed at once
     // The profile's, the map's and the frequency tuning's controls (finite when given).

@@ -277,8 +277,24 @@ void PaintProbeMap(QPainter& p, const QSizeF& size, const ProbeMap& m)
             p.drawLine(QPointF(panels.front().left() - 4, y), QPointF(panels.front().left(), y));
             p.drawText(QRectF(0, y - 7, panels.front().left() - 6, 14), Qt::AlignRight | Qt::AlignVCenter, Number(t));
         }
-        p.drawText(QRectF(panels.front().left(), area.bottom() + 18, panels.back().right() - panels.front().left(), 16),
-                   Qt::AlignHCenter, QCoreApplication::translate("ProbeCharts", "x, y: pixels right and up from the centre"));
+        // Under the squares, from the picture's left edge to the colour bar; a translation too long
+        // for that in a smaller font.
+        const QString axes = QCoreApplication::translate("ProbeCharts", "x, y: pixels right and up from the centre");
+        const double room = 2 * std::min(panels.front().left() + (panels.back().right() - panels.front().left()) / 2,
+                                         area.right() + 14 - (panels.back().right() + panels.front().left()) / 2);
+        p.save();
+        QFont font = p.font();
+        const double wide = QFontMetricsF(font, p.device()).horizontalAdvance(axes);
+        if (wide > room) {
+            if (font.pixelSize() > 0)
+                font.setPixelSize(std::max(6, static_cast<int>(font.pixelSize() * room / wide)));
+            else
+                font.setPointSizeF(std::max(5.0, font.pointSizeF() * room / wide));
+            p.setFont(font);
+        }
+        const double middle = (panels.front().left() + panels.back().right()) / 2;
+        p.drawText(QRectF(middle - room / 2, area.bottom() + 18, room, 16), Qt::AlignHCenter, axes);
+        p.restore();
         for (const QRectF& panel : panels)
             p.drawRect(panel);
     } else {
