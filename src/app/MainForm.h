@@ -319,6 +319,7 @@ private:
     QScrollArea* scrollArea_ = nullptr;  // holds the client once the screen is too small for it
     QSize screenRoom_;                   // the room the screen gives the window; invalid before it is shown
     QSize frameUsed_;                    // the frame's share of the window the room was found with
+    bool screenFollowed_ = false;        // a change of the window's screen fits it to the new one
     // The client's designed size and its children's designed places, which a squeezed layout
     // shifts.
     QSize designedClient_;

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <cerrno>
@@ -158,8 +159,15 @@ void TVirelonMainForm::ShowAtPresentationSize(std::int32_t percent, const QStrin
         return;
     }
     // The close saves the settings with the new size; main then starts the program afresh.
-    restartRequested_ = true;
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            restartRequested_ = true;
+            // A close refused (an experiment started meanwhile) leaves a later close a plain one.
+            if (!close())
+                restartRequested_ = false;
+        },
+        Qt::QueuedConnection);
 }
 
 bool TVirelonMainForm::FreshStartLosesNothing() const
@@ -215,9 +223,15 @@ void TVirelonMainForm::FitToItsScreen(bool centre)
     if (centre || at != was)
         move(at);
     // No event need tell of the frame, which Qt learns some time after the window is shown.
-    if (centre)
+    if (centre) {
         for (const int ms : {250, 1000})
             QTimer::singleShot(ms, this, [this] { FitToFrame(); });
+        // Moved to another screen, the window fits that one.
+        if (QWindow* window = windowHandle(); window != nullptr && !screenFollowed_) {
+            screenFollowed_ = true;
+            connect(window, &QWindow::screenChanged, this, [this] { FitToItsScreen(false); });
+        }
+    }
 }
 
 void TVirelonMainForm::FitToFrame()
