@@ -432,5 +432,36 @@ TEST_F(ProbeWindow, TheMapBesideTheMarkedMapShowsWhatTheLessonShows)
     }
 }
 
+// A figure saved while a lesson hides the field names the run and its measures only: no hidden
+// parameter or its value, and the profile's automatic ends are the picture's, not the field's.
+TEST_F(ProbeWindow, AFigureBeforeTheRevealHoldsNoHiddenValue)
+{
+    const std::string path = folder.File("lab.vlesson");
+    WriteFile(path, ParameterFileText({{"ExponentialDecay", "0.073"}, {"DistanceToSoma", "23"}}));
+    Lesson l;
+    l.Title = "Mystery";
+    l.HideReceptiveField = true;
+    WriteLesson(path, l);
+    TVirelonMainForm& f = Started();
+    dialogs.OpenAnswers.push_back(QString::fromStdString(path));
+    f.findChild<QAction*>(QStringLiteral("menuOpenLesson"))->trigger();
+    ASSERT_NE(f.OpenLessonSession(), nullptr);
+    Open();
+    for (const int kind : {0, 2}) {
+        SCOPED_TRACE(kind);
+        Part<QComboBox>("ProbeKindCombo")->setCurrentIndex(kind);
+        RunAndWait();
+        const std::string name = folder.File(kind == 0 ? "profile.svg" : "tuning.svg");
+        dialogs.SaveAnswers.push_back(QString::fromStdString(name));
+        Part<QPushButton>("SaveProbeFigureButton")->click();
+        const QString svg = QString::fromStdString(ReadFile(name));
+        ASSERT_FALSE(svg.isEmpty());
+        for (const char* hidden : {"0.073", "DistanceToSoma", "Distance to soma", "ExponentialDecay", "decay"})
+            EXPECT_FALSE(svg.contains(QString::fromUtf8(hidden))) << hidden;
+        if (kind == 0)
+            EXPECT_TRUE(svg.contains(QStringLiteral("at positions -250 to 250"))) << svg.toStdString();
+    }
+}
+
 } // namespace
 } // namespace virelon::test
