@@ -1,9 +1,8 @@
 // The spike trains at the defaults: drawing 100 and 500 trials from the PSTH, their counted PSTH
 // and the raster picture, alone and together (targets: 100 trials and raster within 2 ms, 500
-// within 10 ms); and the live sound's reaction to a stimulus move, from the move to the end of the
-// first piece of changed samples handed to the sound server (target 30 ms), measured through the
-// running server PULSE_SERVER names, skipped without one. The load average is printed beside the
-// figures: the machine may be shared, and the drawing on all cores loses most when it is.
+// within 10 ms); the live sound's reaction to a stimulus move is bench/sound_bench's. The load
+// average is printed beside the figures: the machine may be shared, and the drawing on all cores
+// loses most when it is.
 //
 // After the benchmarks each figure (wall time, the smallest of the repetitions) is printed with
 // its ratio to the figure the first implementation gave on the same machine (a thread started per
@@ -13,14 +12,10 @@
 #include "model/Model.h"
 #include "pictures/SpikesPicture.h"
 #include "simulation/Chain.h"
-#include "sound/ClickSynthesis.h"
-#include "sound/SoundOutput.h"
 #include "spikes/CountedPsth.h"
-#include "spikes/SteadyRate.h"
 #include "spikes/SpikeTrains.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -163,49 +158,6 @@ private:
     std::map<std::string, std::pair<double, std::string>> best_;
 };
 
-// A stimulus dragged across the field: each move computes the rate the stimulus there gives and
-// hands it to the live stream; the time to the first changed samples written to the server.
-void LiveReaction()
-{
-    if (const QString why = sound::SoundOutput::Unavailable(); !why.isEmpty()) {
-        std::printf("live reaction: skipped, %s\n", qPrintable(why));
-        return;
-    }
-    Model& m = Defaults();
-    auto scratch = std::make_unique<Model>();
-    sound::LiveClicks live;
-    sound::SoundOutput output;
-    if (!output.Start([&](std::span<std::int16_t> out) {
-            live.Render(out);
-            return true;
-        })) {
-        std::printf("live reaction: skipped, %s\n", qPrintable(output.Problem()));
-        return;
-    }
-    std::vector<double> reactions;
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    for (int step = 0; step < 60; ++step) {
-        output.Changed(); // the move's event
-        live.SetRate(2 * spikes::FlooredRate(spikes::SteadyRateAt(m, *scratch, -90 + 3 * step, 30, 36)));
-        QElapsedTimer wait;
-        wait.start();
-        while (output.LastReactionMs() < 0 || wait.elapsed() < 50) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-            if (wait.elapsed() > 1000)
-                break;
-        }
-        reactions.push_back(output.LastReactionMs());
-    }
-    output.Stop();
-    std::sort(reactions.begin(), reactions.end());
-    std::printf("live reaction, move to first changed samples handed to the server (60 moves): median %.2f ms, "
-                "95th percentile %.2f ms, worst %.2f ms (target 30 ms); load %s\n",
-                reactions[reactions.size() / 2], reactions[reactions.size() * 95 / 100], reactions.back(), Load().c_str());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -216,6 +168,5 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();
-    LiveReaction();
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <QMediaDevices>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace virelon::sound {
 
 namespace {
@@ -37,9 +39,10 @@ QString SoundOutput::Unavailable()
     return {};
 }
 
-bool SoundOutput::Start(SampleSource source)
+bool SoundOutput::Open()
 {
-    Stop();
+    if (sink_)
+        return true;
     problem_ = Unavailable();
     if (!problem_.isEmpty())
         return false;
@@ -54,8 +57,8 @@ bool SoundOutput::Start(SampleSource source)
     }
     sink_ = std::make_unique<QAudioSink>(device, format);
     sink_->setBufferSize(format.bytesForDuration(BufferMs * 1000));
-    source_ = std::move(source);
-    ended_ = false;
+    source_ = {};
+    written_ = sourceStart_ = 0;
     io_ = sink_->start();
     if (!io_ || sink_->error() != QAudio::NoError) {
         problem_ = QCoreApplication::translate("SoundOutput", "No sound: the sound server refused to play (error %1).")
@@ -68,6 +71,24 @@ bool SoundOutput::Start(SampleSource source)
     return true;
 }
 
+bool SoundOutput::Start(SampleSource source)
+{
+    if (!Open())
+        return false;
+    source_ = std::move(source);
+    ended_ = false;
+    ++sound_;
+    sourceStart_ = written_;
+    return true;
+}
+
+void SoundOutput::Silence()
+{
+    source_ = {};
+    ended_ = false;
+    ++sound_;
+}
+
 void SoundOutput::Feed()
 {
     if (!sink_ || !io_)
@@ -76,16 +97,20 @@ void SoundOutput::Feed()
     if (room <= 0)
         return;
     piece_.assign(static_cast<std::size_t>(room), 0);
-    if (!ended_ && !source_(piece_)) {
+    if (source_ && !ended_ && !source_(piece_)) {
         ended_ = true;
         // Once what is queued has been heard.
-        QTimer::singleShot(BufferMs * 3, this, [this] { emit Ended(); });
+        QTimer::singleShot(BufferMs * 3, this, [this, sound = sound_] {
+            if (sound == sound_) // not another sound started since
+                emit Ended();
+        });
     }
     if (changePending_) {
         lastReactionMs_ = static_cast<double>(changedAt_.nsecsElapsed()) / 1e6;
         changePending_ = false;
     }
     io_->write(reinterpret_cast<const char*>(piece_.data()), room * 2);
+    written_ += room;
 }
 
 void SoundOutput::Stop()
@@ -98,14 +123,21 @@ void SoundOutput::Stop()
     source_ = {};
 }
 
-bool SoundOutput::Playing() const { return sink_ && !ended_; }
+bool SoundOutput::Playing() const { return sink_ && source_ && !ended_; }
 
-std::int64_t SoundOutput::PlayedMicroseconds() const { return sink_ ? sink_->processedUSecs() : 0; }
+std::int64_t SoundOutput::PlayedMicroseconds() const
+{
+    if (!sink_)
+        return 0;
+    const std::int64_t before = sourceStart_ * 1000000 / SampleRate;
+    return std::max<std::int64_t>(0, sink_->processedUSecs() - before);
+}
 
 void SoundOutput::Changed()
 {
     changedAt_.start();
     changePending_ = true;
+    lastReactionMs_ = -1; // until the changed samples are handed over
 }
 
 } // namespace virelon::sound

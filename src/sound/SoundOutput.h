@@ -3,6 +3,11 @@
 // from a source function in small pieces (the sink is fed every few milliseconds with what its
 // small buffer has room for) so that what the source changes is heard within a few tens of
 // milliseconds. The program's only door to a sound library; the rest asks this class.
+//
+// The stream stays open between sounds, playing silence: a sound server whose output was idle
+// takes up to about two seconds after a stream opens before it asks for more than the first
+// buffer (PulseAudio's null sink wakes on its idle latency), and a move in that time would wait
+// for it. Opened once when sound is switched on, the stream is flowing when a sound starts.
 
 #include <QElapsedTimer>
 #include <QIODevice>
@@ -33,13 +38,19 @@ public:
     // Asks the sound system, which makes its engine (see SoundEngine.h); Start asks it too.
     static QString Unavailable();
 
-    // Starts pulling from `source`, replacing any sound playing; false with Problem() set when the
+    // Opens the stream, playing silence, unless it is open; false with Problem() set when the
     // sound system refuses.
+    bool Open();
+    // Starts pulling from `source` (opening the stream if needed), replacing any sound playing.
     bool Start(SampleSource source);
+    // The sound playing ends; the stream plays silence.
+    void Silence();
+    // Closes the stream.
     void Stop();
+    bool IsOpen() const { return sink_ != nullptr; }
     bool Playing() const;
     QString Problem() const { return problem_; }
-    // Microseconds of sound the device has played since Start.
+    // Microseconds of the sound started last that the device has played.
     std::int64_t PlayedMicroseconds() const;
     // Milliseconds from a call of `Changed()` to the end of the next piece pulled from the source,
     // which holds the first changed samples handed to the sound server; negative before any.
@@ -57,6 +68,9 @@ private:
     QTimer* feed_ = nullptr;
     SampleSource source_;
     bool ended_ = false;
+    std::int64_t written_ = 0;      // samples written since the stream opened
+    std::int64_t sourceStart_ = 0;  // the sample the sound started last begins on
+    int sound_ = 0;                 // counts the sounds started, so an old sound's end is not the new one's
     std::vector<std::int16_t> piece_;
     QString problem_;
     QElapsedTimer changedAt_;

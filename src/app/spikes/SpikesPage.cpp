@@ -172,7 +172,7 @@ void SpikesPage::SetTabOn(bool on)
         a->setVisible(on);
     const int index = pages_.indexOf(page_);
     if (!on)
-        sound_->TabChanged(false, false);
+        sound_->Close();
     if (on && index < 0) {
         // One more tab than the bar has room for: its arrows reach it.
         pages_.tabBar()->setUsesScrollButtons(true);

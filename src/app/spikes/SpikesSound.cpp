@@ -111,6 +111,9 @@ void SpikesSound::SoundToggled(bool on)
         StopPlaying();
         live_.reset();
         output_->Stop();
+    } else if (SoundOn() && !output_->Open()) {
+        // Opened now, the stream is flowing by the time a sound starts.
+        status_->setText(output_->Problem());
     }
 }
 
@@ -142,7 +145,7 @@ void SpikesSound::TabChanged(bool spikesShown, bool stimulusShown)
     if (!stimulusShown || !SoundOn()) {
         if (live_) {
             live_.reset();
-            output_->Stop();
+            output_->Silence();
         }
         return;
     }
@@ -160,6 +163,13 @@ void SpikesSound::TabChanged(bool spikesShown, bool stimulusShown)
         status_->setText(output_->Problem());
         live_.reset();
     }
+}
+
+void SpikesSound::Close()
+{
+    StopPlaying();
+    live_.reset();
+    output_->Stop();
 }
 
 void SpikesSound::LiveRate(double spikesPerTimeUnit)
@@ -214,7 +224,7 @@ void SpikesSound::StopPlaying()
         return;
     playing_ = false;
     cursor_->stop();
-    output_->Stop();
+    output_->Silence();
     play_->setText(tr("Play trials"));
     status_->clear();
     if (spikesShown_)

@@ -46,6 +46,8 @@ public:
     // The tab shown changed: on the Stimulus tab the live sound starts, elsewhere it stops; the
     // cursor is drawn only while the Spikes tab is shown.
     void TabChanged(bool spikesShown, bool stimulusShown);
+    // The tab went away: every sound ends and the stream closes.
+    void Close();
     bool LiveRunning() const { return live_ != nullptr; }
     // The rate, in spikes per time unit, the stimulus now gives while on.
     void LiveRate(double spikesPerTimeUnit);

@@ -370,6 +370,15 @@ TEST_F(SpikesSoundTab, LiveTheSoundFollowsTheStimulusOnItsTab)
     EXPECT_LT(sound.LiveClicksPerSecond(), before);
     ClickTab(*form, Page(*form, "PSTHTabSheet"));
     EXPECT_FALSE(sound.LiveRunning());
+    // The stream stays open, playing silence, so the next sound does not wait for the server.
+    EXPECT_TRUE(sound.Output().IsOpen());
+    EXPECT_FALSE(sound.Output().Playing());
+    ClickTab(*form, Page(*form, "StimulusTabSheet"));
+    EXPECT_TRUE(sound.LiveRunning());
+    // Away with the tab, the stream closes.
+    Action(*form, "MenuSpikeTrains")->trigger();
+    EXPECT_FALSE(sound.LiveRunning());
+    EXPECT_FALSE(sound.Output().IsOpen());
 }
 
 TEST_F(SpikesSoundTab, PlayTrialsMovesACursorOverTheRasterUntilTheTrialsEnd)
