@@ -566,6 +566,17 @@
     </message>
 </context>
 <context>
+    <name>FitStyle</name>
+    <message>
+        <source>difference-of-Gaussians fit</source>
+        <translation>Anpassung: Differenz von Gauß-Funktionen</translation>
+    </message>
+    <message>
+        <source>ratio-of-Gaussians fit</source>
+        <translation>Anpassung: Quotient von Gauß-Funktionen</translation>
+    </message>
+</context>
+<context>
     <name>HiddenValues</name>
     <message>
         <source>hidden</source>
@@ -1353,7 +1364,7 @@
     </message>
     <message>
         <source>Disc radius</source>
-        <translation>Scheibenradius</translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Step</source>
@@ -1393,7 +1404,7 @@
     </message>
     <message>
         <source>Save matrix CSV...</source>
-        <translation>Matrix als CSV speichern...</translation>
+        <translation>Matrix speichern...</translation>
     </message>
     <message>
         <source>Copy data</source>
@@ -2103,7 +2114,7 @@
     </message>
     <message>
         <source>A click per spike through the desktop&apos;s sound: &quot;Play trials&quot; plays the raster; on the Stimulus tab the sound follows the stimulus as it moves.</source>
-        <translation>Ein Klick pro Spike über den Ton der Arbeitsumgebung: „Durchgänge abspielen“ spielt das Raster; auf dem Reiter Reiz folgt der Ton dem Reiz, während er sich bewegt.</translation>
+        <translation>Ein Klick pro Spike über den Ton der Arbeitsumgebung: „Abspielen“ spielt das Raster; auf dem Reiter Reiz folgt der Ton dem Reiz, während er sich bewegt.</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -2111,15 +2122,15 @@
     </message>
     <message>
         <source>Speed [time units per second]</source>
-        <translation>Geschwindigkeit [Zeiteinheiten pro Sekunde]</translation>
+        <translation>Geschwindigkeit [Zeiteinheiten/s]</translation>
     </message>
     <message>
         <source>How many time units of the trials sound in one second, for &quot;Play trials&quot; and the live sound alike.</source>
-        <translation>Wie viele Zeiteinheiten der Durchgänge in einer Sekunde erklingen, für „Durchgänge abspielen“ wie für den Live-Ton.</translation>
+        <translation>Wie viele Zeiteinheiten der Durchgänge in einer Sekunde erklingen, für „Abspielen“ wie für den Live-Ton.</translation>
     </message>
     <message>
         <source>Play trials</source>
-        <translation>Durchgänge abspielen</translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Plays the trials one after the other, a cursor moving over the raster.</source>

@@ -566,6 +566,17 @@
     </message>
 </context>
 <context>
+    <name>FitStyle</name>
+    <message>
+        <source>difference-of-Gaussians fit</source>
+        <translation>ajuste: diferencia de gaussianas</translation>
+    </message>
+    <message>
+        <source>ratio-of-Gaussians fit</source>
+        <translation>ajuste: cociente de gaussianas</translation>
+    </message>
+</context>
+<context>
     <name>HiddenValues</name>
     <message>
         <source>hidden</source>
@@ -1353,7 +1364,7 @@
     </message>
     <message>
         <source>Disc radius</source>
-        <translation>Radio del disco</translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Step</source>
@@ -1393,7 +1404,7 @@
     </message>
     <message>
         <source>Save matrix CSV...</source>
-        <translation>Guardar matriz CSV...</translation>
+        <translation>Guardar matriz...</translation>
     </message>
     <message>
         <source>Copy data</source>
@@ -1972,7 +1983,7 @@
     </message>
     <message>
         <source>Refractory period [time units]</source>
-        <translation>Período refractario [unidades de tiempo]</translation>
+        <translation>Período refractario [u. de tiempo]</translation>
     </message>
     <message>
         <source>After a spike the neuron cannot fire for this long (0: a Poisson process).</source>
@@ -1980,7 +1991,7 @@
     </message>
     <message>
         <source>Bin width [time units]</source>
-        <translation>Ancho de intervalo [unidades de tiempo]</translation>
+        <translation>Ancho de intervalo [u. de tiempo]</translation>
     </message>
     <message>
         <source>The width of the counted PSTH&apos;s bins.</source>
@@ -2103,7 +2114,7 @@
     </message>
     <message>
         <source>A click per spike through the desktop&apos;s sound: &quot;Play trials&quot; plays the raster; on the Stimulus tab the sound follows the stimulus as it moves.</source>
-        <translation>Un clic por potencial de acción a través del sonido del escritorio: «Reproducir ensayos» reproduce el ráster; en la pestaña Estímulo el sonido sigue al estímulo mientras se mueve.</translation>
+        <translation>Un clic por potencial de acción a través del sonido del escritorio: «Reproducir» reproduce el ráster; en la pestaña Estímulo el sonido sigue al estímulo mientras se mueve.</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -2111,15 +2122,15 @@
     </message>
     <message>
         <source>Speed [time units per second]</source>
-        <translation>Velocidad [unidades de tiempo por segundo]</translation>
+        <translation>Velocidad [u. de tiempo/s]</translation>
     </message>
     <message>
         <source>How many time units of the trials sound in one second, for &quot;Play trials&quot; and the live sound alike.</source>
-        <translation>Cuántas unidades de tiempo de los ensayos suenan en un segundo, tanto para «Reproducir ensayos» como para el sonido en directo.</translation>
+        <translation>Cuántas unidades de tiempo de los ensayos suenan en un segundo, tanto para «Reproducir» como para el sonido en directo.</translation>
     </message>
     <message>
         <source>Play trials</source>
-        <translation>Reproducir ensayos</translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Plays the trials one after the other, a cursor moving over the raster.</source>

@@ -566,6 +566,17 @@
     </message>
 </context>
 <context>
+    <name>FitStyle</name>
+    <message>
+        <source>difference-of-Gaussians fit</source>
+        <translation>ajustement : différence de gaussiennes</translation>
+    </message>
+    <message>
+        <source>ratio-of-Gaussians fit</source>
+        <translation>ajustement : rapport de gaussiennes</translation>
+    </message>
+</context>
+<context>
     <name>HiddenValues</name>
     <message>
         <source>hidden</source>
@@ -1353,7 +1364,7 @@
     </message>
     <message>
         <source>Disc radius</source>
-        <translation>Rayon du disque</translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>Step</source>
@@ -1389,15 +1400,15 @@
     </message>
     <message>
         <source>Save CSV...</source>
-        <translation>Enregistrer en CSV...</translation>
+        <translation>Exporter CSV...</translation>
     </message>
     <message>
         <source>Save matrix CSV...</source>
-        <translation>Enregistrer la matrice en CSV...</translation>
+        <translation>Exporter matrice...</translation>
     </message>
     <message>
         <source>Copy data</source>
-        <translation>Copier les données</translation>
+        <translation>Copier données</translation>
     </message>
     <message>
         <source>This lesson does not offer the automatic map before its field is revealed.</source>
@@ -1457,7 +1468,7 @@
     </message>
     <message>
         <source>Save picture...</source>
-        <translation>Enregistrer l&apos;image...</translation>
+        <translation>Exporter image...</translation>
     </message>
     <message>
         <source>Keep curve</source>
@@ -1972,7 +1983,7 @@
     </message>
     <message>
         <source>Refractory period [time units]</source>
-        <translation>Période réfractaire [unités de temps]</translation>
+        <translation>Période réfractaire [u. de temps]</translation>
     </message>
     <message>
         <source>After a spike the neuron cannot fire for this long (0: a Poisson process).</source>
@@ -1980,7 +1991,7 @@
     </message>
     <message>
         <source>Bin width [time units]</source>
-        <translation>Largeur des classes [unités de temps]</translation>
+        <translation>Largeur de classe [u. de temps]</translation>
     </message>
     <message>
         <source>The width of the counted PSTH&apos;s bins.</source>
@@ -2111,7 +2122,7 @@
     </message>
     <message>
         <source>Speed [time units per second]</source>
-        <translation>Vitesse [unités de temps par seconde]</translation>
+        <translation>Vitesse [u. de temps/s]</translation>
     </message>
     <message>
         <source>How many time units of the trials sound in one second, for &quot;Play trials&quot; and the live sound alike.</source>

@@ -566,6 +566,17 @@
     </message>
 </context>
 <context>
+    <name>FitStyle</name>
+    <message>
+        <source>difference-of-Gaussians fit</source>
+        <translation>ajuste: diferença de gaussianas</translation>
+    </message>
+    <message>
+        <source>ratio-of-Gaussians fit</source>
+        <translation>ajuste: razão de gaussianas</translation>
+    </message>
+</context>
+<context>
     <name>HiddenValues</name>
     <message>
         <source>hidden</source>
@@ -1353,7 +1364,7 @@
     </message>
     <message>
         <source>Disc radius</source>
-        <translation>Raio do disco</translation>
+        <translation>Raio</translation>
     </message>
     <message>
         <source>Step</source>
@@ -1972,7 +1983,7 @@
     </message>
     <message>
         <source>Refractory period [time units]</source>
-        <translation>Período refratário [unidades de tempo]</translation>
+        <translation>Período refratário [u. de tempo]</translation>
     </message>
     <message>
         <source>After a spike the neuron cannot fire for this long (0: a Poisson process).</source>
@@ -1980,7 +1991,7 @@
     </message>
     <message>
         <source>Bin width [time units]</source>
-        <translation>Largura da classe [unidades de tempo]</translation>
+        <translation>Largura da classe [u. de tempo]</translation>
     </message>
     <message>
         <source>The width of the counted PSTH&apos;s bins.</source>
@@ -2111,7 +2122,7 @@
     </message>
     <message>
         <source>Speed [time units per second]</source>
-        <translation>Velocidade [unidades de tempo por segundo]</translation>
+        <translation>Velocidade [u. de tempo/s]</translation>
     </message>
     <message>
         <source>How many time units of the trials sound in one second, for &quot;Play trials&quot; and the live sound alike.</source>

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -77,6 +78,9 @@ TVirelonMainForm::TVirelonMainForm(Dialogs* dialogs, Installation installation)
     }
     dialogs_ = dialogs;
     SetErrorSink([this](const QString& text) { return dialogs_->ReportError(text); });
+    // Numbers are the number text in every language ("." before the decimals, whatever the
+    // desktop's locale): the spin boxes of the window, its dialogs and its other windows too.
+    QLocale::setDefault(QLocale::c());
     FormCreate();
 }
 

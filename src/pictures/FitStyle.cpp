@@ -1,5 +1,7 @@
 #include "pictures/FitStyle.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace virelon::pictures {
@@ -26,8 +28,9 @@ QPen FitPen(sim::SummationModel model, double width)
 
 QString FitLabel(sim::SummationModel model)
 {
-    return model == sim::SummationModel::DifferenceOfGaussians ? QStringLiteral("difference-of-Gaussians fit")
-                                                               : QStringLiteral("ratio-of-Gaussians fit");
+    return model == sim::SummationModel::DifferenceOfGaussians
+               ? QCoreApplication::translate("FitStyle", "difference-of-Gaussians fit")
+               : QCoreApplication::translate("FitStyle", "ratio-of-Gaussians fit");
 }
 
 QPainterPath FitPath(const DrawnFit& fit, double lastRadius, int steps,

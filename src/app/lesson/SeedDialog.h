@@ -13,6 +13,7 @@ class QLineEdit;
 namespace virelon {
 
 class SeedDialog : public QDialog {
+    Q_OBJECT
 public:
     SeedDialog(QWidget* parent, const QString& prompt, Dialogs::SeedProblem problem);
     Dialogs::StudentAnswer Answer() const;

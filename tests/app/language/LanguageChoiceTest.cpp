@@ -5,11 +5,15 @@
 #include "support/AppFixture.h"
 #include "support/WindowSteps.h"
 
+#include "app/experiments/ProbeExperimentsWindow.h"
 #include "app/language/Translators.h"
+#include "app/lesson/LessonDialog.h"
 #include "model/Languages.h"
 #include "persistence/Settings.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
+#include <QTest>
 #include <QMenu>
 
 namespace virelon::test {
@@ -116,6 +120,33 @@ TEST(WindowInALanguage, ShowsItsMenusTabsAndTooltipsInTheCatalogue)
         const QString tip = form.findChild<QWidget*>("RadiusOfReceptiveFieldEdit_Label")->toolTip();
         EXPECT_TRUE(tip.startsWith(QStringLiteral("<p>") + QString::fromUtf8(c.tipStart))) << tip.toStdString();
     }
+    RemoveTranslators();
+}
+
+// The number text is the same in every locale: the window's spin boxes, those of its dialogs and
+// of its other windows write "3.0" and take "2.5" where the desktop writes "3,0".
+TEST(WindowInALanguage, NumbersKeepTheirPointWhateverTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(InstallTranslators("de"));
+    {
+        TempFolder folder;
+        ScriptedDialogs dialogs;
+        TVirelonMainForm form(&dialogs, folder.File("virelon.ini"));
+        form.ProbeWindow().ShowWindow();
+        auto* size = form.findChild<QDoubleSpinBox*>("ProbeSizeEdit");
+        ASSERT_NE(size, nullptr);
+        EXPECT_EQ(size->text().toStdString(), "3.0");
+        size->selectAll();
+        QTest::keyClicks(size, "2.5");
+        EXPECT_EQ(size->value(), 2.5);
+        LessonDialog dialog(&form, Lesson{}, form.model());
+        const QList<QDoubleSpinBox*> spins = dialog.findChildren<QDoubleSpinBox*>();
+        ASSERT_FALSE(spins.isEmpty());
+        for (QDoubleSpinBox* spin : spins)
+            EXPECT_FALSE(spin->text().contains(',')) << spin->objectName().toStdString() << ": " << spin->text().toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
     RemoveTranslators();
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/ProgramName.h"
 #include "app/lesson/LessonDialog.h"
+#include "app/lesson/SeedDialog.h"
 #include "model/Languages.h"
 #include "model/ParameterRanges.h"
 #include "pictures/Figure.h"
@@ -26,6 +27,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPaintEngine>
@@ -47,25 +49,26 @@ namespace {
 constexpr char16_t Open = u'\u27e6';
 constexpr char16_t Close = u'\u27e7';
 
-// Returns every text of the catalogues marked: "⟦Save PSTH data⟧". A text asked for in one of the
-// program's own contexts that no catalogue holds (one put together as the program runs, which
-// would stay English in every language) is left as it is, so the walk finds it; Qt's own texts
-// are all marked.
+// Returns every text a catalogue translates marked: "⟦Save PSTH data⟧", the program's and Qt's
+// own. A text no catalogue holds (one put together as the program runs, or asked for under
+// another context than lupdate gave it) would stay English in every language: it is left as it
+// is, so the walk finds it.
 class MarkingTranslator : public QTranslator {
 public:
     MarkingTranslator()
     {
-        for (const auto& [key, message] : ReadCatalogue(CataloguePath(QStringLiteral("de")))) {
+        for (const auto& [key, message] : ReadCatalogue(CataloguePath(QStringLiteral("de"))))
             known.insert(key);
-            contexts.insert(key.first);
-        }
+        EXPECT_TRUE(qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            << "Qt's own catalogue";
     }
-    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                      int n = -1) const override
     {
         if (source == nullptr || *source == '\0')
             return {};
-        const QString c = QString::fromUtf8(context), s = QString::fromUtf8(source);
-        if (contexts.contains(c) && !known.contains({c, s}))
+        const QString s = QString::fromUtf8(source);
+        if (!known.contains({QString::fromUtf8(context), s}) && qt.translate(context, source, disambiguation, n).isEmpty())
             return {};
         return QChar(Open) + s + QChar(Close);
     }
@@ -73,7 +76,7 @@ public:
 
 private:
     std::set<std::pair<QString, QString>> known;
-    std::set<QString> contexts;
+    QTranslator qt;
 };
 
 // Collects the text a painter draws.
@@ -357,17 +360,20 @@ TEST_F(PseudoTranslation, AnOpenLessonIsTranslated)
     ExpectNoneFound();
 }
 
-TEST_F(PseudoTranslation, TheLessonDialogIsTranslated)
+TEST_F(PseudoTranslation, TheLessonDialogAndTheSeedPromptAreTranslated)
 {
     Create();
     LessonDialog dialog(form.get(), Lesson{}, form->model());
     CheckTree(&dialog);
+    SeedDialog prompt(form.get(), QCoreApplication::translate("Seeds", SeedRangeText), {});
+    CheckTree(&prompt);
     ExpectNoneFound();
 }
 
 TEST_F(PseudoTranslation, FiguresAndTheLabReportAreTranslated)
 {
     Started();
+    Find<QCheckBox>("ShowAnalysisCheckBox")->click(); // the experiment figure with its fits
     ClickTab(*form, Page(*form, "CircularStimulusOfVariableRadiusExperimentTabSheet"));
     Button(*form, "CircularStimulusOfVariableRadiusExperimentButton")->click();
     ASSERT_TRUE(WaitUntil([&] { return !form->ExperimentRunning(); }));
