@@ -4,6 +4,7 @@
 // rows, then the notes with the parameters and the trials' own settings, in either dialect. The
 // window's exports and `virelon-batch spikes` write these texts.
 
+#include "model/KeptRuns.h"
 #include "model/Model.h"
 #include "persistence/CsvText.h" // CsvDialect
 #include "spikes/CountedPsth.h"
@@ -20,9 +21,20 @@ namespace virelon::spikes {
 std::string SpikeTimesCsvText(const Model& m, const SpikeTrains& trains, std::string_view program,
                               CsvDialect dialect = CsvDialect::Comma);
 
+// A kept PSTH's counted PSTH, written beside the current one under the window's label of the run.
+struct KeptCountedColumns {
+    std::string Label;
+    const KeptCounted* Counted;
+    double Duration; // the kept PSTH's points x its time scale
+};
+
 // One row per bin: its start and end, the spikes counted in it over all trials, the counted
-// frequency and the floored rate's mean over the bin.
+// frequency and the floored rate's mean over the bin. Each of `kept` adds its own bin start, end
+// and counted frequency columns after these (its rows as many as its bins; the cells beyond a
+// table's bins are empty) and its trials' settings to the notes; without any the text is the
+// companion's.
 std::string CountedPsthCsvText(const Model& m, const SpikeTrains& trains, const CountedPsth& counted,
-                               std::string_view program, CsvDialect dialect = CsvDialect::Comma);
+                               std::string_view program, CsvDialect dialect = CsvDialect::Comma,
+                               const std::vector<KeptCountedColumns>& kept = {});
 
 } // namespace virelon::spikes

@@ -454,7 +454,12 @@ std::string SpikesPage::SpikeTimesText(CsvDialect dialect) const
 
 std::string SpikesPage::CountedPsthText(CsvDialect dialect) const
 {
-    return spikes::CountedPsthCsvText(w_.M, *trains_, *counted_, ProgramName().toStdString(), dialect);
+    // The kept PSTHs whose counted PSTHs the picture draws, under the picture's labels.
+    std::vector<spikes::KeptCountedColumns> kept;
+    for (const pictures::KeptCurveView& v : w_.Shown.KeptOverlay(RunKind::Psth).Curves)
+        if (v.Run->Counted)
+            kept.push_back({v.Label, &*v.Run->Counted, v.Run->PsthDuration()});
+    return spikes::CountedPsthCsvText(w_.M, *trains_, *counted_, ProgramName().toStdString(), dialect, kept);
 }
 
 void SpikesPage::SaveSpikeTimesClick() { SaveCsv(&SpikesPage::SpikeTimesText); }

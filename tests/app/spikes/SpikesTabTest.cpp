@@ -299,6 +299,17 @@ TEST_F(SpikesTab, AKeptPsthCarriesItsCountedPsthIntoThePictureAndTheKeptCurvesFi
         << Picture(*form)->accessibleDescription().toStdString();
     const std::string written = ReadFile(keptFile);
     EXPECT_NE(written.find("CountedTrials=20\nCountedSeed=1\n"), std::string::npos) << written;
+    // The counted PSTH's CSV sets the kept one's bins beside its own.
+    const std::string csv = Spikes().CountedPsthText();
+    const std::string header = csv.substr(0, csv.find("\r\n"));
+    EXPECT_NE(header.find(",bin start: Kept 1 [time units],bin end: Kept 1 [time units],counted spike frequency: "
+                          "Kept 1 [spikes per time unit]"),
+              std::string::npos)
+        << header;
+    const std::size_t firstRow = csv.find("\r\n") + 2;
+    const std::string row = csv.substr(firstRow, csv.find("\r\n", firstRow) - firstRow);
+    EXPECT_TRUE(row.ends_with(",0,3," + ExactNumberText(static_cast<double>(counted.Counts[0]) / (20 * 3.0)))) << row;
+    EXPECT_NE(csv.find("# kept 1: Seed = 1"), std::string::npos) << csv;
 
     // It lasts to the next session, drawn over the trials shown then.
     form->close();
