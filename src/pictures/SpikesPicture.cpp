@@ -266,8 +266,23 @@ void DrawRasterTicks(QImage& image, const RasterGeometry& g, const spikes::Spike
         std::uint32_t mine = 0;
         for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < trials;) {
             std::uint32_t* row = &counts[static_cast<std::size_t>(i) * static_cast<std::size_t>(width)];
-            for (double t : trains.Trial(i))
-                mine = std::max(mine, ++row[at.X(t)]);
+            // A trial's times ascend, so its spikes come column by column: counted in a register
+            // and stored when the column changes (an increment in memory per spike would wait for
+            // the one before).
+            int column = -1;
+            std::uint32_t run = 0;
+            for (double t : trains.Trial(i)) {
+                const int x = at.X(t);
+                if (x != column) {
+                    if (run > 0)
+                        mine = std::max(mine, row[column] += run);
+                    column = x;
+                    run = 0;
+                }
+                ++run;
+            }
+            if (run > 0)
+                mine = std::max(mine, row[column] += run);
         }
         most[static_cast<std::size_t>(w)] = mine;
     });

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace virelon::spikes {
 
@@ -91,9 +92,24 @@ CountedPsth CountSpikes(const SpikeTrains& trains, std::span<const double> rate,
     WorkerPool::Shared().Run(workers, [&](int w) {
         std::vector<std::int64_t>& mine = counts[static_cast<std::size_t>(w)];
         mine.assign(static_cast<std::size_t>(bins), 0);
-        for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < trials;)
-            for (double t : trains.Trial(i))
-                ++mine[static_cast<std::size_t>(BinNear(t, width, perWidth, bins))];
+        for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < trials;) {
+            // A trial's times ascend: a spike is in the bin of the one before until it reaches
+            // that bin's end, and only then is its bin looked for.
+            int j = 0;
+            double start = 1, end = 0; // no bin yet
+            std::int64_t run = 0;
+            for (double t : trains.Trial(i)) {
+                if (!(t < end && t >= start)) {
+                    mine[static_cast<std::size_t>(j)] += run;
+                    run = 0;
+                    j = BinNear(t, width, perWidth, bins);
+                    start = j > 0 ? static_cast<double>(j) * width : -std::numeric_limits<double>::infinity();
+                    end = j + 1 < bins ? static_cast<double>(j + 1) * width : std::numeric_limits<double>::infinity();
+                }
+                ++run;
+            }
+            mine[static_cast<std::size_t>(j)] += run;
+        }
     });
     for (const std::vector<std::int64_t>& mine : counts)
         for (std::size_t j = 0; j < mine.size(); ++j)

@@ -50,7 +50,7 @@ constexpr auto Table = MakeTable();
 
 // The natural logarithm of x > 0 (finite, normal) from IEEE-754 arithmetic alone, so that it
 // gives the same bits wherever it runs (libm's log may not). Error below 1e-15 x max(1, |log x|).
-inline double NaturalLog(double x)
+constexpr double NaturalLog(double x)
 {
     const auto bits = std::bit_cast<std::uint64_t>(x);
     const int exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
@@ -59,6 +59,22 @@ inline double NaturalLog(double x)
     const double r = m * e.InverseCentre - 1.0;
     const double series = r * (1.0 + r * (-0.5 + r * (1.0 / 3 + r * (-0.25 + r * 0.2))));
     return exponent * detail::Ln2 + e.LogCentre + series;
+}
+
+// e^-x for 0 <= x <= 700 from IEEE-754 arithmetic alone (libm's exp may differ in the last bit):
+// x = n ln 2 + r with |r| <= ln 2 / 2, e^-r from fourteen terms of its series. Relative error below
+// 1e-15.
+constexpr double ExpOfNegative(double x)
+{
+    constexpr double Ln2High = 0x1.62e42fee00000p-1, Ln2Low = 0x1.a39ef35793c76p-33; // n Ln2High is exact
+    const double n = static_cast<double>(static_cast<long long>(x * (1 / detail::Ln2) + 0.5));
+    const double r = (n * Ln2High - x) + n * Ln2Low; // -x - n ln 2 ... as -(x - n ln 2)
+    double sum = 1, term = 1;
+    for (int i = 1; i <= 14; ++i) {
+        term = term * r / i;
+        sum += term;
+    }
+    return sum * std::bit_cast<double>(static_cast<std::uint64_t>(1023 - static_cast<long long>(n)) << 52);
 }
 
 // The generator's seed for one trial, from the run's seed and the trial's number: trials are

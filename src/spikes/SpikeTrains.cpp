@@ -2,6 +2,7 @@
 
 #include "model/Errors.h"
 #include "model/NumberText.h"
+#include "spikes/IntervalTrials.h"
 #include "spikes/SpikeRandom.h"
 #include "spikes/WorkerPool.h"
 
@@ -45,39 +46,86 @@ std::size_t PointAt(double t, double timeScale, std::size_t from, std::size_t po
     return k;
 }
 
-// One trial's spikes, handed to emit(t) in order. Counting a trial and storing it run the same
-// steps on the same generator, so both see the same spikes.
-template <class Emit>
-void DrawTrial(const Integrated& in, double timeScale, double refractory, double duration, SpikeRandom& random,
-               Emit&& emit)
-{
-    const std::size_t points = in.Inverse.size();
-    const double total = in.Start[points];
-    double s = 0; // the integrated rate reached
-    std::size_t k = 0;
-    for (;;) {
-        s += random.Exponential();
-        if (!(s < total))
-            return;
-        while (!(s < in.Start[k + 1]))
-            ++k;
-        const double begin = static_cast<double>(k) * timeScale, end = static_cast<double>(k + 1) * timeScale;
-        double t = begin + (s - in.Start[k]) * in.Inverse[k];
-        if (t >= end)
-            t = std::nextafter(end, begin);
-        emit(t);
-        if (refractory > 0) {
-            // Dead until t + refractory; the process goes on from the rate integrated up to then.
-            const double alive = t + refractory;
-            if (!(alive < duration))
+// Trials with a refractory period, drawn by rescaling time: spikes fall where the integrated rate
+// crosses the running sums of exponential numbers, each spike followed by its dead time.
+class RescaledTrials {
+public:
+    RescaledTrials(std::span<const double> rate, double timeScale, const TrialSettings& settings, double duration)
+        : in_(Integrate(rate, timeScale)), timeScale_(timeScale), refractory_(settings.Refractory),
+          duration_(duration), seed_(settings.Seed)
+    {
+    }
+
+    std::size_t Count(int i) const
+    {
+        std::size_t n = 0;
+        Draw(i, [&n](double) { ++n; });
+        return n;
+    }
+    void Write(int i, double* out) const
+    {
+        Draw(i, [&out](double t) { *out++ = t; });
+    }
+
+    // Trial i's spikes, handed to emit(t) in order. Counting a trial and storing it run the same
+    // steps on the same generator, so both see the same spikes.
+    template <class Emit>
+    void Draw(int i, Emit&& emit) const
+    {
+        SpikeRandom random(TrialSeed(seed_, static_cast<std::uint32_t>(i)));
+        const std::size_t points = in_.Inverse.size();
+        const double total = in_.Start[points];
+        double s = 0; // the integrated rate reached
+        std::size_t k = 0;
+        for (;;) {
+            s += random.Exponential();
+            if (!(s < total))
                 return;
-            const std::size_t j = PointAt(alive, timeScale, k, points);
-            const double from = in.Start[j] + (alive - static_cast<double>(j) * timeScale) / timeScale
-                                                  * (in.Start[j + 1] - in.Start[j]);
+            while (!(s < in_.Start[k + 1]))
+                ++k;
+            const double begin = static_cast<double>(k) * timeScale_, end = static_cast<double>(k + 1) * timeScale_;
+            double t = begin + (s - in_.Start[k]) * in_.Inverse[k];
+            if (t >= end)
+                t = std::nextafter(end, begin);
+            emit(t);
+            // Dead until t + refractory; the process goes on from the rate integrated up to then.
+            const double alive = t + refractory_;
+            if (!(alive < duration_))
+                return;
+            const std::size_t j = PointAt(alive, timeScale_, k, points);
+            const double from = in_.Start[j] + (alive - static_cast<double>(j) * timeScale_) / timeScale_
+                                                   * (in_.Start[j + 1] - in_.Start[j]);
             k = j;
-            s = std::max(s, std::min(from, in.Start[j + 1]));
+            s = std::max(s, std::min(from, in_.Start[j + 1]));
         }
     }
+
+private:
+    Integrated in_;
+    double timeScale_, refractory_, duration_;
+    std::uint32_t seed_;
+};
+
+// Side by side in two rounds, each worker taking the next trial not yet taken: count every
+// trial's spikes, then write each trial's straight into its place in trial order.
+template <class Trials>
+void DrawInRounds(Trials& trials, int workers, SpikeTrains& trains)
+{
+    const int count = trains.Settings.Trials;
+    WorkerPool& pool = WorkerPool::Shared();
+    std::atomic<int> next{0};
+    pool.Run(workers, [&](int) {
+        for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;)
+            trains.First[static_cast<std::size_t>(i) + 1] = trials.Count(i);
+    });
+    for (std::size_t i = 1; i < trains.First.size(); ++i)
+        trains.First[i] += trains.First[i - 1];
+    trains.Times.resize(trains.First.back()); // not filled: the second round writes every time
+    next = 0;
+    pool.Run(workers, [&](int) {
+        for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;)
+            trials.Write(i, trains.Times.data() + trains.First[static_cast<std::size_t>(i)]);
+    });
 }
 
 } // namespace
@@ -142,45 +190,29 @@ SpikeTrains DrawSpikeTrains(std::span<const double> rate, double timeScale, cons
     trains.Settings = settings;
     trains.TimeScale = timeScale;
     trains.Duration = static_cast<double>(rate.size()) * timeScale;
-    const Integrated in = Integrate(rate, timeScale);
-    const double expected = in.Start.back() * settings.Trials;
-    auto draw = [&](int i, auto&& emit) {
-        SpikeRandom random(TrialSeed(settings.Seed, static_cast<std::uint32_t>(i)));
-        DrawTrial(in, timeScale, settings.Refractory, trains.Duration, random, emit);
-    };
     trains.Times.clear();
     trains.First.assign(static_cast<std::size_t>(settings.Trials) + 1, 0);
+    double expected = 0;
+    for (double r : rate)
+        expected += FlooredRate(r) * timeScale;
+    expected *= settings.Trials;
     // A worker is worth waking only for some thousands of spikes.
     const int workers = std::min(WorkersFor(threads, expected, 20000), settings.Trials);
-    if (workers == 1) {
-        trains.Times.reserve(static_cast<std::size_t>(expected + 6 * std::sqrt(expected) + 16));
-        for (int i = 0; i < settings.Trials; ++i) {
-            draw(i, [&](double t) { trains.Times.push_back(t); });
-            trains.First[static_cast<std::size_t>(i) + 1] = trains.Times.size();
+    if (settings.Refractory > 0) {
+        RescaledTrials trials(rate, timeScale, settings, trains.Duration);
+        if (workers > 1) {
+            DrawInRounds(trials, workers, trains);
+        } else {
+            trains.Times.reserve(static_cast<std::size_t>(expected + 6 * std::sqrt(expected) + 16));
+            for (int i = 0; i < settings.Trials; ++i) {
+                trials.Draw(i, [&](double t) { trains.Times.push_back(t); });
+                trains.First[static_cast<std::size_t>(i) + 1] = trains.Times.size();
+            }
         }
-        return trains;
+    } else {
+        IntervalTrials trials(rate, timeScale, settings.Seed, settings.Trials);
+        DrawInRounds(trials, workers, trains);
     }
-    // Side by side in two rounds, each worker taking the next trial not yet taken: count every
-    // trial's spikes, then draw each again straight into its place in trial order.
-    WorkerPool& pool = WorkerPool::Shared();
-    std::atomic<int> next{0};
-    pool.Run(workers, [&](int) {
-        for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < settings.Trials;) {
-            std::size_t n = 0;
-            draw(i, [&n](double) { ++n; });
-            trains.First[static_cast<std::size_t>(i) + 1] = n;
-        }
-    });
-    for (std::size_t i = 1; i < trains.First.size(); ++i)
-        trains.First[i] += trains.First[i - 1];
-    trains.Times.resize(trains.First.back()); // not filled: the second round writes every time
-    next = 0;
-    pool.Run(workers, [&](int) {
-        for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < settings.Trials;) {
-            double* out = trains.Times.data() + trains.First[static_cast<std::size_t>(i)];
-            draw(i, [&out](double t) { *out++ = t; });
-        }
-    });
     return trains;
 }
 

@@ -178,14 +178,49 @@ TEST(SpikeTrains, TheSameSeedGivesTheseSpikesOnEveryMachine)
     // changes every student's spikes for the same file and seed.
     const std::vector<double> rate(Points, 10.0);
     const SpikeTrains trains = DrawSpikeTrains(rate, TimeScale, {.Trials = 2, .Seed = 1});
+    // Trial 0 has 2, 2, 3 and 1 spikes in its first four points, trial 1 4, 3, 3 and 2.
+    const std::size_t firstPoints[][4] = {{2, 2, 3, 1}, {4, 3, 3, 2}};
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(std::ranges::count_if(trains.Trial(i), [&](double t) { return BinOf(t, TimeScale, Points) == k; }),
+                      firstPoints[i][k]) << i << " " << k;
     ASSERT_GE(trains.Trial(1).size(), 3u);
     // Checked against a separate computation of the same generator and transform (with the
     // system's logarithm), which agrees to the last bits.
-    const double expected[][3] = {{0x1.778965dd99586p-4, 0x1.b4caf703c52dcp-3, 0x1.305b1f1c9d22bp-2},
-                                  {0x1.549a29f9462acp-5, 0x1.6876cbd0314b7p-4, 0x1.4708739798f35p-3}};
+    const double expected[][3] = {{0x1.74004fae9229p-6, 0x1.42168c3649eb9p-4, 0x1.531a6d1d92242p-2},
+                                  {0x1.2acbfdfef0d38p-3, 0x1.457a26a83b2f6p-3, 0x1.98aff57c64c0ep-3}};
     for (int i = 0; i < 2; ++i)
         for (int s = 0; s < 3; ++s)
             EXPECT_EQ(trains.Trial(i)[static_cast<std::size_t>(s)], expected[i][s]) << i << " " << s;
+}
+
+TEST(SpikeTrains, TimesSpreadEvenlyOverEachPointsInterval)
+{
+    // Means of 0.6, 15 and 120 spikes per point: one piece, one piece near the largest and a point
+    // cut into several pieces. The times' places within their points, in eighths, are even.
+    for (double level : {2.0, 50.0, 400.0}) {
+        const SpikeTrains trains = DrawSpikeTrains(std::vector<double>(Points, level), TimeScale, {.Trials = 40, .Seed = 9});
+        std::vector<double> eighths(8, 0.0);
+        for (double t : trains.Times) {
+            const int k = BinOf(t, TimeScale, Points);
+            ++eighths[static_cast<std::size_t>(std::clamp(static_cast<int>((t - k * TimeScale) / TimeScale * 8), 0, 7))];
+        }
+        const double expected = trains.Times.size() / 8.0;
+        double chi = 0;
+        for (double n : eighths)
+            chi += (n - expected) * (n - expected) / expected;
+        EXPECT_LT(chi, Critical(7)) << "level " << level;
+        for (int i = 0; i < trains.TrialCount(); ++i)
+            ASSERT_TRUE(std::ranges::is_sorted(trains.Trial(i))) << "level " << level << " trial " << i;
+    }
+}
+
+TEST(SpikeRandom, ExpOfNegativeAgreesWithTheLibraryWithinItsStatedError)
+{
+    for (double x : {0.0, 1e-300, 1e-9, 0.25, 0.3465, 0.35, 1.0, 3.0, 16.0, 100.0, 700.0}) {
+        const double expected = std::exp(-x);
+        EXPECT_LE(std::abs(ExpOfNegative(x) - expected), 1e-15 * expected) << x;
+    }
 }
 
 TEST(SpikeRandom, NaturalLogAgreesWithTheLibraryWithinItsStatedError)
