@@ -86,7 +86,8 @@ public:
     // goes to standard error, as no one may be there to answer a box.
     void EndOnSignal();
     // Fits the window to a screen with `available` room: the designed fixed size where it fits,
-    // else a window of at most that size whose content scrolls. Done when the window is shown.
+    // else the same with smaller margins where that fits, else a window of at most that size
+    // whose content scrolls. Done when the window is shown, framed or moved to another screen.
     void FitToScreen(QSize available);
     // The window closed to start the program afresh at the presentation size chosen.
     bool RestartRequested() const { return restartRequested_ && !endingOnSignal_; }
@@ -260,7 +261,8 @@ private:
     // than they may become (see Squeezed).
     void FitClient(QSize room);
     // Fits the window to the room of its screen less its frame, as far as the platform tells, and
-    // keeps the frame on that screen; `centre`: on the desktop's main screen, in its centre.
+    // keeps the frame on that screen; `centre`: in the centre of the desktop's main screen (with
+    // "Fit to screen", of ScreenToFit's).
     void FitToItsScreen(bool centre);
     // A window manager frames the window after it is shown, and Qt learns of the frame a little
     // later: fitted without it, the window is fitted again with it (when moved or activated, at

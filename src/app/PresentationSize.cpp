@@ -1,5 +1,6 @@
-// The presentation size: the factor the whole program is scaled by from its start, and a window
-// that scrolls its content when the screen is too small for it at that size.
+// The presentation size: the factor the whole program is scaled by from its start (an offered size,
+// or the largest the screen holds), a fresh start to show a new one at once, and a window that
+// gives up its margins on a screen a little too small for it and scrolls on a smaller one.
 
 #include "app/PresentationSize.h"
 
@@ -65,9 +66,9 @@ std::optional<std::int32_t> startedAt;
 std::optional<QByteArray> usersFactor;
 bool factorRemembered = false;
 
-// The size that fits the main screen: an application object made only to ask for it, with the
-// user's factor, as the program's own will have it on top of the size.
-std::int32_t FitPercentOfMainScreen(char* program)
+// The size that fits the screen the window will open on: an application object made only to ask
+// for it, with the user's factor, as the program's own will have it on top of the size.
+std::int32_t FitPercentAtStart(char* program)
 {
     int argc = 1;
     char* argv[] = {program, nullptr};
@@ -96,7 +97,7 @@ void ScaleForPresentation(const std::string& settingsFileName, char* program)
     }
     if (settingsFileName.empty())
         return;
-    const std::int32_t percent = ReadFitToScreen(settingsFileName) ? FitPercentOfMainScreen(program)
+    const std::int32_t percent = ReadFitToScreen(settingsFileName) ? FitPercentAtStart(program)
                                                                    : ReadPresentationSize(settingsFileName);
     startedAt = percent;
     const QByteArray factor = ScaleFactorText(percent, usersFactor.value_or(QByteArray()));

@@ -47,7 +47,7 @@ inline constexpr QSize DesignedWindow{1035, 669};
 QScreen* ScreenToFit();
 
 // Sets the scale factor for the presentation size stored in `settingsFileName`; "Fit to screen"
-// asks the main screen's room of a short-lived application object made for that. Call before
+// asks ScreenToFit's room of a short-lived application object made for that. Call before
 // the application object is made; `program` is argv[0].
 void ScaleForPresentation(const std::string& settingsFileName, char* program);
 

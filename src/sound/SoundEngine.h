@@ -15,8 +15,8 @@ void NoteEngineAsked();
 int EngineAsks();
 
 // What main returns: `code` itself while the engine was never asked for; otherwise the process
-// ends here with `code` (after the leak check of a sanitizer build), leaving the engine's
-// teardown out. Call it once everything of the program's own has ended.
+// ends here with `code`, leaving the engine's teardown out (and with it a sanitizer build's leak
+// check at exit). Call it once everything of the program's own has ended.
 int ExitCode(int code);
 
 } // namespace virelon::sound
