@@ -1309,7 +1309,7 @@
     </message>
     <message>
         <source>crossings</source>
-        <translation>Durchgänge</translation>
+        <translation>Schnittpunkte</translation>
     </message>
     <message>
         <source>x, y: pixels right and up from the centre</source>
@@ -1444,7 +1444,7 @@
     </message>
     <message>
         <source>Crossings of the spontaneous activity: %1</source>
-        <translation>Durchgänge durch die Spontanaktivität: %1</translation>
+        <translation>Schnittpunkte mit der Spontanaktivität: %1</translation>
     </message>
     <message>
         <source>bar width (pixels)</source>

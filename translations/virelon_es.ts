@@ -1416,7 +1416,7 @@
     </message>
     <message>
         <source>spikes per time unit</source>
-        <translation>potenciales de acción por unidad de tiempo</translation>
+        <translation>PA por unidad de tiempo</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -1618,7 +1618,7 @@
     </message>
     <message>
         <source>spikes per time unit</source>
-        <translation>potenciales de acción por unidad de tiempo</translation>
+        <translation>PA por unidad de tiempo</translation>
     </message>
     <message>
         <source>counted, bins of %1</source>

@@ -1416,7 +1416,7 @@
     </message>
     <message>
         <source>spikes per time unit</source>
-        <translation>potentiels d&apos;action par unité de temps</translation>
+        <translation>PA par unité de temps</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -1618,7 +1618,7 @@
     </message>
     <message>
         <source>spikes per time unit</source>
-        <translation>potentiels d&apos;action par unité de temps</translation>
+        <translation>PA par unité de temps</translation>
     </message>
     <message>
         <source>counted, bins of %1</source>

@@ -1416,7 +1416,7 @@
     </message>
     <message>
         <source>spikes per time unit</source>
-        <translation>potenciais de ação por unidade de tempo</translation>
+        <translation>PA por unidade de tempo</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -1618,7 +1618,7 @@
     </message>
     <message>
         <source>spikes per time unit</source>
-        <translation>potenciais de ação por unidade de tempo</translation>
+        <translation>PA por unidade de tempo</translation>
     </message>
     <message>
         <source>counted, bins of %1</source>
