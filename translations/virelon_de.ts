@@ -521,10 +521,6 @@
 <context>
     <name>FileFilters</name>
     <message>
-        <source>CSV with header (*.csv)|*.csv|</source>
-        <translation>CSV mit Kopfzeile (*.csv)|*.csv|</translation>
-    </message>
-    <message>
         <source>TXT file (*.txt)|*.txt|</source>
         <translation>TXT-Datei (*.txt)|*.txt|</translation>
     </message>
@@ -563,6 +559,10 @@
     <message>
         <source>CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|</source>
         <translation>CSV-Datei (*.csv)|*.csv|CSV-Datei, Dezimalkomma (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
+        <translation>CSV mit Kopfzeile (*.csv)|*.csv|CSV mit Kopfzeile, Dezimalkomma (*.csv)|*.csv|</translation>
     </message>
 </context>
 <context>

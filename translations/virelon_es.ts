@@ -521,10 +521,6 @@
 <context>
     <name>FileFilters</name>
     <message>
-        <source>CSV with header (*.csv)|*.csv|</source>
-        <translation>CSV con encabezado (*.csv)|*.csv|</translation>
-    </message>
-    <message>
         <source>TXT file (*.txt)|*.txt|</source>
         <translation>Archivo TXT (*.txt)|*.txt|</translation>
     </message>
@@ -563,6 +559,10 @@
     <message>
         <source>CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|</source>
         <translation>Archivo CSV (*.csv)|*.csv|Archivo CSV, coma decimal (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
+        <translation>CSV con encabezado (*.csv)|*.csv|CSV con encabezado, coma decimal (*.csv)|*.csv|</translation>
     </message>
 </context>
 <context>

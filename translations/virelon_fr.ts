@@ -521,10 +521,6 @@
 <context>
     <name>FileFilters</name>
     <message>
-        <source>CSV with header (*.csv)|*.csv|</source>
-        <translation>CSV avec en-tête (*.csv)|*.csv|</translation>
-    </message>
-    <message>
         <source>TXT file (*.txt)|*.txt|</source>
         <translation>Fichier TXT (*.txt)|*.txt|</translation>
     </message>
@@ -563,6 +559,10 @@
     <message>
         <source>CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|</source>
         <translation>Fichier CSV (*.csv)|*.csv|Fichier CSV, virgule décimale (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
+        <translation>CSV avec en-tête (*.csv)|*.csv|CSV avec en-tête, virgule décimale (*.csv)|*.csv|</translation>
     </message>
 </context>
 <context>

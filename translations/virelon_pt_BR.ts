@@ -521,10 +521,6 @@
 <context>
     <name>FileFilters</name>
     <message>
-        <source>CSV with header (*.csv)|*.csv|</source>
-        <translation>CSV com cabeçalho (*.csv)|*.csv|</translation>
-    </message>
-    <message>
         <source>TXT file (*.txt)|*.txt|</source>
         <translation>Arquivo TXT (*.txt)|*.txt|</translation>
     </message>
@@ -563,6 +559,10 @@
     <message>
         <source>CSV file (*.csv)|*.csv|CSV file, decimal comma (*.csv)|*.csv|</source>
         <translation>Arquivo CSV (*.csv)|*.csv|Arquivo CSV, vírgula decimal (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|</source>
+        <translation>CSV com cabeçalho (*.csv)|*.csv|CSV com cabeçalho, vírgula decimal (*.csv)|*.csv|</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "model/Errors.h"
 #include "model/NumberText.h"
 #include "model/ParameterRanges.h"
+#include "persistence/CsvText.h"
 
 #include <cmath>
 
@@ -147,39 +148,39 @@ std::string DataText(Kind kind, const std::vector<Step>& steps, const std::vecto
     return text;
 }
 
-std::string CsvText(Kind kind, const std::vector<Step>& steps, const std::vector<double>& means)
+std::string CsvText(Kind kind, const std::vector<Step>& steps, const std::vector<double>& means, CsvDialect dialect)
 {
-    const char* mean = "mean spike frequency (spikes per time unit)";
-    std::string text = kind == Kind::Profile ? std::string("position (pixels),") + mean
-                       : kind == Kind::Map   ? std::string("x (pixels),y (pixels),") + mean
-                                             : std::string("bar width (pixels),cycles per 100 pixels,") + mean;
-    text += "\r\n";
+    const std::string mean = "mean spike frequency (spikes per time unit)";
+    std::string text = kind == Kind::Profile ? CsvRow({{"position (pixels)"}, {mean}}, dialect)
+                       : kind == Kind::Map   ? CsvRow({{"x (pixels)"}, {"y (pixels)"}, {mean}}, dialect)
+                                             : CsvRow({{"bar width (pixels)"}, {"cycles per 100 pixels"}, {mean}}, dialect);
     for (std::size_t i = 0; i < means.size() && i < steps.size(); ++i) {
-        text += FloatToText(steps[i].X) + ",";
+        std::vector<CsvCell> cells{{FloatToText(steps[i].X)}};
         if (kind == Kind::Map)
-            text += FloatToText(steps[i].Y) + ",";
+            cells.push_back({FloatToText(steps[i].Y)});
         if (kind == Kind::Frequency)
-            text += FloatToText(100 / (2 * steps[i].X)) + ",";
-        text += FloatToText(means[i]) + "\r\n";
+            cells.push_back({FloatToText(100 / (2 * steps[i].X))});
+        cells.push_back({FloatToText(means[i])});
+        text += CsvRow(cells, dialect);
     }
     return text;
 }
 
-std::string MatrixCsvText(const std::vector<Step>& steps, const std::vector<double>& means)
+std::string MatrixCsvText(const std::vector<Step>& steps, const std::vector<double>& means, CsvDialect dialect)
 {
     // The plan's rows run from the top, each from the left, so the first row gives the columns.
     std::size_t side = 0;
     while (side < steps.size() && steps[side].Y == steps[0].Y)
         ++side;
-    std::string text = "y \\ x (pixels)";
+    std::vector<CsvCell> header{{"y \\ x (pixels)"}};
     for (std::size_t i = 0; i < side; ++i)
-        text += "," + FloatToText(steps[i].X);
-    text += "\r\n";
+        header.push_back({FloatToText(steps[i].X)});
+    std::string text = CsvRow(header, dialect);
     for (std::size_t row = 0; side > 0 && row * side < steps.size(); ++row) {
-        text += FloatToText(steps[row * side].Y);
+        std::vector<CsvCell> cells{{FloatToText(steps[row * side].Y)}};
         for (std::size_t i = row * side; i < (row + 1) * side && i < steps.size(); ++i)
-            text += "," + (i < means.size() ? FloatToText(means[i]) : std::string());
-        text += "\r\n";
+            cells.push_back({i < means.size() ? FloatToText(means[i]) : std::string()});
+        text += CsvRow(cells, dialect);
     }
     return text;
 }

@@ -6,6 +6,7 @@
 // (ProbeResponses.h).
 
 #include "experiments/ProbeResponses.h"
+#include "persistence/CsvText.h" // CsvDialect
 
 #include <functional>
 #include <optional>
@@ -54,12 +55,15 @@ std::vector<double> RunSteps(ProbeResponses& responses, const std::vector<Step>&
 std::string DataText(Kind kind, const std::vector<Step>& steps, const std::vector<double>& means);
 
 // CSV with a header row naming each column and its unit, then one row per step, numbers exact in
-// the number text, CR LF ends: "position (pixels)", "x (pixels)" and "y (pixels)", or "bar width
-// (pixels)" and "cycles per 100 pixels", then "mean spike frequency (spikes per time unit)".
-std::string CsvText(Kind kind, const std::vector<Step>& steps, const std::vector<double>& means);
+// the number text, each row written by the program's one CSV row rule (CsvRow) in `dialect`:
+// "position (pixels)", "x (pixels)" and "y (pixels)", or "bar width (pixels)" and "cycles per 100
+// pixels", then "mean spike frequency (spikes per time unit)".
+std::string CsvText(Kind kind, const std::vector<Step>& steps, const std::vector<double>& means,
+                    CsvDialect dialect = CsvDialect::Comma);
 // The map as a matrix: a header row of the x positions, then per row from the top its y and its
 // means; an empty cell for a position not computed (a stopped run).
-std::string MatrixCsvText(const std::vector<Step>& steps, const std::vector<double>& means);
+std::string MatrixCsvText(const std::vector<Step>& steps, const std::vector<double>& means,
+                          CsvDialect dialect = CsvDialect::Comma);
 
 // The most steps one run takes (a map with a step of one pixel over the largest field is about
 // 250 000).

@@ -42,7 +42,11 @@ constexpr int PictureHeight = 330;
 constexpr qint64 SliceMs = 15;
 constexpr double AutoEnd = -10000; // the from and to boxes' "automatic" value
 
-const char* const FilterCsv = QT_TRANSLATE_NOOP("FileFilters", "CSV with header (*.csv)|*.csv|");
+// As the window's other CSV saves offer it: with "." decimals, and in the form decimal-comma
+// locales' spreadsheets expect.
+const char* const FilterCsv = QT_TRANSLATE_NOOP(
+    "FileFilters", "CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|");
+constexpr int FilterCsvDecimalComma = 2;
 
 } // namespace
 
@@ -549,13 +553,17 @@ void ProbeExperimentsWindow::SaveCsvClick(bool matrix)
     FileDialogState state;
     state.Filter = QString::fromLatin1(FilterCsv);
     state.FileName = fileName_;
+    state.FilterIndex = csvFilter_;
     const auto finalName = [](const FileDialogState& s) {
         return QString::fromStdString(ChangeFileExt(s.FileName.toStdString(), ".csv"));
     };
     if (!host_.ProbeDialogs().ExecuteSaveAsking(state, finalName))
         return;
     fileName_ = finalName(state);
-    const std::string text = matrix ? exp::MatrixCsvText(steps_, means_) : exp::CsvText(lastKind_, steps_, means_);
+    csvFilter_ = state.FilterIndex;
+    const CsvDialect dialect = csvFilter_ == FilterCsvDecimalComma ? CsvDialect::DecimalComma : CsvDialect::Comma;
+    const std::string text =
+        matrix ? exp::MatrixCsvText(steps_, means_, dialect) : exp::CsvText(lastKind_, steps_, means_, dialect);
     try {
         WriteDataFile(fileName_.toStdString(), text);
     } catch (const VirelonError& e) {

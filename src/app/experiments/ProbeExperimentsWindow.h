@@ -144,6 +144,7 @@ private:
     double fieldRadius_ = 0;
     bool fieldShown_ = true; // whether the run's pictures may show the field's outline
     QString fileName_;
+    int csvFilter_ = 1; // the CSV saves' entry: comma or decimal comma
     QString pictureName_;
     int pictureFilter_ = 1;
     QString figureName_;

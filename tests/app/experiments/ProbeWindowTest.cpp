@@ -192,6 +192,20 @@ TEST_F(ProbeWindow, TheCsvCommandsWriteTheRunsNumbers)
     // Field radius 106, step 40: x and y from -80 to 80, five by five.
     EXPECT_EQ(matrix.substr(0, matrix.find("\r\n")), "y \\ x (pixels),-80,-40,0,40,80");
     EXPECT_EQ(std::count(matrix.begin(), matrix.end(), '\n'), 6);
+    // The decimal-comma entry, as the window's other CSV saves offer it; the next save opens on it.
+    EXPECT_EQ(dialogs.SaveFilters.last(),
+              QStringLiteral("CSV with header (*.csv)|*.csv|CSV with header, decimal comma (*.csv)|*.csv|"));
+    dialogs.NextSaveFilterIndex = 2;
+    dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("map-de")));
+    Part<QPushButton>("SaveProbeCsvButton")->click();
+    EXPECT_EQ(ReadFile(folder.File("map-de.csv")),
+              exp::CsvText(exp::Kind::Map, w.Steps(), w.Means(), CsvDialect::DecimalComma));
+    dialogs.SaveAnswers.push_back(QString::fromStdString(folder.File("matrix-de")));
+    Part<QPushButton>("SaveProbeMatrixButton")->click();
+    EXPECT_EQ(dialogs.SaveFilterIndexes.last(), 2);
+    const std::string decimalComma = ReadFile(folder.File("matrix-de.csv"));
+    EXPECT_EQ(decimalComma, exp::MatrixCsvText(w.Steps(), w.Means(), CsvDialect::DecimalComma));
+    EXPECT_EQ(decimalComma.substr(0, decimalComma.find("\r\n")), "y \\ x (pixels);-80;-40;0;40;80");
 }
 
 TEST_F(ProbeWindow, ALessonOffersTheMapOnlyWhenItAllowsOrAfterTheReveal)

@@ -1,13 +1,15 @@
 // The window's "CSV with header, decimal comma" as real spreadsheets read it under a German
 // locale: the header in the first row, every table cell a number with all its digits, every note
 // one text cell. The PSTH's CSV, and the experiment's with a kept curve whose name holds both a ";"
-// and a ",". The companion writes the same bytes (tests/app/batch/CsvSameBytesTest.cpp).
+// and a ",", and the profile window's CSV. The companion writes the same bytes
+// (tests/app/batch/CsvSameBytesTest.cpp).
 
 #include "ResultsSupport.h"
 #include "SpreadsheetImport.h"
 #include "support/CsvCells.h"
 #include "support/WindowSteps.h"
 
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -112,8 +114,8 @@ void ExpectSheetHolds(const SheetCells& cells, const CsvLayout& csv, char decima
 
 class SpreadsheetImport : public ResultsFixture {
 protected:
-    // The window's decimal-comma saves: the PSTH's, and the experiment's with a kept grating
-    // curve beside a disc farther from the soma.
+    // The window's decimal-comma saves: the PSTH's, the experiment's with a kept grating curve
+    // beside a disc farther from the soma, and the profile's.
     void SaveBoth()
     {
         TVirelonMainForm& f = StartedSmall();
@@ -132,6 +134,14 @@ protected:
         const std::string curves = ReadFile(Path("curves.csv"));
         ASSERT_NE(curves.find("\r\n\"# curve 2 = Distance to soma 18; grating, 0\u00b0\"\r\n"), std::string::npos)
             << curves.substr(curves.find("\r\n\r\n"), 300);
+        Trigger("MenuProbeExperiments");
+        Find<QDoubleSpinBox>("ProbeStepEdit")->setValue(2.5); // positions with a decimal sign
+        Find<QPushButton>("RunProbeButton")->click();
+        ASSERT_TRUE(WaitUntil([&] { return Find<QPushButton>("RunProbeButton")->isEnabled(); }));
+        dialogs.NextSaveFilterIndex = 2;
+        dialogs.SaveAnswers.push_back(Q(Path("profile")));
+        Find<QPushButton>("SaveProbeCsvButton")->click();
+        ASSERT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();
     }
 };
 
@@ -156,7 +166,7 @@ TEST_F(SpreadsheetImport, LibreOfficeReadsTheDecimalCommaFormInAGermanLocaleAndT
     if (const std::string missing = ImporterMissing("soffice", "de_DE.UTF-8"); !missing.empty())
         GTEST_SKIP() << missing;
     SaveBoth();
-    for (const char* name : {"psth", "curves"}) {
+    for (const char* name : {"psth", "curves", "profile"}) {
         SCOPED_TRACE(name);
         std::string problem;
         const std::string file = Path(name) + std::string(".csv");
