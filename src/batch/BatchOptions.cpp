@@ -1,6 +1,7 @@
 #include "batch/BatchOptions.h"
 
 #include "model/NumberText.h"
+#include "persistence/Lesson.h"
 #include "spikes/SpikeTrains.h"
 
 #include "Version.h"
@@ -115,7 +116,7 @@ std::uint32_t SeedValue(const std::string& option, const std::string& text)
     std::uint32_t v = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        throw UsageError{option + " needs a whole number from 0 to 4294967295, not \"" + text + "\""};
+        throw UsageError{option + " needs " + SeedRangeText + ", not \"" + text + "\""};
     return v;
 }
 
