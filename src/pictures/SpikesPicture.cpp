@@ -293,19 +293,27 @@ void DrawRasterTicks(QImage& image, const RasterGeometry& g, const spikes::Spike
     std::vector<std::uint8_t> grey(static_cast<std::size_t>(highest) + 1, 255);
     for (std::uint32_t n = 1; n <= highest; ++n)
         grey[n] = static_cast<std::uint8_t>(std::min(254L, std::lround(255 * (1 - std::sqrt(double(n) / highest)))));
-    for (int i = 0; i < trials; ++i) {
-        const std::uint32_t* row = &counts[static_cast<std::size_t>(i) * static_cast<std::size_t>(width)];
-        for (int y = g.RowTop(i); y < g.RowBottom(i); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y)) + g.Area.left();
-            for (int x = 0; x < width; ++x)
-                if (row[x] > 0) {
-                    const int level = grey[row[x]];
-                    // Where trials share a pixel row the darker one stays.
-                    if (qRed(line[x]) > level)
-                        line[x] = qRgb(level, level, level);
-                }
+    // The rows side by side too, each worker in a band of pixel rows of its own.
+    QRgb* const bits = reinterpret_cast<QRgb*>(image.bits()); // detached here, before the workers write
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const int top = g.Area.top(), height = g.Area.height();
+    const int bands = std::min(workers, std::max(1, height / 8));
+    spikes::WorkerPool::Shared().Run(bands, [&](int band) {
+        const int from = top + height * band / bands, to = top + height * (band + 1) / bands;
+        for (int i = 0; i < trials; ++i) {
+            const std::uint32_t* row = &counts[static_cast<std::size_t>(i) * static_cast<std::size_t>(width)];
+            for (int y = std::max(g.RowTop(i), from); y < std::min(g.RowBottom(i), to); ++y) {
+                QRgb* line = bits + y * stride + g.Area.left();
+                for (int x = 0; x < width; ++x)
+                    if (row[x] > 0) {
+                        const int level = grey[row[x]];
+                        // Where trials share a pixel row the darker one stays.
+                        if (qRed(line[x]) > level)
+                            line[x] = qRgb(level, level, level);
+                    }
+            }
         }
-    }
+    });
 }
 
 void DrawSpikesPicture(const SpikesPictureInput& in, const Palette& palette, QImage& picture)
