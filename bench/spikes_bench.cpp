@@ -111,8 +111,10 @@ void Counted(benchmark::State& state)
     state.SetLabel("load " + Load());
 }
 
-// Trials/N/threads: one thread as the companion draws them, 0 for all cores as the window does.
-BENCHMARK(Trials)->Args({100, 1})->Args({100, 0})->Args({500, 1})->Args({500, 0})->Unit(benchmark::kMillisecond);
+// Trials/N/threads: one thread as the companion draws them, 0 for all cores as the window does,
+// and 4 or 8: on a shared machine fewer workers than cores can finish first, as a worker that
+// loses its core holds up the end of the round.
+BENCHMARK(Trials)->Args({100, 1})->Args({100, 0})->Args({100, 4})->Args({100, 8})->Args({500, 1})->Args({500, 0})->Args({500, 8})->Unit(benchmark::kMillisecond);
 BENCHMARK(Raster)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(TrialsAndRaster)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(Counted)->Args({100, 1})->Args({100, 0})->Args({500, 0})->Unit(benchmark::kMillisecond);

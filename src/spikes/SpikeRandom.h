@@ -1,11 +1,12 @@
 #pragma once
 // The random numbers behind the spike trains: xoshiro256++ (Blackman and Vigna), seeded by
-// splitmix64, with transforms of our own. The standard library's distributions differ from one
+// splitmix64, with transforms of our own (a ziggurat for exponential numbers). The standard library's distributions differ from one
 // library to the next, and a file, a seed and settings must give the same spikes on every machine;
 // integer steps and IEEE-754 arithmetic give the same bits everywhere.
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace virelon::spikes {
@@ -77,6 +78,43 @@ constexpr double ExpOfNegative(double x)
     return sum * std::bit_cast<double>(static_cast<std::uint64_t>(1023 - static_cast<long long>(n)) << 52);
 }
 
+namespace detail {
+
+// Marsaglia and Tsang's ziggurat for the exponential distribution: 256 layers of equal area
+// ZigguratArea under e^-x, the lowest reaching out to ZigguratEdge with the tail beyond it. Layer
+// i's x is its 53 bits a times Width[i]; below Inner[i] the point lies wholly under the curve,
+// and Height[i] is e^-x at the layer's outer edge. Worked out by the compiler with the functions
+// above, so the same on every machine.
+struct Ziggurat {
+    double Width[256], Height[256];
+    std::uint64_t Inner[256];
+};
+constexpr double ZigguratEdge = 7.69711747013104972, ZigguratArea = 3.949659822581572e-3;
+constexpr Ziggurat MakeZiggurat()
+{
+    constexpr double Scale = 0x1p53;
+    Ziggurat z{};
+    double x = ZigguratEdge, outer = ZigguratEdge;
+    const double base = ZigguratArea / ExpOfNegative(x); // the lowest layer's width, tail included
+    z.Inner[0] = static_cast<std::uint64_t>(x / base * Scale);
+    z.Inner[1] = 0;
+    z.Width[0] = base / Scale;
+    z.Width[255] = x / Scale;
+    z.Height[0] = 1;
+    z.Height[255] = ExpOfNegative(x);
+    for (int i = 254; i >= 1; --i) {
+        x = -NaturalLog(ZigguratArea / x + ExpOfNegative(x));
+        z.Inner[i + 1] = static_cast<std::uint64_t>(x / outer * Scale);
+        outer = x;
+        z.Height[i] = ExpOfNegative(x);
+        z.Width[i] = x / Scale;
+    }
+    return z;
+}
+inline constexpr Ziggurat Zig = MakeZiggurat();
+
+} // namespace detail
+
 // The generator's seed for one trial, from the run's seed and the trial's number: trials are
 // independent streams, and trial k is the same whether 2 or 500 trials are drawn.
 inline std::uint64_t TrialSeed(std::uint32_t seed, std::uint32_t trial)
@@ -112,15 +150,39 @@ public:
 
     // Uniform in (0, 1): (a + 0.5) / 2^52 for the top 52 bits a of one output, so neither 0 nor 1.
     double Uniform() { return (static_cast<double>(Next() >> 12) + 0.5) * 0x1p-52; }
-    // Exponential with mean 1, by inversion of Uniform(): at most about 36.7. Just below 1 the
-    // logarithm's rounding could give a tiny positive value; the interval is then 0.
+    // Exponential with mean 1 by the ziggurat: 99 times in 100 one output, a comparison and a
+    // product (its layer from the output's low 8 bits, its place from the top 53).
     double Exponential()
     {
-        const double e = -NaturalLog(Uniform());
-        return e > 0 ? e : 0.0;
+        const std::uint64_t bits = Next();
+        const auto layer = static_cast<std::size_t>(bits & 255);
+        const std::uint64_t at = bits >> 11;
+        if (at < detail::Zig.Inner[layer]) [[likely]]
+            return static_cast<double>(at) * detail::Zig.Width[layer];
+        return ExponentialBeyondInner(bits);
     }
 
 private:
+    // The rest of the ziggurat: a point in a layer's wedge is kept where it lies under the curve,
+    // one in the tail adds the edge to an exponential drawn anew; otherwise another output.
+    double ExponentialBeyondInner(std::uint64_t bits)
+    {
+        const detail::Ziggurat& z = detail::Zig;
+        double offset = 0;
+        for (;;) {
+            const auto layer = static_cast<std::size_t>(bits & 255);
+            const std::uint64_t at = bits >> 11;
+            const double x = static_cast<double>(at) * z.Width[layer];
+            if (at < z.Inner[layer])
+                return offset + x;
+            if (layer == 0)
+                offset += detail::ZigguratEdge;
+            else if (z.Height[layer] + Uniform() * (z.Height[layer - 1] - z.Height[layer]) < ExpOfNegative(x))
+                return offset + x;
+            bits = Next();
+        }
+    }
+
     static std::uint64_t Rotate(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     std::uint64_t state_[4];
 };

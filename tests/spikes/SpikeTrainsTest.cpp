@@ -185,10 +185,10 @@ TEST(SpikeTrains, TheSameSeedGivesTheseSpikesOnEveryMachine)
             EXPECT_EQ(std::ranges::count_if(trains.Trial(i), [&](double t) { return BinOf(t, TimeScale, Points) == k; }),
                       firstPoints[i][k]) << i << " " << k;
     ASSERT_GE(trains.Trial(1).size(), 3u);
-    // Checked against a separate computation of the same generator and transform (with the
-    // system's logarithm), which agrees to the last bits.
-    const double expected[][3] = {{0x1.74004fae9229p-6, 0x1.42168c3649eb9p-4, 0x1.531a6d1d92242p-2},
-                                  {0x1.2acbfdfef0d38p-3, 0x1.457a26a83b2f6p-3, 0x1.98aff57c64c0ep-3}};
+    // Checked against a separate computation of the same generator and transforms (with the
+    // system's logarithm and exponential), which agrees to the last bits.
+    const double expected[][3] = {{0x1.c4e2f4ac1ef61p-4, 0x1.2b96cd3052575p-2, 0x1.73b10e4e95172p-2},
+                                  {0x1.e34d584f485a3p-6, 0x1.ec2ec988d71c4p-4, 0x1.0637fd1065ef6p-3}};
     for (int i = 0; i < 2; ++i)
         for (int s = 0; s < 3; ++s)
             EXPECT_EQ(trains.Trial(i)[static_cast<std::size_t>(s)], expected[i][s]) << i << " " << s;
@@ -213,6 +213,23 @@ TEST(SpikeTrains, TimesSpreadEvenlyOverEachPointsInterval)
         for (int i = 0; i < trains.TrialCount(); ++i)
             ASSERT_TRUE(std::ranges::is_sorted(trains.Trial(i))) << "level " << level << " trial " << i;
     }
+}
+
+TEST(SpikeRandom, ExponentialsFollowTheirDistributionIntoTheTail)
+{
+    // Bins of a quarter up to 10, the last open: the ziggurat's layers, wedges and its tail beyond
+    // 7.7 each fill their share e^-a - e^-b.
+    SpikeRandom random(21);
+    constexpr int Draws = 4000000, Bins = 41;
+    std::vector<double> counts(Bins, 0.0);
+    for (int i = 0; i < Draws; ++i)
+        ++counts[static_cast<std::size_t>(std::min(Bins - 1, static_cast<int>(random.Exponential() * 4)))];
+    double chi = 0;
+    for (int j = 0; j < Bins; ++j) {
+        const double expected = Draws * (std::exp(-j / 4.0) - (j + 1 < Bins ? std::exp(-(j + 1) / 4.0) : 0.0));
+        chi += (counts[static_cast<std::size_t>(j)] - expected) * (counts[static_cast<std::size_t>(j)] - expected) / expected;
+    }
+    EXPECT_LT(chi, Critical(Bins - 1));
 }
 
 TEST(SpikeRandom, ExpOfNegativeAgreesWithTheLibraryWithinItsStatedError)
