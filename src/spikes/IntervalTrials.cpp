@@ -62,7 +62,7 @@ std::uint8_t IntervalTrials::PieceCount(const Point& p, SpikeRandom& random) con
 std::size_t IntervalTrials::Count(int i)
 {
     SpikeRandom random(TrialSeed(seed_, static_cast<std::uint32_t>(i)));
-    std::uint8_t* counts = &counts_[static_cast<std::size_t>(i) * pieces_];
+    std::uint8_t* counts = counts_.data() + static_cast<std::size_t>(i) * pieces_; // no element when no point has a rate
     std::size_t total = 0;
     for (const Point& p : points_)
         for (std::uint64_t j = 0; j < p.Pieces; ++j)
@@ -73,7 +73,7 @@ std::size_t IntervalTrials::Count(int i)
 
 void IntervalTrials::Write(int i, double* out) const
 {
-    const std::uint8_t* counts = &counts_[static_cast<std::size_t>(i) * pieces_];
+    const std::uint8_t* counts = counts_.data() + static_cast<std::size_t>(i) * pieces_; // no element when no point has a rate
     SpikeRandom random = times_[static_cast<std::size_t>(i)];
     for (std::size_t k = 0; k < points_.size(); ++k) {
         const Point& p = points_[k];
