@@ -185,7 +185,7 @@ void ProbeExperimentsWindow::Build(QWidget& owner)
 
     measures_ = new QLabel(page_);
     measures_->setObjectName(QStringLiteral("ProbeMeasuresLabel"));
-    measures_->setGeometry(8, 438, 490, 74);
+    measures_->setGeometry(8, 438, 490, 106); // room for the measures to wrap in the longer languages
     measures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     measures_->setWordWrap(true);
     measures_->setTextInteractionFlags(Qt::TextSelectableByMouse);

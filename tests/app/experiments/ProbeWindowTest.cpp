@@ -10,6 +10,7 @@
 #include "experiments/Plans.h"
 #include "experiments/ProbeResponses.h"
 #include "persistence/Lesson.h"
+#include "app/language/Translators.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -158,6 +159,29 @@ TEST_F(ProbeWindow, EachExperimentGivesTheEnginesNumbersAndLeavesTheWindowAsItWa
     EXPECT_EQ(f.Pictures().ReceptiveField, before.ReceptiveField);
     EXPECT_EQ(f.Pictures().Experiment, before.Experiment);
     EXPECT_EQ(f.model().PSTHOutput, psthBefore);
+}
+
+// The measures are written with every digit; in the longest languages their lines must still lie
+// whole inside the label.
+TEST_F(ProbeWindow, TheMeasuresFitTheirLabelInEveryLanguage)
+{
+    for (const char* language : {"en", "de", "fr", "es", "pt_BR"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(InstallTranslators(language));
+        form.reset();
+        Started();
+        Open();
+        for (const int kind : {0, 1, 2}) {
+            SCOPED_TRACE(kind);
+            Part<QComboBox>("ProbeKindCombo")->setCurrentIndex(kind);
+            RunAndWait();
+            const QLabel* measures = Part<QLabel>("ProbeMeasuresLabel");
+            EXPECT_LE(measures->heightForWidth(measures->width()), measures->height())
+                << measures->text().toStdString();
+        }
+        form->close();
+    }
+    RemoveTranslators();
 }
 
 TEST_F(ProbeWindow, StopEndsARunWithTheStepsSoFar)
