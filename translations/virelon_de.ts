@@ -2070,8 +2070,8 @@
         <translation>Die Rate ist das PSTH; wo es unter null läge, würde das Neuron nicht feuern.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a seed: a whole number from 0 to 4294967295.</source>
-        <translation>„%1“ ist kein Startwert: eine ganze Zahl von 0 bis 4294967295.</translation>
+        <source>&quot;%1&quot; is not a seed: %2.</source>
+        <translation>„%1“ ist kein Startwert: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a refractory period: a number of time units, 0 or more.</source>

@@ -2070,8 +2070,8 @@
         <translation>La tasa es el PSTH; donde fuera menor que cero, la neurona no dispararía.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a seed: a whole number from 0 to 4294967295.</source>
-        <translation>«%1» no es una semilla: un número entero de 0 a 4294967295.</translation>
+        <source>&quot;%1&quot; is not a seed: %2.</source>
+        <translation>«%1» no es una semilla: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a refractory period: a number of time units, 0 or more.</source>

@@ -2070,8 +2070,8 @@
         <translation>Le taux est le PSTH ; là où il serait sous zéro, le neurone ne déchargerait pas.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a seed: a whole number from 0 to 4294967295.</source>
-        <translation>« %1 » n&apos;est pas une graine : un nombre entier de 0 à 4294967295.</translation>
+        <source>&quot;%1&quot; is not a seed: %2.</source>
+        <translation>« %1 » n&apos;est pas une graine : %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a refractory period: a number of time units, 0 or more.</source>

@@ -2070,8 +2070,8 @@
         <translation>A taxa é o PSTH; onde ele fosse menor que zero, o neurônio não dispararia.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a seed: a whole number from 0 to 4294967295.</source>
-        <translation>&quot;%1&quot; não é uma semente: um número inteiro de 0 a 4294967295.</translation>
+        <source>&quot;%1&quot; is not a seed: %2.</source>
+        <translation>&quot;%1&quot; não é uma semente: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a refractory period: a number of time units, 0 or more.</source>

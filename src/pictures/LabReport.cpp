@@ -67,6 +67,17 @@ void PaintTable(QPainter& p, double left, double top, const std::vector<double>&
 
 double TableHeight(std::size_t rows) { return RowHeight + 3 + rows * RowHeight; }
 
+// A stored picture in its thin black frame, the caption's font set for what follows it.
+void FramedPicture(QPainter& p, const QRectF& target, const QImage& picture)
+{
+    if (!picture.isNull())
+        p.drawImage(target, picture);
+    p.setPen(QPen(Qt::black, 0.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(target);
+    p.setFont(FigureFont(TextPt));
+}
+
 } // namespace
 
 QPageSize ReportPageSize(const QLocale& locale)
@@ -290,12 +301,7 @@ void LabReport::AddPictures()
             const double x = left_ + (i % 2) * (width_ + Gap) / 2;
             const double y = top + static_cast<double>(i / 2) * cell;
             const QRectF target(x, y, side, side);
-            if (!shown[i].first->isNull())
-                p.drawImage(target, *shown[i].first);
-            p.setPen(QPen(Qt::black, 0.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(target);
-            p.setFont(FigureFont(TextPt));
+            FramedPicture(p, target, *shown[i].first);
             Cell(p, x, y + side + 2, side, shown[i].second);
         }
     }, QCoreApplication::translate("LabReport", "Pictures"));
@@ -308,11 +314,7 @@ void LabReport::AddProbe()
     const double lines = 14.0 * pictures_.probeLines.size();
     Add(h + 8 + lines, [this, w, h](QPainter& p, double top) {
         const QRectF target(left_ + (width_ - w) / 2, top, w, h);
-        p.drawImage(target, pictures_.probe);
-        p.setPen(QPen(Qt::black, 0.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(target);
-        p.setFont(FigureFont(TextPt));
+        FramedPicture(p, target, pictures_.probe);
         double y = top + h + 6;
         for (const QString& line : pictures_.probeLines) {
             Cell(p, target.left(), y, w, line);
@@ -327,11 +329,7 @@ void LabReport::AddSpikes()
     Add(side + 16, [this, side](QPainter& p, double top) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         const QRectF target(left_ + (width_ - side) / 2, top, side, side);
-        p.drawImage(target, pictures_.spikes);
-        p.setPen(QPen(Qt::black, 0.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(target);
-        p.setFont(FigureFont(TextPt));
+        FramedPicture(p, target, pictures_.spikes);
         Cell(p, target.left(), top + side + 2, side,
              QCoreApplication::translate("LabReport", "Trials drawn from the PSTH as the rate (floored at zero): "
                                                       "raster and counted PSTH"));
@@ -345,12 +343,7 @@ void LabReport::AddMap(const ReportMap& map)
     Add(side + Gap + textHeight, [this, side, map](QPainter& p, double top) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         const QRectF target(left_, top, side, side);
-        if (!map.picture.isNull())
-            p.drawImage(target, map.picture);
-        p.setPen(QPen(Qt::black, 0.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(target);
-        p.setFont(FigureFont(TextPt));
+        FramedPicture(p, target, map.picture);
         double y = top + side + Gap;
         for (const QString& line : map.lines) {
             Cell(p, left_, y, width_, line);

@@ -9,6 +9,7 @@
 #include "model/NumberText.h"
 #include "persistence/DataText.h"
 #include "persistence/FileNames.h"
+#include "persistence/Lesson.h"
 #include "pictures/SpikesPicture.h"
 #include "spikes/SpikeCsv.h"
 #include "spikes/SteadyRate.h"
@@ -368,7 +369,7 @@ void SpikesPage::SeedEdited()
     if (!seed) {
         const QString typed = seed_->text();
         seed_->setText(QString::number(settings_.Trials.Seed));
-        w_.Boxes.ShowMessage(tr("\"%1\" is not a seed: a whole number from 0 to 4294967295.").arg(typed));
+        w_.Boxes.ShowMessage(tr("\"%1\" is not a seed: %2.").arg(typed, QCoreApplication::translate("Seeds", SeedRangeText)));
         return;
     }
     if (*seed == settings_.Trials.Seed)
