@@ -16,7 +16,13 @@ if [ "${1:-}" = "--sanitize" ]; then
   # The leak scan's walk of glibc's dynamic thread-local storage crashes in some test programs
   # that load Qt's plugins (a fault of the scan: "Tracer caught signal 11"), so it leaves
   # thread-local storage out; what only that storage holds is named in the suppressions.
-  export LSAN_OPTIONS="${LSAN_OPTIONS:-use_tls=0:suppressions=$PWD/tests/support/lsan.supp}"
+  # Some tests run the program as an unprivileged user, who may not enter this checkout (a private
+  # temporary folder, say): the suppressions are read from a world-readable copy.
+  suppressions=$(mktemp /tmp/virelon-lsan.XXXXXX)
+  trap 'rm -f "$suppressions"' EXIT
+  cp tests/support/lsan.supp "$suppressions"
+  chmod 644 "$suppressions"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-use_tls=0:suppressions=$suppressions}"
 fi
 
 cmake -S . -B "$dir" -G Ninja "${options[@]}" >/dev/null
